@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Routine.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+// Builds the content of a freshly created game object: the code form of an authored template.
+using Prefab = std::function<void(GameObject&)>;
+
+// Owns every game object and runs the component lifecycle and the routines.
+class Scene
+{
+public:
+    Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // The scene whose objects `FindObjectOfType` searches when called without a scene.
+    static Scene* Active() { return s_Active; }
+
+    GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
+    // Creates an object and lets `prefab` build its content; Awake runs on its components once the scene is
+    // activated (at once if it already is).
+    GameObject& Instantiate(const Prefab& prefab, std::string name, GameObject* parent = nullptr);
+    // Destroys the object, its children and their components at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    // Wakes every component created so far, in creation order; later components wake when added.
+    void Activate();
+    bool IsActivated() const { return m_Activated; }
+
+    // One frame: Start for components that have not started, Update, then routines, then pending destroys.
+    void Update(float deltaTime);
+    void FixedUpdate();
+    void SendApplicationPause(bool pause);
+    void SendApplicationQuit();
+    // Destroys every object now (OnDestroy is called on every component).
+    void Clear();
+
+    template <typename T> T* FindObjectOfType() const
+    {
+        for (const auto& object : m_Objects)
+        {
+            if (object->IsDestroyed())
+            {
+                continue;
+            }
+            if (auto* found = object->GetComponent<T>())
+            {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    template <typename T> std::vector<T*> FindObjectsOfType() const
+    {
+        std::vector<T*> result;
+        for (const auto& object : m_Objects)
+        {
+            if (object->IsDestroyed())
+            {
+                continue;
+            }
+            for (const auto& component : object->GetComponents())
+            {
+                if (auto* typed = dynamic_cast<T*>(component.get());
+                    typed != nullptr && !component->IsDestroyed())
+                {
+                    result.push_back(typed);
+                }
+            }
+        }
+        return result;
+    }
+
+    GameObject* FindGameObject(const std::string& name) const;
+    std::size_t ObjectCount() const { return m_Objects.size(); }
+
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    bool IsRoutineRunning(const RoutineHandle& handle) const;
+    void StopRoutinesOf(const Component& owner);
+    void StopRoutinesInHierarchy(const GameObject& object);
+    std::size_t RunningRoutineCount() const;
+
+private:
+    friend class GameObject;
+    void WakeComponent(Component& component);
+    void MarkDestroyed(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void FlushDestroyed();
+
+    struct RunningRoutine
+    {
+        std::uint64_t m_Id = 0;
+        Component* m_Owner = nullptr;
+        Routine m_Routine;
+        bool m_Stopped = false;
+    };
+
+    static Scene* s_Active;
+    std::vector<std::unique_ptr<GameObject>> m_Objects;
+    std::vector<std::unique_ptr<RunningRoutine>> m_Routines;
+    std::vector<Component*> m_PendingComponentDestroys;
+    std::uint64_t m_NextRoutineId = 0;
+    bool m_Activated = false;
+    bool m_HasPendingDestroys = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,1 @@
+namespace Brelto::Tidewake::Game {}
