@@ -43,11 +43,30 @@ def find_bonus_points(mask, a, b, a_is_harbour, b_is_harbour):
     cell = 0.04 if span < 3 else 0.08 if span < 8 else 0.2
     while True:
         try:
-            return _route(mask, a, b, a_is_harbour, b_is_harbour, span, cell)
+            bonus = _route(mask, a, b, a_is_harbour, b_is_harbour, span, cell)
+            return _refine(mask, a, b, a_is_harbour, b_is_harbour, bonus, cell)
         except RuntimeError:
             if cell <= mask.cell:
                 raise
             cell = max(mask.cell, cell / 2)
+
+
+def _refine(mask, a, b, a_is_harbour, b_is_harbour, bonus, cell):
+    """Routes again, on a finer grid, every step of a coarse route that still touches land."""
+    if cell <= mask.cell * 2:
+        return bonus
+    pts = [a] + [tuple(p) for p in bonus] + [b]
+    out = []
+    for i in range(len(pts) - 1):
+        ha, hb = i == 0 and a_is_harbour, i == len(pts) - 2 and b_is_harbour
+        if leg_land_km(mask, pts[i], pts[i + 1], ha, hb) > 0:
+            span = max(abs(pts[i][0] - pts[i + 1][0]), abs(pts[i][1] - pts[i + 1][1]))
+            finer = min(cell / 2, 0.04)
+            out.extend(_refine(mask, pts[i], pts[i + 1], ha, hb,
+                               _route(mask, pts[i], pts[i + 1], ha, hb, span, finer), finer))
+        if i < len(pts) - 2:
+            out.append(pts[i + 1])
+    return out
 
 
 def _route(mask, a, b, a_is_harbour, b_is_harbour, span, cell):
@@ -147,6 +166,6 @@ def _route(mask, a, b, a_is_harbour, b_is_harbour, span, cell):
                 break
             j -= 1
         if j < len(path) - 1:
-            bonus.append((round(path[j][0], 2), round(path[j][1], 2)))
+            bonus.append((round(path[j][0], 3), round(path[j][1], 3)))
         i = j
     return bonus
