@@ -1,3 +1,4 @@
+#include "app/CheckDataCommand.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/PrefsCommand.h"
@@ -16,15 +17,18 @@ const std::map<std::string, Command>& Commands()
 {
     static const std::map<std::string, Command> commands{
         {"prefs", Tidewake::App::RunPrefsCommand},
+        {"check-data", Tidewake::App::RunCheckDataCommand},
     };
     return commands;
 }
 
 void PrintUsage()
 {
-    std::cerr << "usage: tidewake [--headless] [--frames N] [--fixed-dt SECONDS] [--data-dir DIR] [--size WxH]\n"
-                 "                [--script FILE] [--assets DIR]\n"
-                 "       tidewake prefs [--data-dir DIR]\n";
+    std::cerr
+        << "usage: tidewake [--headless] [--frames N] [--fixed-dt SECONDS] [--data-dir DIR] [--size WxH]\n"
+           "                [--script FILE] [--assets DIR]\n"
+           "       tidewake prefs [--data-dir DIR]\n"
+           "       tidewake check-data [--assets DIR]\n";
 }
 } // namespace
 
