@@ -124,7 +124,9 @@ TEST(ImprovementBoat, ValidationNamesEachBrokenRule)
         return std::any_of(reasons.begin(), reasons.end(),
                            [&](const auto& r) { return r.find(text) != std::string::npos; });
     };
-    EXPECT_TRUE(has("m_Elements[0]: \"Element0\" is of type 1")) << testing::PrintToString(reasons);
+    EXPECT_TRUE(has("m_Elements[0]: \"Element0\" is of type FirstFurler; a new boat owns this position, "
+                    "which must be of type Autopilot"))
+        << testing::PrintToString(reasons);
     EXPECT_TRUE(has("m_Elements[3]: \"Element3\" has the ID 9 but stands at position 3"));
     EXPECT_TRUE(has("m_Elements[2]: \"Element2\" requires \"Element3\", which stands after it"));
     EXPECT_TRUE(has("m_Elements[3]: \"Element3\" has the group index 2"));
