@@ -56,8 +56,7 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
 
     auto& gameplayObject = scene.CreateGameObject("GameplayManager");
     auto& gameplay = gameplayObject.AddComponent<GameplayManager>();
-    auto& hangar =
-        scene.CreateGameObject("HangarGameplayData", &gameplayObject).AddComponent<HangarGameplayData>();
+    auto& hangar = scene.CreateGameObject("HangarGameplayData", &gameplayObject).AddComponent<HangarGameplayData>();
     gameplay.SetGameplayData({&hangar});
 
     auto& audio = AddManager<Tools::AudioManager>(scene, "AudioManager");
