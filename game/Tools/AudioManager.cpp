@@ -235,7 +235,7 @@ void AudioManager::StopAudio(AudioID audioID)
 
 void AudioManager::ChangeVolumeRatio(AudioID audioID, float volumeRatio)
 {
-    Sound* sound = FindSound(audioID);
+    Sound* sound = FindSoundToChange(audioID);
     if (sound == nullptr)
     {
         return;
@@ -268,7 +268,7 @@ const AudioManager::Sound* AudioManager::FindSound(AudioID audioID) const
     return found != m_Sounds.end() ? &*found : nullptr;
 }
 
-AudioManager::Sound* AudioManager::FindSound(AudioID audioID)
+AudioManager::Sound* AudioManager::FindSoundToChange(AudioID audioID)
 {
     return const_cast<Sound*>(std::as_const(*this).FindSound(audioID));
 }

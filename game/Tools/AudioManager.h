@@ -65,7 +65,7 @@ public:
     const Sound* FindSound(Data::AudioID audioID) const;
 
 private:
-    Sound* FindSound(Data::AudioID audioID);
+    Sound* FindSoundToChange(Data::AudioID audioID);
     const Sound* FindSoundOfClip(const Engine::AudioClip* clip) const;
     AudioPlayer* FirstPlayerOf(const Sound& sound) const;
     void RemovePlayer(AudioPlayer& player);
