@@ -113,8 +113,7 @@ int GameApp::Run()
         const auto now = Clock::now();
         const float realSeconds = std::chrono::duration<float>(now - previous).count();
         previous = now;
-        const Engine::FrameEvents events =
-            m_Frame->PollEvents(Engine::Time::FixedFrameDelta().value_or(realSeconds));
+        const Engine::FrameEvents events = m_Frame->PollEvents(Engine::Time::FixedFrameDelta().value_or(realSeconds));
         if (events.m_Quit)
         {
             break;
