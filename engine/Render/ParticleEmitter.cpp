@@ -116,7 +116,17 @@ void ParticleEmitter::Simulate(float deltaTime)
     m_EmissionDebt += std::max(m_EmissionRate, 0.0f) * deltaTime;
     const int births = static_cast<int>(m_EmissionDebt);
     m_EmissionDebt -= static_cast<float>(births);
+    const std::size_t firstBorn = m_Particles.size();
     Emit(births);
+    // Births are spread over the step, so a steady rate gives an even stream instead of one sheet per frame.
+    for (std::size_t i = firstBorn; i < m_Particles.size(); ++i)
+    {
+        Particle& particle = m_Particles[i];
+        const float age = Random01() * deltaTime;
+        particle.m_Age = age;
+        particle.m_Velocity += m_Gravity * age;
+        particle.m_Position += particle.m_Velocity * age;
+    }
     if (m_BurstIntervalMax > 0.0f)
     {
         m_NextBurst -= deltaTime;
