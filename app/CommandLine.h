@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tidewake::App
+{
+
+// Options of a game run.
+struct GameOptions
+{
+    bool m_Headless = false;
+    std::optional<int> m_Frames;
+    std::optional<float> m_FixedDeltaTime;
+    std::filesystem::path m_DataDir;
+    std::filesystem::path m_AssetsDir;
+    int m_Width = 450;
+    int m_Height = 800;
+    std::filesystem::path m_Script;
+};
+
+// Reads `args` (without the program name); on a bad option returns nothing and sets `error`.
+std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args, std::string& error);
+
+// The data folder asked for with --data-dir, or the player's own one.
+std::filesystem::path ResolveDataDir(const std::filesystem::path& requested);
+// The assets folder asked for with --assets, or the one next to the executable.
+std::filesystem::path ResolveAssetsDir(const std::filesystem::path& requested);
+
+// Small reader for sub-command options of the form --name value and --flag.
+class OptionReader
+{
+public:
+    explicit OptionReader(std::vector<std::string> args) : m_Args(std::move(args)) {}
+    std::optional<std::string> Value(const std::string& name) const;
+    bool Flag(const std::string& name) const;
+    // The first option that is not in `known` (names of valued options then flags), if any.
+    std::optional<std::string> Unknown(const std::vector<std::string>& valued,
+                                       const std::vector<std::string>& flags) const;
+
+private:
+    std::vector<std::string> m_Args;
+};
+
+} // namespace Tidewake::App

@@ -1,0 +1,135 @@
+#include "app/GameApp.h"
+
+#include "app/PreferenceFile.h"
+#include "engine/Platform/FrameDriver.h"
+#include "engine/Platform/PlatformError.h"
+#include "engine/Services/Screen.h"
+#include "engine/Time/Time.h"
+#include "game/Game/GameScene.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+namespace Tidewake::App
+{
+
+GameApp::GameApp(GameOptions options) : m_Options(std::move(options)) {}
+
+GameApp::~GameApp()
+{
+    if (m_Started)
+    {
+        Quit();
+    }
+}
+
+int GameApp::Start(std::string& error)
+{
+    Engine::Time::Reset();
+    Engine::Time::SetFixedFrameDelta(m_Options.m_FixedDeltaTime);
+    if (!InstallPreferenceFile(ResolveDataDir(m_Options.m_DataDir), error))
+    {
+        return EXIT_FAILURE_STATUS;
+    }
+    try
+    {
+        m_Assets = std::make_unique<Engine::AssetDatabase>(
+            Engine::AssetDatabase::Load(ResolveAssetsDir(m_Options.m_AssetsDir)));
+        m_Scene = std::make_unique<Engine::Scene>();
+        Brelto::Tidewake::Game::GameScene::Build(*m_Scene, *m_Assets);
+        m_Scene->Activate();
+    }
+    catch (const Engine::AssetError& assetError)
+    {
+        error = assetError.what();
+        m_Scene.reset();
+        return EXIT_BAD_DATA;
+    }
+    m_Started = true;
+    return EXIT_OK;
+}
+
+void GameApp::Frame(float realSeconds)
+{
+    const int physicsSteps = Engine::Time::BeginFrame(realSeconds);
+    for (int step = 0; step < physicsSteps; ++step)
+    {
+        m_Scene->FixedUpdate();
+    }
+    m_Scene->Update(Engine::Time::DeltaTime());
+}
+
+void GameApp::Pause(bool pause)
+{
+    m_Scene->SendApplicationPause(pause);
+}
+
+void GameApp::Quit()
+{
+    if (!m_Started)
+    {
+        return;
+    }
+    m_Started = false;
+    m_Scene->SendApplicationQuit();
+    m_Scene.reset();
+}
+
+int GameApp::Run()
+{
+    Engine::WindowOptions windowOptions;
+    windowOptions.m_Width = m_Options.m_Width;
+    windowOptions.m_Height = m_Options.m_Height;
+    windowOptions.m_Headless = m_Options.m_Headless;
+    try
+    {
+        m_Frame = std::make_unique<Engine::FrameDriver>(windowOptions);
+    }
+    catch (const Engine::PlatformError& platformError)
+    {
+        std::cerr << "tidewake: cannot open the game's window: " << platformError.what() << "\n";
+        return EXIT_FAILURE_STATUS;
+    }
+    Engine::Screen::SetBackend([](bool neverSleep) { Engine::Window::SetScreenSleepAllowed(!neverSleep); });
+    m_Frame->SetClearColor(Engine::Color::FromHex(0x0B3C5D));
+
+    std::string error;
+    if (const int status = Start(error); status != EXIT_OK)
+    {
+        std::cerr << "tidewake: " << error << "\n";
+        m_Frame.reset();
+        return status;
+    }
+    using Clock = std::chrono::steady_clock;
+    auto previous = Clock::now();
+    const auto frameBudget = std::chrono::microseconds(16667);
+    for (int frame = 0; !m_Options.m_Frames || frame < *m_Options.m_Frames; ++frame)
+    {
+        const auto now = Clock::now();
+        const float realSeconds = std::chrono::duration<float>(now - previous).count();
+        previous = now;
+        const Engine::FrameEvents events = m_Frame->PollEvents(Engine::Time::FixedFrameDelta().value_or(realSeconds));
+        if (events.m_Quit)
+        {
+            break;
+        }
+        if (events.m_Paused || events.m_Resumed)
+        {
+            Pause(events.m_Paused);
+        }
+        Frame(realSeconds);
+        m_Frame->Render(m_Scene.get());
+        m_Frame->Present();
+        if (!m_Options.m_Headless)
+        {
+            std::this_thread::sleep_until(now + frameBudget);
+        }
+    }
+    Quit();
+    Engine::Screen::SetBackend(nullptr);
+    m_Frame.reset();
+    return EXIT_OK;
+}
+
+} // namespace Tidewake::App

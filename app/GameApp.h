@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "engine/Assets/AssetDatabase.h"
+#include "engine/Core/Scene.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine
+{
+class FrameDriver;
+}
+
+namespace Tidewake::App
+{
+
+// One run of the game: the saved state, the content, the scene and the main loop.
+class GameApp
+{
+public:
+    static constexpr int EXIT_OK = 0;
+    static constexpr int EXIT_FAILURE_STATUS = 1;
+    static constexpr int EXIT_BAD_DATA = 2;
+
+    explicit GameApp(GameOptions options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Opens the saved state, loads the content, builds and wakes the scene. On failure returns the exit
+    // status (EXIT_BAD_DATA for content that does not load) and sets `error`.
+    int Start(std::string& error);
+    // One frame of `realSeconds` wall time (replaced by the fixed frame delta when one is set).
+    void Frame(float realSeconds);
+    void Pause(bool pause);
+    // Tells the components the game quits and tears the scene down.
+    void Quit();
+    // Runs until the frame count is reached or the player quits; returns the exit status. The frames are
+    // drawn into a window, or offscreen when headless.
+    int Run();
+
+    Engine::Scene& Scene() { return *m_Scene; }
+    const Engine::AssetDatabase& Assets() const { return *m_Assets; }
+
+private:
+    GameOptions m_Options;
+    std::unique_ptr<Engine::AssetDatabase> m_Assets;
+    std::unique_ptr<Engine::Scene> m_Scene;
+    std::unique_ptr<Engine::FrameDriver> m_Frame;
+    bool m_Started = false;
+};
+
+} // namespace Tidewake::App

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Engine
+{
+
+class UserPaths
+{
+public:
+    // The folder where the player's saved state lives (created if needed).
+    static std::filesystem::path DataFolder();
+    // The assets folder shipped next to the executable.
+    static std::filesystem::path AssetsFolder();
+    // The folder holding the executable (fonts, sounds and assets are copied beside it).
+    static std::filesystem::path BaseFolder();
+};
+
+} // namespace Engine

@@ -1,0 +1,121 @@
+#include "game/Data/Currencies.h"
+
+#include "game/Data/SaveManager.h"
+#include "game/Data/SavePlayerManager.h"
+#include "game/Game/LibraryManager.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Brelto::Tidewake::Data
+{
+
+namespace
+{
+SavePlayerManager& Player()
+{
+    return *SaveManager::Instance()->_SavePlayerManager();
+}
+
+int SaturatingSum(int value, int added)
+{
+    const long long sum = static_cast<long long>(value) + added;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+} // namespace
+
+int Currencies::GetSoftCurrency()
+{
+    return Player().PlayerSoftCurrency();
+}
+
+int Currencies::GetHardCurrency()
+{
+    return Player().PlayerHardCurrency();
+}
+
+int Currencies::GetWeatherTokenCurrency()
+{
+    return Player().PlayerWeatherTokenCurrency();
+}
+
+void Currencies::AddSoftCurrency(int addValue)
+{
+    UpdateSoftCurrency(SaturatingSum(GetSoftCurrency(), addValue));
+}
+
+bool Currencies::RemoveSoftCurrency(int removeValue)
+{
+    const long long remaining = static_cast<long long>(GetSoftCurrency()) - removeValue;
+    if (remaining < 0 || remaining > std::numeric_limits<int>::max())
+    {
+        return false;
+    }
+    UpdateSoftCurrency(static_cast<int>(remaining));
+    return true;
+}
+
+void Currencies::GainSoftCurrency(int gainValue)
+{
+    UpdateSoftCurrency(std::max(0, SaturatingSum(GetSoftCurrency(), gainValue)));
+}
+
+void Currencies::AddHardCurrency(int addValue)
+{
+    UpdateHardCurrency(SaturatingSum(GetHardCurrency(), addValue));
+}
+
+bool Currencies::RemoveHardCurrency(int removeValue)
+{
+    const long long remaining = static_cast<long long>(GetHardCurrency()) - removeValue;
+    if (remaining < 0 || remaining > std::numeric_limits<int>::max())
+    {
+        return false;
+    }
+    UpdateHardCurrency(static_cast<int>(remaining));
+    return true;
+}
+
+void Currencies::AddWeatherTokenCurrency(int addValue, bool forceAdded)
+{
+    const auto* library = Game::LibraryManager::Instance();
+    const int cap = library != nullptr ? library->m_WeatherTokenMaxCount : 10;
+    const int current = GetWeatherTokenCurrency();
+    const int sum = SaturatingSum(current, addValue);
+    int balance = sum;
+    if (!forceAdded && sum > cap)
+    {
+        balance = current < cap ? cap : current;
+    }
+    UpdateWeatherTokenCurrency(balance);
+}
+
+bool Currencies::RemoveWeatherTokenCurrency(int removeValue)
+{
+    const long long remaining = static_cast<long long>(GetWeatherTokenCurrency()) - removeValue;
+    if (remaining < 0 || remaining > std::numeric_limits<int>::max())
+    {
+        return false;
+    }
+    UpdateWeatherTokenCurrency(static_cast<int>(remaining));
+    return true;
+}
+
+void Currencies::UpdateSoftCurrency(int value)
+{
+    Player().SetSoftCurrency(value);
+    OnSoftCurrencyUpdated.Invoke();
+}
+
+void Currencies::UpdateHardCurrency(int value)
+{
+    Player().SetHardCurrency(value);
+    OnHardCurrencyUpdated.Invoke();
+}
+
+void Currencies::UpdateWeatherTokenCurrency(int value)
+{
+    Player().SetWeatherTokenCurrency(value);
+}
+
+} // namespace Brelto::Tidewake::Data

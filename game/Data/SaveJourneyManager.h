@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Core/Component.h"
+
+namespace Brelto::Tidewake::Data
+{
+
+// Stand-in until its records are built: loads nothing yet.
+class SaveJourneyManager : public Engine::Component
+{
+public:
+    void InitializePreferences() {}
+    void Initialization() { InitializePreferences(); }
+};
+
+} // namespace Brelto::Tidewake::Data

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/Assets/AssetDatabase.h"
+#include "engine/Math/Mathf.h"
+#include "game/Data/Enumerations.h"
+#include "game/Patterns/SingletonComponent.h"
+
+#include <string>
+#include <vector>
+
+namespace Brelto::Tidewake::Game
+{
+
+// The game's numeric balance and catalogues, read from assets/data/library/Library.json and the assets it
+// names. The code only reads them.
+class LibraryManager : public Patterns::SingletonComponent<LibraryManager>
+{
+public:
+    static constexpr float METER_TO_MILES = 1852.0f;
+    static constexpr float KILOMETER_TO_MILES = 1.852f;
+    static constexpr float KNOT_TO_KILOMETER_PER_HOUR = 1.852f;
+    static constexpr float METER_PER_SECOND_TO_KNOT = 1.94384f;
+    static constexpr float KILOMETER_PER_HOUR_TO_METER_PER_SECOND = 0.2777778f;
+    static constexpr float METER_PER_SECOND_TO_KILOMETER_PER_HOUR = 3.6f;
+    static constexpr float MILLE_VALUE_MAX = 9999999.0f;
+    static constexpr float JOURNEY_COUNT_MAX = 9999999.0f;
+    static constexpr float TIME_YEAR_SECOND = 31536000.0f;
+    static constexpr const char* BIG_NUMBER_FORMAT = "#,0";
+    static constexpr int PLAYER_LEVEL_MAX = 375;
+    static constexpr int TIME_DAY_HOUR = 24;
+    static constexpr int TIME_DAY_SECOND = 86400;
+
+    static constexpr const char* LIBRARY_ASSET_TYPE = "library";
+    static constexpr const char* LIBRARY_ASSET_NAME = "Library";
+
+    // Reads the tuning values; throws Engine::AssetError naming the file and field of a bad value.
+    void Load(const Engine::AssetDatabase& assets);
+    void LoadTuning(const Engine::AssetReader& reader);
+
+    Engine::Color LerpNauticalColors(int value) const;
+    Engine::Color LerpCurrentColors(float value) const;
+    Engine::Color LerpBarColors(float value) const;
+    // In-game seconds per real second during a voyage; 0 while the day length is not set.
+    float GetTimeDaySecondRatio() const;
+    // Wear seconds per real second during a voyage; 0 while the wear day length is not set.
+    float GetTimeDaySecondWearRatio() const;
+
+    // A distance or count as shown: never above the display cap.
+    static float CapDisplayedValue(float value, float cap = MILLE_VALUE_MAX) { return value > cap ? cap : value; }
+
+    float m_FuelMaxValue = 100.0f;
+    int m_CountryQG = 0;
+    std::vector<Engine::Color> m_NauticalPowerColors;
+    std::vector<int> m_NauticalThresholds;
+    std::vector<int> m_NauticalPowers;
+    int m_NauticalPowerOffset = 10;
+    int m_NauticalDirectionOffset = 45;
+    std::vector<Engine::Color> m_CurrentPowerColors;
+    std::vector<float> m_CurrentThresholds;
+    float m_CurrentPowerMin = 0.6f;
+    float m_CurrentPowerMax = 7.2f;
+    float m_CurrentPowerOffset = 0.6f;
+    int m_CurrentDirectionOffset = 45;
+    int m_TimeDaySecondInGame = 0;
+    int m_TimeDaySecondInGameWear = 0;
+    std::vector<float> m_WeatherExperienceRatio;
+    int m_WeatherDayTutorial = 7;
+    int m_WeatherPowerMaxTutorial = 80;
+    std::vector<int> m_WeatherWaterThresholds;
+    float m_TravelledDistanceBonusExperienceValue = 0.0f;
+    float m_TravelledDistanceCoinValue = 0.0f;
+    float m_FuelUsedCoinValue = 0.0f;
+    std::vector<Engine::Color> m_BarColors;
+    std::vector<float> m_BarThresholds;
+    std::string m_NoPicture;
+    std::vector<std::string> m_Pictures;
+    std::vector<std::string> m_Flags;
+    int m_ExperienceOffset = 1;
+    int m_WeatherTokenMaxCount = 10;
+    std::string m_NoCurrencyFontMaterial;
+    std::string m_SoftCurrencyFontMaterial;
+    std::string m_HardCurrencyFontMaterial;
+    int m_GTUANDPPVersion = 1;
+
+    static Engine::Color ReadColor(const Engine::AssetReader& reader, const nlohmann::ordered_json& value,
+                                   const std::string& field);
+    static std::vector<Engine::Color> ReadColors(const Engine::AssetReader& reader, std::string_view field);
+};
+
+} // namespace Brelto::Tidewake::Game

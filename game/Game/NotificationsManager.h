@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Patterns/SingletonComponent.h"
+
+namespace Brelto::Tidewake::Game
+{
+
+// Stand-in until this manager is built: it keeps the operations its callers use.
+class NotificationsManager : public Patterns::SingletonComponent<NotificationsManager>
+{
+public:
+    void Initialization() {}
+};
+
+} // namespace Brelto::Tidewake::Game

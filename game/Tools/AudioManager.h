@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/Patterns/SingletonComponent.h"
+#include "game/Data/Enumerations.h"
+
+namespace Brelto::Tidewake::Tools
+{
+
+// Stand-in until this manager is built: it keeps the operations its callers use.
+class AudioManager : public Patterns::SingletonComponent<AudioManager>
+{
+public:
+    void Initialization() {}
+    void ManualUpdate() {}
+    void PlayAudio(Data::AudioID audioID) { m_LastPlayed = audioID; }
+    Data::AudioID LastPlayed() const { return m_LastPlayed; }
+
+private:
+    Data::AudioID m_LastPlayed = Data::AudioID::Null;
+};
+
+} // namespace Brelto::Tidewake::Tools
