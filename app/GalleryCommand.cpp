@@ -485,7 +485,9 @@ void BuildPopup(ScreenBuilder& ui)
     popup.GetTransform().m_LocalScale = {0.98f, 0.98f, 1.0f};
 }
 
-bool LoadStrings(const std::filesystem::path& file, Strings& strings, std::string& error)
+} // namespace
+
+bool LoadGalleryStrings(const std::filesystem::path& file, Strings& strings, std::string& error)
 {
     std::ifstream input(file);
     if (!input)
@@ -508,7 +510,20 @@ bool LoadStrings(const std::filesystem::path& file, Strings& strings, std::strin
     }
     return true;
 }
-} // namespace
+bool BuildGalleryScreen(Engine::Scene& scene, const std::string& screen, const Strings& strings)
+{
+    const std::map<std::string, std::function<void(ScreenBuilder&)>> screens = {
+        {"widgets", BuildWidgets}, {"texts", BuildTexts}, {"list", BuildList}, {"popup", BuildPopup}};
+    const auto found = screens.find(screen);
+    if (found == screens.end())
+    {
+        return false;
+    }
+    ScreenBuilder builder(scene, strings);
+    found->second(builder);
+    scene.Activate();
+    return true;
+}
 
 int RunGalleryCommand(const std::vector<std::string>& args)
 {
@@ -544,25 +559,22 @@ int RunGalleryCommand(const std::vector<std::string>& args)
         Engine::FrameDriver frame(window);
         frame.SetClearColor(SAND);
         UI::UIRenderer renderer;
-        const std::pair<const char*, std::function<void(ScreenBuilder&)>> screens[] = {
-            {"widgets", BuildWidgets}, {"texts", BuildTexts}, {"list", BuildList}, {"popup", BuildPopup}};
         for (const char* language : {"en", "fr"})
         {
             Strings strings;
             std::string error;
-            if (!LoadStrings(assets / "localization" / (std::string(language) + ".json"), strings, error))
+            if (!LoadGalleryStrings(assets / "localization" / (std::string(language) + ".json"), strings,
+                                    error))
             {
                 std::cerr << "tidewake gallery: " << error << "\n";
                 return 1;
             }
-            for (const auto& [name, build] : screens)
+            for (const std::string name : {"widgets", "texts", "list", "popup"})
             {
                 Engine::Scene scene;
-                ScreenBuilder builder(scene, strings);
-                build(builder);
-                scene.Activate();
+                BuildGalleryScreen(scene, name, strings);
                 UI::Canvas::SetScreenSize(glm::vec2(frame.GetFramebufferSize()));
-                if (std::string(name) == "widgets")
+                if (name == "widgets")
                 {
                     // Hold the pressed sample down, as a finger would.
                     if (auto* pressed = scene.FindGameObject("Pressed"))
@@ -581,7 +593,7 @@ int RunGalleryCommand(const std::vector<std::string>& args)
                 Engine::Time::SetFixedFrameDelta(std::nullopt);
                 frame.SetOverlay([&](glm::ivec2 size) { renderer.Draw(scene, size); });
                 frame.Render(nullptr);
-                const auto file = outDir / ("gallery-" + std::string(name) + "-" + language + ".png");
+                const auto file = outDir / ("gallery-" + name + "-" + language + ".png");
                 if (!frame.SaveScreenshot(file.string(), &error))
                 {
                     std::cerr << "tidewake gallery: " << error << "\n";
