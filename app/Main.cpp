@@ -1,5 +1,6 @@
 #include "app/CheckDataCommand.h"
 #include "app/CommandLine.h"
+#include "app/GalleryCommand.h"
 #include "app/GameApp.h"
 #include "app/PrefsCommand.h"
 
@@ -18,6 +19,7 @@ const std::map<std::string, Command>& Commands()
     static const std::map<std::string, Command> commands{
         {"prefs", Tidewake::App::RunPrefsCommand},
         {"check-data", Tidewake::App::RunCheckDataCommand},
+        {"gallery", Tidewake::App::RunGalleryCommand},
     };
     return commands;
 }
@@ -28,7 +30,8 @@ void PrintUsage()
         << "usage: tidewake [--headless] [--frames N] [--fixed-dt SECONDS] [--data-dir DIR] [--size WxH]\n"
            "                [--script FILE] [--assets DIR]\n"
            "       tidewake prefs [--data-dir DIR]\n"
-           "       tidewake check-data [--assets DIR]\n";
+           "       tidewake check-data [--assets DIR]\n"
+           "       tidewake gallery --out DIR\n";
 }
 } // namespace
 
