@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Services/TextTarget.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/TextLayout.h"
 
@@ -12,9 +13,12 @@ namespace Engine::UI
 // the player typed). The look comes from a font material by name ("Body", "Title", "TitleOutline", ...),
 // which can be swapped at run time. With auto size on, the largest size between the bounds that fits the
 // rectangle is used. The layout is cached until one of its inputs changes.
-class Text : public Graphic
+class Text : public Graphic, public TextTarget
 {
 public:
+    void SetText(const std::string& text) override { m_Text = text; }
+    const std::string& GetText() const override { return m_Text; }
+
     std::string m_Text;
     std::string m_FontMaterial = "Body";
     float m_FontSize = 40.0f;

@@ -1,6 +1,7 @@
 #include "Support/GameHarness.h"
 #include "engine/Services/Haptics.h"
 #include "engine/Services/Localization.h"
+#include "engine/UI/Text.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SavePlayerManager.h"
 #include "game/Tools/LocalizationCreationDate.h"
@@ -17,15 +18,8 @@ namespace
 using namespace Brelto::Tidewake;
 using Engine::Localization;
 
-class TextBox : public Engine::Component, public Engine::TextTarget
-{
-public:
-    void SetText(const std::string& text) override { m_Text = text; }
-    const std::string& GetText() const override { return m_Text; }
-
-private:
-    std::string m_Text;
-};
+// The interface's own label, so a language change is seen re-rendering the real widget.
+using TextBox = Engine::UI::Text;
 
 std::unique_ptr<Engine::PreferenceStore> StoreWith(const std::string& localeCode, int vibration = 1)
 {
