@@ -16,6 +16,12 @@
 #include "game/Game/StateManager.h"
 #include "game/Game/StoreReviewManager.h"
 #include "game/Game/TotalHoursController.h"
+#include "game/Gameplay/CurrentController.h"
+#include "game/Gameplay/CurrentManager.h"
+#include "game/Gameplay/NauticalController.h"
+#include "game/Gameplay/NauticalManager.h"
+#include "game/Gameplay/WeatherController.h"
+#include "game/Gameplay/WeatherManager.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
@@ -56,7 +62,8 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
 
     auto& gameplayObject = scene.CreateGameObject("GameplayManager");
     auto& gameplay = gameplayObject.AddComponent<GameplayManager>();
-    auto& hangar = scene.CreateGameObject("HangarGameplayData", &gameplayObject).AddComponent<HangarGameplayData>();
+    auto& hangar =
+        scene.CreateGameObject("HangarGameplayData", &gameplayObject).AddComponent<HangarGameplayData>();
     gameplay.SetGameplayData({&hangar});
 
     auto& audio = AddManager<Tools::AudioManager>(scene, "AudioManager");
@@ -68,6 +75,12 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     AddManager<Tutorial::TutorialManager>(scene, "TutorialManager");
     AddManager<Tools::VibrationManager>(scene, "VibrationManager");
     AddManager<Boats::BoatSelector>(scene, "BoatSelector");
+    AddManager<Gameplay::NauticalController>(scene, "NauticalController");
+    AddManager<Gameplay::WeatherController>(scene, "WeatherController");
+    AddManager<Gameplay::CurrentController>(scene, "CurrentController");
+    AddManager<Gameplay::NauticalManager>(scene, "NauticalManager");
+    AddManager<Gameplay::WeatherManager>(scene, "WeatherManager");
+    AddManager<Gameplay::CurrentManager>(scene, "CurrentManager");
 
     GameManager::Managers managers;
     managers.m_CsvHelperManager = &tables;

@@ -1,6 +1,7 @@
 #include "game/Game/LibraryManager.h"
 
 #include <cstdlib>
+#include <map>
 
 namespace Brelto::Tidewake::Game
 {
@@ -13,7 +14,9 @@ void LibraryManager::Load(const Engine::AssetDatabase& assets)
         throw Engine::AssetError((assets.Root() / "data" / LIBRARY_ASSET_TYPE / "Library.json").string(), "",
                                  "is missing: the game library asset named \"Library\" is needed");
     }
-    LoadTuning(Engine::AssetReader(*library));
+    const Engine::AssetReader reader(*library);
+    LoadTuning(reader);
+    LoadPresets(assets, reader);
 }
 
 void LibraryManager::LoadTuning(const Engine::AssetReader& reader)
@@ -39,7 +42,8 @@ void LibraryManager::LoadTuning(const Engine::AssetReader& reader)
     m_WeatherWaterThresholds = reader.GetList<int>("m_WeatherWaterThresholds", {});
     m_TravelledDistanceBonusExperienceValue =
         reader.Get<float>("m_TravelledDistanceBonusExperienceValue", m_TravelledDistanceBonusExperienceValue);
-    m_TravelledDistanceCoinValue = reader.Get<float>("m_TravelledDistanceCoinValue", m_TravelledDistanceCoinValue);
+    m_TravelledDistanceCoinValue =
+        reader.Get<float>("m_TravelledDistanceCoinValue", m_TravelledDistanceCoinValue);
     m_FuelUsedCoinValue = reader.Get<float>("m_FuelUsedCoinValue", m_FuelUsedCoinValue);
     m_BarColors = ReadColors(reader, "m_BarColors");
     m_BarThresholds = reader.GetList<float>("m_BarThresholds", {});
@@ -49,13 +53,15 @@ void LibraryManager::LoadTuning(const Engine::AssetReader& reader)
     m_ExperienceOffset = reader.Get<int>("m_ExperienceOffset", m_ExperienceOffset);
     m_WeatherTokenMaxCount = reader.Get<int>("m_WeatherTokenMaxCount", m_WeatherTokenMaxCount);
     m_NoCurrencyFontMaterial = reader.Get<std::string>("m_NoCurrencyFontMaterial", m_NoCurrencyFontMaterial);
-    m_SoftCurrencyFontMaterial = reader.Get<std::string>("m_SoftCurrencyFontMaterial", m_SoftCurrencyFontMaterial);
-    m_HardCurrencyFontMaterial = reader.Get<std::string>("m_HardCurrencyFontMaterial", m_HardCurrencyFontMaterial);
+    m_SoftCurrencyFontMaterial =
+        reader.Get<std::string>("m_SoftCurrencyFontMaterial", m_SoftCurrencyFontMaterial);
+    m_HardCurrencyFontMaterial =
+        reader.Get<std::string>("m_HardCurrencyFontMaterial", m_HardCurrencyFontMaterial);
     m_GTUANDPPVersion = reader.Get<int>("m_GTUANDPPVersion", m_GTUANDPPVersion);
 }
 
-Engine::Color LibraryManager::ReadColor(const Engine::AssetReader& reader, const nlohmann::ordered_json& value,
-                                        const std::string& field)
+Engine::Color LibraryManager::ReadColor(const Engine::AssetReader& reader,
+                                        const nlohmann::ordered_json& value, const std::string& field)
 {
     if (value.is_string())
     {
@@ -71,7 +77,8 @@ Engine::Color LibraryManager::ReadColor(const Engine::AssetReader& reader, const
         {
             return Engine::Color::FromHex(static_cast<unsigned>(bits));
         }
-        return Engine::Color::FromHex(static_cast<unsigned>(bits >> 8), static_cast<float>(bits & 0xFF) / 255.0f);
+        return Engine::Color::FromHex(static_cast<unsigned>(bits >> 8),
+                                      static_cast<float>(bits & 0xFF) / 255.0f);
     }
     if (value.is_array() && (value.size() == 3 || value.size() == 4))
     {
@@ -88,7 +95,8 @@ Engine::Color LibraryManager::ReadColor(const Engine::AssetReader& reader, const
     reader.Fail(field, "is not a colour (#RRGGBB, #RRGGBBAA or [r, g, b, a] from 0 to 1)");
 }
 
-std::vector<Engine::Color> LibraryManager::ReadColors(const Engine::AssetReader& reader, std::string_view field)
+std::vector<Engine::Color> LibraryManager::ReadColors(const Engine::AssetReader& reader,
+                                                      std::string_view field)
 {
     std::vector<Engine::Color> colors;
     if (!reader.Has(field))
@@ -146,8 +154,9 @@ Engine::Color LibraryManager::LerpBarColors(float value) const
 
 float LibraryManager::GetTimeDaySecondRatio() const
 {
-    return m_TimeDaySecondInGame > 0 ? static_cast<float>(TIME_DAY_SECOND) / static_cast<float>(m_TimeDaySecondInGame)
-                                     : 0.0f;
+    return m_TimeDaySecondInGame > 0
+               ? static_cast<float>(TIME_DAY_SECOND) / static_cast<float>(m_TimeDaySecondInGame)
+               : 0.0f;
 }
 
 float LibraryManager::GetTimeDaySecondWearRatio() const
@@ -155,6 +164,208 @@ float LibraryManager::GetTimeDaySecondWearRatio() const
     return m_TimeDaySecondInGameWear > 0
                ? static_cast<float>(TIME_DAY_SECOND) / static_cast<float>(m_TimeDaySecondInGameWear)
                : 0.0f;
+}
+
+namespace
+{
+// Loads each named preset once, so that every list naming it shares the same object: a weather drawn from a
+// difficulty list is then the very preset found in the weather array.
+template <typename T> class PresetPool
+{
+public:
+    explicit PresetPool(const Engine::AssetDatabase& assets) : m_Assets(assets) {}
+
+    std::shared_ptr<const T> Get(const std::string& name, const std::string& fromFile,
+                                 const std::string& field)
+    {
+        if (const auto found = m_Loaded.find(name); found != m_Loaded.end())
+        {
+            return found->second;
+        }
+        const Engine::DataAsset& asset = m_Assets.RequireData(T::ASSET_TYPE, name, fromFile, field);
+        auto preset = std::make_shared<const T>(T::Load(Engine::AssetReader(asset)));
+        m_Loaded.emplace(name, preset);
+        return preset;
+    }
+
+    std::vector<std::shared_ptr<const T>> List(const Engine::AssetReader& reader, std::string_view field)
+    {
+        const std::vector<std::string> names = reader.GetList<std::string>(field, {});
+        std::vector<std::shared_ptr<const T>> presets;
+        for (std::size_t i = 0; i < names.size(); ++i)
+        {
+            presets.push_back(
+                Get(names[i], reader.File(), reader.FieldPath(field) + "[" + std::to_string(i) + "]"));
+        }
+        return presets;
+    }
+
+private:
+    const Engine::AssetDatabase& m_Assets;
+    std::map<std::string, std::shared_ptr<const T>> m_Loaded;
+};
+
+LibraryManager::WeatherToMoveForward
+ReadWeatherToMoveForward(const Engine::AssetReader& reader,
+                         PresetPool<Gameplay::WeatherScriptableObject>& pool)
+{
+    LibraryManager::WeatherToMoveForward entry;
+    entry.m_Offset = reader.Get<int>("m_Offset", 0);
+    entry.m_RandomDifficulties = reader.GetList<int>("m_RandomDifficulties", {});
+    entry.m_RandomWeathers = pool.List(reader, "m_RandomWeathers");
+    return entry;
+}
+
+template <typename T> bool IsAscending(const std::vector<T>& values)
+{
+    for (std::size_t i = 1; i < values.size(); ++i)
+    {
+        if (!(values[i - 1] < values[i]))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Indexed(const char* field, std::size_t index)
+{
+    return std::string(field) + "[" + std::to_string(index) + "]";
+}
+} // namespace
+
+void LibraryManager::LoadPresets(const Engine::AssetDatabase& assets, const Engine::AssetReader& reader)
+{
+    PresetPool<Gameplay::NauticalScriptableObject> nautical(assets);
+    PresetPool<Gameplay::CurrentScriptableObject> currents(assets);
+    PresetPool<Gameplay::WeatherScriptableObject> weathers(assets);
+    PresetPool<Gameplay::WeatherWaterScriptableObject> waters(assets);
+    m_NauticalScriptableObjects = nautical.List(reader, "m_NauticalScriptableObjects");
+    m_CurrentScriptableObjects = currents.List(reader, "m_CurrentScriptableObjects");
+    m_WeatherScriptableObjects = weathers.List(reader, "m_WeatherScriptableObjects");
+    m_WeatherScriptableObjectsTutorial = weathers.List(reader, "m_WeatherScriptableObjectsTutorial");
+    m_WeatherWaterScriptableObjects = waters.List(reader, "m_WeatherWaterScriptableObjects");
+    m_WeathersToMoveForward.clear();
+    for (const Engine::AssetReader& entry : reader.OptionalArray("m_WeathersToMoveForward"))
+    {
+        m_WeathersToMoveForward.push_back(ReadWeatherToMoveForward(entry, weathers));
+    }
+    m_WeatherToMoveForwardTutorial =
+        reader.Has("m_WeatherToMoveForwardTutorial")
+            ? ReadWeatherToMoveForward(reader.Child("m_WeatherToMoveForwardTutorial"), weathers)
+            : WeatherToMoveForward{};
+    ValidatePresets(reader.File());
+}
+
+void LibraryManager::ValidatePresets(const std::string& file) const
+{
+    const auto fail = [&file](const std::string& field, const std::string& reason)
+    {
+        throw Engine::AssetError(file, field, reason);
+    };
+
+    if (!IsAscending(m_NauticalPowers))
+    {
+        fail("m_NauticalPowers", "the wind power thresholds must be in ascending order");
+    }
+    if (!m_NauticalScriptableObjects.empty() &&
+        m_NauticalScriptableObjects.size() != m_NauticalPowers.size() + 1)
+    {
+        fail("m_NauticalScriptableObjects", "must hold one preset more than m_NauticalPowers (" +
+                                                std::to_string(m_NauticalPowers.size() + 1) + "), it holds " +
+                                                std::to_string(m_NauticalScriptableObjects.size()));
+    }
+    if (!IsAscending(m_CurrentThresholds))
+    {
+        fail("m_CurrentThresholds", "the current thresholds must be in ascending order");
+    }
+    if (!m_CurrentScriptableObjects.empty() && m_CurrentScriptableObjects.size() < m_CurrentThresholds.size())
+    {
+        fail("m_CurrentScriptableObjects", "must hold one preset per threshold of m_CurrentThresholds (" +
+                                               std::to_string(m_CurrentThresholds.size()) + ")");
+    }
+    if (!IsAscending(m_WeatherWaterThresholds))
+    {
+        fail("m_WeatherWaterThresholds", "the sea thresholds must be in ascending order");
+    }
+    if (!m_WeatherWaterScriptableObjects.empty() &&
+        m_WeatherWaterScriptableObjects.size() != m_WeatherWaterThresholds.size() + 1)
+    {
+        fail("m_WeatherWaterScriptableObjects", "must hold one preset more than m_WeatherWaterThresholds (" +
+                                                    std::to_string(m_WeatherWaterThresholds.size() + 1) +
+                                                    ")");
+    }
+
+    // A sub-period weather is an index into the array of the day's weather: the tutorial array on tutorial
+    // days, the ordinary one otherwise.
+    const auto checkProbabilities = [&](const Gameplay::WeatherScriptableObject& weather,
+                                        std::size_t arraySize, const std::string& field,
+                                        const char* arrayName)
+    {
+        for (const int index : weather.m_Probabilities)
+        {
+            if (index < 0 || static_cast<std::size_t>(index) >= arraySize)
+            {
+                fail(field, "weather \"" + weather.m_Name + "\" lists sub-period weather " +
+                                std::to_string(index) + ", outside " + arrayName + " (" +
+                                std::to_string(arraySize) + " presets)");
+            }
+        }
+    };
+    for (std::size_t i = 0; i < m_WeatherScriptableObjects.size(); ++i)
+    {
+        checkProbabilities(*m_WeatherScriptableObjects[i], m_WeatherScriptableObjects.size(),
+                           Indexed("m_WeatherScriptableObjects", i), "m_WeatherScriptableObjects");
+    }
+    for (std::size_t i = 0; i < m_WeatherScriptableObjectsTutorial.size(); ++i)
+    {
+        checkProbabilities(*m_WeatherScriptableObjectsTutorial[i], m_WeatherScriptableObjectsTutorial.size(),
+                           Indexed("m_WeatherScriptableObjectsTutorial", i),
+                           "m_WeatherScriptableObjectsTutorial");
+    }
+
+    int previousOffset = 0;
+    for (std::size_t i = 0; i < m_WeathersToMoveForward.size(); ++i)
+    {
+        const WeatherToMoveForward& entry = m_WeathersToMoveForward[i];
+        const std::string field = Indexed("m_WeathersToMoveForward", i);
+        if (entry.m_Offset < previousOffset)
+        {
+            fail(field + ".m_Offset", "the offsets must not decrease from one difficulty to the next");
+        }
+        previousOffset = entry.m_Offset;
+        if (entry.m_RandomDifficulties.empty())
+        {
+            fail(field + ".m_RandomDifficulties", "must list at least one difficulty");
+        }
+        for (const int difficulty : entry.m_RandomDifficulties)
+        {
+            if (difficulty < 0 || static_cast<std::size_t>(difficulty) >= m_WeathersToMoveForward.size())
+            {
+                fail(field + ".m_RandomDifficulties", "difficulty " + std::to_string(difficulty) +
+                                                          " is not an entry of m_WeathersToMoveForward");
+            }
+        }
+        if (entry.m_RandomWeathers.empty())
+        {
+            fail(field + ".m_RandomWeathers", "must list at least one weather");
+        }
+        for (const auto& weather : entry.m_RandomWeathers)
+        {
+            checkProbabilities(*weather, m_WeatherScriptableObjects.size(), field + ".m_RandomWeathers",
+                               "m_WeatherScriptableObjects");
+        }
+    }
+    if (!m_WeathersToMoveForward.empty() && m_WeatherToMoveForwardTutorial.m_RandomWeathers.empty())
+    {
+        fail("m_WeatherToMoveForwardTutorial.m_RandomWeathers", "must list at least one weather");
+    }
+    for (const auto& weather : m_WeatherToMoveForwardTutorial.m_RandomWeathers)
+    {
+        checkProbabilities(*weather, m_WeatherScriptableObjectsTutorial.size(),
+                           "m_WeatherToMoveForwardTutorial.m_RandomWeathers",
+                           "m_WeatherScriptableObjectsTutorial");
+    }
 }
 
 } // namespace Brelto::Tidewake::Game

@@ -3,8 +3,13 @@
 #include "engine/Assets/AssetDatabase.h"
 #include "engine/Math/Mathf.h"
 #include "game/Data/Enumerations.h"
+#include "game/Gameplay/CurrentScriptableObject.h"
+#include "game/Gameplay/NauticalScriptableObject.h"
+#include "game/Gameplay/WeatherScriptableObject.h"
+#include "game/Gameplay/WeatherWaterScriptableObject.h"
 #include "game/Patterns/SingletonComponent.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,9 +38,23 @@ public:
     static constexpr const char* LIBRARY_ASSET_TYPE = "library";
     static constexpr const char* LIBRARY_ASSET_NAME = "Library";
 
+    // How far the wind turns away from the course on a day of one direction difficulty, and what weather
+    // such a day may bring.
+    struct WeatherToMoveForward
+    {
+        int m_Offset = 0;
+        std::vector<int> m_RandomDifficulties;
+        std::vector<std::shared_ptr<const Gameplay::WeatherScriptableObject>> m_RandomWeathers;
+    };
+
     // Reads the tuning values; throws Engine::AssetError naming the file and field of a bad value.
     void Load(const Engine::AssetDatabase& assets);
     void LoadTuning(const Engine::AssetReader& reader);
+    // Resolves the wind, current, weather and sea presets named by the library and checks that the draws
+    // made from them can never index outside a list.
+    void LoadPresets(const Engine::AssetDatabase& assets, const Engine::AssetReader& reader);
+    // The same checks on presets set up in code; throws Engine::AssetError naming `file`.
+    void ValidatePresets(const std::string& file) const;
 
     Engine::Color LerpNauticalColors(int value) const;
     Engine::Color LerpCurrentColors(float value) const;
@@ -46,7 +65,10 @@ public:
     float GetTimeDaySecondWearRatio() const;
 
     // A distance or count as shown: never above the display cap.
-    static float CapDisplayedValue(float value, float cap = MILLE_VALUE_MAX) { return value > cap ? cap : value; }
+    static float CapDisplayedValue(float value, float cap = MILLE_VALUE_MAX)
+    {
+        return value > cap ? cap : value;
+    }
 
     float m_FuelMaxValue = 100.0f;
     int m_CountryQG = 0;
@@ -81,6 +103,15 @@ public:
     std::string m_SoftCurrencyFontMaterial;
     std::string m_HardCurrencyFontMaterial;
     int m_GTUANDPPVersion = 1;
+
+    std::vector<std::shared_ptr<const Gameplay::NauticalScriptableObject>> m_NauticalScriptableObjects;
+    std::vector<std::shared_ptr<const Gameplay::CurrentScriptableObject>> m_CurrentScriptableObjects;
+    std::vector<std::shared_ptr<const Gameplay::WeatherScriptableObject>> m_WeatherScriptableObjects;
+    std::vector<std::shared_ptr<const Gameplay::WeatherScriptableObject>> m_WeatherScriptableObjectsTutorial;
+    std::vector<WeatherToMoveForward> m_WeathersToMoveForward;
+    WeatherToMoveForward m_WeatherToMoveForwardTutorial;
+    std::vector<std::shared_ptr<const Gameplay::WeatherWaterScriptableObject>>
+        m_WeatherWaterScriptableObjects;
 
     static Engine::Color ReadColor(const Engine::AssetReader& reader, const nlohmann::ordered_json& value,
                                    const std::string& field);
