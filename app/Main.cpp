@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
+#include "app/ForecastCommand.h"
 #include "app/GameApp.h"
+#include "app/PolarCommand.h"
 #include "app/PrefsCommand.h"
 
 #include <functional>
@@ -16,15 +18,21 @@ const std::map<std::string, Command>& Commands()
 {
     static const std::map<std::string, Command> commands{
         {"prefs", Tidewake::App::RunPrefsCommand},
+        {"forecast", Tidewake::App::RunForecastCommand},
+        {"polar", Tidewake::App::RunPolarCommand},
     };
     return commands;
 }
 
 void PrintUsage()
 {
-    std::cerr << "usage: tidewake [--headless] [--frames N] [--fixed-dt SECONDS] [--data-dir DIR] [--size WxH]\n"
-                 "                [--script FILE] [--assets DIR]\n"
-                 "       tidewake prefs [--data-dir DIR]\n";
+    std::cerr
+        << "usage: tidewake [--headless] [--frames N] [--fixed-dt SECONDS] [--data-dir DIR] [--size WxH]\n"
+           "                [--script FILE] [--assets DIR]\n"
+           "       tidewake prefs [--data-dir DIR]\n"
+           "       tidewake forecast --departure ID --destination ID --days N [--data-dir DIR] [--assets "
+           "DIR]\n"
+           "       tidewake polar [--out FILE.png] [--csv]\n";
 }
 } // namespace
 
