@@ -20,6 +20,7 @@ template <typename T> bool ParseNumber(const std::string& text, T& value)
 std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args, std::string& error)
 {
     GameOptions options;
+    bool sizeGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
@@ -102,12 +103,19 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
             }
             options.m_Width = width;
             options.m_Height = height;
+            sizeGiven = true;
         }
         else
         {
             error = "unknown option \"" + arg + "\"";
             return std::nullopt;
         }
+    }
+    // Headless frames are for screenshots and tests: they default to the interface's reference size.
+    if (options.m_Headless && !sizeGiven)
+    {
+        options.m_Width = 1080;
+        options.m_Height = 1920;
     }
     return options;
 }

@@ -10,8 +10,8 @@
 #include "game/Gameplay/NauticalController.h"
 #include "game/Gameplay/VoyageDay.h"
 #include "game/Gameplay/WeatherController.h"
-#include "game/Journeys/LevelDate.h"
-#include "game/Journeys/LevelDestination.h"
+#include "game/Gameplay/LevelDate.h"
+#include "game/Gameplay/LevelDestination.h"
 
 #include <charconv>
 #include <iostream>
@@ -115,17 +115,17 @@ int RunForecastCommand(const std::vector<std::string>& args)
         }
     }
     for (const auto& [what, text] :
-         {std::pair{"player date", Journeys::LevelDate::GetDepartureDate()},
-          std::pair{"account creation date", Journeys::LevelDate::GetCreateAccountDate()}})
+         {std::pair{"player date", Gameplay::LevelDate::GetDepartureDate()},
+          std::pair{"account creation date", Gameplay::LevelDate::GetCreateAccountDate()}})
     {
-        if (!Engine::DateTime::ParseExact(text, Journeys::LevelDate::SUMMARY_DATE_FORMAT))
+        if (!Engine::DateTime::ParseExact(text, Gameplay::LevelDate::SUMMARY_DATE_FORMAT))
         {
             return Fail(std::string("the saved ") + what + " \"" + text + "\" is not a date dd/MM/yyyy");
         }
     }
 
-    Journeys::LevelDestination::SetDepartureID(*departure);
-    Journeys::LevelDestination::SetDestinationID(*destination);
+    Gameplay::LevelDestination::SetDepartureID(*departure);
+    Gameplay::LevelDestination::SetDestinationID(*destination);
     const auto* nautical = Gameplay::NauticalController::Instance();
     const auto* weathers = Gameplay::WeatherController::Instance();
     const auto* currents = Gameplay::CurrentController::Instance();
@@ -135,7 +135,7 @@ int RunForecastCommand(const std::vector<std::string>& args)
         const auto wind = nautical->GetRandomNautical(day);
         nlohmann::ordered_json line;
         line["day"] = day;
-        line["date"] = Gameplay::VoyageDay::Of(day).m_Date.Format(Journeys::LevelDate::SUMMARY_DATE_FORMAT);
+        line["date"] = Gameplay::VoyageDay::Of(day).m_Date.Format(Gameplay::LevelDate::SUMMARY_DATE_FORMAT);
         line["power"] = wind.m_Power;
         line["angle"] = Shortest(nautical->GetRandomNauticalAngle(day));
         line["band"] = Gameplay::NauticalController::GetNauticalBand(wind.m_Power, library.m_NauticalPowers);

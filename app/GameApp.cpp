@@ -1,6 +1,9 @@
 #include "app/GameApp.h"
 
 #include "app/PreferenceFile.h"
+#include "engine/Platform/FrameDriver.h"
+#include "engine/Platform/PlatformError.h"
+#include "engine/Services/Screen.h"
 #include "engine/Time/Time.h"
 #include "game/Game/GameScene.h"
 
@@ -75,10 +78,27 @@ void GameApp::Quit()
 
 int GameApp::Run()
 {
+    Engine::WindowOptions windowOptions;
+    windowOptions.m_Width = m_Options.m_Width;
+    windowOptions.m_Height = m_Options.m_Height;
+    windowOptions.m_Headless = m_Options.m_Headless;
+    try
+    {
+        m_Frame = std::make_unique<Engine::FrameDriver>(windowOptions);
+    }
+    catch (const Engine::PlatformError& platformError)
+    {
+        std::cerr << "tidewake: cannot open the game's window: " << platformError.what() << "\n";
+        return EXIT_FAILURE_STATUS;
+    }
+    Engine::Screen::SetBackend([](bool neverSleep) { Engine::Window::SetScreenSleepAllowed(!neverSleep); });
+    m_Frame->SetClearColor(Engine::Color::FromHex(0x0B3C5D));
+
     std::string error;
     if (const int status = Start(error); status != EXIT_OK)
     {
         std::cerr << "tidewake: " << error << "\n";
+        m_Frame.reset();
         return status;
     }
     using Clock = std::chrono::steady_clock;
@@ -87,14 +107,28 @@ int GameApp::Run()
     for (int frame = 0; !m_Options.m_Frames || frame < *m_Options.m_Frames; ++frame)
     {
         const auto now = Clock::now();
-        Frame(std::chrono::duration<float>(now - previous).count());
+        const float realSeconds = std::chrono::duration<float>(now - previous).count();
         previous = now;
+        const Engine::FrameEvents events = m_Frame->PollEvents(Engine::Time::FixedFrameDelta().value_or(realSeconds));
+        if (events.m_Quit)
+        {
+            break;
+        }
+        if (events.m_Paused || events.m_Resumed)
+        {
+            Pause(events.m_Paused);
+        }
+        Frame(realSeconds);
+        m_Frame->Render(m_Scene.get());
+        m_Frame->Present();
         if (!m_Options.m_Headless)
         {
             std::this_thread::sleep_until(now + frameBudget);
         }
     }
     Quit();
+    Engine::Screen::SetBackend(nullptr);
+    m_Frame.reset();
     return EXIT_OK;
 }
 

@@ -7,6 +7,11 @@
 #include <memory>
 #include <string>
 
+namespace Engine
+{
+class FrameDriver;
+}
+
 namespace Tidewake::App
 {
 
@@ -31,7 +36,8 @@ public:
     void Pause(bool pause);
     // Tells the components the game quits and tears the scene down.
     void Quit();
-    // Runs until the frame count is reached or the player quits; returns the exit status.
+    // Runs until the frame count is reached or the player quits; returns the exit status. The frames are
+    // drawn into a window, or offscreen when headless.
     int Run();
 
     Engine::Scene& Scene() { return *m_Scene; }
@@ -41,6 +47,7 @@ private:
     GameOptions m_Options;
     std::unique_ptr<Engine::AssetDatabase> m_Assets;
     std::unique_ptr<Engine::Scene> m_Scene;
+    std::unique_ptr<Engine::FrameDriver> m_Frame;
     bool m_Started = false;
 };
 

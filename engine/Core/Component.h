@@ -65,4 +65,10 @@ private:
     bool m_Destroyed = false;
 };
 
+// A weak handle to `component`, or an empty one for null.
+template <typename T> Ref<T> RefTo(T* component)
+{
+    return component != nullptr ? component->template SelfRef<T>() : Ref<T>();
+}
+
 } // namespace Engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace Brelto::Tidewake::Data
 {
@@ -15,6 +16,17 @@ namespace
 SavePlayerManager& Player()
 {
     return *SaveManager::Instance()->_SavePlayerManager();
+}
+
+// The balance left after spending, or nothing when the balance does not cover the price.
+std::optional<int> AfterSpending(int balance, int price)
+{
+    const long long remaining = static_cast<long long>(balance) - price;
+    if (remaining < 0 || remaining > std::numeric_limits<int>::max())
+    {
+        return std::nullopt;
+    }
+    return static_cast<int>(remaining);
 }
 
 int SaturatingSum(int value, int added)
@@ -46,12 +58,12 @@ void Currencies::AddSoftCurrency(int addValue)
 
 bool Currencies::RemoveSoftCurrency(int removeValue)
 {
-    const long long remaining = static_cast<long long>(GetSoftCurrency()) - removeValue;
-    if (remaining < 0 || remaining > std::numeric_limits<int>::max())
+    const auto remaining = AfterSpending(GetSoftCurrency(), removeValue);
+    if (!remaining)
     {
         return false;
     }
-    UpdateSoftCurrency(static_cast<int>(remaining));
+    UpdateSoftCurrency(*remaining);
     return true;
 }
 
@@ -67,12 +79,12 @@ void Currencies::AddHardCurrency(int addValue)
 
 bool Currencies::RemoveHardCurrency(int removeValue)
 {
-    const long long remaining = static_cast<long long>(GetHardCurrency()) - removeValue;
-    if (remaining < 0 || remaining > std::numeric_limits<int>::max())
+    const auto remaining = AfterSpending(GetHardCurrency(), removeValue);
+    if (!remaining)
     {
         return false;
     }
-    UpdateHardCurrency(static_cast<int>(remaining));
+    UpdateHardCurrency(*remaining);
     return true;
 }
 
@@ -92,12 +104,12 @@ void Currencies::AddWeatherTokenCurrency(int addValue, bool forceAdded)
 
 bool Currencies::RemoveWeatherTokenCurrency(int removeValue)
 {
-    const long long remaining = static_cast<long long>(GetWeatherTokenCurrency()) - removeValue;
-    if (remaining < 0 || remaining > std::numeric_limits<int>::max())
+    const auto remaining = AfterSpending(GetWeatherTokenCurrency(), removeValue);
+    if (!remaining)
     {
         return false;
     }
-    UpdateWeatherTokenCurrency(static_cast<int>(remaining));
+    UpdateWeatherTokenCurrency(*remaining);
     return true;
 }
 

@@ -12,24 +12,16 @@
 namespace Brelto::Tidewake::Data
 {
 
-namespace
-{
-template <typename T> Engine::Ref<T> RefOf(T* component)
-{
-    return component != nullptr ? component->template SelfRef<T>() : Engine::Ref<T>();
-}
-} // namespace
-
 void SaveManager::SetManagers(const Managers& managers)
 {
-    m_SavePlayerManager = RefOf(managers.m_SavePlayerManager);
-    m_SaveBoatManager = RefOf(managers.m_SaveBoatManager);
-    m_SaveJourneyManager = RefOf(managers.m_SaveJourneyManager);
-    m_SaveCustomizationManager = RefOf(managers.m_SaveCustomizationManager);
-    m_SaveTutorialManager = RefOf(managers.m_SaveTutorialManager);
-    m_SaveGeneralShopManager = RefOf(managers.m_SaveGeneralShopManager);
-    m_SaveMissionManager = RefOf(managers.m_SaveMissionManager);
-    m_SaveAnalyticsManager = RefOf(managers.m_SaveAnalyticsManager);
+    m_SavePlayerManager = Engine::RefTo(managers.m_SavePlayerManager);
+    m_SaveBoatManager = Engine::RefTo(managers.m_SaveBoatManager);
+    m_SaveJourneyManager = Engine::RefTo(managers.m_SaveJourneyManager);
+    m_SaveCustomizationManager = Engine::RefTo(managers.m_SaveCustomizationManager);
+    m_SaveTutorialManager = Engine::RefTo(managers.m_SaveTutorialManager);
+    m_SaveGeneralShopManager = Engine::RefTo(managers.m_SaveGeneralShopManager);
+    m_SaveMissionManager = Engine::RefTo(managers.m_SaveMissionManager);
+    m_SaveAnalyticsManager = Engine::RefTo(managers.m_SaveAnalyticsManager);
 }
 
 void SaveManager::CreateManagers()

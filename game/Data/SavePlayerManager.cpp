@@ -34,11 +34,13 @@ void SavePlayerManager::InitializeAllPreferences()
     m_PlayerLevel = SavePreferencesManager::InitializeIntValue(PLAYER_LEVEL, 1);
     m_PlayerExperience = SavePreferencesManager::InitializeIntValue(PLAYER_EXPERIENCE, 0);
     m_PlayerDate = SavePreferencesManager::InitializeStringValue(PLAYER_DATE, today);
-    m_PlayerCreateAccountDate = SavePreferencesManager::InitializeStringValue(PLAYER_CREATE_ACCOUNT_DATE, today);
+    m_PlayerCreateAccountDate =
+        SavePreferencesManager::InitializeStringValue(PLAYER_CREATE_ACCOUNT_DATE, today);
     m_PlayerTotalHours = SavePreferencesManager::InitializeFloatValue(PLAYER_TOTAL_HOURS, 0.0f);
     m_PlayerSoftCurrency = SavePreferencesManager::InitializeIntValue(PLAYER_SOFT_CURRENCY, 0);
     m_PlayerHardCurrency = SavePreferencesManager::InitializeIntValue(PLAYER_HARD_CURRENCY, 0);
-    m_PlayerWeatherTokenCurrency = SavePreferencesManager::InitializeIntValue(PLAYER_WEATHER_TOKEN_CURRENCY, 10);
+    m_PlayerWeatherTokenCurrency =
+        SavePreferencesManager::InitializeIntValue(PLAYER_WEATHER_TOKEN_CURRENCY, 10);
     m_PlayerMasterVolumeValue = SavePreferencesManager::InitializeFloatValue(PLAYER_MASTER_VOLUME_NAME, 0.5f);
     m_PlayerMusicVolumeValue = SavePreferencesManager::InitializeFloatValue(PLAYER_MUSIC_VOLUME_NAME, 0.5f);
     m_PlayerVibrationEnabled = SavePreferencesManager::InitializeIntValue(PLAYER_VIBRATION_NAME, 1);
@@ -76,9 +78,28 @@ void SavePlayerManager::AddPlayerExperience(int experienceAdded)
     SavePreferencesManager::SetIntValue(PLAYER_EXPERIENCE, m_PlayerExperience);
 }
 
+bool SavePlayerManager::GainExperience(int experienceGained, int experienceOffset, int levelMax)
+{
+    if (m_PlayerLevel >= levelMax)
+    {
+        return false;
+    }
+    const long long level = m_PlayerLevel;
+    const long long levelStart = static_cast<long long>(experienceOffset) * level * (level - 1) / 2;
+    const bool levelUp = static_cast<long long>(m_PlayerExperience) + experienceGained - levelStart >=
+                         level * experienceOffset;
+    if (levelUp)
+    {
+        AddPlayerLevel();
+    }
+    AddPlayerExperience(experienceGained);
+    return levelUp;
+}
+
 void SavePlayerManager::AddDay(int dayCount)
 {
-    const auto date = Engine::DateTime::ParseExact(m_PlayerDate, DATE_FORMAT).value_or(Engine::DateTime::Today());
+    const auto date =
+        Engine::DateTime::ParseExact(m_PlayerDate, DATE_FORMAT).value_or(Engine::DateTime::Today());
     m_PlayerDate = date.AddDays(dayCount).Format(DATE_FORMAT);
     SavePreferencesManager::SetStringValue(PLAYER_DATE, m_PlayerDate);
 }

@@ -55,6 +55,10 @@ public:
     void ChangePlayerLocalesCode(const std::string& code);
     void AddPlayerLevel();
     void AddPlayerExperience(int experienceAdded);
+    // A voyage's experience gain with its level-up: the level rises by exactly one when the gain reaches
+    // the next level's threshold (level L needs L x offset beyond the start of L), and experience is only
+    // gained below the highest level. Returns true when the level rose.
+    bool GainExperience(int experienceGained, int experienceOffset, int levelMax);
     // Moves the in-game date on by whole days. A stored date that does not read as "dd/MM/yyyy" is
     // replaced by today's date first, so the calendar can always move on.
     void AddDay(int dayCount);

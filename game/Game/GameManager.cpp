@@ -21,29 +21,21 @@
 namespace Brelto::Tidewake::Game
 {
 
-namespace
-{
-template <typename T> Engine::Ref<T> RefOf(T* component)
-{
-    return component != nullptr ? component->template SelfRef<T>() : Engine::Ref<T>();
-}
-} // namespace
-
 void GameManager::SetManagers(const Managers& managers)
 {
-    m_CsvHelperManager = RefOf(managers.m_CsvHelperManager);
-    m_SaveManager = RefOf(managers.m_SaveManager);
-    m_StateManager = RefOf(managers.m_StateManager);
-    m_InterfaceManager = RefOf(managers.m_InterfaceManager);
-    m_CameraManager = RefOf(managers.m_CameraManager);
-    m_ControlManager = RefOf(managers.m_ControlManager);
-    m_GameplayManager = RefOf(managers.m_GameplayManager);
-    m_AudioManager = RefOf(managers.m_AudioManager);
-    m_NotificationsManager = RefOf(managers.m_NotificationsManager);
-    m_LocalizationManager = RefOf(managers.m_LocalizationManager);
-    m_ReviewManager = RefOf(managers.m_ReviewManager);
-    m_GameServicesManager = RefOf(managers.m_GameServicesManager);
-    m_TotalHoursController = RefOf(managers.m_TotalHoursController);
+    m_CsvHelperManager = Engine::RefTo(managers.m_CsvHelperManager);
+    m_SaveManager = Engine::RefTo(managers.m_SaveManager);
+    m_StateManager = Engine::RefTo(managers.m_StateManager);
+    m_InterfaceManager = Engine::RefTo(managers.m_InterfaceManager);
+    m_CameraManager = Engine::RefTo(managers.m_CameraManager);
+    m_ControlManager = Engine::RefTo(managers.m_ControlManager);
+    m_GameplayManager = Engine::RefTo(managers.m_GameplayManager);
+    m_AudioManager = Engine::RefTo(managers.m_AudioManager);
+    m_NotificationsManager = Engine::RefTo(managers.m_NotificationsManager);
+    m_LocalizationManager = Engine::RefTo(managers.m_LocalizationManager);
+    m_ReviewManager = Engine::RefTo(managers.m_ReviewManager);
+    m_GameServicesManager = Engine::RefTo(managers.m_GameServicesManager);
+    m_TotalHoursController = Engine::RefTo(managers.m_TotalHoursController);
 }
 
 void GameManager::WakeUp()

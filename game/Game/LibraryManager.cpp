@@ -1,5 +1,8 @@
 #include "game/Game/LibraryManager.h"
 
+#include "game/Elements/ElementAssetCache.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -17,6 +20,104 @@ void LibraryManager::Load(const Engine::AssetDatabase& assets)
     const Engine::AssetReader reader(*library);
     LoadTuning(reader);
     LoadPresets(assets, reader);
+    LoadCatalogues(assets, reader);
+}
+
+namespace
+{
+template <typename T, typename Read>
+std::vector<std::shared_ptr<const T>> ReadNamedList(const Engine::AssetDatabase& assets,
+                                                    const Engine::AssetReader& reader,
+                                                    const std::string& field, const char* type, Read read)
+{
+    std::vector<std::shared_ptr<const T>> list;
+    const auto names = reader.GetList<std::string>(field, {});
+    for (std::size_t i = 0; i < names.size(); ++i)
+    {
+        const auto& asset = assets.RequireData(type, names[i], reader.File(),
+                                               reader.FieldPath(field + "[" + std::to_string(i) + "]"));
+        list.push_back(read(Engine::AssetReader(asset)));
+    }
+    return list;
+}
+} // namespace
+
+void LibraryManager::LoadCatalogues(const Engine::AssetDatabase& assets, const Engine::AssetReader& reader)
+{
+    Elements::ElementAssetCache elements(assets);
+    const auto resolve = elements.Resolver();
+    const auto readBoat = [&resolve](const Engine::AssetReader& boat)
+    {
+        return Boats::BoatScriptableObject::FromAsset(boat, resolve);
+    };
+    m_BoatScriptableObjects = ReadNamedList<Boats::BoatScriptableObject>(
+        assets, reader, "m_BoatScriptableObjects", Boats::BoatScriptableObject::ASSET_TYPE, readBoat);
+    // A boat named in both lists is the same object, so the two lists never disagree about it.
+    const auto shopOnlyNames = reader.GetList<std::string>("m_BoatInBoatShopOnlyScriptableObjects", {});
+    m_BoatInBoatShopOnlyScriptableObjects.clear();
+    for (std::size_t i = 0; i < shopOnlyNames.size(); ++i)
+    {
+        const auto known = std::find_if(m_BoatScriptableObjects.begin(), m_BoatScriptableObjects.end(),
+                                        [&](const auto& boat) { return boat->Name() == shopOnlyNames[i]; });
+        if (known == m_BoatScriptableObjects.end())
+        {
+            reader.Fail("m_BoatInBoatShopOnlyScriptableObjects[" + std::to_string(i) + "]",
+                        "names \"" + shopOnlyNames[i] + "\", which is not in m_BoatScriptableObjects");
+        }
+        m_BoatInBoatShopOnlyScriptableObjects.push_back(*known);
+    }
+    m_JourneyScriptableObjects = ReadNamedList<Journeys::JourneyScriptableObject>(
+        assets, reader, "m_JourneyScriptableObjects", Journeys::JourneyScriptableObject::ASSET_TYPE,
+        [](const Engine::AssetReader& journey)
+        { return Journeys::JourneyScriptableObject::FromAsset(journey); });
+    m_GeneralShopGeographicalZones = ReadNamedList<Interfaces::GeneralShopGeographicalZoneScriptableObject>(
+        assets, reader, "m_GeneralShopGeographicalZones",
+        Interfaces::GeneralShopGeographicalZoneScriptableObject::ASSET_TYPE,
+        [](const Engine::AssetReader& zone)
+        { return Interfaces::GeneralShopGeographicalZoneScriptableObject::FromAsset(zone); });
+}
+
+int LibraryManager::GetOnlyShopBoatCount() const
+{
+    return static_cast<int>(std::count_if(m_BoatScriptableObjects.begin(), m_BoatScriptableObjects.end(),
+                                          [](const auto& boat) { return boat->m_IsAccessInBoatShop; }));
+}
+
+const Interfaces::GeneralShopGeographicalZoneScriptableObject*
+LibraryManager::GetGeographicalZoneID(Data::GeographicalZoneType geographicalZoneType) const
+{
+    for (const auto& zone : m_GeneralShopGeographicalZones)
+    {
+        if (zone->m_GeographicalZoneType == geographicalZoneType)
+        {
+            return zone.get();
+        }
+    }
+    return nullptr;
+}
+
+const Boats::BoatScriptableObject* LibraryManager::GetBoat(int boatID) const
+{
+    for (const auto& boat : m_BoatScriptableObjects)
+    {
+        if (boat->m_Id == boatID)
+        {
+            return boat.get();
+        }
+    }
+    return nullptr;
+}
+
+const Journeys::JourneyScriptableObject* LibraryManager::GetJourney(int journeyID) const
+{
+    for (const auto& journey : m_JourneyScriptableObjects)
+    {
+        if (journey->m_Id == journeyID)
+        {
+            return journey.get();
+        }
+    }
+    return nullptr;
 }
 
 void LibraryManager::LoadTuning(const Engine::AssetReader& reader)

@@ -4,6 +4,8 @@
 #include "game/Data/SaveManager.h"
 #include "game/Data/SavePlayerManager.h"
 
+#include <cmath>
+
 namespace Brelto::Tidewake::Game
 {
 
@@ -25,16 +27,20 @@ void TotalHoursController::ManualUpdate()
     m_StartTime = now;
 }
 
+// Whole seconds are booked and the fraction stays unsaved, so the saved total does not creep by a few
+// milliseconds each time the game is opened and closed.
 void TotalHoursController::BookUnsavedSeconds()
 {
-    if (m_TotalHours > 0.0f)
+    const float whole = std::floor(m_TotalHours);
+    if (whole >= 1.0f)
     {
-        if (auto* save = Data::SaveManager::Instance(); save != nullptr && save->_SavePlayerManager() != nullptr)
+        if (auto* save = Data::SaveManager::Instance();
+            save != nullptr && save->_SavePlayerManager() != nullptr)
         {
-            save->_SavePlayerManager()->AddTotalHours(m_TotalHours);
+            save->_SavePlayerManager()->AddTotalHours(whole);
         }
+        m_TotalHours -= whole;
     }
-    m_TotalHours = 0.0f;
 }
 
 void TotalHoursController::ManualPause(bool pause)
@@ -47,7 +53,6 @@ void TotalHoursController::ManualPause(bool pause)
         return;
     }
     m_StartTime = Engine::Time::TimeSinceStart();
-    m_TotalHours = 0.0f;
     m_IsPaused = false;
 }
 

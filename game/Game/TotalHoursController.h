@@ -5,8 +5,9 @@
 namespace Brelto::Tidewake::Game
 {
 
-// Counts the time the game spends in the foreground. Seconds not yet saved are booked into the player
-// record when the game is paused or quits; a booking clears them so that no second is counted twice.
+// Counts the time the game spends in the foreground. Unsaved seconds are booked into the player record when
+// the game is paused or quits; what is booked leaves the unsaved count, so no second is counted twice.
+// Time spent paused is not counted.
 class TotalHoursController : public Patterns::SingletonComponent<TotalHoursController>
 {
 public:

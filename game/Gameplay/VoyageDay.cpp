@@ -3,8 +3,10 @@
 #include "game/Game/CountriesCsvHelper.h"
 #include "game/Game/CsvHelperManager.h"
 #include "game/Game/LibraryManager.h"
-#include "game/Journeys/LevelDate.h"
-#include "game/Journeys/LevelDestination.h"
+#include "game/Gameplay/LevelDate.h"
+#include "game/Gameplay/LevelDestination.h"
+
+#include <stdexcept>
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -18,8 +20,11 @@ const Game::LibraryManager& VoyageDay::Library()
 
 VoyageDay VoyageDay::Of(int dayAddedCount)
 {
-    return Of(Journeys::LevelDate::GetDepartureDateTime(), Journeys::LevelDate::GetCreateAccountDateTime(),
-              dayAddedCount, Library().m_WeatherDayTutorial);
+    // A saved date that does not read counts as today, as the player record itself does when it moves on.
+    const Engine::DateTime today = Engine::DateTime::Today();
+    return Of(LevelDate::GetDepartureDateTime().value_or(today),
+              LevelDate::GetCreateAccountDateTime().value_or(today), dayAddedCount,
+              Library().m_WeatherDayTutorial);
 }
 
 VoyageDay VoyageDay::Of(const Engine::DateTime& departure, const Engine::DateTime& account, int dayAddedCount,
@@ -41,7 +46,7 @@ std::string VoyageDay::DepartureLocation()
 {
     const Game::CsvHelperManager* tables = Game::CsvHelperManager::Instance();
     Game::CountriesCsvHelper* countries = tables != nullptr ? tables->_CountriesCsvHelper() : nullptr;
-    const int departure = Journeys::LevelDestination::DepartureID();
+    const int departure = LevelDestination::DepartureID();
     if (countries == nullptr || departure < 0 ||
         static_cast<std::size_t>(departure) >= countries->GetCountryData().size())
     {
@@ -52,7 +57,14 @@ std::string VoyageDay::DepartureLocation()
 
 float VoyageDay::CourseAngle()
 {
-    return Journeys::LevelDestination::GetAngleDirection();
+    try
+    {
+        return LevelDestination::GetAngleDirection();
+    }
+    catch (const std::out_of_range&)
+    {
+        return 0.0f;
+    }
 }
 
 } // namespace Brelto::Tidewake::Gameplay

@@ -55,7 +55,7 @@ void CsvHelper::RequireCells(const std::vector<std::vector<std::string>>& rows, 
         if (rows[row].size() < minimumCells)
         {
             const bool blank = rows[row].size() == 1 && rows[row][0].empty();
-            throw Engine::AssetError(file, Position(row, rows[row].size()),
+            throw Engine::AssetError(file, Position(row, blank ? 0 : rows[row].size()),
                                      blank ? "is an empty line (the table must not end with a line feed)"
                                            : "is missing: the line has " + std::to_string(rows[row].size()) +
                                                  " cells, " + std::to_string(minimumCells) + " are needed");
@@ -63,7 +63,8 @@ void CsvHelper::RequireCells(const std::vector<std::vector<std::string>>& rows, 
     }
 }
 
-float CsvHelper::ParseFloat(const std::string& text, const std::string& file, std::size_t row, std::size_t cell)
+float CsvHelper::ParseFloat(const std::string& text, const std::string& file, std::size_t row,
+                            std::size_t cell)
 {
     float value = 0.0f;
     const char* begin = text.data();

@@ -11,7 +11,7 @@
 #include "game/Gameplay/CurrentController.h"
 #include "game/Gameplay/NauticalController.h"
 #include "game/Gameplay/WeatherController.h"
-#include "game/Journeys/LevelDestination.h"
+#include "game/Gameplay/LevelDestination.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -98,8 +98,8 @@ protected:
         m_Scene.Activate();
         save.InitializeAllPreferences();
 
-        Journeys::LevelDestination::SetDepartureID(1);
-        Journeys::LevelDestination::SetDestinationID(0);
+        Gameplay::LevelDestination::SetDepartureID(1);
+        Gameplay::LevelDestination::SetDestinationID(0);
     }
 
     // Every month of the "Windy" area gets `power` and `difficulty`; "Gentle" stays light and fair.
@@ -132,8 +132,8 @@ protected:
     {
         m_Scene.Clear();
         Game::NauticalCsvHelper::GenerateData({}, {});
-        Journeys::LevelDestination::SetDepartureID(-1);
-        Journeys::LevelDestination::SetDestinationID(-1);
+        Gameplay::LevelDestination::SetDepartureID(-1);
+        Gameplay::LevelDestination::SetDestinationID(-1);
         Engine::Preferences::Install(nullptr);
     }
 

@@ -1,8 +1,8 @@
 #include "WindFixture.h"
 #include "engine/Calendar/DateTime.h"
 #include "engine/Math/Mathf.h"
+#include "game/Gameplay/LevelDate.h"
 #include "game/Gameplay/VoyageDay.h"
-#include "game/Journeys/LevelDate.h"
 
 #include <map>
 #include <set>
@@ -112,7 +112,7 @@ TEST_F(WindModel, TutorialDaysIgnoreTheTablesAndUseTheTutorialWeather)
         EXPECT_GE(power, 0);
         EXPECT_LT(power, 40);
         const float deviation =
-            m_Nautical->GetNauticalDirection(day) - Journeys::LevelDestination::GetAngleDirection();
+            m_Nautical->GetNauticalDirection(day) - Gameplay::LevelDestination::GetAngleDirection();
         EXPECT_LE(std::fabs(deviation), 5.0f);
     }
     EXPECT_NE(m_Weather->GetRandomWeather(5), m_TutorialFair);
@@ -166,7 +166,7 @@ TEST_F(WindModel, SubPeriodWindFollowsTheDayOrItsOwnWeather)
 
 TEST_F(WindModel, DirectionJitterAroundTheDayReachesItsBounds)
 {
-    const float course = Journeys::LevelDestination::GetAngleDirection();
+    const float course = Gameplay::LevelDestination::GetAngleDirection();
     std::set<int> windJitters;
     std::set<int> currentJitters;
     for (int day = 0; day < 1500; ++day)
