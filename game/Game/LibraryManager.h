@@ -4,6 +4,7 @@
 #include "engine/Math/Mathf.h"
 #include "game/Boats/BoatScriptableObject.h"
 #include "game/Data/Enumerations.h"
+#include "game/Elements/ElementScriptableObject.h"
 #include "game/Gameplay/CurrentScriptableObject.h"
 #include "game/Gameplay/NauticalScriptableObject.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
@@ -40,6 +41,15 @@ public:
 
     static constexpr const char* LIBRARY_ASSET_TYPE = "library";
     static constexpr const char* LIBRARY_ASSET_NAME = "Library";
+
+    // An element taken on board or shown in the boat overview, with its ID, rank and condition.
+    struct ElementParameter
+    {
+        std::shared_ptr<const Elements::ElementScriptableObject> _Element;
+        int _ID = 0;
+        int _Rank = 0;
+        float _MaintenanceValue = 0.0f;
+    };
 
     // How far the wind turns away from the course on a day of one direction difficulty, and what weather
     // such a day may bring.

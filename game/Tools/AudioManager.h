@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Patterns/SingletonComponent.h"
 #include "game/Data/Enumerations.h"
+#include "game/Patterns/SingletonComponent.h"
 
 namespace Brelto::Tidewake::Tools
 {
@@ -13,10 +13,13 @@ public:
     void Initialization() {}
     void ManualUpdate() {}
     void PlayAudio(Data::AudioID audioID) { m_LastPlayed = audioID; }
+    void StopAudio(Data::AudioID audioID) { m_LastStopped = audioID; }
+    Data::AudioID LastStopped() const { return m_LastStopped; }
     Data::AudioID LastPlayed() const { return m_LastPlayed; }
 
 private:
     Data::AudioID m_LastPlayed = Data::AudioID::Null;
+    Data::AudioID m_LastStopped = Data::AudioID::Null;
 };
 
 } // namespace Brelto::Tidewake::Tools
