@@ -1,5 +1,7 @@
+#include "app/CheckDataCommand.h"
 #include "app/CommandLine.h"
 #include "app/ForecastCommand.h"
+#include "app/GalleryCommand.h"
 #include "app/GameApp.h"
 #include "app/PolarCommand.h"
 #include "app/PrefsCommand.h"
@@ -20,6 +22,8 @@ const std::map<std::string, Command>& Commands()
         {"prefs", Tidewake::App::RunPrefsCommand},
         {"forecast", Tidewake::App::RunForecastCommand},
         {"polar", Tidewake::App::RunPolarCommand},
+        {"check-data", Tidewake::App::RunCheckDataCommand},
+        {"gallery", Tidewake::App::RunGalleryCommand},
     };
     return commands;
 }
@@ -32,7 +36,9 @@ void PrintUsage()
            "       tidewake prefs [--data-dir DIR]\n"
            "       tidewake forecast --departure ID --destination ID --days N [--data-dir DIR] [--assets "
            "DIR]\n"
-           "       tidewake polar [--out FILE.png] [--csv]\n";
+           "       tidewake polar [--out FILE.png] [--csv]\n"
+           "       tidewake check-data [--assets DIR]\n"
+           "       tidewake gallery --out DIR\n";
 }
 } // namespace
 
