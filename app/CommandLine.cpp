@@ -24,7 +24,8 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
     for (std::size_t i = 0; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
-        auto next = [&](std::string& value) {
+        auto next = [&](std::string& value)
+        {
             if (i + 1 >= args.size())
             {
                 error = arg + " needs a value";
@@ -43,7 +44,8 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
             int frames = 0;
             if (!next(value) || !ParseNumber(value, frames) || frames < 0)
             {
-                error = error.empty() ? "--frames needs a whole number of frames, not \"" + value + "\"" : error;
+                error =
+                    error.empty() ? "--frames needs a whole number of frames, not \"" + value + "\"" : error;
                 return std::nullopt;
             }
             options.m_Frames = frames;
@@ -53,7 +55,8 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
             float seconds = 0.0f;
             if (!next(value) || !ParseNumber(value, seconds) || !(seconds > 0.0f) || seconds > 10.0f)
             {
-                error = error.empty() ? "--fixed-dt needs seconds between 0 and 10, not \"" + value + "\"" : error;
+                error = error.empty() ? "--fixed-dt needs seconds between 0 and 10, not \"" + value + "\""
+                                      : error;
                 return std::nullopt;
             }
             options.m_FixedDeltaTime = seconds;

@@ -1,7 +1,9 @@
 #include "app/CheckDataCommand.h"
 #include "app/CommandLine.h"
+#include "app/ForecastCommand.h"
 #include "app/GalleryCommand.h"
 #include "app/GameApp.h"
+#include "app/PolarCommand.h"
 #include "app/PrefsCommand.h"
 
 #include <functional>
@@ -18,6 +20,8 @@ const std::map<std::string, Command>& Commands()
 {
     static const std::map<std::string, Command> commands{
         {"prefs", Tidewake::App::RunPrefsCommand},
+        {"forecast", Tidewake::App::RunForecastCommand},
+        {"polar", Tidewake::App::RunPolarCommand},
         {"check-data", Tidewake::App::RunCheckDataCommand},
         {"gallery", Tidewake::App::RunGalleryCommand},
     };
@@ -30,6 +34,9 @@ void PrintUsage()
         << "usage: tidewake [--headless] [--frames N] [--fixed-dt SECONDS] [--data-dir DIR] [--size WxH]\n"
            "                [--script FILE] [--assets DIR]\n"
            "       tidewake prefs [--data-dir DIR]\n"
+           "       tidewake forecast --departure ID --destination ID --days N [--data-dir DIR] [--assets "
+           "DIR]\n"
+           "       tidewake polar [--out FILE.png] [--csv]\n"
            "       tidewake check-data [--assets DIR]\n"
            "       tidewake gallery --out DIR\n";
 }

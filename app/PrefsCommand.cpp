@@ -29,7 +29,8 @@ int RunPrefsCommand(const std::vector<std::string>& args)
     const OptionReader options(args);
     if (auto unknown = options.Unknown({"--data-dir"}, {}))
     {
-        std::cerr << "tidewake prefs: unknown option \"" << *unknown << "\"\nusage: tidewake prefs [--data-dir DIR]\n";
+        std::cerr << "tidewake prefs: unknown option \"" << *unknown
+                  << "\"\nusage: tidewake prefs [--data-dir DIR]\n";
         return 2;
     }
     std::string error;

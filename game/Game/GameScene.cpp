@@ -16,6 +16,22 @@
 #include "game/Game/StateManager.h"
 #include "game/Game/StoreReviewManager.h"
 #include "game/Game/TotalHoursController.h"
+#include "game/Gameplay/CurrentController.h"
+#include "game/Gameplay/CurrentManager.h"
+#include "game/Gameplay/LevelBoat.h"
+#include "game/Gameplay/LevelElements.h"
+#include "game/Gameplay/LevelEndAnimation.h"
+#include "game/Gameplay/LevelEnvironment.h"
+#include "game/Gameplay/LevelFuel.h"
+#include "game/Gameplay/LevelGameplayData.h"
+#include "game/Gameplay/LevelHarborController.h"
+#include "game/Gameplay/LevelStartAnimation.h"
+#include "game/Gameplay/LevelTime.h"
+#include "game/Gameplay/NauticalController.h"
+#include "game/Gameplay/NauticalManager.h"
+#include "game/Gameplay/SateliteController.h"
+#include "game/Gameplay/WeatherController.h"
+#include "game/Gameplay/WeatherManager.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
@@ -43,7 +59,7 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     auto& countries = tablesObject.AddComponent<CountriesCsvHelper>();
     auto& nautical = tablesObject.AddComponent<NauticalCsvHelper>();
     countries.SetTextAsset(&assets.RequireText("countries"));
-    nautical.SetTextAssets(assets.FindText("wind_power"), assets.FindText("wind_direction"));
+    nautical.SetTextAssets(&assets.RequireText("wind_power"), &assets.RequireText("wind_direction"));
     tables.SetHelpers(&countries, &nautical);
 
     auto& save = AddManager<Data::SaveManager>(scene, "SaveManager");
@@ -56,8 +72,17 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
 
     auto& gameplayObject = scene.CreateGameObject("GameplayManager");
     auto& gameplay = gameplayObject.AddComponent<GameplayManager>();
-    auto& hangar = scene.CreateGameObject("HangarGameplayData", &gameplayObject).AddComponent<HangarGameplayData>();
-    gameplay.SetGameplayData({&hangar});
+    auto& hangar =
+        scene.CreateGameObject("HangarGameplayData", &gameplayObject).AddComponent<HangarGameplayData>();
+    auto& levelObject = scene.CreateGameObject("LevelGameplayData", &gameplayObject);
+    auto& level = levelObject.AddComponent<Gameplay::LevelGameplayData>();
+    level.SetAnimations(&scene.CreateGameObject("LevelStartAnimation", &levelObject)
+                             .AddComponent<Gameplay::LevelStartAnimation>(),
+                        &scene.CreateGameObject("LevelEndAnimation", &levelObject)
+                             .AddComponent<Gameplay::LevelEndAnimation>());
+    level.SetHarborController(&scene.CreateGameObject("LevelHarborController", &levelObject)
+                                   .AddComponent<Gameplay::LevelHarborController>());
+    gameplay.SetGameplayData({&hangar, &level});
 
     auto& audio = AddManager<Tools::AudioManager>(scene, "AudioManager");
     // The clips are synthesized by the build into sounds/, next to the assets folder.
@@ -71,6 +96,21 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     AddManager<Tutorial::TutorialManager>(scene, "TutorialManager");
     AddManager<Tools::VibrationManager>(scene, "VibrationManager");
     AddManager<Boats::BoatSelector>(scene, "BoatSelector");
+    AddManager<Gameplay::NauticalController>(scene, "NauticalController");
+    AddManager<Gameplay::WeatherController>(scene, "WeatherController");
+    AddManager<Gameplay::CurrentController>(scene, "CurrentController");
+    AddManager<Gameplay::NauticalManager>(scene, "NauticalManager");
+    AddManager<Gameplay::WeatherManager>(scene, "WeatherManager");
+    AddManager<Gameplay::CurrentManager>(scene, "CurrentManager");
+    // Voyages leave at 06:00 and their days have the four sections of the wind, weather and current.
+    auto& levelTime = AddManager<Gameplay::LevelTime>(scene, "LevelTime");
+    levelTime.SetSectionCount(4);
+    levelTime.SetStartTimeSecond(6 * 3600);
+    AddManager<Gameplay::LevelFuel>(scene, "LevelFuel");
+    AddManager<Gameplay::LevelElements>(scene, "LevelElements");
+    AddManager<Gameplay::LevelBoat>(scene, "LevelBoat");
+    AddManager<Gameplay::LevelEnvironment>(scene, "LevelEnvironment");
+    AddManager<Gameplay::SateliteController>(scene, "SateliteController");
 
     GameManager::Managers managers;
     managers.m_CsvHelperManager = &tables;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 namespace Brelto::Tidewake::Game
 {
@@ -18,6 +19,7 @@ void LibraryManager::Load(const Engine::AssetDatabase& assets)
     }
     const Engine::AssetReader reader(*library);
     LoadTuning(reader);
+    LoadPresets(assets, reader);
     LoadCatalogues(assets, reader);
 }
 
@@ -263,6 +265,208 @@ float LibraryManager::GetTimeDaySecondWearRatio() const
     return m_TimeDaySecondInGameWear > 0
                ? static_cast<float>(TIME_DAY_SECOND) / static_cast<float>(m_TimeDaySecondInGameWear)
                : 0.0f;
+}
+
+namespace
+{
+// Loads each named preset once, so that every list naming it shares the same object: a weather drawn from a
+// difficulty list is then the very preset found in the weather array.
+template <typename T> class PresetPool
+{
+public:
+    explicit PresetPool(const Engine::AssetDatabase& assets) : m_Assets(assets) {}
+
+    std::shared_ptr<const T> Get(const std::string& name, const std::string& fromFile,
+                                 const std::string& field)
+    {
+        if (const auto found = m_Loaded.find(name); found != m_Loaded.end())
+        {
+            return found->second;
+        }
+        const Engine::DataAsset& asset = m_Assets.RequireData(T::ASSET_TYPE, name, fromFile, field);
+        auto preset = std::make_shared<const T>(T::Load(Engine::AssetReader(asset)));
+        m_Loaded.emplace(name, preset);
+        return preset;
+    }
+
+    std::vector<std::shared_ptr<const T>> List(const Engine::AssetReader& reader, std::string_view field)
+    {
+        const std::vector<std::string> names = reader.GetList<std::string>(field, {});
+        std::vector<std::shared_ptr<const T>> presets;
+        for (std::size_t i = 0; i < names.size(); ++i)
+        {
+            presets.push_back(
+                Get(names[i], reader.File(), reader.FieldPath(field) + "[" + std::to_string(i) + "]"));
+        }
+        return presets;
+    }
+
+private:
+    const Engine::AssetDatabase& m_Assets;
+    std::map<std::string, std::shared_ptr<const T>> m_Loaded;
+};
+
+LibraryManager::WeatherToMoveForward
+ReadWeatherToMoveForward(const Engine::AssetReader& reader,
+                         PresetPool<Gameplay::WeatherScriptableObject>& pool)
+{
+    LibraryManager::WeatherToMoveForward entry;
+    entry.m_Offset = reader.Get<int>("m_Offset", 0);
+    entry.m_RandomDifficulties = reader.GetList<int>("m_RandomDifficulties", {});
+    entry.m_RandomWeathers = pool.List(reader, "m_RandomWeathers");
+    return entry;
+}
+
+template <typename T> bool IsAscending(const std::vector<T>& values)
+{
+    for (std::size_t i = 1; i < values.size(); ++i)
+    {
+        if (!(values[i - 1] < values[i]))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Indexed(const char* field, std::size_t index)
+{
+    return std::string(field) + "[" + std::to_string(index) + "]";
+}
+} // namespace
+
+void LibraryManager::LoadPresets(const Engine::AssetDatabase& assets, const Engine::AssetReader& reader)
+{
+    PresetPool<Gameplay::NauticalScriptableObject> nautical(assets);
+    PresetPool<Gameplay::CurrentScriptableObject> currents(assets);
+    PresetPool<Gameplay::WeatherScriptableObject> weathers(assets);
+    PresetPool<Gameplay::WeatherWaterScriptableObject> waters(assets);
+    m_NauticalScriptableObjects = nautical.List(reader, "m_NauticalScriptableObjects");
+    m_CurrentScriptableObjects = currents.List(reader, "m_CurrentScriptableObjects");
+    m_WeatherScriptableObjects = weathers.List(reader, "m_WeatherScriptableObjects");
+    m_WeatherScriptableObjectsTutorial = weathers.List(reader, "m_WeatherScriptableObjectsTutorial");
+    m_WeatherWaterScriptableObjects = waters.List(reader, "m_WeatherWaterScriptableObjects");
+    m_WeathersToMoveForward.clear();
+    for (const Engine::AssetReader& entry : reader.OptionalArray("m_WeathersToMoveForward"))
+    {
+        m_WeathersToMoveForward.push_back(ReadWeatherToMoveForward(entry, weathers));
+    }
+    m_WeatherToMoveForwardTutorial =
+        reader.Has("m_WeatherToMoveForwardTutorial")
+            ? ReadWeatherToMoveForward(reader.Child("m_WeatherToMoveForwardTutorial"), weathers)
+            : WeatherToMoveForward{};
+    ValidatePresets(reader.File());
+}
+
+void LibraryManager::ValidatePresets(const std::string& file) const
+{
+    const auto fail = [&file](const std::string& field, const std::string& reason)
+    {
+        throw Engine::AssetError(file, field, reason);
+    };
+
+    if (!IsAscending(m_NauticalPowers))
+    {
+        fail("m_NauticalPowers", "the wind power thresholds must be in ascending order");
+    }
+    if (!m_NauticalScriptableObjects.empty() &&
+        m_NauticalScriptableObjects.size() != m_NauticalPowers.size() + 1)
+    {
+        fail("m_NauticalScriptableObjects", "must hold one preset more than m_NauticalPowers (" +
+                                                std::to_string(m_NauticalPowers.size() + 1) + "), it holds " +
+                                                std::to_string(m_NauticalScriptableObjects.size()));
+    }
+    if (!IsAscending(m_CurrentThresholds))
+    {
+        fail("m_CurrentThresholds", "the current thresholds must be in ascending order");
+    }
+    if (!m_CurrentScriptableObjects.empty() && m_CurrentScriptableObjects.size() < m_CurrentThresholds.size())
+    {
+        fail("m_CurrentScriptableObjects", "must hold one preset per threshold of m_CurrentThresholds (" +
+                                               std::to_string(m_CurrentThresholds.size()) + ")");
+    }
+    if (!IsAscending(m_WeatherWaterThresholds))
+    {
+        fail("m_WeatherWaterThresholds", "the sea thresholds must be in ascending order");
+    }
+    if (!m_WeatherWaterScriptableObjects.empty() &&
+        m_WeatherWaterScriptableObjects.size() != m_WeatherWaterThresholds.size() + 1)
+    {
+        fail("m_WeatherWaterScriptableObjects", "must hold one preset more than m_WeatherWaterThresholds (" +
+                                                    std::to_string(m_WeatherWaterThresholds.size() + 1) +
+                                                    ")");
+    }
+
+    // A sub-period weather is an index into the array of the day's weather: the tutorial array on tutorial
+    // days, the ordinary one otherwise.
+    const auto checkProbabilities = [&](const Gameplay::WeatherScriptableObject& weather,
+                                        std::size_t arraySize, const std::string& field,
+                                        const char* arrayName)
+    {
+        for (const int index : weather.m_Probabilities)
+        {
+            if (index < 0 || static_cast<std::size_t>(index) >= arraySize)
+            {
+                fail(field, "weather \"" + weather.m_Name + "\" lists sub-period weather " +
+                                std::to_string(index) + ", outside " + arrayName + " (" +
+                                std::to_string(arraySize) + " presets)");
+            }
+        }
+    };
+    for (std::size_t i = 0; i < m_WeatherScriptableObjects.size(); ++i)
+    {
+        checkProbabilities(*m_WeatherScriptableObjects[i], m_WeatherScriptableObjects.size(),
+                           Indexed("m_WeatherScriptableObjects", i), "m_WeatherScriptableObjects");
+    }
+    for (std::size_t i = 0; i < m_WeatherScriptableObjectsTutorial.size(); ++i)
+    {
+        checkProbabilities(*m_WeatherScriptableObjectsTutorial[i], m_WeatherScriptableObjectsTutorial.size(),
+                           Indexed("m_WeatherScriptableObjectsTutorial", i),
+                           "m_WeatherScriptableObjectsTutorial");
+    }
+
+    int previousOffset = 0;
+    for (std::size_t i = 0; i < m_WeathersToMoveForward.size(); ++i)
+    {
+        const WeatherToMoveForward& entry = m_WeathersToMoveForward[i];
+        const std::string field = Indexed("m_WeathersToMoveForward", i);
+        if (entry.m_Offset < previousOffset)
+        {
+            fail(field + ".m_Offset", "the offsets must not decrease from one difficulty to the next");
+        }
+        previousOffset = entry.m_Offset;
+        if (entry.m_RandomDifficulties.empty())
+        {
+            fail(field + ".m_RandomDifficulties", "must list at least one difficulty");
+        }
+        for (const int difficulty : entry.m_RandomDifficulties)
+        {
+            if (difficulty < 0 || static_cast<std::size_t>(difficulty) >= m_WeathersToMoveForward.size())
+            {
+                fail(field + ".m_RandomDifficulties", "difficulty " + std::to_string(difficulty) +
+                                                          " is not an entry of m_WeathersToMoveForward");
+            }
+        }
+        if (entry.m_RandomWeathers.empty())
+        {
+            fail(field + ".m_RandomWeathers", "must list at least one weather");
+        }
+        for (const auto& weather : entry.m_RandomWeathers)
+        {
+            checkProbabilities(*weather, m_WeatherScriptableObjects.size(), field + ".m_RandomWeathers",
+                               "m_WeatherScriptableObjects");
+        }
+    }
+    if (!m_WeathersToMoveForward.empty() && m_WeatherToMoveForwardTutorial.m_RandomWeathers.empty())
+    {
+        fail("m_WeatherToMoveForwardTutorial.m_RandomWeathers", "must list at least one weather");
+    }
+    for (const auto& weather : m_WeatherToMoveForwardTutorial.m_RandomWeathers)
+    {
+        checkProbabilities(*weather, m_WeatherScriptableObjectsTutorial.size(),
+                           "m_WeatherToMoveForwardTutorial.m_RandomWeathers",
+                           "m_WeatherScriptableObjectsTutorial");
+    }
 }
 
 } // namespace Brelto::Tidewake::Game

@@ -4,6 +4,11 @@
 #include "engine/Math/Mathf.h"
 #include "game/Boats/BoatScriptableObject.h"
 #include "game/Data/Enumerations.h"
+#include "game/Elements/ElementScriptableObject.h"
+#include "game/Gameplay/CurrentScriptableObject.h"
+#include "game/Gameplay/NauticalScriptableObject.h"
+#include "game/Gameplay/WeatherScriptableObject.h"
+#include "game/Gameplay/WeatherWaterScriptableObject.h"
 #include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Patterns/SingletonComponent.h"
@@ -37,8 +42,31 @@ public:
     static constexpr const char* LIBRARY_ASSET_TYPE = "library";
     static constexpr const char* LIBRARY_ASSET_NAME = "Library";
 
-    // Reads the tuning values and the catalogues; throws Engine::AssetError naming the file and field of a
-    // bad value or of a name that does not resolve.
+    // An element taken on board or shown in the boat overview, with its ID, rank and condition.
+    struct ElementParameter
+    {
+        std::shared_ptr<const Elements::ElementScriptableObject> _Element;
+        int _ID = 0;
+        int _Rank = 0;
+        float _MaintenanceValue = 0.0f;
+    };
+
+    // How far the wind turns away from the course on a day of one direction difficulty, and what weather
+    // such a day may bring.
+    struct WeatherToMoveForward
+    {
+        int m_Offset = 0;
+        std::vector<int> m_RandomDifficulties;
+        std::vector<std::shared_ptr<const Gameplay::WeatherScriptableObject>> m_RandomWeathers;
+    };
+
+    // Resolves the wind, current, weather and sea presets named by the library and checks that the draws
+    // made from them can never index outside a list.
+    void LoadPresets(const Engine::AssetDatabase& assets, const Engine::AssetReader& reader);
+    // The same checks on presets set up in code; throws Engine::AssetError naming `file`.
+    void ValidatePresets(const std::string& file) const;
+    // Reads the tuning values, the presets and the catalogues; throws Engine::AssetError naming the file and
+    // field of a bad value or of a name that does not resolve.
     void Load(const Engine::AssetDatabase& assets);
     void LoadTuning(const Engine::AssetReader& reader);
     // The boats (with their elements), journeys and zone items the library asset names, in its order.
@@ -107,6 +135,15 @@ public:
     std::string m_SoftCurrencyFontMaterial;
     std::string m_HardCurrencyFontMaterial;
     int m_GTUANDPPVersion = 1;
+
+    std::vector<std::shared_ptr<const Gameplay::NauticalScriptableObject>> m_NauticalScriptableObjects;
+    std::vector<std::shared_ptr<const Gameplay::CurrentScriptableObject>> m_CurrentScriptableObjects;
+    std::vector<std::shared_ptr<const Gameplay::WeatherScriptableObject>> m_WeatherScriptableObjects;
+    std::vector<std::shared_ptr<const Gameplay::WeatherScriptableObject>> m_WeatherScriptableObjectsTutorial;
+    std::vector<WeatherToMoveForward> m_WeathersToMoveForward;
+    WeatherToMoveForward m_WeatherToMoveForwardTutorial;
+    std::vector<std::shared_ptr<const Gameplay::WeatherWaterScriptableObject>>
+        m_WeatherWaterScriptableObjects;
 
     static Engine::Color ReadColor(const Engine::AssetReader& reader, const nlohmann::ordered_json& value,
                                    const std::string& field);

@@ -3,23 +3,78 @@
 #include "engine/Assets/AssetDatabase.h"
 #include "engine/Core/Component.h"
 
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Brelto::Tidewake::Game
 {
 
-// Stand-in for the reader of the two nautical tables until the wind model is built.
+// The two monthly wind tables of the sea areas: the range of wind power and the wind-direction difficulty
+// of each month. The tables are read once at start and shared by every query of the run.
 class NauticalCsvHelper : public Engine::Component
 {
 public:
-    void SetTextAssets(const Engine::TextAsset* windPower, const Engine::TextAsset* windDirection)
+    static constexpr std::size_t CELL_COUNT = 13;
+    static constexpr std::size_t MONTH_COUNT = 12;
+
+    struct NauticalPowerData
     {
-        m_WindPower = windPower;
-        m_WindDirection = windDirection;
+        std::string m_Location;
+        // "lo;hi" per month, January first, kept as written and read at each lookup.
+        std::array<std::string, MONTH_COUNT> m_MonthPowers;
+    };
+
+    struct NauticalDirectionData
+    {
+        std::string m_Location;
+        std::array<std::string, MONTH_COUNT> m_MonthDirections;
+    };
+
+    void SetTextAssets(const Engine::TextAsset* weatherPower,
+                       const Engine::TextAsset* weatherDirectionDifficulty)
+    {
+        m_WeatherPower = weatherPower;
+        m_WeatherDirectionDifficulty = weatherDirectionDifficulty;
     }
-    void Initialization() {}
+
+    // Builds both tables; throws Engine::AssetError naming the file, line and cell of a malformed line, or
+    // a difficulty that the library has no entry for.
+    void Initialization();
+    // Builds the tables from already split rows (header removed). A difficulty count, when given, is the
+    // number of direction difficulties the library knows.
+    static void GenerateData(const std::vector<std::vector<std::string>>& powerRows,
+                             const std::vector<std::vector<std::string>>& directionRows,
+                             const std::string& powerFile = "wind_power",
+                             const std::string& directionFile = "wind_direction",
+                             std::optional<std::size_t> difficultyCount = std::nullopt);
+
+    static const std::vector<NauticalPowerData>& GetNauticalPowerData() { return m_NauticalPowerData; }
+    static const std::vector<NauticalDirectionData>& GetNauticalDirectionData()
+    {
+        return m_NauticalDirectionData;
+    }
+
+    // (lowest, highest) wind power in knots of a month 1 to 12. An unknown location reads the first line;
+    // an empty table gives (0, 0).
+    static std::pair<int, int> GetNauticalPowerDataWithLocationMonth(const std::string& location, int month);
+    // Direction difficulty of a month 1 to 12, with the same fallbacks (0 for an empty table).
+    static int GetNauticalDirectionDifficulty(const std::string& location, int month);
+
+    // Integer of a table cell: optional sign, white space around it allowed (a carriage return left at the
+    // end of a line is white space). Nothing when the text is not a whole number.
+    static std::optional<int> ParseCellInt(const std::string& text);
+    static std::optional<std::pair<int, int>> ParsePowerCell(const std::string& text);
 
 private:
-    const Engine::TextAsset* m_WindPower = nullptr;
-    const Engine::TextAsset* m_WindDirection = nullptr;
+    const Engine::TextAsset* m_WeatherPower = nullptr;
+    const Engine::TextAsset* m_WeatherDirectionDifficulty = nullptr;
+
+    static inline std::vector<NauticalPowerData> m_NauticalPowerData;
+    static inline std::vector<NauticalDirectionData> m_NauticalDirectionData;
 };
 
 } // namespace Brelto::Tidewake::Game

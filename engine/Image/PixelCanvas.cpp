@@ -1,0 +1,210 @@
+#include "engine/Image/PixelCanvas.h"
+
+#include "engine/Image/BitmapFont.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <png.h>
+
+namespace Engine
+{
+
+namespace
+{
+std::uint8_t ToByte(float value)
+{
+    return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(value) * 255.0f));
+}
+} // namespace
+
+PixelCanvas::PixelCanvas(int width, int height, const Color& background)
+    : m_Width(std::max(width, 1)), m_Height(std::max(height, 1)),
+      m_Pixels(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height) * 4)
+{
+    for (std::size_t i = 0; i < m_Pixels.size(); i += 4)
+    {
+        m_Pixels[i] = ToByte(background.r);
+        m_Pixels[i + 1] = ToByte(background.g);
+        m_Pixels[i + 2] = ToByte(background.b);
+        m_Pixels[i + 3] = ToByte(background.a);
+    }
+}
+
+Color PixelCanvas::GetPixel(int x, int y) const
+{
+    x = std::clamp(x, 0, m_Width - 1);
+    y = std::clamp(y, 0, m_Height - 1);
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(x)) * 4;
+    return Color{m_Pixels[at] / 255.0f, m_Pixels[at + 1] / 255.0f, m_Pixels[at + 2] / 255.0f,
+                 m_Pixels[at + 3] / 255.0f};
+}
+
+void PixelCanvas::BlendPixel(int x, int y, const Color& color)
+{
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height)
+    {
+        return;
+    }
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(x)) * 4;
+    const float alpha = Mathf::Clamp01(color.a);
+    const float channels[3] = {color.r, color.g, color.b};
+    for (std::size_t c = 0; c < 3; ++c)
+    {
+        const float below = m_Pixels[at + c] / 255.0f;
+        m_Pixels[at + c] = ToByte(below + (channels[c] - below) * alpha);
+    }
+    const float belowAlpha = m_Pixels[at + 3] / 255.0f;
+    m_Pixels[at + 3] = ToByte(alpha + belowAlpha * (1.0f - alpha));
+}
+
+void PixelCanvas::FillRect(int x, int y, int width, int height, const Color& color)
+{
+    for (int row = std::max(y, 0); row < std::min(y + height, m_Height); ++row)
+    {
+        for (int column = std::max(x, 0); column < std::min(x + width, m_Width); ++column)
+        {
+            BlendPixel(column, row, color);
+        }
+    }
+}
+
+void PixelCanvas::DrawLine(float x0, float y0, float x1, float y1, float thickness, const Color& color)
+{
+    const float half = std::max(thickness, 1.0f) * 0.5f;
+    const int left = static_cast<int>(std::floor(std::min(x0, x1) - half - 1.0f));
+    const int right = static_cast<int>(std::ceil(std::max(x0, x1) + half + 1.0f));
+    const int top = static_cast<int>(std::floor(std::min(y0, y1) - half - 1.0f));
+    const int bottom = static_cast<int>(std::ceil(std::max(y0, y1) + half + 1.0f));
+    const float dx = x1 - x0;
+    const float dy = y1 - y0;
+    const float lengthSquared = dx * dx + dy * dy;
+    for (int y = std::max(top, 0); y <= std::min(bottom, m_Height - 1); ++y)
+    {
+        for (int x = std::max(left, 0); x <= std::min(right, m_Width - 1); ++x)
+        {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float py = static_cast<float>(y) + 0.5f;
+            const float t = lengthSquared > 0.0f
+                                ? Mathf::Clamp01(((px - x0) * dx + (py - y0) * dy) / lengthSquared)
+                                : 0.0f;
+            const float distance = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
+            // One pixel of soft edge keeps the strokes smooth.
+            const float coverage = Mathf::Clamp01(half + 0.5f - distance);
+            if (coverage > 0.0f)
+            {
+                BlendPixel(x, y, Color{color.r, color.g, color.b, color.a * coverage});
+            }
+        }
+    }
+}
+
+void PixelCanvas::FillCircle(float centerX, float centerY, float radius, const Color& color)
+{
+    for (int y = static_cast<int>(centerY - radius - 1.0f); y <= static_cast<int>(centerY + radius + 1.0f);
+         ++y)
+    {
+        for (int x = static_cast<int>(centerX - radius - 1.0f);
+             x <= static_cast<int>(centerX + radius + 1.0f); ++x)
+        {
+            const float distance =
+                std::hypot(static_cast<float>(x) + 0.5f - centerX, static_cast<float>(y) + 0.5f - centerY);
+            const float coverage = Mathf::Clamp01(radius + 0.5f - distance);
+            if (coverage > 0.0f)
+            {
+                BlendPixel(x, y, Color{color.r, color.g, color.b, color.a * coverage});
+            }
+        }
+    }
+}
+
+void PixelCanvas::DrawCircle(float centerX, float centerY, float radius, float thickness, const Color& color)
+{
+    const float half = std::max(thickness, 1.0f) * 0.5f;
+    for (int y = static_cast<int>(centerY - radius - half - 1.0f);
+         y <= static_cast<int>(centerY + radius + half + 1.0f); ++y)
+    {
+        for (int x = static_cast<int>(centerX - radius - half - 1.0f);
+             x <= static_cast<int>(centerX + radius + half + 1.0f); ++x)
+        {
+            const float distance =
+                std::hypot(static_cast<float>(x) + 0.5f - centerX, static_cast<float>(y) + 0.5f - centerY);
+            const float coverage = Mathf::Clamp01(half + 0.5f - std::fabs(distance - radius));
+            if (coverage > 0.0f)
+            {
+                BlendPixel(x, y, Color{color.r, color.g, color.b, color.a * coverage});
+            }
+        }
+    }
+}
+
+void PixelCanvas::DrawText(int x, int y, std::string_view text, int scale, const Color& color)
+{
+    scale = std::max(scale, 1);
+    int penX = x;
+    for (const char character : text)
+    {
+        const auto rows = BitmapFont::Glyph(character);
+        for (int row = 0; row < BitmapFont::GLYPH_HEIGHT; ++row)
+        {
+            for (int column = 0; column < BitmapFont::GLYPH_WIDTH; ++column)
+            {
+                if ((rows[static_cast<std::size_t>(row)] >> (BitmapFont::GLYPH_WIDTH - 1 - column)) & 1u)
+                {
+                    FillRect(penX + column * scale, y + row * scale, scale, scale, color);
+                }
+            }
+        }
+        penX += BitmapFont::ADVANCE * scale;
+    }
+}
+
+int PixelCanvas::TextWidth(std::string_view text, int scale)
+{
+    return text.empty() ? 0 : static_cast<int>(text.size()) * BitmapFont::ADVANCE * scale - scale;
+}
+
+bool PixelCanvas::SavePng(const std::string& path, std::string& error) const
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+    if (!file)
+    {
+        error = "cannot write \"" + path + "\"";
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (png == nullptr || info == nullptr)
+    {
+        png_destroy_write_struct(&png, nullptr);
+        error = "cannot start the PNG writer";
+        return false;
+    }
+    std::vector<png_bytep> rows(static_cast<std::size_t>(m_Height));
+    for (int y = 0; y < m_Height; ++y)
+    {
+        rows[static_cast<std::size_t>(y)] =
+            const_cast<png_bytep>(m_Pixels.data()) +
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) * 4;
+    }
+    if (setjmp(png_jmpbuf(png)))
+    {
+        png_destroy_write_struct(&png, &info);
+        error = "writing \"" + path + "\" failed";
+        return false;
+    }
+    png_init_io(png, file.get());
+    png_set_IHDR(png, info, static_cast<png_uint_32>(m_Width), static_cast<png_uint_32>(m_Height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+} // namespace Engine

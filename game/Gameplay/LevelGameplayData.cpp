@@ -1,0 +1,249 @@
+#include "game/Gameplay/LevelGameplayData.h"
+
+#include "engine/Time/Time.h"
+#include "game/Game/LibraryManager.h"
+#include "game/Gameplay/CurrentManager.h"
+#include "game/Gameplay/LevelBoat.h"
+#include "game/Gameplay/LevelDestination.h"
+#include "game/Gameplay/LevelElements.h"
+#include "game/Gameplay/LevelEndAnimation.h"
+#include "game/Gameplay/LevelEnvironment.h"
+#include "game/Gameplay/LevelFuel.h"
+#include "game/Gameplay/LevelHarborController.h"
+#include "game/Gameplay/LevelStartAnimation.h"
+#include "game/Gameplay/LevelTime.h"
+#include "game/Gameplay/NauticalManager.h"
+#include "game/Gameplay/SateliteController.h"
+#include "game/Gameplay/VoyageDay.h"
+#include "game/Gameplay/WeatherManager.h"
+#include "game/Interfaces/SOSYesButton.h"
+
+namespace Brelto::Tidewake::Gameplay
+{
+
+void LevelGameplayData::SetAnimations(LevelStartAnimation* start, LevelEndAnimation* end)
+{
+    m_LevelStartAnimation = start != nullptr ? start->SelfRef<LevelStartAnimation>() : nullptr;
+    m_LevelEndAnimation = end != nullptr ? end->SelfRef<LevelEndAnimation>() : nullptr;
+}
+
+void LevelGameplayData::SetHarborController(LevelHarborController* harbors)
+{
+    m_LevelHarborController = harbors != nullptr ? harbors->SelfRef<LevelHarborController>() : nullptr;
+}
+
+void LevelGameplayData::Initialization()
+{
+    m_Lock = true;
+    m_IsFinished = false;
+    m_Tutorial = false;
+    if (auto* nautical = NauticalManager::Instance())
+    {
+        nautical->Initialization();
+    }
+    if (auto* weather = WeatherManager::Instance())
+    {
+        weather->Initialization();
+    }
+    if (auto* current = CurrentManager::Instance())
+    {
+        current->Initialization();
+    }
+    if (auto* boat = LevelBoat::Instance())
+    {
+        boat->Initialization();
+    }
+    if (auto* time = LevelTime::Instance())
+    {
+        time->Initialization();
+    }
+    if (auto* fuel = LevelFuel::Instance())
+    {
+        fuel->Initialization();
+    }
+    if (auto* elements = LevelElements::Instance())
+    {
+        elements->Initialization();
+    }
+    if (auto* environment = LevelEnvironment::Instance())
+    {
+        environment->Initialization();
+    }
+    const Journeys::JourneyScriptableObject* journey = LevelDestination::GetJourney();
+    if (auto* satelite = SateliteController::Instance())
+    {
+        satelite->Initialization(journey);
+    }
+
+    // A pair of harbours without a journey sails no distance and arrives at once instead of failing.
+    const float kilometres = journey != nullptr ? journey->m_JourneyDistance : 0.0f;
+    m_InitialeMilesValue = m_MilesValue = kilometres / Game::LibraryManager::KILOMETER_TO_MILES;
+    m_SpeedValue = m_EngineSpeed = m_StructureSpeed = m_FrontSailSpeed = m_MainSailSpeed = 0.0f;
+    m_AllEngineActivated = false;
+    m_SpeedRatio = VoyageDay::Library().GetTimeDaySecondRatio();
+
+    if (auto* harbors = m_LevelHarborController.Get())
+    {
+        harbors->Initialization();
+    }
+
+    m_EngineSpeedSubscription = LevelEngineElements::OnKnotSpeedChanged.Subscribe(
+        [this](float knotSpeed, bool allEngineActivated)
+        {
+            m_EngineSpeed = knotSpeed;
+            m_AllEngineActivated = allEngineActivated;
+        },
+        this);
+    m_StructureSpeedSubscription = LevelStructureElements::OnKnotSpeedChanged.Subscribe(
+        [this](float knotSpeed) { m_StructureSpeed = knotSpeed; }, this);
+    m_FrontSailSpeedSubscription = LevelFrontSailElements::OnKnotSpeedChanged.Subscribe(
+        [this](float knotSpeed) { m_FrontSailSpeed = knotSpeed; }, this);
+    m_MainSailSpeedSubscription = LevelMainSailElements::OnKnotSpeedChanged.Subscribe(
+        [this](float knotSpeed) { m_MainSailSpeed = knotSpeed; }, this);
+    m_SOSSubscription =
+        Interfaces::SOSYesButton::OnButtonClicked.Subscribe([this] { Finished(false); }, this);
+
+    // The start animation may finish at once, so the speed subscriptions above are in place before it runs.
+    if (auto* start = m_LevelStartAnimation.Get())
+    {
+        m_StartAnimationSubscription =
+            start->OnAnimationFinished.Subscribe([this] { LevelStartAnimation_OnAnimationFinished(); }, this);
+        start->StartRoutine(start->CO_StartAnimation());
+    }
+    else
+    {
+        LevelStartAnimation_OnAnimationFinished();
+    }
+}
+
+void LevelGameplayData::LevelStartAnimation_OnAnimationFinished()
+{
+    m_StartAnimationSubscription.Reset();
+    OnValueInitialized.Invoke(m_MilesValue, m_SpeedValue);
+    m_Lock = false;
+}
+
+float LevelGameplayData::Progress() const
+{
+    return m_InitialeMilesValue > 0.0f ? 1.0f - m_MilesValue / m_InitialeMilesValue : 1.0f;
+}
+
+void LevelGameplayData::UpdateGameplay()
+{
+    if (auto* environment = LevelEnvironment::Instance())
+    {
+        environment->ManualUpdate();
+    }
+    if (m_Lock)
+    {
+        return;
+    }
+    if (!m_Tutorial)
+    {
+        if (auto* time = LevelTime::Instance())
+        {
+            time->ManualUpdate();
+        }
+        if (auto* fuel = LevelFuel::Instance())
+        {
+            fuel->ManualUpdate();
+        }
+    }
+    if (auto* satelite = SateliteController::Instance())
+    {
+        satelite->ManualUpdate(Progress());
+    }
+    if (!m_Tutorial)
+    {
+        // The distance moves with the speed of the previous frame.
+        m_MilesValue = m_MilesValue + (m_SpeedValue / -3600.0f) * m_SpeedRatio * Engine::Time::DeltaTime();
+    }
+    ComputeSpeed();
+    if (auto* harbors = m_LevelHarborController.Get())
+    {
+        harbors->ManualUpdate(Progress());
+    }
+    if (m_MilesValue > 0.0f)
+    {
+        OnDistanceValueChanged.Invoke(m_MilesValue);
+        OnSpeedValueChanged.Invoke(m_SpeedValue);
+    }
+    else
+    {
+        OnDistanceValueChanged.Invoke(0.0f);
+        OnSpeedValueChanged.Invoke(0.0f);
+        Finished(true);
+    }
+}
+
+void LevelGameplayData::ComputeSpeed()
+{
+    const float sail = m_FrontSailSpeed + m_MainSailSpeed;
+    float engine = m_EngineSpeed;
+    if (sail > 0.0f)
+    {
+        engine = m_EngineSpeed * ENGINE_AND_SAIL_ACTIVATED_SPEED_RATIO;
+    }
+    else if (m_AllEngineActivated)
+    {
+        engine = m_EngineSpeed * ALL_ENGINE_ACTIVATED_SPEED_RATIO;
+    }
+    const float moving = sail + engine;
+    m_SpeedValue = moving > 0.0f ? moving + m_StructureSpeed : moving;
+}
+
+void LevelGameplayData::Finished(bool win)
+{
+    if (m_IsFinished)
+    {
+        return;
+    }
+    m_IsFinished = true;
+    m_Lock = true;
+    const float travelled = m_InitialeMilesValue - m_MilesValue;
+    const LevelFuel* fuel = LevelFuel::Instance();
+    const float fuelUsed = fuel != nullptr ? fuel->FuelUsed() : 0.0f;
+    OnFinished.Invoke(win);
+    OnSendValue.Invoke(win, travelled, fuelUsed);
+    if (!win)
+    {
+        OnLevelClosed.Invoke(false);
+        return;
+    }
+    if (auto* harbors = m_LevelHarborController.Get())
+    {
+        harbors->Stop();
+    }
+    if (auto* end = m_LevelEndAnimation.Get())
+    {
+        m_EndAnimationSubscription =
+            end->OnAnimationFinished.Subscribe([this] { LevelEndAnimation_OnAnimationFinished(); }, this);
+        end->StartRoutine(end->CO_StartAnimation());
+    }
+    else
+    {
+        LevelEndAnimation_OnAnimationFinished();
+    }
+}
+
+void LevelGameplayData::LevelEndAnimation_OnAnimationFinished()
+{
+    m_EndAnimationSubscription.Reset();
+    OnLevelClosed.Invoke(true);
+}
+
+void LevelGameplayData::Stop()
+{
+    m_Lock = true;
+    if (auto* satelite = SateliteController::Instance())
+    {
+        satelite->Stop();
+    }
+    m_EngineSpeedSubscription.Reset();
+    m_StructureSpeedSubscription.Reset();
+    m_FrontSailSpeedSubscription.Reset();
+    m_MainSailSpeedSubscription.Reset();
+    m_SOSSubscription.Reset();
+}
+
+} // namespace Brelto::Tidewake::Gameplay

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/Core/Event.h"
+#include "engine/Core/Ref.h"
+#include "game/Game/BaseGameplayData.h"
+
+namespace Brelto::Tidewake::Gameplay
+{
+
+class LevelStartAnimation;
+class LevelEndAnimation;
+class LevelHarborController;
+
+// The voyage: it owns the remaining distance and the boat's speed, runs the clock and the tank, decides
+// when the voyage is won (the distance reaches 0) or lost (the distress call is confirmed) and tells the
+// rest of the game through its static events.
+class LevelGameplayData : public Game::BaseGameplayData
+{
+public:
+    static constexpr float ENGINE_AND_SAIL_ACTIVATED_SPEED_RATIO = 0.5f;
+    static constexpr float ALL_ENGINE_ACTIVATED_SPEED_RATIO = 0.7f;
+
+    // (miles, knots) once the start animation has finished.
+    static inline Engine::Event<float, float> OnValueInitialized;
+    static inline Engine::Event<float> OnDistanceValueChanged;
+    static inline Engine::Event<float> OnSpeedValueChanged;
+    static inline Engine::Event<bool> OnFinished;
+    // (win, miles travelled, fuel used), right after OnFinished.
+    static inline Engine::Event<bool, float, float> OnSendValue;
+    static inline Engine::Event<bool> OnLevelClosed;
+
+    LevelGameplayData() : BaseGameplayData(Data::StateType::Level) {}
+
+    void SetAnimations(LevelStartAnimation* start, LevelEndAnimation* end);
+    void SetHarborController(LevelHarborController* harbors);
+
+    void Initialization() override;
+    void UpdateGameplay() override;
+    void Stop() override;
+
+    void ManageTutorial(bool isActive) { m_Tutorial = isActive; }
+    void ComputeSpeed();
+    // Ends the voyage once: a later call (a second distress confirmation, one on the finishing frame) is
+    // ignored, so nothing is paid or dated twice.
+    void Finished(bool win);
+
+    float InitialeMilesValue() const { return m_InitialeMilesValue; }
+    float MilesValue() const { return m_MilesValue; }
+    float SpeedValue() const { return m_SpeedValue; }
+    float SpeedRatio() const { return m_SpeedRatio; }
+    bool IsLocked() const { return m_Lock; }
+    bool IsFinished() const { return m_IsFinished; }
+    bool IsTutorial() const { return m_Tutorial; }
+    // Part of the journey sailed, 0 to 1 (1 for a journey without length).
+    float Progress() const;
+
+    void LevelStartAnimation_OnAnimationFinished();
+    void LevelEndAnimation_OnAnimationFinished();
+
+private:
+    Engine::Ref<LevelStartAnimation> m_LevelStartAnimation;
+    Engine::Ref<LevelEndAnimation> m_LevelEndAnimation;
+    Engine::Ref<LevelHarborController> m_LevelHarborController;
+    float m_InitialeMilesValue = 0.0f;
+    float m_MilesValue = 0.0f;
+    float m_SpeedValue = 0.0f;
+    float m_SpeedRatio = 0.0f;
+    float m_EngineSpeed = 0.0f;
+    float m_StructureSpeed = 0.0f;
+    float m_FrontSailSpeed = 0.0f;
+    float m_MainSailSpeed = 0.0f;
+    bool m_AllEngineActivated = false;
+    bool m_Lock = true;
+    bool m_Tutorial = false;
+    bool m_IsFinished = false;
+
+    Engine::Subscription m_StartAnimationSubscription;
+    Engine::Subscription m_EndAnimationSubscription;
+    Engine::Subscription m_EngineSpeedSubscription;
+    Engine::Subscription m_StructureSpeedSubscription;
+    Engine::Subscription m_FrontSailSpeedSubscription;
+    Engine::Subscription m_MainSailSpeedSubscription;
+    Engine::Subscription m_SOSSubscription;
+};
+
+} // namespace Brelto::Tidewake::Gameplay

@@ -1,0 +1,69 @@
+#include "game/Gameplay/LevelTime.h"
+
+#include "engine/Time/Time.h"
+#include "game/Data/SaveManager.h"
+#include "game/Data/SavePlayerManager.h"
+#include "game/Game/LibraryManager.h"
+#include "game/Gameplay/LevelGameplayData.h"
+#include "game/Gameplay/VoyageDay.h"
+
+namespace Brelto::Tidewake::Gameplay
+{
+
+void LevelTime::Initialization()
+{
+    const float ratio = VoyageDay::Library().GetTimeDaySecondRatio();
+    m_CurrentTimeSecondValue = ratio > 0.0f ? static_cast<float>(m_StartTimeSecond) / ratio : 0.0f;
+    m_TimeSecondRatio = 0.0f;
+    m_SectionRatio = 1.0f / static_cast<float>(m_SectionCount);
+    m_FinishDayCount = 0;
+    m_CurrentSectionIndex = 0;
+    m_FinishedSubscription = LevelGameplayData::OnFinished.Subscribe(
+        [this](bool win) { LevelGameplayData_OnFinished(win); }, this);
+    m_Lock = false;
+}
+
+void LevelTime::ManualUpdate()
+{
+    if (m_Lock)
+    {
+        return;
+    }
+    m_CurrentTimeSecondValue += Engine::Time::DeltaTime();
+    const int dayLength = VoyageDay::Library().m_TimeDaySecondInGame;
+    // Without a day length the day never ends: a clock that ended a day every frame would race the calendar.
+    m_TimeSecondRatio = dayLength > 0 ? m_CurrentTimeSecondValue / static_cast<float>(dayLength) : 0.0f;
+    if (m_TimeSecondRatio >= 1.0f)
+    {
+        m_CurrentTimeSecondValue = 0.0f;
+        ++m_FinishDayCount;
+        m_CurrentSectionIndex = 0;
+        OnTimeFinished.Invoke();
+    }
+    else if (m_TimeSecondRatio >= m_SectionRatio * static_cast<float>(m_CurrentSectionIndex))
+    {
+        OnTimeSectionFinished.Invoke(m_CurrentSectionIndex);
+        ++m_CurrentSectionIndex;
+    }
+}
+
+void LevelTime::Stop()
+{
+    m_Lock = true;
+    if (const Data::SaveManager* save = Data::SaveManager::Instance())
+    {
+        if (Data::SavePlayerManager* player = save->_SavePlayerManager())
+        {
+            player->AddDay(m_FinishDayCount + 1);
+        }
+    }
+    m_FinishedSubscription.Reset();
+    m_FinishDayCount = 0;
+}
+
+void LevelTime::LevelGameplayData_OnFinished(bool /*win*/)
+{
+    Stop();
+}
+
+} // namespace Brelto::Tidewake::Gameplay

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Core/Event.h"
+#include "game/Patterns/SingletonComponent.h"
+
+namespace Brelto::Tidewake::Gameplay
+{
+
+// The voyage clock: in-game days that last LibraryManager.m_TimeDaySecondInGame real seconds, each cut
+// into sections (the four sub-periods of the wind, the weather and the currents).
+class LevelTime : public Patterns::SingletonComponent<LevelTime>
+{
+public:
+    // A day ended; the day counter already names the new day.
+    static inline Engine::Event<> OnTimeFinished;
+    // A section of the day begins.
+    static inline Engine::Event<int> OnTimeSectionFinished;
+
+    void SetSectionCount(int sectionCount) { m_SectionCount = sectionCount > 0 ? sectionCount : 1; }
+    void SetStartTimeSecond(int startTimeSecond) { m_StartTimeSecond = startTimeSecond; }
+
+    void Initialization();
+    void ManualUpdate();
+    // The voyage is over: the player's date moves on by the days sailed plus one.
+    void Stop();
+
+    int SectionCount() const { return m_SectionCount; }
+    int StartTimeSecond() const { return m_StartTimeSecond; }
+    float CurrentTimeSecondValue() const { return m_CurrentTimeSecondValue; }
+    float TimeSecondRatio() const { return m_TimeSecondRatio; }
+    int FinishDayCount() const { return m_FinishDayCount; }
+    int CurrentSectionIndex() const { return m_CurrentSectionIndex; }
+    bool IsLocked() const { return m_Lock; }
+
+    void LevelGameplayData_OnFinished(bool win);
+
+private:
+    int m_SectionCount = 4;
+    int m_StartTimeSecond = 0;
+    float m_CurrentTimeSecondValue = 0.0f;
+    float m_TimeSecondRatio = 0.0f;
+    float m_SectionRatio = 0.25f;
+    int m_FinishDayCount = 0;
+    int m_CurrentSectionIndex = 0;
+    bool m_Lock = true;
+    Engine::Subscription m_FinishedSubscription;
+};
+
+} // namespace Brelto::Tidewake::Gameplay

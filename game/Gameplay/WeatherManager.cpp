@@ -1,0 +1,55 @@
+#include "game/Gameplay/WeatherManager.h"
+
+#include "game/Gameplay/LevelGameplayData.h"
+#include "game/Gameplay/LevelTime.h"
+#include "game/Gameplay/WeatherController.h"
+
+namespace Brelto::Tidewake::Gameplay
+{
+
+void WeatherManager::Initialization()
+{
+    m_CurrentWeatherScriptableObjects = {};
+    m_CurrentWeatherSprites = {};
+    m_CurrentWeatherBWSprites = {};
+    LevelTime_OnTimeFinished();
+    m_TimeFinishedSubscription =
+        LevelTime::OnTimeFinished.Subscribe([this] { LevelTime_OnTimeFinished(); }, this);
+    m_FinishedSubscription = LevelGameplayData::OnFinished.Subscribe(
+        [this](bool win) { LevelGameplayData_OnFinished(win); }, this);
+}
+
+void WeatherManager::Stop()
+{
+    m_TimeFinishedSubscription.Reset();
+    m_FinishedSubscription.Reset();
+}
+
+void WeatherManager::LevelTime_OnTimeFinished()
+{
+    const WeatherController* controller = WeatherController::Instance();
+    if (controller == nullptr)
+    {
+        return;
+    }
+    const LevelTime* time = LevelTime::Instance();
+    const int day = time != nullptr ? time->FinishDayCount() : 0;
+    for (int sub = 0; sub < ARRAY_COUNT; ++sub)
+    {
+        const auto index = static_cast<std::size_t>(sub);
+        const auto weather = controller->GetSubWeather(day, sub);
+        const bool isDay = sub < 2;
+        m_CurrentWeatherScriptableObjects[index] = weather;
+        m_CurrentWeatherSprites[index] =
+            weather == nullptr ? "" : (isDay ? weather->WeatherSprite() : weather->WeatherNightSprite());
+        m_CurrentWeatherBWSprites[index] =
+            weather == nullptr ? "" : (isDay ? weather->WeatherBWSprite() : weather->WeatherNightBWSprite());
+    }
+}
+
+void WeatherManager::LevelGameplayData_OnFinished(bool /*win*/)
+{
+    Stop();
+}
+
+} // namespace Brelto::Tidewake::Gameplay

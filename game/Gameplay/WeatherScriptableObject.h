@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Assets/AssetDatabase.h"
+#include "game/Gameplay/SkyboxParameter.h"
+#include "game/Gameplay/WaterParameter.h"
+
+#include <string>
+#include <vector>
+
+namespace Brelto::Tidewake::Gameplay
+{
+
+// One kind of weather: how much of the month's wind range it lets blow, which weathers its sub-periods may
+// turn into, and how the sky, the sea and the light look under it.
+class WeatherScriptableObject
+{
+public:
+    static constexpr const char* ASSET_TYPE = "weathers";
+
+    static WeatherScriptableObject Load(const Engine::AssetReader& reader);
+
+    const std::string& Name() const { return m_Name; }
+    int ID() const { return m_ID; }
+    const std::string& WeatherSprite() const { return m_WeatherSprite; }
+    const std::string& WeatherBWSprite() const { return m_WeatherBWSprite; }
+    const std::string& WeatherNightSprite() const { return m_WeatherNightSprite; }
+    const std::string& WeatherNightBWSprite() const { return m_WeatherNightBWSprite; }
+    float PowerMinRatio() const { return m_PowerMinRatio; }
+    float PowerMaxRatio() const { return m_PowerMaxRatio; }
+    const std::vector<int>& Probabilities() const { return m_Probabilities; }
+    const SkyboxParameter& DaySkyboxColor() const { return m_DaySkyboxColor; }
+    const SkyboxParameter& NightSkyboxColor() const { return m_NightSkyboxColor; }
+    const WaterParameter& DayWaterColor() const { return m_DayWaterColor; }
+    const WaterParameter& NightWaterColor() const { return m_NightWaterColor; }
+    bool IsRain() const { return m_IsRain; }
+    bool IsThunder() const { return m_IsThunder; }
+    float LightIntensity() const { return m_LightIntensity; }
+
+    std::string m_Name;
+    int m_ID = 0;
+    std::string m_WeatherSprite;
+    std::string m_WeatherBWSprite;
+    std::string m_WeatherNightSprite;
+    std::string m_WeatherNightBWSprite;
+    float m_PowerMinRatio = 0.0f;
+    float m_PowerMaxRatio = 1.0f;
+    std::vector<int> m_Probabilities;
+    SkyboxParameter m_DaySkyboxColor;
+    SkyboxParameter m_NightSkyboxColor;
+    WaterParameter m_DayWaterColor;
+    WaterParameter m_NightWaterColor;
+    bool m_IsRain = false;
+    bool m_IsThunder = false;
+    float m_LightIntensity = 1.0f;
+};
+
+} // namespace Brelto::Tidewake::Gameplay

@@ -1,0 +1,119 @@
+#include "engine/Assets/AssetDatabase.h"
+#include "game/Game/LibraryManager.h"
+#include "game/Game/NauticalCsvHelper.h"
+#include "game/Tools/CsvHelper.h"
+
+#include <gtest/gtest.h>
+
+namespace Brelto::Tidewake::Tests
+{
+
+using Game::NauticalCsvHelper;
+
+namespace
+{
+std::string Table(const std::string& firstLine, const std::string& cell)
+{
+    std::string text = "Location,Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec\n" + firstLine;
+    text += "\nSecond";
+    for (int month = 0; month < 12; ++month)
+    {
+        text += "," + cell;
+    }
+    return text;
+}
+
+std::string ErrorOf(const std::string& power, const std::string& direction,
+                    std::optional<std::size_t> count = {})
+{
+    try
+    {
+        NauticalCsvHelper::GenerateData(Tools::CsvHelper::GetValues(power),
+                                        Tools::CsvHelper::GetValues(direction), "wind_power.csv",
+                                        "wind_direction.csv", count);
+    }
+    catch (const Engine::AssetError& error)
+    {
+        return error.File() + ": " + error.Field();
+    }
+    return "";
+}
+
+const std::string GOOD_POWER_LINE = "First,1;5,2;6,3;7,4;8,5;9,6;10,7;11,8;12,9;13,10;14,11;15, +12 ; 16 \r";
+const std::string GOOD_DIRECTION_LINE = "First,0,1,2,0,1,2,0,1,2,0,1,2\r";
+} // namespace
+
+TEST(NauticalTables, CellsAllowSignsSpacesAndATrailingCarriageReturn)
+{
+    ASSERT_EQ(ErrorOf(Table(GOOD_POWER_LINE, "3;4"), Table(GOOD_DIRECTION_LINE, "1")), "");
+    EXPECT_EQ(NauticalCsvHelper::GetNauticalPowerDataWithLocationMonth("First", 12), std::make_pair(12, 16));
+    EXPECT_EQ(NauticalCsvHelper::GetNauticalPowerDataWithLocationMonth("First", 1), std::make_pair(1, 5));
+    EXPECT_EQ(NauticalCsvHelper::GetNauticalPowerDataWithLocationMonth("Second", 7), std::make_pair(3, 4));
+    EXPECT_EQ(NauticalCsvHelper::GetNauticalDirectionDifficulty("First", 12), 2);
+    EXPECT_EQ(NauticalCsvHelper::GetNauticalDirectionDifficulty("Second", 3), 1);
+    EXPECT_EQ(NauticalCsvHelper::GetNauticalPowerData().size(), 2u);
+    NauticalCsvHelper::GenerateData({}, {});
+    EXPECT_EQ(NauticalCsvHelper::GetNauticalPowerDataWithLocationMonth("First", 1), std::make_pair(0, 0));
+}
+
+TEST(NauticalTables, MalformedLinesAreRejectedWithTheirPlace)
+{
+    const std::string direction = Table(GOOD_DIRECTION_LINE, "1");
+    const std::string power = Table(GOOD_POWER_LINE, "3;4");
+    EXPECT_EQ(ErrorOf(Table("First,1;5,2;6", "3;4"), direction), "wind_power.csv: line 2, cell 4");
+    EXPECT_EQ(ErrorOf(Table(GOOD_POWER_LINE, "3-4"), direction), "wind_power.csv: line 3, cell 2");
+    EXPECT_EQ(ErrorOf(Table(GOOD_POWER_LINE, "3;x"), direction), "wind_power.csv: line 3, cell 2");
+    EXPECT_EQ(ErrorOf(Table(GOOD_POWER_LINE, "3;4;5"), direction), "wind_power.csv: line 3, cell 2");
+    EXPECT_EQ(ErrorOf(power + "\n", direction).substr(0, 22), "wind_power.csv: line 4");
+    EXPECT_EQ(ErrorOf(power, Table(GOOD_DIRECTION_LINE, "1.5")), "wind_direction.csv: line 3, cell 2");
+    EXPECT_EQ(ErrorOf(power, Table(GOOD_DIRECTION_LINE, "5"), 5), "wind_direction.csv: line 3, cell 2");
+    EXPECT_EQ(ErrorOf(power, Table(GOOD_DIRECTION_LINE, "4"), 5), "");
+}
+
+TEST(LibraryPresets, DrawsThatWouldIndexOutsideAListAreRejected)
+{
+    const auto weather = [](std::vector<int> probabilities)
+    {
+        auto preset = std::make_shared<Gameplay::WeatherScriptableObject>();
+        preset->m_Name = "Weather";
+        preset->m_Probabilities = std::move(probabilities);
+        return preset;
+    };
+    const auto fieldOfError = [](const Game::LibraryManager& library)
+    {
+        try
+        {
+            library.ValidatePresets("Library.json");
+        }
+        catch (const Engine::AssetError& error)
+        {
+            return error.Field();
+        }
+        return std::string();
+    };
+
+    Game::LibraryManager library;
+    library.m_WeatherScriptableObjects = {weather({0, 1}), weather({1})};
+    library.m_WeatherScriptableObjectsTutorial = {weather({0})};
+    library.m_WeathersToMoveForward = {{10, {0, 1}, {library.m_WeatherScriptableObjects[0]}},
+                                       {20, {1}, {library.m_WeatherScriptableObjects[1]}}};
+    library.m_WeatherToMoveForwardTutorial = {5, {0}, {library.m_WeatherScriptableObjectsTutorial[0]}};
+    library.m_NauticalPowers = {10, 20};
+    library.m_NauticalScriptableObjects.resize(3, std::make_shared<Gameplay::NauticalScriptableObject>());
+    EXPECT_EQ(fieldOfError(library), "");
+
+    library.m_NauticalScriptableObjects.pop_back();
+    EXPECT_EQ(fieldOfError(library), "m_NauticalScriptableObjects");
+    library.m_NauticalScriptableObjects.push_back(library.m_NauticalScriptableObjects.front());
+
+    library.m_WeathersToMoveForward[1].m_RandomDifficulties = {2};
+    EXPECT_EQ(fieldOfError(library), "m_WeathersToMoveForward[1].m_RandomDifficulties");
+    library.m_WeathersToMoveForward[1].m_RandomDifficulties = {1};
+
+    library.m_WeatherToMoveForwardTutorial.m_RandomWeathers = {weather({1})};
+    EXPECT_EQ(fieldOfError(library), "m_WeatherToMoveForwardTutorial.m_RandomWeathers");
+    library.m_WeatherToMoveForwardTutorial.m_RandomWeathers.clear();
+    EXPECT_EQ(fieldOfError(library), "m_WeatherToMoveForwardTutorial.m_RandomWeathers");
+}
+
+} // namespace Brelto::Tidewake::Tests
