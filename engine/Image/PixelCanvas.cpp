@@ -1,12 +1,12 @@
 #include "engine/Image/PixelCanvas.h"
 
 #include "engine/Image/BitmapFont.h"
+#include "engine/Render/Image.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <png.h>
 
 namespace Engine
 {
@@ -169,42 +169,9 @@ int PixelCanvas::TextWidth(std::string_view text, int scale)
 
 bool PixelCanvas::SavePng(const std::string& path, std::string& error) const
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file)
-    {
-        error = "cannot write \"" + path + "\"";
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    if (png == nullptr || info == nullptr)
-    {
-        png_destroy_write_struct(&png, nullptr);
-        error = "cannot start the PNG writer";
-        return false;
-    }
-    std::vector<png_bytep> rows(static_cast<std::size_t>(m_Height));
-    for (int y = 0; y < m_Height; ++y)
-    {
-        rows[static_cast<std::size_t>(y)] =
-            const_cast<png_bytep>(m_Pixels.data()) +
-            static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) * 4;
-    }
-    if (setjmp(png_jmpbuf(png)))
-    {
-        png_destroy_write_struct(&png, &info);
-        error = "writing \"" + path + "\" failed";
-        return false;
-    }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, static_cast<png_uint_32>(m_Width), static_cast<png_uint_32>(m_Height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    Image image(m_Width, m_Height);
+    image.GetPixels() = m_Pixels;
+    return image.SavePng(path, &error);
 }
 
 } // namespace Engine
