@@ -7,11 +7,11 @@
 #include "game/Game/CsvHelperManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/CurrentController.h"
+#include "game/Gameplay/LevelDate.h"
+#include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/NauticalController.h"
 #include "game/Gameplay/VoyageDay.h"
 #include "game/Gameplay/WeatherController.h"
-#include "game/Gameplay/LevelDate.h"
-#include "game/Gameplay/LevelDestination.h"
 
 #include <charconv>
 #include <iostream>

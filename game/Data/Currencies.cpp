@@ -32,7 +32,8 @@ std::optional<int> AfterSpending(int balance, int price)
 int SaturatingSum(int value, int added)
 {
     const long long sum = static_cast<long long>(value) + added;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 } // namespace
 

@@ -5,7 +5,8 @@
 namespace Brelto::Tidewake::Earth
 {
 
-std::vector<glm::vec3> SegmentOnSphere::GetPointsBetween(const glm::vec3& a, const glm::vec3& b, float spacing)
+std::vector<glm::vec3> SegmentOnSphere::GetPointsBetween(const glm::vec3& a, const glm::vec3& b,
+                                                         float spacing)
 {
     const float distance = glm::length(b - a);
     const glm::vec3 direction = distance <= 0.00001f ? glm::vec3(0.0f) : (b - a) / distance;

@@ -17,7 +17,8 @@ void CountriesCsvHelper::Initialization()
                  m_CountryLongitudeAndLatitude->m_File.string());
 }
 
-void CountriesCsvHelper::GenerateData(const std::vector<std::vector<std::string>>& values, const std::string& file)
+void CountriesCsvHelper::GenerateData(const std::vector<std::vector<std::string>>& values,
+                                      const std::string& file)
 {
     Tools::CsvHelper::RequireCells(values, CELL_COUNT, file);
     std::vector<CountryData> countries;
@@ -56,8 +57,9 @@ const CountriesCsvHelper::CountryData& CountriesCsvHelper::GetCountryDataByIndex
     const auto& countries = GetCountryData();
     if (index < 0 || static_cast<std::size_t>(index) >= countries.size())
     {
-        throw std::out_of_range("country index " + std::to_string(index) + " is outside the countries table (" +
-                                std::to_string(countries.size()) + " rows)");
+        throw std::out_of_range("country index " + std::to_string(index) +
+                                " is outside the countries table (" + std::to_string(countries.size()) +
+                                " rows)");
     }
     return countries[static_cast<std::size_t>(index)];
 }

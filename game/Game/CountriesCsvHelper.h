@@ -32,7 +32,8 @@ public:
 
     // Builds the table; throws Engine::AssetError naming the file, line and cell of a malformed line.
     void Initialization();
-    void GenerateData(const std::vector<std::vector<std::string>>& values, const std::string& file = "countries");
+    void GenerateData(const std::vector<std::vector<std::string>>& values,
+                      const std::string& file = "countries");
 
     const std::vector<CountryData>& GetCountryData();
     // Throws std::out_of_range for an index outside the table.

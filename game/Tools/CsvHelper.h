@@ -23,7 +23,8 @@ public:
                              const std::string& file);
     // Parses a decimal number written with "." (the same in every culture); throws Engine::AssetError naming
     // the file, line and cell when the text is not a number.
-    static float ParseFloat(const std::string& text, const std::string& file, std::size_t row, std::size_t cell);
+    static float ParseFloat(const std::string& text, const std::string& file, std::size_t row,
+                            std::size_t cell);
     static int ParseInt(const std::string& text, const std::string& file, std::size_t row, std::size_t cell);
     static std::string Position(std::size_t row, std::size_t cell);
 };

@@ -34,8 +34,8 @@ glm::vec3 Intersection(const glm::vec3& q1, const glm::vec3& d1, const glm::vec3
 }
 } // namespace
 
-LineMeshData LineBuilder::GenerateLine(const std::vector<glm::vec3>& points, const std::vector<glm::vec3>& localUps,
-                                       float lineThickness)
+LineMeshData LineBuilder::GenerateLine(const std::vector<glm::vec3>& points,
+                                       const std::vector<glm::vec3>& localUps, float lineThickness)
 {
     m_Points = points;
     m_LocalUps = localUps;

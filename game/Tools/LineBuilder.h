@@ -21,8 +21,8 @@ public:
     // Builds the ribbon of half-width `lineThickness` through `points`, each side perpendicular to the
     // direction and to the point's local up. Needs at least two points (fewer give an empty mesh) and as
     // many ups as points.
-    static LineMeshData GenerateLine(const std::vector<glm::vec3>& points, const std::vector<glm::vec3>& localUps,
-                                     float lineThickness);
+    static LineMeshData GenerateLine(const std::vector<glm::vec3>& points,
+                                     const std::vector<glm::vec3>& localUps, float lineThickness);
 
     // Working data of the last line built.
     static float m_LineThickness;

@@ -13,7 +13,8 @@ class Random
 {
 public:
     static int Range(int minInclusive, int maxExclusive, std::optional<std::uint32_t> seed = std::nullopt);
-    static float Range(float minInclusive, float maxInclusive, std::optional<std::uint32_t> seed = std::nullopt);
+    static float Range(float minInclusive, float maxInclusive,
+                       std::optional<std::uint32_t> seed = std::nullopt);
 };
 
 } // namespace Brelto::Tidewake::Tools

@@ -9,9 +9,9 @@
 #include "game/Game/LibraryManager.h"
 #include "game/Game/NauticalCsvHelper.h"
 #include "game/Gameplay/CurrentController.h"
+#include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/NauticalController.h"
 #include "game/Gameplay/WeatherController.h"
-#include "game/Gameplay/LevelDestination.h"
 
 #include <gtest/gtest.h>
 #include <memory>
