@@ -72,8 +72,14 @@ def build_journeys():
             pts.append((by_key[s][1], by_key[s][2]))
             pts.extend(tuple(p) for p in bonus)
         length = geo.route_km(pts)
-        factor = 1.12 if length < 600 else 1.06
-        distance = float(5 * round(length * factor / 5))
+        released = places.JOURNEY_KM.get(f"{a}-{b}")
+        if released is None:
+            factor = 1.12 if length < 600 else 1.06
+            distance = float(5 * round(length * factor / 5))
+        elif 0.95 * length <= released <= 1.3 * length:
+            distance = float(released)
+        else:
+            raise SystemExit(f"{a}-{b}: released distance {released} km does not fit its route of {length:.0f} km")
         zones = {by_key[a][5], by_key[b][5]}
         zone = max(zones, key=ZONE_ORDER.index)
         built.append(dict(a=a, b=b, data=data, km=distance, zone=zone, id=j))

@@ -35,137 +35,164 @@ def _land_near(mask, p, margin_cells):
     return False
 
 
+CLEARANCE_KM = 5.0
+LOOK_AHEAD = 80
+KM_PER_DEG = geo.EARTH_RADIUS_KM * math.pi / 180
+
+
+class _Sea:
+    """Distances to the nearest land on the cells of the land mask, capped at CLEARANCE_KM, with the
+    stretch round a harbour end left free (the land data draws its bay closed)."""
+
+    def __init__(self, mask, harbours):
+        self.mask = mask
+        self.harbours = harbours
+        self.cache = {}
+
+    def pos(self, rc):
+        m = self.mask
+        return (m.LAT_MIN + (rc[0] + 0.5) * m.cell, m.LON_MIN + (rc[1] + 0.5) * m.cell)
+
+    def land_km(self, rc):
+        """Kilometres from the cell to the nearest land cell, CLEARANCE_KM when none is nearer."""
+        if rc in self.cache:
+            return self.cache[rc]
+        m = self.mask
+        lat = self.pos(rc)[0]
+        dy = m.cell * KM_PER_DEG
+        dx = dy * math.cos(math.radians(lat))
+        nr, nc = int(CLEARANCE_KM / dy) + 1, int(CLEARANCE_KM / dx) + 1
+        best = CLEARANCE_KM
+        for r in range(rc[0] - nr, rc[0] + nr + 1):
+            if not 0 <= r < m.rows:
+                continue
+            base = r * m.cols
+            for c in range(rc[1] - nc, rc[1] + nc + 1):
+                if 0 <= c < m.cols and m.raster[base + c]:
+                    best = min(best, math.hypot((r - rc[0]) * dy, (c - rc[1]) * dx))
+        self.cache[rc] = best
+        return best
+
+    def harbour_km(self, p):
+        return min((geo.great_circle_km(p, h) for h in self.harbours), default=1e9)
+
+    def wanted_km(self, p):
+        """Clearance a route keeps at p: the full one at sea, less and less near a harbour end."""
+        return max(0.0, min(CLEARANCE_KM, self.harbour_km(p) - HARBOUR_TOLERANCE_KM))
+
+
 def find_bonus_points(mask, a, b, a_is_harbour, b_is_harbour):
-    """Intermediate (lat, lon) points that take the leg a-b round land; empty when the direct leg is clear."""
-    if leg_land_km(mask, a, b, a_is_harbour, b_is_harbour) == 0:
+    """Intermediate (lat, lon) points that take the leg a-b round land, CLEARANCE_KM off the coast where
+    the sea allows it; empty when the direct leg keeps that clearance."""
+    sea = _Sea(mask, [p for p, h in ((a, a_is_harbour), (b, b_is_harbour)) if h])
+    if _clear(sea, a, b, a_is_harbour, b_is_harbour, CLEARANCE_KM):
         return []
-    span = max(abs(a[0] - b[0]), abs(a[1] - b[1]))
-    cell = 0.04 if span < 3 else 0.08 if span < 8 else 0.2
-    while True:
-        try:
-            bonus = _route(mask, a, b, a_is_harbour, b_is_harbour, span, cell)
-            return _refine(mask, a, b, a_is_harbour, b_is_harbour, bonus, cell)
-        except RuntimeError:
-            if cell <= mask.cell:
-                raise
-            cell = max(mask.cell, cell / 2)
+    path = _grid_route(sea, a, b)
+    return _pull(sea, path, a_is_harbour, b_is_harbour)
 
 
-def _refine(mask, a, b, a_is_harbour, b_is_harbour, bonus, cell):
-    """Routes again, on a finer grid, every step of a coarse route that still touches land."""
-    if cell <= mask.cell * 2:
-        return bonus
-    pts = [a] + [tuple(p) for p in bonus] + [b]
-    out = []
-    for i in range(len(pts) - 1):
-        ha, hb = i == 0 and a_is_harbour, i == len(pts) - 2 and b_is_harbour
-        if leg_land_km(mask, pts[i], pts[i + 1], ha, hb) > 0:
-            span = max(abs(pts[i][0] - pts[i + 1][0]), abs(pts[i][1] - pts[i + 1][1]))
-            finer = min(cell / 2, 0.04)
-            out.extend(_refine(mask, pts[i], pts[i + 1], ha, hb,
-                               _route(mask, pts[i], pts[i + 1], ha, hb, span, finer), finer))
-        if i < len(pts) - 2:
-            out.append(pts[i + 1])
-    return out
+def _clear(sea, a, b, a_is_harbour, b_is_harbour, need_km):
+    """Whether every point of the leg a-b keeps need_km from land (the check's harbour stretch aside)."""
+    length = geo.great_circle_km(a, b)
+    points = geo.sample_leg(a, b, 0.5)
+    for k, p in enumerate(points):
+        t = k / (len(points) - 1) if len(points) > 1 else 0
+        if (a_is_harbour and t * length < HARBOUR_TOLERANCE_KM) or (b_is_harbour and (1 - t) * length < HARBOUR_TOLERANCE_KM):
+            continue
+        rc = sea.mask.cell_of(*p)
+        if sea.mask.is_land(*p):
+            return False
+        if sea.land_km(rc) < min(need_km, sea.wanted_km(p)):
+            return False
+    return True
 
 
-def _route(mask, a, b, a_is_harbour, b_is_harbour, span, cell):
-    margin = max(1.5, 0.35 * span)
-    lat0, lat1 = min(a[0], b[0]) - margin, max(a[0], b[0]) + margin
-    lon0, lon1 = min(a[1], b[1]) - margin, max(a[1], b[1]) + margin
-    rows = int((lat1 - lat0) / cell) + 1
-    cols = int((lon1 - lon0) / cell) + 1
-    fine = max(1, int(round(cell / mask.cell)))
+def _grid_route(sea, a, b):
+    """Cheapest path over the mask cells from a to b, the cost of a step growing near the coast."""
+    mask = sea.mask
+    start, goal = mask.cell_of(*a), mask.cell_of(*b)
+    goal_pos = sea.pos(goal)
 
-    def blocked(r, c):
-        lat = lat0 + r * cell
-        lon = lon0 + c * cell
-        pad = 0 if cell <= mask.cell else 1
-        for dr in range(-pad, fine + pad):
-            for dc in range(-pad, fine + pad):
-                if mask.is_land(lat + dr * mask.cell, lon + dc * mask.cell):
-                    return True
-        return False
+    def free(rc):
+        if not (0 <= rc[0] < mask.rows and 0 <= rc[1] < mask.cols):
+            return False
+        p = sea.pos(rc)
+        if sea.harbour_km(p) < HARBOUR_TOLERANCE_KM:
+            return True
+        return not mask.raster[rc[0] * mask.cols + rc[1]]
 
-    cache = {}
+    def penalty(rc):
+        if mask.raster[rc[0] * mask.cols + rc[1]]:
+            return 5.0
+        want = sea.wanted_km(sea.pos(rc))
+        if want <= 0:
+            return 1.0
+        return 1.0 + 4.0 * max(0.0, want - sea.land_km(rc)) / CLEARANCE_KM
 
-    def near_harbour(r, c):
-        p = (lat0 + r * cell, lon0 + c * cell)
-        return (a_is_harbour and geo.great_circle_km(p, a) < HARBOUR_TOLERANCE_KM) or (
-            b_is_harbour and geo.great_circle_km(p, b) < HARBOUR_TOLERANCE_KM)
-
-    def sea(r, c):
-        key = (r, c)
-        if key not in cache:
-            cache[key] = 0 <= r < rows and 0 <= c < cols and (near_harbour(r, c) or not blocked(r, c))
-        return cache[key]
-
-    def nearest_sea(p):
-        r0 = int(round((p[0] - lat0) / cell))
-        c0 = int(round((p[1] - lon0) / cell))
-        for radius in range(0, 40):
-            best = None
-            for r in range(r0 - radius, r0 + radius + 1):
-                for c in range(c0 - radius, c0 + radius + 1):
-                    if max(abs(r - r0), abs(c - c0)) == radius and sea(r, c):
-                        d = (r - r0) ** 2 + (c - c0) ** 2
-                        if best is None or d < best[0]:
-                            best = (d, (r, c))
-            if best:
-                return best[1]
-        raise RuntimeError(f"no sea near {p}")
-
-    def pos(rc):
-        return (lat0 + rc[0] * cell, lon0 + rc[1] * cell)
-
-    def cost(p, q):
-        lat = math.radians((p[0] + q[0]) / 2)
-        return math.hypot(p[0] - q[0], (p[1] - q[1]) * math.cos(lat))
-
-    start, goal = nearest_sea(a), nearest_sea(b)
-    goal_pos = pos(goal)
     frontier = [(0.0, start)]
     came = {start: None}
     spent = {start: 0.0}
+    steps = [(dr, dc) for dr in (-1, 0, 1) for dc in (-1, 0, 1) if dr or dc]
     while frontier:
         _, current = heapq.heappop(frontier)
         if current == goal:
             break
-        cp = pos(current)
-        for dr in (-1, 0, 1):
-            for dc in (-1, 0, 1):
-                if dr == dc == 0:
-                    continue
-                nxt = (current[0] + dr, current[1] + dc)
-                if not sea(*nxt):
-                    continue
-                np_ = pos(nxt)
-                g = spent[current] + cost(cp, np_)
-                if nxt not in spent or g < spent[nxt]:
-                    spent[nxt] = g
-                    came[nxt] = current
-                    heapq.heappush(frontier, (g + cost(np_, goal_pos), nxt))
+        cp = sea.pos(current)
+        g0 = spent[current]
+        for dr, dc in steps:
+            nxt = (current[0] + dr, current[1] + dc)
+            if not free(nxt):
+                continue
+            np_ = sea.pos(nxt)
+            g = g0 + geo.great_circle_km(cp, np_) * penalty(nxt)
+            if g < spent.get(nxt, 1e18):
+                spent[nxt] = g
+                came[nxt] = current
+                heapq.heappush(frontier, (g + 1.2 * geo.great_circle_km(np_, goal_pos), nxt))
     if goal not in came:
         raise RuntimeError(f"no sea route from {a} to {b}")
     path = []
     node = goal
     while node is not None:
-        path.append(pos(node))
+        path.append(node)
         node = came[node]
     path.reverse()
-    path = [a] + path + [b]
+    return [a] + [sea.pos(rc) for rc in path[1:-1]] + [b], [sea.land_km(rc) for rc in path]
 
+
+def _pull(sea, route, a_is_harbour, b_is_harbour):
+    """Straightens the grid path: from each kept point, the farthest point of the path it sees without
+    coming nearer to land than the path itself did (a short run of hidden points does not end the look)."""
+    points, clearances = route
     bonus = []
-    i = 0
-    while i < len(path) - 1:
-        j = len(path) - 1
-        while j > i + 1:
-            ok = leg_land_km(mask, path[i], path[j], i == 0 and a_is_harbour, j == len(path) - 1 and b_is_harbour,
-                             margin_cells=0) == 0
-            if ok:
-                break
-            j -= 1
-        if j < len(path) - 1:
-            bonus.append((round(path[j][0], 3), round(path[j][1], 3)))
-        i = j
-    return bonus
+    i, last = 0, len(points) - 1
+    while i < last:
+        best, floor, misses = i + 1, clearances[i], 0
+        for j in range(i + 1, last + 1):
+            floor = min(floor, clearances[j])
+            # A path point next to a harbour may lie on the land drawn over its bay: only the end may.
+            if (j == last or not sea.mask.is_land(*points[j])) and _clear(
+                    sea, points[i], points[j], i == 0 and a_is_harbour, j == last and b_is_harbour, floor - 0.5):
+                best, misses = j, 0
+            else:
+                misses += 1
+                if misses > LOOK_AHEAD:
+                    break
+        if best < last:
+            bonus.append((round(points[best][0], 3), round(points[best][1], 3)))
+        i = best
+    return _drop(sea, [points[0]] + bonus + [points[-1]], a_is_harbour, b_is_harbour)
+
+
+def _drop(sea, pts, a_is_harbour, b_is_harbour):
+    """Leaves out every kept point its two neighbours can do without, at the clearance the three keep."""
+    pts = list(pts)
+    k = 1
+    while k < len(pts) - 1:
+        need = min(sea.land_km(sea.mask.cell_of(*p)) for p in pts[k - 1 : k + 2]) - 0.5
+        if _clear(sea, pts[k - 1], pts[k + 1], k == 1 and a_is_harbour, k + 1 == len(pts) - 1 and b_is_harbour, need):
+            del pts[k]
+            k = max(1, k - 1)
+        else:
+            k += 1
+    return pts[1:-1]
