@@ -2,6 +2,7 @@
 
 #include "engine/Input/Input.h"
 #include "engine/Platform/PlatformError.h"
+#include "engine/Render/GpuContext.h"
 #include "engine/Render/RenderTarget.h"
 
 #include <EGL/egl.h>
@@ -181,6 +182,7 @@ Window::Window(const WindowOptions& options) : m_Headless(options.m_Headless)
         throw PlatformError("cannot create an OpenGL ES 3.0 context: " + reason);
     }
     KeepDriverModulesLoaded();
+    GpuContext::Begin();
     SDL_GL_MakeCurrent(AsSdl(m_SdlWindow), m_GlContext);
     SDL_GL_SetSwapInterval(options.m_VSync && !m_Headless ? 1 : 0);
     if (const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
@@ -195,6 +197,7 @@ Window::Window(const WindowOptions& options) : m_Headless(options.m_Headless)
     }
     catch (...)
     {
+        GpuContext::End();
         SDL_GL_DeleteContext(m_GlContext);
         SDL_DestroyWindow(AsSdl(m_SdlWindow));
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -212,6 +215,7 @@ Window::~Window()
     }
     SDL_GL_MakeCurrent(AsSdl(m_SdlWindow), m_GlContext);
     m_FrameTarget.reset();
+    GpuContext::End();
     SDL_GL_MakeCurrent(nullptr, nullptr);
     SDL_GL_DeleteContext(m_GlContext);
     SDL_DestroyWindow(AsSdl(m_SdlWindow));

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine::UI
+{
+
+// The pieces of a text with inline sprite tags: <sprite name="X"> (quotes optional, single or double).
+// A tag that does not parse stays in the text as written; "\n" is a line break.
+class RichText
+{
+public:
+    struct Segment
+    {
+        enum class Kind
+        {
+            Text,
+            Sprite,
+            LineBreak,
+        };
+        Kind m_Kind = Kind::Text;
+        std::string m_Value;
+        bool operator==(const Segment&) const = default;
+    };
+
+    static std::vector<Segment> Parse(std::string_view text, bool richText = true);
+};
+
+} // namespace Engine::UI
