@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/PreferenceFile.h"
+#include "engine/Audio/AudioDevice.h"
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/PlatformError.h"
 #include "engine/Services/Screen.h"
@@ -93,11 +94,14 @@ int GameApp::Run()
     }
     Engine::Screen::SetBackend([](bool neverSleep) { Engine::Window::SetScreenSleepAllowed(!neverSleep); });
     m_Frame->SetClearColor(Engine::Color::FromHex(0x0B3C5D));
+    // Without any audio device the game still runs, silently (the device says so once).
+    Engine::AudioDevice::Open();
 
     std::string error;
     if (const int status = Start(error); status != EXIT_OK)
     {
         std::cerr << "tidewake: " << error << "\n";
+        Engine::AudioDevice::Close();
         m_Frame.reset();
         return status;
     }
@@ -127,6 +131,7 @@ int GameApp::Run()
         }
     }
     Quit();
+    Engine::AudioDevice::Close();
     Engine::Screen::SetBackend(nullptr);
     m_Frame.reset();
     return EXIT_OK;

@@ -60,8 +60,11 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     gameplay.SetGameplayData({&hangar});
 
     auto& audio = AddManager<Tools::AudioManager>(scene, "AudioManager");
+    // The clips are synthesized by the build into sounds/, next to the assets folder.
+    audio.Load(assets, assets.Root().parent_path() / "sounds");
     auto& notifications = AddManager<NotificationsManager>(scene, "NotificationsManager");
     auto& localization = AddManager<Tools::LocalizationManager>(scene, "LocalizationManager");
+    Tools::LocalizationManager::LoadTables(assets);
     auto& review = AddManager<StoreReviewManager>(scene, "StoreReviewManager");
     auto& services = AddManager<GameServicesManager>(scene, "GameServicesManager");
     auto& hours = AddManager<TotalHoursController>(scene, "TotalHoursController");

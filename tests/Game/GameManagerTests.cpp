@@ -1,4 +1,5 @@
 #include "Support/GameHarness.h"
+#include "engine/Audio/AudioClip.h"
 #include "game/Cameras/CameraManager.h"
 #include "game/Controls/ControlManager.h"
 #include "game/Game/GameManager.h"
@@ -8,6 +9,7 @@
 #include "game/Game/StateManager.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Tools/AudioManager.h"
+#include "game/Tools/AudioPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +69,10 @@ TEST_F(GameManagerTest, StartsInLoadingWithEveryStateManagerParked)
     EXPECT_EQ(Controls::ControlManager::Instance()->StateType(), StateType::Null);
     EXPECT_EQ(Cameras::CameraManager::Instance()->StateType(), StateType::Null);
     EXPECT_EQ(Gameplay().StateType(), StateType::Null);
-    EXPECT_EQ(Tools::AudioManager::Instance()->LastPlayed(), Data::AudioID::Ambiance);
+    const auto players = Tools::AudioManager::Instance()->CurrentAudioSources();
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players[0]->Clip()->Name(), "Ambiance");
+    EXPECT_TRUE(players[0]->Loop());
 }
 
 TEST_F(GameManagerTest, StateChangesSwitchControlsCameraThenGameplayOnce)

@@ -6,6 +6,7 @@
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/Time/Time.h"
 #include "game/Game/GameScene.h"
+#include "game/Tools/AudioManager.h"
 
 #include <memory>
 
@@ -31,6 +32,9 @@ public:
         m_Assets = std::make_unique<Engine::AssetDatabase>(Engine::AssetDatabase::Load(ShippedAssets()));
         m_Scene = std::make_unique<Engine::Scene>();
         Brelto::Tidewake::Game::GameScene::Build(*m_Scene, *m_Assets);
+        // The shipped assets sit in the sources; the synthesized clips only in the build.
+        m_Scene->FindObjectOfType<Brelto::Tidewake::Tools::AudioManager>()->Load(
+            *m_Assets, std::filesystem::path(TIDEWAKE_BINARY_DIR) / "sounds");
     }
     ~GameHarness()
     {

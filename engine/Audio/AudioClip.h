@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+// A sound file that could not be read, with the file and the reason.
+class AudioError : public std::runtime_error
+{
+public:
+    AudioError(std::string file, std::string reason);
+    const std::string& File() const { return m_File; }
+    const std::string& Reason() const { return m_Reason; }
+
+private:
+    std::string m_File;
+    std::string m_Reason;
+};
+
+// Decoded sound: interleaved stereo float samples at the mixer's rate, shared read-only between the game
+// and the audio thread.
+class AudioClip
+{
+public:
+    static constexpr int CHANNELS = 2;
+
+    AudioClip(std::string name, int sampleRate, std::vector<float> interleavedStereo);
+
+    // Decodes a WAV file (any format SDL reads) and converts it to stereo float at `sampleRate`.
+    // Throws AudioError naming the file.
+    static std::shared_ptr<const AudioClip> LoadWav(const std::filesystem::path& file, int sampleRate);
+
+    const std::string& Name() const { return m_Name; }
+    int SampleRate() const { return m_SampleRate; }
+    std::size_t FrameCount() const { return m_Samples.size() / CHANNELS; }
+    // Seconds at pitch 1.
+    float Length() const;
+    const std::vector<float>& Samples() const { return m_Samples; }
+
+private:
+    std::string m_Name;
+    int m_SampleRate;
+    std::vector<float> m_Samples;
+};
+
+} // namespace Engine

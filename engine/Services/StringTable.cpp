@@ -1,0 +1,52 @@
+#include "engine/Services/StringTable.h"
+
+#include "engine/Assets/AssetDatabase.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace Engine
+{
+
+StringTable StringTable::LoadJson(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+    {
+        throw AssetError(file.string(), "", "cannot be opened");
+    }
+    std::stringstream text;
+    text << stream.rdbuf();
+    nlohmann::json json;
+    try
+    {
+        json = nlohmann::json::parse(text.str());
+    }
+    catch (const nlohmann::json::parse_error& error)
+    {
+        throw AssetError(file.string(), "", std::string("is not valid JSON (") + error.what() + ")");
+    }
+    if (!json.is_object())
+    {
+        throw AssetError(file.string(), "", "must be an object of key -> text");
+    }
+    std::map<std::string, std::string, std::less<>> entries;
+    for (const auto& [key, value] : json.items())
+    {
+        if (!value.is_string())
+        {
+            throw AssetError(file.string(), key, "must be a text");
+        }
+        entries.emplace(key, value.get<std::string>());
+    }
+    return StringTable(std::move(entries));
+}
+
+const std::string* StringTable::Find(std::string_view key) const
+{
+    const auto found = m_Entries.find(key);
+    return found != m_Entries.end() ? &found->second : nullptr;
+}
+
+} // namespace Engine

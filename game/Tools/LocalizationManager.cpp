@@ -1,0 +1,107 @@
+#include "game/Tools/LocalizationManager.h"
+
+#include "engine/Assets/AssetDatabase.h"
+#include "engine/Services/Localization.h"
+#include "game/Data/SaveManager.h"
+#include "game/Data/SavePlayerManager.h"
+
+#include <algorithm>
+
+namespace Brelto::Tidewake::Tools
+{
+
+namespace
+{
+Data::SavePlayerManager* SavedPlayer()
+{
+    auto* save = Data::SaveManager::Instance();
+    return save != nullptr ? save->_SavePlayerManager() : nullptr;
+}
+} // namespace
+
+void LocalizationManager::LoadTables(const Engine::AssetDatabase& assets)
+{
+    Engine::Localization::Instance().LoadTables(assets.Root() / "localization");
+}
+
+void LocalizationManager::WakeUp()
+{
+    m_LanguageMappings = {{"en", "en"}, {"fr", "fr"}};
+}
+
+void LocalizationManager::Initialization()
+{
+    const Data::SavePlayerManager* player = SavedPlayer();
+    const std::string saved = player != nullptr ? player->PlayerLocalesCode() : std::string();
+    // A saved code that names none of the game's languages (an older build, a hand-edited store) is treated
+    // like no choice at all, so the player gets a readable interface and a flag list that matches it.
+    if (saved.empty() || !IsKnownCode(saved))
+    {
+        ChangeLocales(ComputeSystemLocaleCode(), true);
+    }
+    else
+    {
+        ChangeLocales(saved, false);
+    }
+}
+
+void LocalizationManager::ChangeLocales(const std::string& code, bool withSave)
+{
+    if (m_IsActive)
+    {
+        return;
+    }
+    StartRoutine(CO_ChangeLocales(code, withSave));
+}
+
+Engine::Routine LocalizationManager::CO_ChangeLocales(std::string code, bool withSave)
+{
+    m_IsActive = true;
+    Engine::Localization& localization = Engine::Localization::Instance();
+    if (!localization.IsInitialized())
+    {
+        co_await Engine::WaitUntil{[&localization]
+                                   {
+                                       return localization.IsInitialized();
+                                   }};
+    }
+    if (!code.empty() && localization.SelectLocale(code) && withSave)
+    {
+        if (Data::SavePlayerManager* player = SavedPlayer())
+        {
+            player->ChangePlayerLocalesCode(code);
+        }
+    }
+    m_IsActive = false;
+}
+
+std::string LocalizationManager::ComputeSystemLocaleCode() const
+{
+    const std::string language = Engine::Localization::SystemLanguage();
+    for (const auto& [systemLanguage, code] : m_LanguageMappings)
+    {
+        if (systemLanguage == language)
+        {
+            return code;
+        }
+    }
+    return DEFAULT_LOCALE_CODE;
+}
+
+std::vector<std::string> LocalizationManager::LanguageCodes() const
+{
+    std::vector<std::string> codes;
+    for (const auto& [systemLanguage, code] : m_LanguageMappings)
+    {
+        codes.push_back(code);
+    }
+    return codes;
+}
+
+bool LocalizationManager::IsKnownCode(const std::string& code) const
+{
+    return std::any_of(m_LanguageMappings.begin(), m_LanguageMappings.end(),
+                       [&code](const auto& mapping) { return mapping.second == code; });
+}
+
+} // namespace Brelto::Tidewake::Tools

@@ -1,0 +1,64 @@
+#include "game/Tools/LocalizationUnit.h"
+
+#include "game/Tools/LocalizationDynamic.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Brelto::Tidewake::Tools
+{
+
+void LocalizationUnit::SetElements(Engine::Ref<LocalizationDynamic> firstElement,
+                                   Engine::Ref<LocalizationDynamic> secondElement,
+                                   Engine::Ref<Engine::GameObject> firstElementRoot,
+                                   Engine::Ref<Engine::GameObject> secondElementRoot)
+{
+    m_FirstElement = std::move(firstElement);
+    m_SecondElement = std::move(secondElement);
+    m_FirstElementRoot = std::move(firstElementRoot);
+    m_SecondElementRoot = std::move(secondElementRoot);
+}
+
+void LocalizationUnit::ManageTexts(float firstValue, float secondValue)
+{
+    if (auto* first = m_FirstElement.Get())
+    {
+        first->ManageText(FormatValue(firstValue));
+    }
+    if (auto* second = m_SecondElement.Get())
+    {
+        second->ManageText(FormatValue(secondValue));
+    }
+    ShowCurrentUnit();
+}
+
+void LocalizationUnit::ChangeUnit()
+{
+    m_IsFirstElement = !m_IsFirstElement;
+    ShowCurrentUnit();
+}
+
+void LocalizationUnit::ShowCurrentUnit()
+{
+    if (auto* root = m_FirstElementRoot.Get())
+    {
+        root->SetActive(m_IsFirstElement);
+    }
+    if (auto* root = m_SecondElementRoot.Get())
+    {
+        root->SetActive(!m_IsFirstElement);
+    }
+}
+
+std::string LocalizationUnit::FormatValue(float value)
+{
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15f)
+    {
+        return std::to_string(static_cast<long long>(value));
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace Brelto::Tidewake::Tools

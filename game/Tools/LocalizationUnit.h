@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Core/Component.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Ref.h"
+
+#include <string>
+
+namespace Brelto::Tidewake::Tools
+{
+
+class LocalizationDynamic;
+
+// A distance shown in one of two units (miles first, kilometres second) with a toggle. The choice belongs
+// to this component only: it is not saved and starts on the first unit.
+class LocalizationUnit : public Engine::Component
+{
+public:
+    void SetElements(Engine::Ref<LocalizationDynamic> firstElement,
+                     Engine::Ref<LocalizationDynamic> secondElement,
+                     Engine::Ref<Engine::GameObject> firstElementRoot,
+                     Engine::Ref<Engine::GameObject> secondElementRoot);
+
+    void ManageTexts(float firstValue, float secondValue);
+    void ChangeUnit();
+    bool IsFirstElement() const { return m_IsFirstElement; }
+
+    // A float as the game writes it by default: whole numbers without decimals, others as short as they
+    // read back exactly.
+    static std::string FormatValue(float value);
+
+private:
+    void ShowCurrentUnit();
+
+    Engine::Ref<LocalizationDynamic> m_FirstElement;
+    Engine::Ref<LocalizationDynamic> m_SecondElement;
+    Engine::Ref<Engine::GameObject> m_FirstElementRoot;
+    Engine::Ref<Engine::GameObject> m_SecondElementRoot;
+    bool m_IsFirstElement = true;
+};
+
+} // namespace Brelto::Tidewake::Tools

@@ -1,0 +1,57 @@
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioDevice.h"
+#include "engine/Audio/AudioMixer.h"
+#include "engine/Audio/AudioVoice.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace
+{
+std::filesystem::path SoundFile(const char* name)
+{
+    return std::filesystem::path(TIDEWAKE_BINARY_DIR) / "sounds" / (std::string(name) + ".wav");
+}
+} // namespace
+
+TEST(AudioDevice, PlaysABuiltClipToItsEndOnTheDummyDriver)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Engine::AudioDevice::Open());
+    EXPECT_EQ(Engine::AudioDevice::DriverName(), "dummy");
+    const auto clip = Engine::AudioClip::LoadWav(SoundFile("ClickLow"), Engine::AudioMixer::SAMPLE_RATE);
+    EXPECT_NEAR(clip->Length(), 0.14f, 0.001f);
+    {
+        Engine::AudioVoice voice;
+        voice.SetClip(clip);
+        voice.SetPitch(2.0f);
+        voice.Play();
+        EXPECT_TRUE(voice.IsPlaying());
+        // The dummy device consumes frames in real time; a 0.07 s play ends well within the deadline.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (voice.IsPlaying() && std::chrono::steady_clock::now() < deadline)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_FALSE(voice.IsPlaying());
+    }
+    Engine::AudioDevice::Close();
+    EXPECT_FALSE(Engine::AudioDevice::IsOpen());
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(AudioDevice, ClipsThatDoNotDecodeNameTheirFile)
+{
+    try
+    {
+        Engine::AudioClip::LoadWav(SoundFile("NoSuchClip"), Engine::AudioMixer::SAMPLE_RATE);
+        ADD_FAILURE() << "a missing file cannot load";
+    }
+    catch (const Engine::AudioError& error)
+    {
+        EXPECT_NE(error.File().find("NoSuchClip.wav"), std::string::npos);
+    }
+}
