@@ -1,5 +1,8 @@
 #include "game/Game/LibraryManager.h"
 
+#include "game/Elements/ElementAssetCache.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace Brelto::Tidewake::Game
@@ -13,7 +16,106 @@ void LibraryManager::Load(const Engine::AssetDatabase& assets)
         throw Engine::AssetError((assets.Root() / "data" / LIBRARY_ASSET_TYPE / "Library.json").string(), "",
                                  "is missing: the game library asset named \"Library\" is needed");
     }
-    LoadTuning(Engine::AssetReader(*library));
+    const Engine::AssetReader reader(*library);
+    LoadTuning(reader);
+    LoadCatalogues(assets, reader);
+}
+
+namespace
+{
+template <typename T, typename Read>
+std::vector<std::shared_ptr<const T>> ReadNamedList(const Engine::AssetDatabase& assets,
+                                                    const Engine::AssetReader& reader,
+                                                    const std::string& field, const char* type, Read read)
+{
+    std::vector<std::shared_ptr<const T>> list;
+    const auto names = reader.GetList<std::string>(field, {});
+    for (std::size_t i = 0; i < names.size(); ++i)
+    {
+        const auto& asset = assets.RequireData(type, names[i], reader.File(),
+                                               reader.FieldPath(field + "[" + std::to_string(i) + "]"));
+        list.push_back(read(Engine::AssetReader(asset)));
+    }
+    return list;
+}
+} // namespace
+
+void LibraryManager::LoadCatalogues(const Engine::AssetDatabase& assets, const Engine::AssetReader& reader)
+{
+    Elements::ElementAssetCache elements(assets);
+    const auto resolve = elements.Resolver();
+    const auto readBoat = [&resolve](const Engine::AssetReader& boat)
+    {
+        return Boats::BoatScriptableObject::FromAsset(boat, resolve);
+    };
+    m_BoatScriptableObjects = ReadNamedList<Boats::BoatScriptableObject>(
+        assets, reader, "m_BoatScriptableObjects", Boats::BoatScriptableObject::ASSET_TYPE, readBoat);
+    // A boat named in both lists is the same object, so the two lists never disagree about it.
+    const auto shopOnlyNames = reader.GetList<std::string>("m_BoatInBoatShopOnlyScriptableObjects", {});
+    m_BoatInBoatShopOnlyScriptableObjects.clear();
+    for (std::size_t i = 0; i < shopOnlyNames.size(); ++i)
+    {
+        const auto known = std::find_if(m_BoatScriptableObjects.begin(), m_BoatScriptableObjects.end(),
+                                        [&](const auto& boat) { return boat->Name() == shopOnlyNames[i]; });
+        if (known == m_BoatScriptableObjects.end())
+        {
+            reader.Fail("m_BoatInBoatShopOnlyScriptableObjects[" + std::to_string(i) + "]",
+                        "names \"" + shopOnlyNames[i] + "\", which is not in m_BoatScriptableObjects");
+        }
+        m_BoatInBoatShopOnlyScriptableObjects.push_back(*known);
+    }
+    m_JourneyScriptableObjects = ReadNamedList<Journeys::JourneyScriptableObject>(
+        assets, reader, "m_JourneyScriptableObjects", Journeys::JourneyScriptableObject::ASSET_TYPE,
+        [](const Engine::AssetReader& journey)
+        { return Journeys::JourneyScriptableObject::FromAsset(journey); });
+    m_GeneralShopGeographicalZones = ReadNamedList<Interfaces::GeneralShopGeographicalZoneScriptableObject>(
+        assets, reader, "m_GeneralShopGeographicalZones",
+        Interfaces::GeneralShopGeographicalZoneScriptableObject::ASSET_TYPE,
+        [](const Engine::AssetReader& zone)
+        { return Interfaces::GeneralShopGeographicalZoneScriptableObject::FromAsset(zone); });
+}
+
+int LibraryManager::GetOnlyShopBoatCount() const
+{
+    return static_cast<int>(std::count_if(m_BoatScriptableObjects.begin(), m_BoatScriptableObjects.end(),
+                                          [](const auto& boat) { return boat->m_IsAccessInBoatShop; }));
+}
+
+const Interfaces::GeneralShopGeographicalZoneScriptableObject*
+LibraryManager::GetGeographicalZoneID(Data::GeographicalZoneType geographicalZoneType) const
+{
+    for (const auto& zone : m_GeneralShopGeographicalZones)
+    {
+        if (zone->m_GeographicalZoneType == geographicalZoneType)
+        {
+            return zone.get();
+        }
+    }
+    return nullptr;
+}
+
+const Boats::BoatScriptableObject* LibraryManager::GetBoat(int boatID) const
+{
+    for (const auto& boat : m_BoatScriptableObjects)
+    {
+        if (boat->m_Id == boatID)
+        {
+            return boat.get();
+        }
+    }
+    return nullptr;
+}
+
+const Journeys::JourneyScriptableObject* LibraryManager::GetJourney(int journeyID) const
+{
+    for (const auto& journey : m_JourneyScriptableObjects)
+    {
+        if (journey->m_Id == journeyID)
+        {
+            return journey.get();
+        }
+    }
+    return nullptr;
 }
 
 void LibraryManager::LoadTuning(const Engine::AssetReader& reader)
@@ -39,7 +141,8 @@ void LibraryManager::LoadTuning(const Engine::AssetReader& reader)
     m_WeatherWaterThresholds = reader.GetList<int>("m_WeatherWaterThresholds", {});
     m_TravelledDistanceBonusExperienceValue =
         reader.Get<float>("m_TravelledDistanceBonusExperienceValue", m_TravelledDistanceBonusExperienceValue);
-    m_TravelledDistanceCoinValue = reader.Get<float>("m_TravelledDistanceCoinValue", m_TravelledDistanceCoinValue);
+    m_TravelledDistanceCoinValue =
+        reader.Get<float>("m_TravelledDistanceCoinValue", m_TravelledDistanceCoinValue);
     m_FuelUsedCoinValue = reader.Get<float>("m_FuelUsedCoinValue", m_FuelUsedCoinValue);
     m_BarColors = ReadColors(reader, "m_BarColors");
     m_BarThresholds = reader.GetList<float>("m_BarThresholds", {});
@@ -49,13 +152,15 @@ void LibraryManager::LoadTuning(const Engine::AssetReader& reader)
     m_ExperienceOffset = reader.Get<int>("m_ExperienceOffset", m_ExperienceOffset);
     m_WeatherTokenMaxCount = reader.Get<int>("m_WeatherTokenMaxCount", m_WeatherTokenMaxCount);
     m_NoCurrencyFontMaterial = reader.Get<std::string>("m_NoCurrencyFontMaterial", m_NoCurrencyFontMaterial);
-    m_SoftCurrencyFontMaterial = reader.Get<std::string>("m_SoftCurrencyFontMaterial", m_SoftCurrencyFontMaterial);
-    m_HardCurrencyFontMaterial = reader.Get<std::string>("m_HardCurrencyFontMaterial", m_HardCurrencyFontMaterial);
+    m_SoftCurrencyFontMaterial =
+        reader.Get<std::string>("m_SoftCurrencyFontMaterial", m_SoftCurrencyFontMaterial);
+    m_HardCurrencyFontMaterial =
+        reader.Get<std::string>("m_HardCurrencyFontMaterial", m_HardCurrencyFontMaterial);
     m_GTUANDPPVersion = reader.Get<int>("m_GTUANDPPVersion", m_GTUANDPPVersion);
 }
 
-Engine::Color LibraryManager::ReadColor(const Engine::AssetReader& reader, const nlohmann::ordered_json& value,
-                                        const std::string& field)
+Engine::Color LibraryManager::ReadColor(const Engine::AssetReader& reader,
+                                        const nlohmann::ordered_json& value, const std::string& field)
 {
     if (value.is_string())
     {
@@ -71,7 +176,8 @@ Engine::Color LibraryManager::ReadColor(const Engine::AssetReader& reader, const
         {
             return Engine::Color::FromHex(static_cast<unsigned>(bits));
         }
-        return Engine::Color::FromHex(static_cast<unsigned>(bits >> 8), static_cast<float>(bits & 0xFF) / 255.0f);
+        return Engine::Color::FromHex(static_cast<unsigned>(bits >> 8),
+                                      static_cast<float>(bits & 0xFF) / 255.0f);
     }
     if (value.is_array() && (value.size() == 3 || value.size() == 4))
     {
@@ -88,7 +194,8 @@ Engine::Color LibraryManager::ReadColor(const Engine::AssetReader& reader, const
     reader.Fail(field, "is not a colour (#RRGGBB, #RRGGBBAA or [r, g, b, a] from 0 to 1)");
 }
 
-std::vector<Engine::Color> LibraryManager::ReadColors(const Engine::AssetReader& reader, std::string_view field)
+std::vector<Engine::Color> LibraryManager::ReadColors(const Engine::AssetReader& reader,
+                                                      std::string_view field)
 {
     std::vector<Engine::Color> colors;
     if (!reader.Has(field))
@@ -146,8 +253,9 @@ Engine::Color LibraryManager::LerpBarColors(float value) const
 
 float LibraryManager::GetTimeDaySecondRatio() const
 {
-    return m_TimeDaySecondInGame > 0 ? static_cast<float>(TIME_DAY_SECOND) / static_cast<float>(m_TimeDaySecondInGame)
-                                     : 0.0f;
+    return m_TimeDaySecondInGame > 0
+               ? static_cast<float>(TIME_DAY_SECOND) / static_cast<float>(m_TimeDaySecondInGame)
+               : 0.0f;
 }
 
 float LibraryManager::GetTimeDaySecondWearRatio() const

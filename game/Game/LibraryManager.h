@@ -2,9 +2,13 @@
 
 #include "engine/Assets/AssetDatabase.h"
 #include "engine/Math/Mathf.h"
+#include "game/Boats/BoatScriptableObject.h"
 #include "game/Data/Enumerations.h"
+#include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
+#include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Patterns/SingletonComponent.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,9 +37,23 @@ public:
     static constexpr const char* LIBRARY_ASSET_TYPE = "library";
     static constexpr const char* LIBRARY_ASSET_NAME = "Library";
 
-    // Reads the tuning values; throws Engine::AssetError naming the file and field of a bad value.
+    // Reads the tuning values and the catalogues; throws Engine::AssetError naming the file and field of a
+    // bad value or of a name that does not resolve.
     void Load(const Engine::AssetDatabase& assets);
     void LoadTuning(const Engine::AssetReader& reader);
+    // The boats (with their elements), journeys and zone items the library asset names, in its order.
+    void LoadCatalogues(const Engine::AssetDatabase& assets, const Engine::AssetReader& reader);
+
+    // Number of boats sold in the boat shop.
+    int GetOnlyShopBoatCount() const;
+    // The zone item of that zone; none when the shop has no item for it.
+    const Interfaces::GeneralShopGeographicalZoneScriptableObject*
+    GetGeographicalZoneID(Data::GeographicalZoneType geographicalZoneType) const;
+    // The boat with that ID; none for an ID the catalogue does not know (a saved boat whose content was
+    // withdrawn, for instance).
+    const Boats::BoatScriptableObject* GetBoat(int boatID) const;
+    // The first journey with that ID; none when there is no such journey.
+    const Journeys::JourneyScriptableObject* GetJourney(int journeyID) const;
 
     Engine::Color LerpNauticalColors(int value) const;
     Engine::Color LerpCurrentColors(float value) const;
@@ -46,9 +64,17 @@ public:
     float GetTimeDaySecondWearRatio() const;
 
     // A distance or count as shown: never above the display cap.
-    static float CapDisplayedValue(float value, float cap = MILLE_VALUE_MAX) { return value > cap ? cap : value; }
+    static float CapDisplayedValue(float value, float cap = MILLE_VALUE_MAX)
+    {
+        return value > cap ? cap : value;
+    }
 
+    std::vector<std::shared_ptr<const Boats::BoatScriptableObject>> m_BoatScriptableObjects;
+    std::vector<std::shared_ptr<const Boats::BoatScriptableObject>> m_BoatInBoatShopOnlyScriptableObjects;
     float m_FuelMaxValue = 100.0f;
+    std::vector<std::shared_ptr<const Journeys::JourneyScriptableObject>> m_JourneyScriptableObjects;
+    std::vector<std::shared_ptr<const Interfaces::GeneralShopGeographicalZoneScriptableObject>>
+        m_GeneralShopGeographicalZones;
     int m_CountryQG = 0;
     std::vector<Engine::Color> m_NauticalPowerColors;
     std::vector<int> m_NauticalThresholds;

@@ -1,0 +1,98 @@
+#include "game/Data/EnumerationNames.h"
+
+namespace Brelto::Tidewake::Data
+{
+
+template <>
+const std::vector<std::pair<SectionType, std::string_view>>& EnumerationNames::Table<SectionType>()
+{
+    static const std::vector<std::pair<SectionType, std::string_view>> table{
+        {SectionType::Structure, "Structure"},
+        {SectionType::Acastillage, "Acastillage"},
+        {SectionType::Engine, "Engine"},
+        {SectionType::Accessory, "Accessory"}};
+    return table;
+}
+
+template <> const std::vector<std::pair<SailType, std::string_view>>& EnumerationNames::Table<SailType>()
+{
+    static const std::vector<std::pair<SailType, std::string_view>> table{{SailType::MainSail, "MainSail"},
+                                                                          {SailType::Geneaker, "Geneaker"},
+                                                                          {SailType::Solent, "Solent"},
+                                                                          {SailType::Code0, "Code0"},
+                                                                          {SailType::Genoa, "Genoa"}};
+    return table;
+}
+
+template <>
+const std::vector<std::pair<StructureType, std::string_view>>& EnumerationNames::Table<StructureType>()
+{
+    static const std::vector<std::pair<StructureType, std::string_view>> table{
+        {StructureType::Hull, "Hull"},
+        {StructureType::Rudder, "Rudder"},
+        {StructureType::ElectricWinch, "ElectricWinch"},
+        {StructureType::Mast, "Mast"},
+        {StructureType::AntiOsmosisSystem, "AntiOsmosisSystem"},
+        {StructureType::AntiFooling, "AntiFooling"},
+        {StructureType::StructuralReinforcement, "StructuralReinforcement"},
+        {StructureType::HardTop, "HardTop"}};
+    return table;
+}
+
+template <> const std::vector<std::pair<EngineType, std::string_view>>& EnumerationNames::Table<EngineType>()
+{
+    static const std::vector<std::pair<EngineType, std::string_view>> table{
+        {EngineType::EngineFirst, "EngineFirst"},
+        {EngineType::EngineSecond, "EngineSecond"},
+        {EngineType::DieselPrefilter, "DieselPrefilter"},
+        {EngineType::AirFilters, "AirFilters"},
+        {EngineType::FoldingPropellers, "FoldingPropellers"},
+        {EngineType::CoolingSystem, "CoolingSystem"},
+        {EngineType::CatalystSystem, "CatalystSystem"},
+        {EngineType::EmissionsMonitoringSystem, "EmissionsMonitoringSystem"}};
+    return table;
+}
+
+template <>
+const std::vector<std::pair<AccessoryType, std::string_view>>& EnumerationNames::Table<AccessoryType>()
+{
+    static const std::vector<std::pair<AccessoryType, std::string_view>> table{
+        {AccessoryType::Autopilot, "Autopilot"},
+        {AccessoryType::FirstFurler, "FirstFurler"},
+        {AccessoryType::SecondFurler, "SecondFurler"},
+        {AccessoryType::ThirdFurler, "ThirdFurler"},
+        {AccessoryType::Watermaker, "Watermaker"}};
+    return table;
+}
+
+template <> const std::vector<std::pair<BoatType, std::string_view>>& EnumerationNames::Table<BoatType>()
+{
+    static const std::vector<std::pair<BoatType, std::string_view>> table{
+        {BoatType::Monocoque, "Monocoque"}, {BoatType::Multicoque, "Multicoque"}};
+    return table;
+}
+
+template <> const std::vector<std::pair<BoatBrand, std::string_view>>& EnumerationNames::Table<BoatBrand>()
+{
+    static const std::vector<std::pair<BoatBrand, std::string_view>> table{
+        {BoatBrand::Outremer, "Outremer"}, {BoatBrand::Leopard, "Leopard"},
+        {BoatBrand::Lagoon, "Lagoon"},     {BoatBrand::FontainePajot, "FontainePajot"},
+        {BoatBrand::Bali, "Bali"},         {BoatBrand::Catana, "Catana"},
+        {BoatBrand::Excess, "Excess"},     {BoatBrand::Catathai40, "Catathai40"}};
+    return table;
+}
+
+template <>
+const std::vector<std::pair<GeographicalZoneType, std::string_view>>&
+EnumerationNames::Table<GeographicalZoneType>()
+{
+    static const std::vector<std::pair<GeographicalZoneType, std::string_view>> table{
+        {GeographicalZoneType::Null, "Null"},
+        {GeographicalZoneType::Mediterranean, "Mediterranean"},
+        {GeographicalZoneType::NorthAtlantic, "NorthAtlantic"},
+        {GeographicalZoneType::CaribbeanSea, "CaribbeanSea"},
+        {GeographicalZoneType::GulfOfMexico, "GulfOfMexico"}};
+    return table;
+}
+
+} // namespace Brelto::Tidewake::Data

@@ -1,0 +1,39 @@
+#include "game/Data/SaveTutorialManager.h"
+
+#include "game/Data/SavePreferencesManager.h"
+
+#include <algorithm>
+
+namespace Brelto::Tidewake::Data
+{
+
+void SaveTutorialManager::InitializeAllPreferences()
+{
+    m_TutorialOrderID = SavePreferencesManager::InitializeIntValue(TUTORIAL_ORDER_ID, 0);
+    const auto played = SavePreferencesManager::InitializeClassValue(
+        TUTORIAL_RANDOM_IDS, SavePreferencesManager::IntArrayWrapper{});
+    m_TutorialRandomIDs = played ? played->m_Array : std::vector<int>{};
+}
+
+void SaveTutorialManager::ChangeTutorialOrderID(int newOrderID)
+{
+    m_TutorialOrderID = newOrderID;
+    SavePreferencesManager::SetIntValue(TUTORIAL_ORDER_ID, m_TutorialOrderID);
+}
+
+void SaveTutorialManager::AddTutorialRandomID(int id)
+{
+    if (CanPlayTutorial(id))
+    {
+        m_TutorialRandomIDs.push_back(id);
+    }
+    SavePreferencesManager::SetClassValue(TUTORIAL_RANDOM_IDS,
+                                          SavePreferencesManager::IntArrayWrapper{m_TutorialRandomIDs});
+}
+
+bool SaveTutorialManager::CanPlayTutorial(int id) const
+{
+    return std::find(m_TutorialRandomIDs.begin(), m_TutorialRandomIDs.end(), id) == m_TutorialRandomIDs.end();
+}
+
+} // namespace Brelto::Tidewake::Data

@@ -1,0 +1,69 @@
+#include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
+
+#include "game/Data/EnumerationNames.h"
+#include "game/Data/SaveGeneralShopManager.h"
+#include "game/Data/SaveJourneyManager.h"
+#include "game/Data/SaveManager.h"
+#include "game/Game/LibraryManager.h"
+
+#include <cmath>
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+std::shared_ptr<GeneralShopGeographicalZoneScriptableObject>
+GeneralShopGeographicalZoneScriptableObject::FromAsset(const Engine::AssetReader& reader)
+{
+    auto zone = std::make_shared<GeneralShopGeographicalZoneScriptableObject>();
+    zone->ReadItemFields(reader);
+    zone->m_GeographicalZoneType =
+        Data::EnumerationNames::Read<Data::GeographicalZoneType>(reader, "m_GeographicalZoneType");
+    zone->m_ID = reader.Get<int>("m_ID");
+    zone->m_JourneyCount = reader.Get<int>("m_JourneyCount", 1);
+    zone->m_GeographicalZoneRequirement = Data::EnumerationNames::Read<Data::GeographicalZoneType>(
+        reader, "m_GeographicalZoneRequirement", Data::GeographicalZoneType::Null);
+    zone->m_ComingSoon = reader.Get<bool>("m_ComingSoon", false);
+    return zone;
+}
+
+bool GeneralShopGeographicalZoneScriptableObject::ElementIsLocked() const
+{
+    auto* save = Data::SaveManager::Instance();
+    auto* journeys = save != nullptr ? save->_SaveJourneyManager() : nullptr;
+    auto* shop = save != nullptr ? save->_SaveGeneralShopManager() : nullptr;
+    if (journeys == nullptr || shop == nullptr)
+    {
+        return true;
+    }
+    if (static_cast<int>(std::trunc(journeys->JourneyCount())) < m_JourneyCount)
+    {
+        return true;
+    }
+    if (m_GeographicalZoneRequirement == Data::GeographicalZoneType::Null)
+    {
+        return false;
+    }
+    auto* library = Game::LibraryManager::Instance();
+    const auto* required =
+        library != nullptr ? library->GetGeographicalZoneID(m_GeographicalZoneRequirement) : nullptr;
+    return required == nullptr || !shop->GeographicalZonePurchased(required->m_ID);
+}
+
+bool GeneralShopGeographicalZoneScriptableObject::ElementIsAlreadyBought() const
+{
+    auto* save = Data::SaveManager::Instance();
+    auto* shop = save != nullptr ? save->_SaveGeneralShopManager() : nullptr;
+    return !ElementIsLocked() && shop != nullptr && shop->GeographicalZonePurchased(m_ID);
+}
+
+void GeneralShopGeographicalZoneScriptableObject::BuyElement()
+{
+    auto* save = Data::SaveManager::Instance();
+    if (auto* shop = save != nullptr ? save->_SaveGeneralShopManager() : nullptr)
+    {
+        shop->AddGeographicalZonePurchasedID(m_ID);
+        OnBuyElement.Invoke(this);
+    }
+}
+
+} // namespace Brelto::Tidewake::Interfaces

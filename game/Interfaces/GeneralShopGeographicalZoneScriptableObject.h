@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Core/Event.h"
+#include "game/Data/Enumerations.h"
+#include "game/Interfaces/GeneralShopSubElementScriptableObject.h"
+
+#include <memory>
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+// A geographical zone of the general shop. Granting it opens the journeys that require it.
+class GeneralShopGeographicalZoneScriptableObject : public GeneralShopSubElementScriptableObject
+{
+public:
+    static constexpr const char* ASSET_TYPE = "zones";
+
+    static inline Engine::Event<const GeneralShopGeographicalZoneScriptableObject*> OnBuyElement;
+
+    static std::shared_ptr<GeneralShopGeographicalZoneScriptableObject>
+    FromAsset(const Engine::AssetReader& reader);
+
+    // Locked while the voyages finished (truncated) are fewer than required, or while the required zone
+    // has not been granted.
+    bool ElementIsLocked() const override;
+    bool ElementIsAlreadyBought() const override;
+    void BuyElement() override;
+
+    Data::GeographicalZoneType m_GeographicalZoneType = Data::GeographicalZoneType::Null;
+    int m_ID = -1;
+    int m_JourneyCount = 1;
+    Data::GeographicalZoneType m_GeographicalZoneRequirement = Data::GeographicalZoneType::Null;
+    bool m_ComingSoon = false;
+};
+
+} // namespace Brelto::Tidewake::Interfaces

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Assets/AssetDatabase.h"
+
+#include <string>
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+// An item of the general shop: its picture and texts, and the three operations every kind of item
+// answers. The base item is never locked, never bought, and granting it does nothing.
+class GeneralShopSubElementScriptableObject
+{
+public:
+    virtual ~GeneralShopSubElementScriptableObject() = default;
+
+    virtual bool ElementIsLocked() const { return false; }
+    virtual bool ElementIsAlreadyBought() const { return false; }
+    virtual void BuyElement() {}
+
+    const std::string& Name() const { return m_Name; }
+
+    std::string m_Name;
+    std::string m_Visual;
+    std::string m_LocalizationTitleKey;
+    std::string m_LocalizationDescriptionKey;
+
+protected:
+    void ReadItemFields(const Engine::AssetReader& reader);
+};
+
+} // namespace Brelto::Tidewake::Interfaces
