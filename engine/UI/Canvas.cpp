@@ -1,7 +1,9 @@
 #include "engine/UI/Canvas.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -9,6 +11,28 @@ namespace Engine::UI
 {
 
 Canvas::Canvas() : m_CreationIndex(s_NextCreationIndex++) {}
+
+std::vector<Canvas*> Canvas::OrderedCanvases(const Scene& scene)
+{
+    std::vector<Canvas*> canvases = scene.FindObjectsOfType<Canvas>();
+    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsActiveAndEnabled(); });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b)
+                     {
+                         const bool aWorld = a->m_RenderMode == CanvasRenderMode::WorldSpace;
+                         const bool bWorld = b->m_RenderMode == CanvasRenderMode::WorldSpace;
+                         if (aWorld != bWorld)
+                         {
+                             return aWorld;
+                         }
+                         if (a->m_SortOrder != b->m_SortOrder)
+                         {
+                             return a->m_SortOrder < b->m_SortOrder;
+                         }
+                         return a->CreationIndex() < b->CreationIndex();
+                     });
+    return canvases;
+}
 
 void Canvas::SetScreenSize(glm::vec2 pixels)
 {

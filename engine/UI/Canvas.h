@@ -4,6 +4,12 @@
 
 #include <glm/glm.hpp>
 #include <optional>
+#include <vector>
+
+namespace Engine
+{
+class Scene;
+}
 
 namespace Engine::UI
 {
@@ -55,6 +61,10 @@ public:
     // Screen pixels (origin top-left, y down) to canvas units; false when a world canvas is not hit.
     bool ScreenToCanvas(glm::vec2 screenPoint, glm::vec2& canvasPoint) const;
     glm::vec2 CanvasToScreen(glm::vec2 canvasPoint) const;
+
+    // Active canvases of a scene in the order they are drawn and hit (the last on top): world canvases
+    // first, then by sort order, then by creation.
+    static std::vector<Canvas*> OrderedCanvases(const Scene& scene);
 
     // Sequence number of creation, used to keep canvases of equal sort order in a stable order.
     unsigned CreationIndex() const { return m_CreationIndex; }

@@ -159,24 +159,7 @@ void EventSystem::RequestTextInput(bool active)
 
 std::vector<Canvas*> EventSystem::OrderedCanvases() const
 {
-    std::vector<Canvas*> canvases = GetScene().FindObjectsOfType<Canvas>();
-    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsActiveAndEnabled(); });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b)
-                     {
-                         const bool aWorld = a->m_RenderMode == CanvasRenderMode::WorldSpace;
-                         const bool bWorld = b->m_RenderMode == CanvasRenderMode::WorldSpace;
-                         if (aWorld != bWorld)
-                         {
-                             return aWorld;
-                         }
-                         if (a->m_SortOrder != b->m_SortOrder)
-                         {
-                             return a->m_SortOrder < b->m_SortOrder;
-                         }
-                         return a->CreationIndex() < b->CreationIndex();
-                     });
-    return canvases;
+    return Canvas::OrderedCanvases(GetScene());
 }
 
 GameObject* EventSystem::Raycast(glm::vec2 screenPosition) const

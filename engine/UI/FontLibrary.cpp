@@ -228,7 +228,7 @@ bool FontLibrary::HasGlyph(const std::string& fontFile, char32_t codePoint)
 
 namespace
 {
-// Copies an SDL surface into a bitmap, in RGBA order.
+// Copies an SDL surface into a bitmap, in RGBA order, and frees the surface.
 Bitmap ToBitmap(SDL_Surface* surface)
 {
     Bitmap bitmap;
@@ -237,6 +237,7 @@ Bitmap ToBitmap(SDL_Surface* surface)
         return bitmap;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(surface);
     if (converted == nullptr)
     {
         return bitmap;

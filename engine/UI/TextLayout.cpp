@@ -106,6 +106,7 @@ public:
                 if (m_Settings.m_Wrap && line.empty() && token.m_Width > boxWidth + FIT_TOLERANCE)
                 {
                     PlaceLongWord(token, boxWidth, line, lineWidth, finishLine);
+                    layout.m_CutWords = true;
                 }
                 else
                 {
@@ -201,8 +202,13 @@ public:
                     emoji.clear();
                 }
             };
-            for (const char32_t c : Utf8::Decode(segment.m_Value))
+            const std::vector<char32_t> codePoints = Utf8::Decode(segment.m_Value);
+            for (std::size_t index = 0; index < codePoints.size(); ++index)
             {
+                const char32_t c = codePoints[index];
+                // U+FE0F asks for the colour form of a symbol the text font also has (a sun, a cloud).
+                const bool emojiPresentation =
+                    index + 1 < codePoints.size() && codePoints[index + 1] == 0xFE0F;
                 if (c == U' ' || c == U'\t')
                 {
                     flushText();
@@ -211,7 +217,7 @@ public:
                     tokens.push_back({Token::Kind::Space, {}, 0.0f});
                     continue;
                 }
-                if ((!emoji.empty() && IsEmojiJoiner(c)) || IsEmoji(c))
+                if ((!emoji.empty() && IsEmojiJoiner(c)) || IsEmoji(c, emojiPresentation))
                 {
                     flushText();
                     Utf8::Append(emoji, c);
@@ -228,13 +234,14 @@ public:
     }
 
 private:
-    bool IsEmoji(char32_t c)
+    bool IsEmoji(char32_t c, bool emojiPresentation)
     {
         if (c < 0x2000)
         {
             return false;
         }
-        return !m_Fonts.HasGlyph(m_Settings.m_FontFile, c) && m_Fonts.HasGlyph(FontLibrary::EMOJI_FONT, c);
+        return (emojiPresentation || !m_Fonts.HasGlyph(m_Settings.m_FontFile, c)) &&
+               m_Fonts.HasGlyph(FontLibrary::EMOJI_FONT, c);
     }
 
     float Measure(const Piece& piece)
@@ -351,7 +358,7 @@ TextLayout TextLayout::Build(const Settings& settings)
     low = std::max(low, 1);
     high = std::max(high, low);
     TextLayout best = LayoutAt(settings, static_cast<float>(low));
-    if (best.m_Overflow)
+    if (best.m_Overflow || best.m_CutWords)
     {
         return best;
     }
@@ -361,7 +368,7 @@ TextLayout TextLayout::Build(const Settings& settings)
     {
         const int middle = lo + (hi - lo) / 2;
         TextLayout candidate = LayoutAt(settings, static_cast<float>(middle));
-        if (candidate.m_Overflow)
+        if (candidate.m_Overflow || candidate.m_CutWords)
         {
             hi = middle - 1;
         }

@@ -81,6 +81,8 @@ public:
     float m_Height = 0.0f;
     // The text does not fit its box at the chosen size.
     bool m_Overflow = false;
+    // A word wider than the box had to be cut between characters; auto size treats this as not fitting.
+    bool m_CutWords = false;
 
     // Every text run's content joined, one line per line: what a player reads (tests and the script).
     std::string PlainText() const;

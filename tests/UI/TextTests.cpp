@@ -142,6 +142,14 @@ TEST(TextLayout, InlineSpritesAndEmojiAreRunsOfTheirOwn)
     {
         EXPECT_NEAR(runs[i].m_X, runs[i - 1].m_X + runs[i - 1].m_Width, 0.01f);
     }
+
+    // A sun the text font also has: plain it stays text, with U+FE0F it is the colour emoji.
+    settings.m_Text = "\xE2\x98\x80 \xE2\x98\x80\xEF\xB8\x8F";
+    const TextLayout sunLayout = TextLayout::Build(settings);
+    const auto& sun = sunLayout.m_Lines[0].m_Runs;
+    ASSERT_EQ(sun.size(), 2u);
+    EXPECT_EQ(sun[0].m_Kind, TextLayout::Run::Kind::Text);
+    EXPECT_EQ(sun[1].m_Kind, TextLayout::Run::Kind::Emoji);
 }
 
 using TextComponent = UiTestScene;

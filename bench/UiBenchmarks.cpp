@@ -1,0 +1,138 @@
+#include "app/GalleryCommand.h"
+#include "engine/Core/Scene.h"
+#include "engine/Platform/FrameDriver.h"
+#include "engine/Platform/Window.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
+#include "engine/UI/TextLayout.h"
+#include "engine/UI/UIDrawList.h"
+#include "engine/UI/UIRenderer.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace
+{
+// A screen full of labels: 120 texts of mixed lengths with inline sprites, as a shop or a list shows.
+void BuildLabels(Engine::Scene& scene)
+{
+    auto& root = scene.CreateGameObject("Canvas");
+    root.AddComponent<Engine::UI::RectTransform>();
+    root.AddComponent<Engine::UI::Canvas>();
+    for (int i = 0; i < 120; ++i)
+    {
+        auto& object = scene.CreateGameObject("Label" + std::to_string(i), &root);
+        auto& rect = object.AddComponent<Engine::UI::RectTransform>();
+        rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        rect.m_Pivot = {0.0f, 1.0f};
+        rect.m_AnchoredPosition = {static_cast<float>(48 + (i % 2) * 500), -static_cast<float>(16 * (i / 2))};
+        rect.m_SizeDelta = {480.0f, 120.0f};
+        auto& text = object.AddComponent<Engine::UI::Text>();
+        text.m_Text = "Voyage " + std::to_string(i) + ": repair the hull for " + std::to_string(100 * i) +
+                      " <sprite name=\"Coin\"> before leaving";
+        text.m_FontSize = 32.0f;
+        text.m_AutoSize = i % 3 == 0;
+    }
+    scene.Activate();
+}
+
+void BM_TextLayoutScreenOfLabels(benchmark::State& state)
+{
+    Engine::UI::TextLayout::Settings settings;
+    settings.m_BoxSize = {480.0f, 120.0f};
+    int i = 0;
+    for (auto _ : state)
+    {
+        // A fresh text every time: what a screen costs when all its labels change.
+        for (int label = 0; label < 120; ++label)
+        {
+            settings.m_Text = "Voyage " + std::to_string(label) + ": repair the hull for " +
+                              std::to_string(i++) + " <sprite name=\"Coin\"> before leaving";
+            settings.m_AutoSize = label % 3 == 0;
+            benchmark::DoNotOptimize(Engine::UI::TextLayout::Build(settings));
+        }
+    }
+}
+BENCHMARK(BM_TextLayoutScreenOfLabels)->Unit(benchmark::kMillisecond);
+
+void BM_DrawListScreenOfLabels(benchmark::State& state)
+{
+    Engine::UI::Canvas::SetScreenSize({1080.0f, 1920.0f});
+    Engine::Scene scene;
+    BuildLabels(scene);
+    Engine::UI::UIDrawList list;
+    for (auto _ : state)
+    {
+        list.Build(scene);
+        benchmark::DoNotOptimize(list.CommandCount());
+    }
+}
+BENCHMARK(BM_DrawListScreenOfLabels)->Unit(benchmark::kMillisecond);
+
+void BM_DrawScreenOfLabelsOffscreen(benchmark::State& state)
+{
+    if (!Engine::Window::CanOpenHeadlessDisplay())
+    {
+        state.SkipWithError("no headless display");
+        return;
+    }
+    Engine::WindowOptions options;
+    options.m_Width = 1080;
+    options.m_Height = 1920;
+    options.m_Headless = true;
+    Engine::FrameDriver frame(options);
+    Engine::UI::UIRenderer renderer;
+    Engine::Scene scene;
+    BuildLabels(scene);
+    frame.SetOverlay([&](glm::ivec2 size) { renderer.Draw(scene, size); });
+    for (auto _ : state)
+    {
+        frame.Render(nullptr);
+        // Waits for the GPU, so the time is the frame's, not the time to queue it.
+        benchmark::DoNotOptimize(frame.ReadFramePixels().GetPixel(540, 960));
+    }
+    state.counters["draw_calls"] = renderer.DrawCallCount();
+}
+BENCHMARK(BM_DrawScreenOfLabelsOffscreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+} // namespace
+
+namespace
+{
+void BM_DrawGalleryWidgetsOffscreen(benchmark::State& state)
+{
+    if (!Engine::Window::CanOpenHeadlessDisplay())
+    {
+        state.SkipWithError("no headless display");
+        return;
+    }
+    Engine::WindowOptions options;
+    options.m_Width = 1080;
+    options.m_Height = 1920;
+    options.m_Headless = true;
+    Engine::FrameDriver frame(options);
+    Engine::UI::UIRenderer renderer;
+    std::map<std::string, std::string> strings;
+    std::string error;
+    Tidewake::App::LoadGalleryStrings(
+        std::filesystem::path(TIDEWAKE_BINARY_DIR) / "assets/localization/en.json", strings, error);
+    Engine::Scene scene;
+    Tidewake::App::BuildGalleryScreen(scene, "widgets", strings);
+    frame.SetOverlay([&](glm::ivec2 size) { renderer.Draw(scene, size); });
+    for (auto _ : state)
+    {
+        frame.Render(nullptr);
+        benchmark::DoNotOptimize(frame.ReadFramePixels().GetPixel(540, 960));
+    }
+    state.counters["draw_calls"] = renderer.DrawCallCount();
+}
+BENCHMARK(BM_DrawGalleryWidgetsOffscreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+} // namespace
