@@ -4,6 +4,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/PlatformError.h"
+#include "engine/Services/Localization.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -74,6 +75,12 @@ public:
     }
 
     GameObject* Root() const { return m_Root; }
+    // A count written the way the screen's language groups thousands.
+    std::string Number(std::int64_t value) const
+    {
+        const auto found = m_Strings.find("GalleryLocale");
+        return Engine::Localization::FormatNumber(value, found != m_Strings.end() ? found->second : "en");
+    }
     const std::string& S(const std::string& key) const
     {
         static const std::string missing = "?";
@@ -159,8 +166,8 @@ public:
             Panel(header, "LevelFill", 184.0f, middle + 14.0f, 200.0f, 16.0f, LAGOON, 8.0f, false);
         progress.m_Filled = true;
         progress.m_FillAmount = 0.62f;
-        Pill(header, "Coins", 496.0f, middle - 44.0f, "Coin", "12,500");
-        Pill(header, "Diamonds", 784.0f, middle - 44.0f, "Diamond", "340");
+        Pill(header, "Coins", 496.0f, middle - 44.0f, "Coin", Number(12500));
+        Pill(header, "Diamonds", 784.0f, middle - 44.0f, "Diamond", Number(340));
     }
 
     void Pill(GameObject* parent, const std::string& name, float x, float top, const std::string& sprite,
@@ -393,7 +400,7 @@ struct Route
     const char* m_Name;
     int m_Miles;
     int m_Days;
-    const char* m_Price;
+    int m_Price;
     bool m_Locked;
 };
 
@@ -408,13 +415,13 @@ void BuildList(ScreenBuilder& ui)
     viewport.GetGameObject().AddComponent<UI::Image>().m_Color = FOAM.WithAlpha(0.0f);
     viewport.GetGameObject().AddComponent<UI::RectMask>();
     const Route routes[] = {
-        {"flag-FR", "Marseille \xE2\x86\x92 Ajaccio", 180, 2, "1,250", false},
-        {"flag-ES", "Palma \xE2\x86\x92 Ibiza", 75, 2, "800", false},
-        {"flag-IT", "Naples \xE2\x86\x92 Palermo", 170, 2, "1,400", false},
-        {"flag-GR", "Athens \xE2\x86\x92 Mykonos", 95, 2, "950", false},
-        {"flag-HR", "Split \xE2\x86\x92 Dubrovnik", 110, 2, "1,100", false},
-        {"flag-GB", "Falmouth \xE2\x86\x92 Brest", 160, 2, "2,300", true},
-        {"flag-MQ", "Le Marin \xE2\x86\x92 Saint Lucia", 30, 2, "3,900", true},
+        {"flag-FR", "Marseille \xE2\x86\x92 Ajaccio", 180, 2, 1250, false},
+        {"flag-ES", "Palma \xE2\x86\x92 Ibiza", 75, 2, 800, false},
+        {"flag-IT", "Naples \xE2\x86\x92 Palermo", 170, 2, 1400, false},
+        {"flag-GR", "Athens \xE2\x86\x92 Mykonos", 95, 2, 950, false},
+        {"flag-HR", "Split \xE2\x86\x92 Dubrovnik", 110, 2, 1100, false},
+        {"flag-GB", "Falmouth \xE2\x86\x92 Brest", 160, 2, 2300, true},
+        {"flag-MQ", "Le Marin \xE2\x86\x92 Saint Lucia", 30, 2, 3900, true},
     };
     const float rowStep = 224.0f;
     auto& content = ui.Place(&viewport.GetGameObject(), "Content", 0.0f, 0.0f, viewport.m_SizeDelta.x,
@@ -448,7 +455,7 @@ void BuildList(ScreenBuilder& ui)
             auto& price =
                 ui.Panel(card, "Price", 984.0f - 32.0f - 232.0f, 56.0f, 232.0f, 88.0f, SAND, 44.0f, false);
             ui.Label(&price.GetGameObject(), "Amount", 16.0f, 0.0f, 200.0f, 88.0f,
-                     std::string(route.m_Price) + " <sprite name=\"Coin\">", "BodyBold", 36.0f, DEEP_SEA,
+                     ui.Number(route.m_Price) + " <sprite name=\"Coin\">", "BodyBold", 36.0f, DEEP_SEA,
                      UI::TextAlignment::Center);
         }
     }

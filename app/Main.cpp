@@ -1,4 +1,6 @@
+#include "app/CheckDataCommand.h"
 #include "app/CommandLine.h"
+#include "app/GalleryCommand.h"
 #include "app/GameApp.h"
 #include "app/PrefsCommand.h"
 
@@ -16,15 +18,20 @@ const std::map<std::string, Command>& Commands()
 {
     static const std::map<std::string, Command> commands{
         {"prefs", Tidewake::App::RunPrefsCommand},
+        {"check-data", Tidewake::App::RunCheckDataCommand},
+        {"gallery", Tidewake::App::RunGalleryCommand},
     };
     return commands;
 }
 
 void PrintUsage()
 {
-    std::cerr << "usage: tidewake [--headless] [--frames N] [--fixed-dt SECONDS] [--data-dir DIR] [--size WxH]\n"
-                 "                [--script FILE] [--assets DIR]\n"
-                 "       tidewake prefs [--data-dir DIR]\n";
+    std::cerr
+        << "usage: tidewake [--headless] [--frames N] [--fixed-dt SECONDS] [--data-dir DIR] [--size WxH]\n"
+           "                [--script FILE] [--assets DIR]\n"
+           "       tidewake prefs [--data-dir DIR]\n"
+           "       tidewake check-data [--assets DIR]\n"
+           "       tidewake gallery --out DIR\n";
 }
 } // namespace
 

@@ -204,6 +204,8 @@ Window::Window(const WindowOptions& options) : m_Headless(options.m_Headless)
         throw;
     }
     SetScreenSleepAllowed(s_ScreenSleepAllowed);
+    // Desktop SDL starts text input with the video system; the keyboard belongs to focused input fields only.
+    SDL_StopTextInput();
     s_Current = this;
 }
 

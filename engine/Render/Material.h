@@ -72,7 +72,7 @@ public:
     // Blended over what is behind it, drawn after the opaque objects, back to front.
     void SetTransparent(bool transparent) { m_Transparent = transparent; }
     bool IsTransparent() const { return m_Transparent; }
-    // Both faces drawn (sails, flags).
+    // Both faces drawn and lit from either side (sails, flags).
     void SetDoubleSided(bool doubleSided) { m_DoubleSided = doubleSided; }
     bool IsDoubleSided() const { return m_DoubleSided; }
 

@@ -104,9 +104,13 @@ vec3 SurfaceNormal(float flatShading)
     return normalize(v_Normal) * (gl_FrontFacing ? 1.0 : -1.0);
 }
 
+uniform int u_TwoSided;
+
 vec3 Light(vec3 albedo, vec3 n)
 {
-    float diffuse = max(dot(n, -u_LightDirection), 0.0);
+    // Thin double-sided surfaces (sail cloth) let the light through: lit from either side.
+    float facing = dot(n, -u_LightDirection);
+    float diffuse = u_TwoSided == 1 ? abs(facing) : max(facing, 0.0);
     return albedo * (u_Ambient + u_LightColor * diffuse);
 }
 )";
@@ -733,6 +737,7 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize)
                                        particles);
                 mesh = &particles;
             }
+            glUniform1i(program.Location("u_TwoSided"), material.IsDoubleSided() ? 1 : 0);
             if (material.IsDoubleSided())
             {
                 glDisable(GL_CULL_FACE);

@@ -217,6 +217,14 @@ public:
                     tokens.push_back({Token::Kind::Space, {}, 0.0f});
                     continue;
                 }
+                // French groups thousands with a narrow no-break space, which some title fonts lack:
+                // the plain no-break space keeps the number together and visibly spaced.
+                if ((c == 0x202F || c == 0x2007) && !m_Fonts.HasGlyph(m_Settings.m_FontFile, c))
+                {
+                    flushEmoji();
+                    Utf8::Append(text, 0x00A0);
+                    continue;
+                }
                 if ((!emoji.empty() && IsEmojiJoiner(c)) || IsEmoji(c, emojiPresentation))
                 {
                     flushText();

@@ -41,6 +41,22 @@ int TypeCount(Data::SectionType section)
     }
     return 0;
 }
+
+std::string TypeName(Data::SectionType section, int type)
+{
+    switch (section)
+    {
+    case Data::SectionType::Structure:
+        return Data::EnumerationNames::Name(static_cast<Data::StructureType>(type));
+    case Data::SectionType::Acastillage:
+        return Data::EnumerationNames::Name(static_cast<Data::SailType>(type));
+    case Data::SectionType::Engine:
+        return Data::EnumerationNames::Name(static_cast<Data::EngineType>(type));
+    case Data::SectionType::Accessory:
+        return Data::EnumerationNames::Name(static_cast<Data::AccessoryType>(type));
+    }
+    return std::to_string(type);
+}
 } // namespace
 
 std::shared_ptr<ImprovementBoatScriptableObject>
@@ -167,9 +183,9 @@ std::vector<Engine::AssetError> ImprovementBoatScriptableObject::Validate(const 
         {
             problems.emplace_back(file, at(i, ""),
                                   "\"" + element.Name() + "\" is of type " +
-                                      std::to_string(element.GetElementTypeID()) +
-                                      "; the starting element at position " + std::to_string(i) +
-                                      " must be of type " + std::to_string(i));
+                                      TypeName(m_SectionType, element.GetElementTypeID()) +
+                                      "; a new boat owns this position, which must be of type " +
+                                      TypeName(m_SectionType, static_cast<int>(i)));
         }
         if (i < fixedCount && data.m_UnlockableElement != nullptr)
         {

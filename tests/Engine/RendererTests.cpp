@@ -9,6 +9,7 @@
 #include "engine/Render/ParticleEmitter.h"
 #include "engine/Render/RenderSettings.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Render/Texture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -375,6 +376,24 @@ TEST(RendererTests, VoyageLikeScene)
     const Image::Pixel globeCentre = frame.GetPixel(216, 55);
     EXPECT_GT(globeCentre.g, globeCentre.r);
     EXPECT_LE(Distance(frame.GetPixel(180, 20), Color::FromHex(0x0B3C5D)), 2);
+}
+
+// Game objects may outlive the window (a scene torn down after it, or a new window after a resize of the
+// platform surface): their GPU copies are remade in the new context, never reused from the old one.
+TEST(RendererTests, MeshesAndTexturesOutliveTheirContext)
+{
+    SceneFixture fixture;
+    fixture.boxMaterial->SetShader(Engine::ShaderType::Unlit);
+    Engine::Image pixel(1, 1);
+    pixel.SetPixel(0, 0, {255, 255, 255, 255});
+    fixture.boxMaterial->SetMainTexture(std::make_shared<Engine::Texture>(pixel));
+    for (int round = 0; round < 2; ++round)
+    {
+        Engine::Input input;
+        TIDEWAKE_HEADLESS_DRIVER(driver, 32, 32, input);
+        driver->Render(&fixture.scene);
+        EXPECT_LE(Distance(driver->ReadFramePixels().GetPixel(16, 16), Color::FromHex(0xFF6B5B)), 2) << round;
+    }
 }
 
 } // namespace

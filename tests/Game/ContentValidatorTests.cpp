@@ -1,0 +1,133 @@
+#include "Support/TempFolder.h"
+#include "game/Game/ContentValidator.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace
+{
+
+using namespace Brelto::Tidewake;
+
+const std::filesystem::path SHIPPED = std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "assets";
+
+std::pair<int, std::string> RunCheckData(const std::filesystem::path& assets)
+{
+    const std::string command =
+        std::string(TIDEWAKE_BINARY_DIR) + "/tidewake check-data --assets '" + assets.string() + "' 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+    {
+        return {-1, ""};
+    }
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
+    {
+        output += buffer.data();
+    }
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string ReadText(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+void Edit(const std::filesystem::path& file, const std::string& from, const std::string& to)
+{
+    std::string text = ReadText(file);
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << file;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+TEST(CheckData, TheShippedContentIsClean)
+{
+    const auto [status, output] = RunCheckData(SHIPPED);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("no problems"), std::string::npos) << output;
+}
+
+TEST(CheckData, AJourneyNamingAMissingCountryFailsNamingItsFile)
+{
+    TestSupport::TempFolder folder;
+    std::filesystem::copy(SHIPPED, folder.Path() / "assets", std::filesystem::copy_options::recursive);
+    const auto journey = folder.Path() / "assets/data/journeys/Journey_001_Marseille_Toulon.json";
+    Edit(journey, "\"m_Index\": 2,", "\"m_Index\": 500,");
+    const auto [status, output] = RunCheckData(folder.Path() / "assets");
+    EXPECT_EQ(status, 1) << output;
+    EXPECT_NE(output.find(journey.string() + ": m_JourneyData[1].m_Index: the country 500 does not exist"),
+              std::string::npos)
+        << output;
+}
+
+// One copy of the shipped content, broken in one place per case; each problem names its file and field.
+TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
+{
+    struct Case
+    {
+        const char* m_File;
+        const char* m_From;
+        const char* m_To;
+        const char* m_Expected;
+    };
+    const Case cases[] = {
+        {"data/elements/Boat_Bali46_Acastillage_02_Solent.json", "\"m_ID\": 2,", "\"m_ID\": 7,",
+         "Boat_Bali46.json: m_ImprovementBoats[1].m_Elements[2]: \"Boat_Bali46_Acastillage_02_Solent\" has "
+         "the ID 7"},
+        {"data/elements/Boat_Bali46_Acastillage_02_Solent.json",
+         "\"m_UnlockableElement\": \"Boat_Bali46_Acastillage_00_DacronMainSail\"",
+         "\"m_UnlockableElement\": \"Boat_Bali46_Acastillage_05_Code0\"", "which stands after it"},
+        {"data/journeys/Journey_001_Marseille_Toulon.json", "\"m_JourneyDistance\": 85.0",
+         "\"m_JourneyDistance\": 300.0",
+         "Journey_001_Marseille_Toulon.json: m_JourneyDistance: 300.0 km is not within 0.95 to 1.3 times"},
+        {"data/journeys/Journey_001_Marseille_Toulon.json", "\"m_GeographicalZoneType\": \"Mediterranean\"",
+         "\"m_GeographicalZoneType\": \"Null\"", "m_RequirementData.m_GeographicalZoneType: no zone item"},
+        {"data/boats/Boat_Bali46.json", "\"Boat_Bali46_Structure_01_Rudder\"",
+         "\"Boat_Bali46_Structure_01_Missing\"",
+         "Boat_Bali46.json: m_ImprovementBoats[0].m_Elements[1]: names the elements asset "
+         "\"Boat_Bali46_Structure_01_Missing\""},
+        {"localization/fr.json", "\"Country_Marseille\":", "\"Country_Marseille_\":",
+         "the text key \"Country_Marseille\" is missing from fr.json"},
+        {"tables/wind_direction.csv", "\nGulfOfLion,", "\nGulfOfLyon,",
+         "the sea area \"GulfOfLion\" has no row in wind_direction.csv"},
+        {"data/library/Library.json", "\"m_CountryQG\": 1", "\"m_CountryQG\": 999",
+         "Library.json: m_CountryQG: the home port 999"},
+    };
+    TestSupport::TempFolder folder;
+    const auto pristine = folder.Path() / "pristine";
+    std::filesystem::copy(SHIPPED, pristine, std::filesystem::copy_options::recursive);
+    for (const auto& c : cases)
+    {
+        const auto copy = folder.Path() / "case";
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(pristine, copy, std::filesystem::copy_options::recursive);
+        Edit(copy / c.m_File, c.m_From, c.m_To);
+        std::string all;
+        for (const auto& problem : Game::ContentValidator::Run(copy))
+        {
+            all += std::string(problem.what()) + "\n";
+        }
+        EXPECT_NE(all.find(c.m_Expected), std::string::npos) << c.m_File << " " << c.m_To << "\n" << all;
+    }
+}
+
+TEST(CheckData, GreatCircleLegs)
+{
+    EXPECT_NEAR(Game::ContentValidator::GreatCircleKilometres(0, 0, 0, 1), 111.195, 0.01);
+    EXPECT_NEAR(Game::ContentValidator::GreatCircleKilometres(43.295, 5.368, 43.118, 5.930), 49.3, 0.5);
+}
+
+} // namespace
