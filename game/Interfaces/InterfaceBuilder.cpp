@@ -334,7 +334,7 @@ T& MakePopup(Context& context, PopupType type, const std::string& titleKey, floa
         RoundButton<ClosePopupButton>(card, popup, "mdi-close", {1.0f, 1.0f}, {-80.0f, -80.0f}, 120.0f, FOAM,
                                       DEEP_SEA);
     }
-    GameObject& body = Stretch(Node(card, "Body"), {MARGIN, MARGIN}, {-MARGIN, -176.0f});
+    GameObject& body = Stretch(Node(card, "Body"), {MARGIN, MARGIN}, {MARGIN, 176.0f});
     popup.m_ShowTransition = CardTransition(root, card, backdrop, true).template SelfRef<PopupTransition>();
     popup.m_HideTransition = CardTransition(root, card, backdrop, false).template SelfRef<PopupTransition>();
     context.m_Interfaces.SetPopup(type, &popup);
@@ -421,7 +421,7 @@ void BuildLoading(Context& context)
     Panel(glow, LAGOON.WithAlpha(0.16f), 280.0f, false, false);
     GameObject& ring = Place(Node(root, "Ring"), {0.5f, 0.5f}, {0.0f, 300.0f}, {400.0f, 400.0f});
     Panel(ring, FOAM.WithAlpha(0.1f), 200.0f, false, false);
-    GameObject& logo = Icon(root, "mdi-sail-boat", FOAM, {0.5f, 0.5f}, {0.0f, 300.0f}, 280.0f);
+    GameObject& logo = Icon(root, "emoji-26f5", FOAM, {0.5f, 0.5f}, {0.0f, 300.0f}, 280.0f);
     TextNode(root, "Title", "Loading_Title", "Title", 140.0f, FOAM, {0.5f, 0.5f}, {0.0f, -40.0f},
              {960.0f, 200.0f});
     TextNode(root, "Tagline", "Loading_Tagline", "BodyMedium", 44.0f, LAGOON, {0.5f, 0.5f}, {0.0f, -160.0f},
@@ -465,7 +465,7 @@ GTUANDPPPopup::SubPanel TextPanel(GTUANDPPPopup& popup, GameObject& card, const 
     {
         RoundButton<ClosePPButton>(root, popup, "mdi-close", {1.0f, 1.0f}, {-80.0f, -80.0f}, 120.0f);
     }
-    GameObject& view = Stretch(Node(root, "ScrollView"), {MARGIN, MARGIN}, {-MARGIN, -176.0f});
+    GameObject& view = Stretch(Node(root, "ScrollView"), {MARGIN, MARGIN}, {MARGIN, 176.0f});
     Panel(view, FOAM, 24.0f);
     view.AddComponent<Engine::UI::RectMask>();
     auto& scroll = view.AddComponent<Engine::UI::ScrollRect>();
@@ -518,8 +518,8 @@ void BuildGTUANDPP(Context& context)
     {
         using type = OpenPPButton;
     };
-    row(OpenTerms{}, "GTU_Terms", "mdi-file-document-outline", -432.0f);
-    row(OpenPrivacy{}, "GTU_Privacy", "mdi-shield-lock-outline", -592.0f);
+    row(OpenTerms{}, "GTU_Terms", "mdi-file-document", -432.0f);
+    row(OpenPrivacy{}, "GTU_Privacy", "mdi-shield-outline", -592.0f);
 
     GameObject& consent = Place(Node(body, "ConsentRow"), {0.5f, 1.0f}, {0.0f, -780.0f}, {840.0f, 160.0f});
     TextNode(consent, "Label", "GTU_Analytics", "Body", 36.0f, DEEP_SEA, {0.0f, 0.5f}, {300.0f, 0.0f},
@@ -566,8 +566,8 @@ void BuildHangar(Context& context)
     const Section sections[] = {
         {"Hangar_Maintenance", "mdi-wrench", CanvasType::Maintenance, {-240.0f, 100.0f}},
         {"Hangar_Improvement", "mdi-arrow-up-bold-circle-outline", CanvasType::Improvement, {240.0f, 100.0f}},
-        {"Hangar_Customization", "mdi-palette-outline", CanvasType::Customization, {-240.0f, -100.0f}},
-        {"Hangar_BoatShop", "mdi-store-outline", CanvasType::BoatShop, {240.0f, -100.0f}},
+        {"Hangar_Customization", "mdi-palette", CanvasType::Customization, {-240.0f, -100.0f}},
+        {"Hangar_BoatShop", "mdi-store", CanvasType::BoatShop, {240.0f, -100.0f}},
     };
     for (const Section& section : sections)
     {
@@ -605,15 +605,14 @@ void BuildScreens(Context& context)
                                   CanvasType::Hangar);
     BackScreen<ImprovementCanvas>(context, CanvasType::Improvement, "Improvement",
                                   "mdi-arrow-up-bold-circle-outline", CanvasType::Hangar);
-    BackScreen<CustomizationCanvas>(context, CanvasType::Customization, "Customization",
-                                    "mdi-palette-outline", CanvasType::Hangar);
-    BackScreen<BoatShopCanvas>(context, CanvasType::BoatShop, "BoatShop", "mdi-store-outline",
-                               CanvasType::Hangar);
+    BackScreen<CustomizationCanvas>(context, CanvasType::Customization, "Customization", "mdi-palette",
+                                    CanvasType::Hangar);
+    BackScreen<BoatShopCanvas>(context, CanvasType::BoatShop, "BoatShop", "mdi-store", CanvasType::Hangar);
     BackScreen<GeneralShopCanvas>(context, CanvasType::GeneralShop, "GeneralShop", "mdi-cart-outline",
                                   CanvasType::Null);
-    BackScreen<DestinationCanvas>(context, CanvasType::Destination, "Destination", "mdi-map-marker-path",
+    BackScreen<DestinationCanvas>(context, CanvasType::Destination, "Destination", "mdi-map-marker-radius",
                                   CanvasType::Hangar);
-    BackScreen<OverviewCanvas>(context, CanvasType::Overview, "Overview", "mdi-clipboard-check-outline",
+    BackScreen<OverviewCanvas>(context, CanvasType::Overview, "Overview", "mdi-clipboard-check",
                                CanvasType::Destination);
     BackScreen<MissionCanvas>(context, CanvasType::Mission, "Mission", "mdi-flag-checkered",
                               CanvasType::Hangar);
@@ -621,11 +620,11 @@ void BuildScreens(Context& context)
     auto& world = PlainScreen<WorldCanvas>(context, CanvasType::World, "World", "mdi-earth", true);
     RoundButton<HangarButton>(RootOf(world), world, "mdi-arrow-left", {0.0f, 1.0f},
                               {MARGIN + 72.0f, -(STATUS_BAR + HEADER_HEIGHT + 88.0f)});
-    auto& level = PlainScreen<LevelCanvas>(context, CanvasType::Level, "Level", "mdi-sail-boat", false);
+    auto& level = PlainScreen<LevelCanvas>(context, CanvasType::Level, "Level", "mdi-compass-outline", false);
     PillButton<FinishButton>(RootOf(level), level, "Level_Finish", {0.5f, 0.0f}, {0.0f, 200.0f});
     auto& win = PlainScreen<WinCanvas>(context, CanvasType::Win, "Win", "mdi-trophy-outline", true);
     PillButton<FinishButton>(RootOf(win), win, "Condition_Finish", {0.5f, 0.0f}, {0.0f, 200.0f});
-    auto& lose = PlainScreen<LoseCanvas>(context, CanvasType::Lose, "Lose", "mdi-lifebuoy", true);
+    auto& lose = PlainScreen<LoseCanvas>(context, CanvasType::Lose, "Lose", "mdi-weather-lightning", true);
     PillButton<FinishButton>(RootOf(lose), lose, "Condition_Finish", {0.5f, 0.0f}, {0.0f, 200.0f},
                              {840.0f, 160.0f}, CORAL);
 }
