@@ -234,7 +234,7 @@ void BoatModelBuilder::Build(Engine::GameObject& model, Data::BoatType type, int
         deckHeight = freeboard * 1.05f;
     }
 
-    const float mastHeight = length * (catamaran ? 1.35f : 1.45f);
+    const float mastHeight = length * (catamaran ? 1.0f : 1.1f);
     const float mastX = catamaran ? length * 0.04f : length * 0.1f;
     const float mastBase = deckHeight;
     AddPart(model, "Mast",

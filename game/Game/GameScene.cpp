@@ -115,9 +115,9 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     auto& camerasObject = scene.CreateGameObject("CameraManager");
     auto& cameras = camerasObject.AddComponent<Cameras::CameraManager>();
     auto& hangarCamera = AddCameraRig<Cameras::HangarCameraData>(scene, camerasObject, "HangarCameraData");
-    hangarCamera.m_DefaultDistance = 15.5f;
-    hangarCamera.m_PositionOffset = glm::vec3(0.0f, 4.2f, 0.0f);
-    hangarCamera.m_TargetOffset = glm::vec3(0.0f, 3.4f, 0.0f);
+    hangarCamera.m_DefaultDistance = 24.0f;
+    hangarCamera.m_PositionOffset = glm::vec3(0.0f, 2.6f, 0.0f);
+    hangarCamera.m_TargetOffset = glm::vec3(0.0f, -0.6f, 0.0f);
     hangarCamera._Camera()->SetFieldOfView(42.0f);
     auto& levelCamera = AddCameraRig<Cameras::LevelCameraData>(scene, camerasObject, "LevelCameraData");
     levelCamera.m_LimitAxis = glm::vec2(60.0f, 5.0f);
