@@ -1,15 +1,20 @@
 #include "app/GameApp.h"
 
+#include "app/InterfaceInput.h"
 #include "app/PreferenceFile.h"
+#include "app/ScriptRunner.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/PlatformError.h"
 #include "engine/Services/Screen.h"
 #include "engine/Time/Time.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/UIRenderer.h"
 #include "game/Game/GameScene.h"
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace Tidewake::App
@@ -97,7 +102,19 @@ int GameApp::Run()
     // Without any audio device the game still runs, silently (the device says so once).
     Engine::AudioDevice::Open();
 
+    std::optional<ScriptRunner> script;
     std::string error;
+    if (!m_Options.m_Script.empty())
+    {
+        script = ScriptRunner::Load(m_Options.m_Script, error);
+        if (!script)
+        {
+            std::cerr << "tidewake: " << error << "\n";
+            Engine::AudioDevice::Close();
+            m_Frame.reset();
+            return EXIT_FAILURE_STATUS;
+        }
+    }
     if (const int status = Start(error); status != EXIT_OK)
     {
         std::cerr << "tidewake: " << error << "\n";
@@ -105,6 +122,10 @@ int GameApp::Run()
         m_Frame.reset();
         return status;
     }
+    auto interfaceRenderer = std::make_unique<Engine::UI::UIRenderer>();
+    InterfaceInput interfaceInput(m_Frame->GetInput());
+    m_Frame->SetOverlay([&](glm::ivec2 size) { interfaceRenderer->Draw(*m_Scene, size); });
+    int exitStatus = EXIT_OK;
     using Clock = std::chrono::steady_clock;
     auto previous = Clock::now();
     const auto frameBudget = std::chrono::microseconds(16667);
@@ -113,7 +134,8 @@ int GameApp::Run()
         const auto now = Clock::now();
         const float realSeconds = std::chrono::duration<float>(now - previous).count();
         previous = now;
-        const Engine::FrameEvents events = m_Frame->PollEvents(Engine::Time::FixedFrameDelta().value_or(realSeconds));
+        const Engine::FrameEvents events =
+            m_Frame->PollEvents(Engine::Time::FixedFrameDelta().value_or(realSeconds));
         if (events.m_Quit)
         {
             break;
@@ -122,19 +144,38 @@ int GameApp::Run()
         {
             Pause(events.m_Paused);
         }
+        Engine::UI::Canvas::SetScreenSize(glm::vec2(m_Frame->GetFramebufferSize()));
+        if (script && !script->BeforeUpdate(*m_Scene, m_Frame->GetInput()))
+        {
+            break;
+        }
+        interfaceInput.Dispatch();
         Frame(realSeconds);
         m_Frame->Render(m_Scene.get());
+        if (script)
+        {
+            script->AfterRender([this](const std::string& file, std::string& message)
+                                { return m_Frame->SaveScreenshot(file, &message); });
+        }
         m_Frame->Present();
         if (!m_Options.m_Headless)
         {
             std::this_thread::sleep_until(now + frameBudget);
         }
     }
+    if (script && script->Status() != EXIT_OK)
+    {
+        std::cerr << "tidewake: " << script->Message() << "\n";
+        exitStatus = script->Status();
+    }
+    m_Frame->SetOverlay(nullptr);
+    // The renderer holds GL objects of the window's context, which goes away with the frame driver.
+    interfaceRenderer.reset();
     Quit();
     Engine::AudioDevice::Close();
     Engine::Screen::SetBackend(nullptr);
     m_Frame.reset();
-    return EXIT_OK;
+    return exitStatus;
 }
 
 } // namespace Tidewake::App

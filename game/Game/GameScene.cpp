@@ -1,8 +1,21 @@
 #include "game/Game/GameScene.h"
 
+#include "engine/Core/Transform.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/DirectionalLight.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/RenderSettings.h"
 #include "game/Boats/BoatSelector.h"
 #include "game/Cameras/CameraManager.h"
+#include "game/Cameras/HangarCameraData.h"
+#include "game/Cameras/LevelCameraData.h"
+#include "game/Cameras/SateliteCameraData.h"
+#include "game/Cameras/WorldCameraData.h"
 #include "game/Controls/ControlManager.h"
+#include "game/Controls/HangarControlData.h"
+#include "game/Controls/LevelControlData.h"
+#include "game/Controls/SateliteControlData.h"
+#include "game/Controls/WorldControlData.h"
 #include "game/Data/SaveManager.h"
 #include "game/Game/CountriesCsvHelper.h"
 #include "game/Game/CsvHelperManager.h"
@@ -32,7 +45,10 @@
 #include "game/Gameplay/SateliteController.h"
 #include "game/Gameplay/WeatherController.h"
 #include "game/Gameplay/WeatherManager.h"
+#include "game/Gameplay/HangarWater.h"
+#include "game/Interfaces/InterfaceBuilder.h"
 #include "game/Interfaces/InterfaceManager.h"
+#include "game/Tools/AnalyticsManager.h"
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
 #include "game/Tools/VibrationManager.h"
@@ -46,6 +62,49 @@ namespace
 template <typename T> T& AddManager(Engine::Scene& scene, const char* name)
 {
     return scene.CreateGameObject(name).AddComponent<T>();
+}
+
+// A camera rig: the parent that SetPosition places, the pivot the state's rotation turns, the camera.
+template <typename T>
+T& AddCameraRig(Engine::Scene& scene, Engine::GameObject& managerObject, const char* name)
+{
+    Engine::GameObject& root = scene.CreateGameObject(std::string(name) + "Root");
+    Engine::GameObject& rig = scene.CreateGameObject(std::string(name) + "Rig", &root);
+    Engine::GameObject& cameraObject = scene.CreateGameObject(std::string(name) + "Camera", &rig);
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetEnabled(false);
+    auto& data = scene.CreateGameObject(name, &managerObject).AddComponent<T>();
+    data.m_Camera = camera.SelfRef<Engine::Camera>();
+    data.m_DefaultParent = rig.SelfRef();
+    data.m_Root = root.SelfRef();
+    return data;
+}
+
+// The harbour of the hangar: sky, sun, calm water and the row's root in front of a fixed camera.
+void BuildHangarEnvironment(Engine::Scene& scene, Boats::BoatSelector& selector)
+{
+    auto& settings = scene.CreateGameObject("RenderSettings").AddComponent<Engine::RenderSettings>();
+    settings.m_Skybox->SetColor("_UpColor", Engine::Color::FromHex(0x3E8FC9));
+    settings.m_Skybox->SetColor("_DownColor", Engine::Color::FromHex(0xCFE9F5));
+    settings.m_Fog = true;
+    settings.m_FogColor = Engine::Color::FromHex(0xBFE0F0);
+    settings.m_FogStartDistance = 25.0f;
+    settings.m_FogEndDistance = 90.0f;
+    settings.m_AmbientLight = Engine::Color::FromHex(0x8FA8BC);
+
+    auto& sun = scene.CreateGameObject("Sun");
+    sun.GetTransform().SetLocalEulerAngles(glm::vec3(40.0f, -30.0f, 0.0f));
+    auto& light = sun.AddComponent<Engine::DirectionalLight>();
+    light.m_Color = Engine::Color::FromHex(0xFFF4E0);
+    light.m_Intensity = 1.1f;
+
+    auto& water = scene.CreateGameObject("HangarWater");
+    water.GetTransform().m_LocalPosition = glm::vec3(0.0f, 0.0f, 30.0f);
+    water.AddComponent<Gameplay::HangarWater>();
+
+    auto& boatRoot = scene.CreateGameObject("BoatRoot");
+    selector.m_BoatRoot = boatRoot.SelfRef();
+    selector.m_RotationElement = glm::vec3(0.0f, -28.0f, 0.0f);
 }
 } // namespace
 
@@ -67,8 +126,55 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
 
     auto& states = AddManager<StateManager>(scene, "StateManager");
     auto& interfaces = AddManager<Interfaces::InterfaceManager>(scene, "InterfaceManager");
-    auto& cameras = AddManager<Cameras::CameraManager>(scene, "CameraManager");
-    auto& controls = AddManager<Controls::ControlManager>(scene, "ControlManager");
+    Interfaces::InterfaceBuilder::Build(scene, interfaces);
+
+    auto& camerasObject = scene.CreateGameObject("CameraManager");
+    auto& cameras = camerasObject.AddComponent<Cameras::CameraManager>();
+    auto& hangarCamera = AddCameraRig<Cameras::HangarCameraData>(scene, camerasObject, "HangarCameraData");
+    hangarCamera.m_DefaultDistance = 24.0f;
+    hangarCamera.m_PositionOffset = glm::vec3(0.0f, 2.6f, 0.0f);
+    hangarCamera.m_TargetOffset = glm::vec3(0.0f, -0.6f, 0.0f);
+    hangarCamera._Camera()->SetFieldOfView(42.0f);
+    auto& levelCamera = AddCameraRig<Cameras::LevelCameraData>(scene, camerasObject, "LevelCameraData");
+    levelCamera.m_LimitAxis = glm::vec2(60.0f, 5.0f);
+    levelCamera.m_SpeedRatio = glm::vec2(0.25f, 0.15f);
+    levelCamera.m_LimitZoomMin = 60.0f;
+    levelCamera.m_LimitZoomMax = 30.0f;
+    levelCamera.m_InitialZoom = 50.0f;
+    levelCamera.m_DefaultDistance = 20.0f;
+    auto& worldCamera = AddCameraRig<Cameras::WorldCameraData>(scene, camerasObject, "WorldCameraData");
+    auto& sateliteCamera =
+        AddCameraRig<Cameras::SateliteCameraData>(scene, camerasObject, "SateliteCameraData");
+    for (Cameras::WorldCameraData* globe :
+         {&worldCamera, static_cast<Cameras::WorldCameraData*>(&sateliteCamera)})
+    {
+        globe->_Camera()->m_Orthographic = true;
+        globe->m_LimitAxis = glm::vec2(70.0f, -70.0f);
+        globe->m_SpeedRatio = glm::vec2(0.2f, 0.2f);
+        globe->m_SpeedRatioMin = glm::vec2(0.05f, 0.05f);
+        globe->m_LimitZoomMin = 12.0f;
+        globe->m_LimitZoomMax = 3.0f;
+        globe->m_InitialZoom = 9.0f;
+        globe->m_DefaultDistance = 30.0f;
+    }
+    cameras.m_CameraData = {
+        hangarCamera.SelfRef<Cameras::BaseCameraData>(), levelCamera.SelfRef<Cameras::BaseCameraData>(),
+        worldCamera.SelfRef<Cameras::BaseCameraData>(), sateliteCamera.SelfRef<Cameras::BaseCameraData>()};
+
+    auto& controlsObject = scene.CreateGameObject("ControlManager");
+    auto& controls = controlsObject.AddComponent<Controls::ControlManager>();
+    controls.m_ControlData = {scene.CreateGameObject("HangarControlData", &controlsObject)
+                                  .AddComponent<Controls::HangarControlData>()
+                                  .SelfRef<Controls::BaseControlData>(),
+                              scene.CreateGameObject("WorldControlData", &controlsObject)
+                                  .AddComponent<Controls::WorldControlData>()
+                                  .SelfRef<Controls::BaseControlData>(),
+                              scene.CreateGameObject("LevelControlData", &controlsObject)
+                                  .AddComponent<Controls::LevelControlData>()
+                                  .SelfRef<Controls::BaseControlData>(),
+                              scene.CreateGameObject("SateliteControlData", &controlsObject)
+                                  .AddComponent<Controls::SateliteControlData>()
+                                  .SelfRef<Controls::BaseControlData>()};
 
     auto& gameplayObject = scene.CreateGameObject("GameplayManager");
     auto& gameplay = gameplayObject.AddComponent<GameplayManager>();
@@ -95,7 +201,6 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     auto& hours = AddManager<TotalHoursController>(scene, "TotalHoursController");
     AddManager<Tutorial::TutorialManager>(scene, "TutorialManager");
     AddManager<Tools::VibrationManager>(scene, "VibrationManager");
-    AddManager<Boats::BoatSelector>(scene, "BoatSelector");
     AddManager<Gameplay::NauticalController>(scene, "NauticalController");
     AddManager<Gameplay::WeatherController>(scene, "WeatherController");
     AddManager<Gameplay::CurrentController>(scene, "CurrentController");
@@ -111,6 +216,8 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     AddManager<Gameplay::LevelBoat>(scene, "LevelBoat");
     AddManager<Gameplay::LevelEnvironment>(scene, "LevelEnvironment");
     AddManager<Gameplay::SateliteController>(scene, "SateliteController");
+    AddManager<Tools::AnalyticsManager>(scene, "AnalyticsManager");
+    BuildHangarEnvironment(scene, AddManager<Boats::BoatSelector>(scene, "BoatSelector"));
 
     GameManager::Managers managers;
     managers.m_CsvHelperManager = &tables;

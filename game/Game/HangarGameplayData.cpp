@@ -18,7 +18,8 @@ void HangarGameplayData::Initialization()
     // Re-subscribing replaces the previous handles, so a second initialization never doubles a handler.
     if (auto* controls = Controls::ControlManager::Instance())
     {
-        m_GameDownSubscription = controls->OnGameDown.Subscribe([this] { ControlManager_OnGameDown(); }, this);
+        m_GameDownSubscription =
+            controls->OnGameDown.Subscribe([this] { ControlManager_OnGameDown(); }, this);
         m_GameUpSubscription = controls->OnGameUp.Subscribe([this] { ControlManager_OnGameUp(); }, this);
     }
 }
@@ -69,7 +70,8 @@ void HangarGameplayData::UpdateGameplay()
     auto* controls = Controls::ControlManager::Instance();
     if (selector != nullptr && controls != nullptr && selector->ActionSelector)
     {
-        selector->ActionSelector(controls->Delta_x());
+        selector->ActionSelector(controls->CurrentControl() != nullptr ? controls->CurrentControl()->Delta().x
+                                                                       : 0.0f);
     }
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/Core/Event.h"
+#include "game/Interfaces/BaseInterfaceButton.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
 
-// Stand-in for the distress popup's confirmation button until it is built: the player calls for rescue.
-class SOSYesButton
+// Calls for rescue: closes the confirmation, then tells the voyage.
+class SOSYesButton : public BaseInterfaceButton
 {
 public:
     static inline Engine::Event<> OnButtonClicked;
+    void ButtonClicked() override;
+    std::string_view ClassName() const override { return "SOSYesButton"; }
 };
 
 } // namespace Brelto::Tidewake::Interfaces

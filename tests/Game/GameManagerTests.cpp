@@ -83,11 +83,14 @@ TEST_F(GameManagerTest, StateChangesSwitchControlsCameraThenGameplayOnce)
         Game::StateManager::Instance()->OnStateChanged.Subscribe([&](StateType) { ++announcements; });
 
     Manager().GoToLevel();
+    EXPECT_EQ(m_Spy->m_Starts, 0) << "the voyage starts at the middle of its transition";
+    m_Game.Frames(60);
     EXPECT_EQ(m_Spy->m_Starts, 1);
     EXPECT_EQ(m_Spy->m_ControlsAtStart, StateType::Level) << "controls switch before gameplay";
     EXPECT_EQ(m_Spy->m_CameraAtStart, StateType::Level) << "the camera switches before gameplay";
+    const int updates = m_Spy->m_Updates;
     m_Game.Frames(3);
-    EXPECT_EQ(m_Spy->m_Updates, 3);
+    EXPECT_EQ(m_Spy->m_Updates, updates + 3);
 
     Manager().OpenSatelite();
     EXPECT_EQ(Controls::ControlManager::Instance()->StateType(), StateType::Satelite);
@@ -97,18 +100,21 @@ TEST_F(GameManagerTest, StateChangesSwitchControlsCameraThenGameplayOnce)
     EXPECT_EQ(Game::StateManager::Instance()->CurrentStateType(), StateType::Level);
     EXPECT_EQ(m_Spy->m_Starts, 1);
     EXPECT_EQ(m_Spy->m_Stops, 0);
-    EXPECT_EQ(m_Spy->m_Updates, 5) << "the voyage keeps running under the satellite view";
+    EXPECT_EQ(m_Spy->m_Updates, updates + 5) << "the voyage keeps running under the satellite view";
 
     Manager().EndLevel();
+    m_Game.Frames(60);
     EXPECT_EQ(m_Spy->m_Stops, 1);
     EXPECT_EQ(Gameplay().CurrentGameplay(), m_Game.Scene().FindObjectOfType<Game::HangarGameplayData>());
 
     const int resets = Interfaces::InterfaceManager::Instance()->PopupStackResets();
-    const int switches = Controls::ControlManager::Instance()->SwitchCount();
+    const auto* control = Controls::ControlManager::Instance()->CurrentControl();
     Manager().GoToHangar();
+    m_Game.Frames(60);
     EXPECT_EQ(announcements, 3) << "a repeated state is announced again";
     EXPECT_EQ(Interfaces::InterfaceManager::Instance()->PopupStackResets(), resets + 1);
-    EXPECT_EQ(Controls::ControlManager::Instance()->SwitchCount(), switches) << "but nothing switches";
+    EXPECT_EQ(Controls::ControlManager::Instance()->CurrentControl(), control) << "but nothing switches";
+    EXPECT_EQ(m_Spy->m_Stops, 1);
 }
 
 TEST_F(GameManagerTest, GameplayLookupFallsBackToTheFirstObject)

@@ -1,0 +1,359 @@
+#include "app/ScriptRunner.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
+#include "engine/Input/Input.h"
+#include "engine/Time/Time.h"
+#include "engine/UI/RectTransform.h"
+#include "game/Data/Enumerations.h"
+#include "game/Interfaces/BaseInterfaceButton.h"
+#include "game/Interfaces/InterfaceManager.h"
+
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <utility>
+
+namespace Tidewake::App
+{
+
+namespace
+{
+using Brelto::Tidewake::Data::CanvasType;
+
+constexpr std::array<std::pair<CanvasType, const char*>, 16> CANVAS_NAMES{{
+    {CanvasType::Null, "Null"},
+    {CanvasType::Hangar, "Hangar"},
+    {CanvasType::Maintenance, "Maintenance"},
+    {CanvasType::Improvement, "Improvement"},
+    {CanvasType::Customization, "Customization"},
+    {CanvasType::BoatShop, "BoatShop"},
+    {CanvasType::GeneralShop, "GeneralShop"},
+    {CanvasType::World, "World"},
+    {CanvasType::Destination, "Destination"},
+    {CanvasType::Overview, "Overview"},
+    {CanvasType::Level, "Level"},
+    {CanvasType::Win, "Win"},
+    {CanvasType::Lose, "Lose"},
+    {CanvasType::Header, "Header"},
+    {CanvasType::Loading, "Loading"},
+    {CanvasType::Mission, "Mission"},
+}};
+
+const char* CanvasName(CanvasType type)
+{
+    for (const auto& [value, name] : CANVAS_NAMES)
+    {
+        if (value == type)
+        {
+            return name;
+        }
+    }
+    return "?";
+}
+
+bool IsCanvasName(const std::string& name)
+{
+    for (const auto& entry : CANVAS_NAMES)
+    {
+        if (name == entry.second)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<float> ToFloat(const std::string& text)
+{
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+    {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> ToInt(const std::string& text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0)
+    {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool AllFloats(const std::vector<std::string>& arguments)
+{
+    for (const auto& argument : arguments)
+    {
+        if (!ToFloat(argument))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Script pixels (origin top-left, y down) to the input's reference pixels (origin bottom-left, y up).
+glm::vec2 ScriptToReference(float x, float y)
+{
+    return glm::vec2(x, Engine::Input::REFERENCE_SIZE.y - y);
+}
+
+std::string CheckCommand(const ScriptRunner::Command& command)
+{
+    const auto& args = command.m_Arguments;
+    const std::string& name = command.m_Name;
+    if (name == "tap")
+    {
+        if (args.size() == 2 && AllFloats(args))
+        {
+            return {};
+        }
+        if ((args.size() == 1 || args.size() == 2) && !ToFloat(args[0]))
+        {
+            return args.size() == 2 && !ToInt(args[1]) ? "the button index must be a whole number from 0"
+                                                       : "";
+        }
+        return "tap wants a button class name with an optional index, or X Y";
+    }
+    if (name == "drag")
+    {
+        return args.size() == 5 && AllFloats(args) && *ToFloat(args[4]) >= 0.0f
+                   ? ""
+                   : "drag wants X1 Y1 X2 Y2 SECONDS";
+    }
+    if (name == "pinch")
+    {
+        return args.size() == 1 && AllFloats(args) ? "" : "pinch wants one amount";
+    }
+    if (name == "wait")
+    {
+        return args.size() == 1 && AllFloats(args) && *ToFloat(args[0]) >= 0.0f ? "" : "wait wants SECONDS";
+    }
+    if (name == "frames")
+    {
+        return args.size() == 1 && ToInt(args[0]) ? "" : "frames wants a whole number";
+    }
+    if (name == "screenshot")
+    {
+        return args.size() == 1 && args[0].size() > 4 && args[0].ends_with(".png")
+                   ? ""
+                   : "screenshot wants FILE.png";
+    }
+    if (name == "expect-screen")
+    {
+        return args.size() == 1 && IsCanvasName(args[0]) ? "" : "expect-screen wants a screen type";
+    }
+    if (name == "quit")
+    {
+        return args.empty() ? "" : "quit takes no argument";
+    }
+    return "unknown command '" + name + "'";
+}
+} // namespace
+
+std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file, std::string& error)
+{
+    std::ifstream stream(file);
+    if (!stream)
+    {
+        error = "cannot read the script " + file.string();
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    auto runner = Parse(text.str(), error);
+    if (!runner)
+    {
+        error = file.string() + ":" + error;
+    }
+    return runner;
+}
+
+std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, std::string& error)
+{
+    std::vector<Command> commands;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line))
+    {
+        ++number;
+        std::istringstream words(line);
+        Command command;
+        command.m_Line = number;
+        if (!(words >> command.m_Name) || command.m_Name.starts_with('#'))
+        {
+            continue;
+        }
+        for (std::string word; words >> word;)
+        {
+            command.m_Arguments.push_back(word);
+        }
+        if (const std::string problem = CheckCommand(command); !problem.empty())
+        {
+            error = std::to_string(number) + ": " + problem;
+            return std::nullopt;
+        }
+        commands.push_back(std::move(command));
+    }
+    return ScriptRunner(std::move(commands));
+}
+
+void ScriptRunner::Fail(const Command& command, const std::string& message)
+{
+    m_Finished = true;
+    m_Status = 1;
+    m_Message = "script line " + std::to_string(command.m_Line) + ": " + message;
+}
+
+bool ScriptRunner::BeforeUpdate(Engine::Scene& scene, Engine::Input& input)
+{
+    if (m_Finished)
+    {
+        return false;
+    }
+    if (m_FramesToWait > 0)
+    {
+        --m_FramesToWait;
+        return true;
+    }
+    if (m_SecondsToWait > 0.0f)
+    {
+        m_SecondsToWait -= Engine::Time::FixedFrameDelta().value_or(Engine::Time::DeltaTime());
+        return true;
+    }
+    if (m_WaitGesture)
+    {
+        if (input.IsInjecting())
+        {
+            return true;
+        }
+        m_WaitGesture = false;
+        // The frame after the finger lifts reports the release.
+        m_FramesToWait = 1;
+        return true;
+    }
+    Advance(scene, input);
+    return !m_Finished;
+}
+
+void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)
+{
+    while (m_Next < m_Commands.size() && !m_Finished && !m_PendingScreenshot)
+    {
+        const Command& command = m_Commands[m_Next++];
+        const auto& args = command.m_Arguments;
+        if (command.m_Name == "tap")
+        {
+            if (args.size() == 2 && AllFloats(args))
+            {
+                input.InjectTap(ScriptToReference(*ToFloat(args[0]), *ToFloat(args[1])));
+                m_FramesToWait = 2;
+                return;
+            }
+            const int index = args.size() == 2 ? *ToInt(args[1]) : 0;
+            int seen = 0;
+            for (auto* button : scene.FindObjectsOfType<Brelto::Tidewake::Interfaces::BaseInterfaceButton>())
+            {
+                if (button->ClassName() != args[0] || !button->GetGameObject().IsActiveInHierarchy() ||
+                    !button->IsInteractable() || !button->IsHandlerRegistered())
+                {
+                    continue;
+                }
+                if (seen++ != index)
+                {
+                    continue;
+                }
+                auto* rect = button->GetGameObject().GetComponent<Engine::UI::RectTransform>();
+                if (rect == nullptr)
+                {
+                    break;
+                }
+                const glm::vec2 screen = rect->LocalToScreen(rect->LocalRect().Center());
+                const glm::vec2 window(screen.x, static_cast<float>(input.GetScreenSize().y) - screen.y);
+                input.InjectTap(input.ScreenToReference(window));
+                m_FramesToWait = 2;
+                return;
+            }
+            Fail(command, "no visible, interactable button " + args[0] +
+                              (args.size() == 2 ? " with index " + args[1] : std::string()));
+            return;
+        }
+        if (command.m_Name == "drag")
+        {
+            input.InjectDrag(ScriptToReference(*ToFloat(args[0]), *ToFloat(args[1])),
+                             ScriptToReference(*ToFloat(args[2]), *ToFloat(args[3])), *ToFloat(args[4]));
+            m_WaitGesture = true;
+            return;
+        }
+        if (command.m_Name == "pinch")
+        {
+            const float reference = *ToFloat(args[0]);
+            input.InjectPinch(reference * static_cast<float>(input.GetScreenSize().y) /
+                              Engine::Input::REFERENCE_SIZE.y);
+            m_FramesToWait = 1;
+            return;
+        }
+        if (command.m_Name == "wait")
+        {
+            m_SecondsToWait = *ToFloat(args[0]);
+            return;
+        }
+        if (command.m_Name == "frames")
+        {
+            m_FramesToWait = *ToInt(args[0]);
+            return;
+        }
+        if (command.m_Name == "screenshot")
+        {
+            m_PendingScreenshot = command;
+            return;
+        }
+        if (command.m_Name == "expect-screen")
+        {
+            const auto* interfaces = Brelto::Tidewake::Interfaces::InterfaceManager::Instance();
+            const CanvasType current =
+                interfaces != nullptr ? interfaces->CurrentCanvasType() : CanvasType::Null;
+            if (args[0] != CanvasName(current))
+            {
+                Fail(command, std::string("expected the screen ") + args[0] + ", the game shows " +
+                                  CanvasName(current));
+            }
+            continue;
+        }
+        if (command.m_Name == "quit")
+        {
+            m_Finished = true;
+            return;
+        }
+    }
+    if (m_Next >= m_Commands.size() && !m_PendingScreenshot && m_FramesToWait == 0 && m_SecondsToWait <= 0.0f)
+    {
+        m_Finished = true;
+    }
+}
+
+void ScriptRunner::AfterRender(const std::function<bool(const std::string&, std::string&)>& saveScreenshot)
+{
+    if (!m_PendingScreenshot)
+    {
+        return;
+    }
+    const Command command = *m_PendingScreenshot;
+    m_PendingScreenshot.reset();
+    std::string error;
+    if (!saveScreenshot(command.m_Arguments[0], error))
+    {
+        Fail(command, "cannot write the screenshot: " + error);
+    }
+}
+
+} // namespace Tidewake::App

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+class Input;
+class Scene;
+} // namespace Engine
+
+namespace Tidewake::App
+{
+
+// Plays a script of input commands against the running game, one command a line:
+//   tap NAME [INDEX]          a visible, interactable button by its class name (INDEX-th of them, from 0)
+//   tap X Y                   a tap at reference pixels
+//   drag X1 Y1 X2 Y2 SECONDS  a one-finger drag
+//   pinch AMOUNT              a pinch of that many reference pixels (positive: fingers together)
+//   wait SECONDS | frames N   let the game run
+//   screenshot FILE.png       what the window shows
+//   expect-screen TYPE        the interface manager's current screen
+//   quit
+// Blank lines and lines starting with # are skipped. Coordinates are reference pixels of the 1080 x 1920
+// portrait canvas, origin at the top-left, y down, as a designer reads a screenshot.
+class ScriptRunner
+{
+public:
+    struct Command
+    {
+        int m_Line = 0;
+        std::string m_Name;
+        std::vector<std::string> m_Arguments;
+    };
+
+    // Reads and checks the whole script; on a bad line returns nothing and sets `error`.
+    static std::optional<ScriptRunner> Load(const std::filesystem::path& file, std::string& error);
+    static std::optional<ScriptRunner> Parse(const std::string& text, std::string& error);
+
+    // Called once per frame before the game's update. Returns false once the run must end; then Status()
+    // is the exit status and Message() says why when it failed.
+    bool BeforeUpdate(Engine::Scene& scene, Engine::Input& input);
+    // Called once per frame after the frame is drawn, with a way to save it.
+    void AfterRender(const std::function<bool(const std::string&, std::string&)>& saveScreenshot);
+
+    bool IsFinished() const { return m_Finished; }
+    int Status() const { return m_Status; }
+    const std::string& Message() const { return m_Message; }
+
+private:
+    explicit ScriptRunner(std::vector<Command> commands) : m_Commands(std::move(commands)) {}
+    void Fail(const Command& command, const std::string& message);
+    // Runs commands until one needs frames to pass.
+    void Advance(Engine::Scene& scene, Engine::Input& input);
+
+    std::vector<Command> m_Commands;
+    std::size_t m_Next = 0;
+    int m_FramesToWait = 0;
+    float m_SecondsToWait = 0.0f;
+    bool m_WaitGesture = false;
+    std::optional<Command> m_PendingScreenshot;
+    bool m_Finished = false;
+    int m_Status = 0;
+    std::string m_Message;
+};
+
+} // namespace Tidewake::App

@@ -1,0 +1,17 @@
+#include "game/Interfaces/ClosePopupButton.h"
+
+#include "game/Interfaces/InterfaceManager.h"
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+void ClosePopupButton::ButtonClicked()
+{
+    PlayFeedback();
+    if (auto* interfaces = InterfaceManager::Instance())
+    {
+        interfaces->CloseCurrentPopup();
+    }
+}
+
+} // namespace Brelto::Tidewake::Interfaces

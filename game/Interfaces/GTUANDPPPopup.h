@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Core/Event.h"
+#include "engine/Core/Ref.h"
+#include "game/Interfaces/BaseInterfacePopup.h"
+
+namespace Engine
+{
+class GameObject;
+}
+namespace Engine::UI
+{
+class ScrollRect;
+class Toggle;
+class RectTransform;
+} // namespace Engine::UI
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+class PopupTransition;
+
+// The terms of use and privacy policy gate: both texts in sub-panels, the analytics consent switch and
+// the accept button. The switch shows the consent the player saved (off when never given) and the
+// popup saves it when it hides.
+class GTUANDPPPopup : public BaseInterfacePopup
+{
+public:
+    struct SubPanel
+    {
+        Engine::Ref<Engine::GameObject> m_Root;
+        Engine::Ref<PopupTransition> m_Show;
+        Engine::Ref<PopupTransition> m_Hide;
+        Engine::Ref<Engine::UI::ScrollRect> m_ScrollRect;
+        Engine::Ref<Engine::UI::RectTransform> m_Content;
+    };
+
+    Engine::Ref<Engine::GameObject> m_GTUANDPPUpdate;
+    SubPanel m_GTU;
+    SubPanel m_PP;
+    Engine::Ref<Engine::UI::Toggle> m_EnableDisableAnalytics;
+
+    void Show() override;
+    void Hide() override;
+
+    void OpenSubPanel(SubPanel& panel);
+    void CloseSubPanel(SubPanel& panel);
+
+private:
+    Engine::Subscription m_OpenGTUSubscription;
+    Engine::Subscription m_CloseGTUSubscription;
+    Engine::Subscription m_OpenPPSubscription;
+    Engine::Subscription m_ClosePPSubscription;
+};
+
+} // namespace Brelto::Tidewake::Interfaces

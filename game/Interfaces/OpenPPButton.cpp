@@ -1,0 +1,12 @@
+#include "game/Interfaces/OpenPPButton.h"
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+void OpenPPButton::ButtonClicked()
+{
+    PlayFeedback();
+    OnButtonClicked.Invoke();
+}
+
+} // namespace Brelto::Tidewake::Interfaces
