@@ -31,6 +31,7 @@
 #include "game/Game/TotalHoursController.h"
 #include "game/Gameplay/CurrentController.h"
 #include "game/Gameplay/CurrentManager.h"
+#include "game/Gameplay/HangarWater.h"
 #include "game/Gameplay/LevelBoat.h"
 #include "game/Gameplay/LevelElements.h"
 #include "game/Gameplay/LevelEndAnimation.h"
@@ -45,7 +46,6 @@
 #include "game/Gameplay/SateliteController.h"
 #include "game/Gameplay/WeatherController.h"
 #include "game/Gameplay/WeatherManager.h"
-#include "game/Gameplay/HangarWater.h"
 #include "game/Interfaces/InterfaceBuilder.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Tools/AnalyticsManager.h"
@@ -131,9 +131,9 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     auto& camerasObject = scene.CreateGameObject("CameraManager");
     auto& cameras = camerasObject.AddComponent<Cameras::CameraManager>();
     auto& hangarCamera = AddCameraRig<Cameras::HangarCameraData>(scene, camerasObject, "HangarCameraData");
-    hangarCamera.m_DefaultDistance = 24.0f;
+    hangarCamera.m_DefaultDistance = 30.0f;
     hangarCamera.m_PositionOffset = glm::vec3(0.0f, 2.6f, 0.0f);
-    hangarCamera.m_TargetOffset = glm::vec3(0.0f, -0.6f, 0.0f);
+    hangarCamera.m_TargetOffset = glm::vec3(0.0f, -0.5f, 0.0f);
     hangarCamera._Camera()->SetFieldOfView(42.0f);
     auto& levelCamera = AddCameraRig<Cameras::LevelCameraData>(scene, camerasObject, "LevelCameraData");
     levelCamera.m_LimitAxis = glm::vec2(60.0f, 5.0f);

@@ -5,18 +5,19 @@
 #include "engine/UI/Text.h"
 #include "game/Data/Currencies.h"
 #include "game/Interfaces/ProfilButton.h"
+#include "game/Tools/LocalizationManager.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
 
 std::string HeaderCanvas::SoftCurrencyText(int value)
 {
-    return std::to_string(value) + " <sprite name=\"Coin\">";
+    return Tools::LocalizationManager::FormatBigNumber(value) + " <sprite name=\"Coin\">";
 }
 
 std::string HeaderCanvas::HardCurrencyText(int value)
 {
-    return std::to_string(value) + " <sprite name=\"Diamond\">";
+    return Tools::LocalizationManager::FormatBigNumber(value) + " <sprite name=\"Diamond\">";
 }
 
 void HeaderCanvas::Show()

@@ -398,7 +398,13 @@ void BuildHeader(Context& context)
         Icon(plus, "mdi-plus", FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 52.0f);
         GameObject& value = TextNode(node, "Value", "", "BodyBold", 44.0f, DEEP_SEA, {0.5f, 0.5f},
                                      {36.0f, 0.0f}, {200.0f, 80.0f}, Engine::UI::TextAlignment::Right);
-        return *value.GetComponent<Engine::UI::Text>();
+        // Balances grow: a long one shrinks to fit its pill rather than wrapping its sprite away.
+        auto& text = *value.GetComponent<Engine::UI::Text>();
+        text.m_Wrap = false;
+        text.m_AutoSize = true;
+        text.m_FontSizeMin = 28.0f;
+        text.m_FontSizeMax = 44.0f;
+        return text;
     };
     auto& diamonds = pill(-150.0f, Color::FromHex(0x5BD1FF));
     auto& coins = pill(-470.0f, Color::FromHex(0xF5B700));

@@ -104,4 +104,10 @@ bool LocalizationManager::IsKnownCode(const std::string& code) const
                        [&code](const auto& mapping) { return mapping.second == code; });
 }
 
+std::string LocalizationManager::FormatBigNumber(long long value)
+{
+    const std::string& locale = Engine::Localization::Instance().SelectedLocale();
+    return Engine::Localization::FormatNumber(value, locale.empty() ? DEFAULT_LOCALE_CODE : locale);
+}
+
 } // namespace Brelto::Tidewake::Tools

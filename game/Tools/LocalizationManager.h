@@ -27,6 +27,8 @@ public:
 
     // Loads the string tables of assets/localization into the localization service; throws AssetError.
     static void LoadTables(const Engine::AssetDatabase& assets);
+    // A count, balance or number of hours in the "#,0" pattern of the selected language.
+    static std::string FormatBigNumber(long long value);
 
     void Initialization();
     // Ignored while another change is in progress. An empty code, or one no locale has, selects nothing.
