@@ -397,7 +397,7 @@ void BuildHeader(Context& context)
         Panel(plus, accent, 36.0f, false, false);
         Icon(plus, "mdi-plus", FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 52.0f);
         GameObject& value = TextNode(node, "Value", "", "BodyBold", 44.0f, DEEP_SEA, {0.5f, 0.5f},
-                                     {36.0f, 0.0f}, {200.0f, 80.0f}, Engine::UI::TextAlignment::Right);
+                                     {46.0f, 0.0f}, {176.0f, 80.0f}, Engine::UI::TextAlignment::Right);
         // Balances grow: a long one shrinks to fit its pill rather than wrapping its sprite away.
         auto& text = *value.GetComponent<Engine::UI::Text>();
         text.m_Wrap = false;
