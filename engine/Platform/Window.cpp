@@ -44,14 +44,41 @@ int KeepDriverModuleLoaded(dl_phdr_info* info, std::size_t /*size*/, void* /*dat
         return 0;
     }
     const std::string_view path(name);
-    if (path.find("/dri/") != std::string_view::npos || path.find("EGL_") != std::string_view::npos ||
-        path.find("glapi") != std::string_view::npos || path.find("gallium") != std::string_view::npos)
+    // The vendor-neutral GL front ends (libEGL, libGLESv2, libGLdispatch) are loaded by SDL at run time and
+    // hold allocations too, as does the shader compiler of the software driver.
+    if (path.find("/dri/") != std::string_view::npos || path.find("libEGL") != std::string_view::npos ||
+        path.find("libGL") != std::string_view::npos || path.find("glapi") != std::string_view::npos ||
+        path.find("gallium") != std::string_view::npos || path.find("LLVM") != std::string_view::npos)
     {
         dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     }
     return 0;
 }
 #endif
+
+// The EGL loader opens the software driver once to probe it and closes it again before the context exists,
+// too early for KeepDriverModulesLoaded. Under the address sanitizer only, the software driver is opened and
+// pinned before the video system starts, so the probe finds it resident and its memory stays reachable.
+void PinSoftwareDriverForLeakChecks()
+{
+#if defined(__linux__) && defined(__SANITIZE_ADDRESS__)
+    static bool pinned = false;
+    if (pinned)
+    {
+        return;
+    }
+    pinned = true;
+    for (const char* folder : {"/usr/lib/x86_64-linux-gnu/dri", "/usr/lib/aarch64-linux-gnu/dri",
+                               "/usr/lib64/dri", "/usr/lib/dri"})
+    {
+        const std::string driver = std::string(folder) + "/swrast_dri.so";
+        if (dlopen(driver.c_str(), RTLD_NOW | RTLD_NODELETE) != nullptr)
+        {
+            return;
+        }
+    }
+#endif
+}
 
 void KeepDriverModulesLoaded()
 {
@@ -105,6 +132,7 @@ void Window::ApplyDriverHints(bool headless)
 
 bool Window::CanOpenHeadlessDisplay()
 {
+    PinSoftwareDriverForLeakChecks();
     EGLDisplay display = EGL_NO_DISPLAY;
     const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (extensions != nullptr && std::strstr(extensions, "EGL_MESA_platform_surfaceless") != nullptr)
@@ -141,6 +169,7 @@ Window::Window(const WindowOptions& options) : m_Headless(options.m_Headless)
         throw PlatformError("a window already exists");
     }
     ApplyDriverHints(m_Headless);
+    PinSoftwareDriverForLeakChecks();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
         throw PlatformError(std::string("cannot start the video system: ") + SDL_GetError());
@@ -216,6 +245,8 @@ Window::~Window()
         s_Current = nullptr;
     }
     SDL_GL_MakeCurrent(AsSdl(m_SdlWindow), m_GlContext);
+    // Modules the driver loaded while drawing (after the window was created) must stay too.
+    KeepDriverModulesLoaded();
     m_FrameTarget.reset();
     GpuContext::End();
     SDL_GL_MakeCurrent(nullptr, nullptr);
