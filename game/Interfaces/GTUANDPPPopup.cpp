@@ -31,9 +31,14 @@ void GTUANDPPPopup::Show()
         return;
     }
     const Data::SavePlayerManager* player = SavedPlayer();
+    const bool isUpdate = player != nullptr && player->PlayerGTUANDPPVersion() >= 0;
     if (Engine::GameObject* notice = m_GTUANDPPUpdate.Get())
     {
-        notice->SetActive(player != nullptr && player->PlayerGTUANDPPVersion() >= 0);
+        notice->SetActive(isUpdate);
+    }
+    if (Engine::GameObject* welcome = m_GTUANDPPWelcome.Get())
+    {
+        welcome->SetActive(!isUpdate);
     }
     // The switch starts from the saved consent: a newer version of the texts must not turn an earlier
     // refusal into consent when the player only presses accept.

@@ -36,6 +36,8 @@ public:
     };
 
     Engine::Ref<Engine::GameObject> m_GTUANDPPUpdate;
+    // Shown in the notice's place on a first start, when there is no earlier version to speak of.
+    Engine::Ref<Engine::GameObject> m_GTUANDPPWelcome;
     SubPanel m_GTU;
     SubPanel m_PP;
     Engine::Ref<Engine::UI::Toggle> m_EnableDisableAnalytics;

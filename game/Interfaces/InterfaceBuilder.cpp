@@ -503,6 +503,9 @@ void BuildGTUANDPP(Context& context)
     TextNode(notice, "Text", "GTU_Update", "BodyMedium", 34.0f, DEEP_SEA, {0.5f, 0.5f}, {0.0f, 0.0f},
              {780.0f, 88.0f});
     popup.m_GTUANDPPUpdate = notice.SelfRef();
+    GameObject& welcome = TextNode(body, "Welcome", "GTU_Welcome", "Heading", 44.0f, SEA, {0.5f, 1.0f},
+                                   {0.0f, -56.0f}, {840.0f, 96.0f});
+    popup.m_GTUANDPPWelcome = welcome.SelfRef();
     TextNode(body, "Intro", "GTU_Intro", "Body", 38.0f, DEEP_SEA, {0.5f, 1.0f}, {0.0f, -240.0f},
              {840.0f, 200.0f});
 
@@ -532,7 +535,10 @@ void BuildGTUANDPP(Context& context)
              {600.0f, 150.0f}, Engine::UI::TextAlignment::Left);
     GameObject& toggleNode = Place(Node(consent, "Toggle"), {1.0f, 0.5f}, {-90.0f, 0.0f}, {160.0f, 88.0f});
     auto& track = Panel(toggleNode, Color::FromHex(0xC9D3DB), 44.0f);
-    GameObject& knob = Place(Node(toggleNode, "Knob"), {0.0f, 0.5f}, {44.0f, 0.0f}, {72.0f, 72.0f});
+    // The knob travels inside a rail inset from the track, from its left end (off) to its right end (on).
+    GameObject& rail = Stretch(Node(toggleNode, "Rail"), {8.0f, 8.0f}, {8.0f, 8.0f});
+    GameObject& knob = Place(Node(rail, "Knob"), {0.0f, 0.5f}, {0.0f, 0.0f}, {72.0f, 72.0f});
+    Rect(knob).m_Pivot = {0.0f, 0.5f};
     Panel(knob, FOAM, 36.0f, true, false);
     auto& toggle = toggleNode.AddComponent<Engine::UI::Toggle>();
     toggle.m_Background = track.SelfRef<Engine::UI::Graphic>();
