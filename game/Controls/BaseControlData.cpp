@@ -32,7 +32,19 @@ void BaseControlData::UpdateControl()
         Move();
         return;
     }
+    HoldMove();
     Zoom();
+}
+
+// The camera and the boat row apply the delta every frame, so a delta kept through a pinch would turn
+// them on their own; and a drag resumed from where the first finger was before the pinch would jump.
+void BaseControlData::HoldMove()
+{
+    m_Delta = glm::vec2(0.0f);
+    if (m_IsMove)
+    {
+        m_Position = ControlSystem::GetPosition();
+    }
 }
 
 void BaseControlData::InitialMove()

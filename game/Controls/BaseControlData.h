@@ -35,6 +35,9 @@ public:
     Data::StateType m_SateType;
 
 private:
+    // While a pinch lasts the drag is held: no delta, and its position follows the first finger.
+    void HoldMove();
+
     glm::vec2 m_Position{0.0f};
     glm::vec2 m_Delta{0.0f};
     float m_Zoom = 0.0f;

@@ -198,6 +198,7 @@ public:
     Data::SavePlayerManager& Player() { return *m_Save->_SavePlayerManager(); }
     Data::SaveGeneralShopManager& Shop() { return *m_Save->_SaveGeneralShopManager(); }
     Data::SaveManager& Save() { return *m_Save; }
+    Engine::Scene& Scene() { return m_Scene; }
 
 private:
     Engine::Scene m_Scene;
