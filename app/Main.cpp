@@ -19,10 +19,8 @@ using Command = std::function<int(const std::vector<std::string>&)>;
 const std::map<std::string, Command>& Commands()
 {
     static const std::map<std::string, Command> commands{
-        {"prefs", Tidewake::App::RunPrefsCommand},
-        {"forecast", Tidewake::App::RunForecastCommand},
-        {"polar", Tidewake::App::RunPolarCommand},
-        {"check-data", Tidewake::App::RunCheckDataCommand},
+        {"prefs", Tidewake::App::RunPrefsCommand},     {"forecast", Tidewake::App::RunForecastCommand},
+        {"polar", Tidewake::App::RunPolarCommand},     {"check-data", Tidewake::App::RunCheckDataCommand},
         {"gallery", Tidewake::App::RunGalleryCommand},
     };
     return commands;

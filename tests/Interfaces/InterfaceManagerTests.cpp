@@ -187,7 +187,8 @@ TEST_F(InterfaceTest, TheHeaderCountsToTheNewBalanceFromWhatItShows)
     EXPECT_GE(header->CurrentSoftCurrency(), midway) << "a new count starts from the value shown";
     m_Game.Frames(60);
     EXPECT_EQ(header->CurrentSoftCurrency(), 1500);
-    EXPECT_EQ(header->m_SoftCurrency.Get()->m_Text, "1,500 <sprite name=\"Coin\">") << "grouped as the language writes it";
+    EXPECT_EQ(header->m_SoftCurrency.Get()->m_Text, "1,500 <sprite name=\"Coin\">")
+        << "grouped as the language writes it";
 }
 
 TEST_F(InterfaceTest, TheTermsGateAsksOnlyForANewerVersionAndKeepsARefusal)
