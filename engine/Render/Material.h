@@ -20,6 +20,9 @@ class Texture;
 //   Sky:      gradient over the view directions from _DownColor (straight down) to _UpColor (overhead),
 //             an even mix at the horizon; _Exponent (1) shapes the blend. Orthographic cameras see it from
 //             the bottom to the top of their view. Drawn behind everything by cameras that clear to the sky.
+//             With _HorizonHeight (0) above 0 it is a hazy horizon instead: _HorizonColor at the horizon,
+//             deepening to _UpColor at that height of the view direction (_Exponent shapes it), and to
+//             _DownColor as far below.
 //   Water:    lit; colour from _SecondColor (troughs) to _BaseColor (crests) by the local height over
 //             _HeightRange (1); foam (_FoamColor, white) fades in between _FoamLimit.x and _FoamLimit.y of
 //             that blend (no foam unless y > x); fog.

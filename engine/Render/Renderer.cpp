@@ -195,22 +195,35 @@ uniform int u_Orthographic;
 uniform vec4 _UpColor;
 uniform vec4 _DownColor;
 uniform float _Exponent;
+uniform vec4 _HorizonColor;
+uniform float _HorizonHeight;
 out vec4 o_Color;
 void main()
 {
-    float t;
+    float height;
     if (u_Orthographic == 1)
     {
-        t = v_Ndc.y * 0.5 + 0.5;
+        height = v_Ndc.y;
     }
     else
     {
         vec4 nearPoint = u_InverseViewProjection * vec4(v_Ndc, -1.0, 1.0);
         vec4 farPoint = u_InverseViewProjection * vec4(v_Ndc, 1.0, 1.0);
         vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-        t = direction.y * 0.5 + 0.5;
+        height = direction.y;
     }
-    t = pow(clamp(t, 0.0, 1.0), max(_Exponent, 1e-3));
+    if (_HorizonHeight > 0.0)
+    {
+        // A hazy band at the horizon: the sky deepens over the band's height above it, the sea's haze
+        // below.
+        float above = pow(clamp(height / _HorizonHeight, 0.0, 1.0), max(_Exponent, 1e-3));
+        float below = clamp(-height / _HorizonHeight, 0.0, 1.0);
+        vec3 sky = height >= 0.0 ? mix(_HorizonColor.rgb, _UpColor.rgb, above)
+                                 : mix(_HorizonColor.rgb, _DownColor.rgb, below);
+        o_Color = vec4(sky, 1.0);
+        return;
+    }
+    float t = pow(clamp(height * 0.5 + 0.5, 0.0, 1.0), max(_Exponent, 1e-3));
     o_Color = vec4(mix(_DownColor.rgb, _UpColor.rgb, t), 1.0);
 }
 )";

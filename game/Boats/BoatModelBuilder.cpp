@@ -6,11 +6,13 @@
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshBuilder.h"
+#include "engine/Render/MeshCombiner.h"
 #include "engine/Render/MeshRenderer.h"
 #include "game/Boats/BoatScriptableObject.h"
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
 #include <vector>
 
@@ -20,39 +22,471 @@ namespace Brelto::Tidewake::Boats
 namespace
 {
 using Engine::Color;
+using Engine::MeshCombiner;
 
-constexpr int HULL_SECTIONS = 14;
-constexpr int HULL_RING = 9;
+constexpr float PI = std::numbers::pi_v<float>;
+constexpr int HULL_STATIONS = 24;
+constexpr int SAIL_ROWS = 8;
+constexpr int SAIL_COLUMNS = 5;
+// Where the topsides end and the underwater body begins, as a fraction of the way from the sheer round to
+// the keel.
+constexpr float WATERLINE_Q = 0.4f;
 
-std::shared_ptr<Engine::Material> LitMaterial(Color color, bool doubleSided)
+const Color METAL = Color::FromHex(0xC4CCD3);
+const Color GLASS = Color::FromHex(0x1E3344);
+const Color ANTIFOULING = Color::FromHex(0x1C2E3E);
+const Color FOIL = Color::FromHex(0x2B3138);
+const Color NET = Color::FromHex(0x34444F);
+
+float Smooth(float edge0, float edge1, float x)
+{
+    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// The lines of one hull, in world units. The waterline is y = 0; the hull runs from its transom at
+// -length / 2 to the top of its stem at +length / 2.
+struct HullForm
+{
+    float m_Length = 4.0f;
+    float m_HalfBeam = 0.6f;
+    float m_Freeboard = 0.3f;
+    float m_Draft = 0.18f;
+    // How far forward the stem leans per unit of height above the waterline.
+    float m_BowRake = 0.3f;
+    // The waterline's half-beam short of the deck's (flared topsides), as a fraction.
+    float m_Flare = 0.1f;
+    // Exponents of the section: above 2 a full, firm bilge amidships, below 2 a V at the bow.
+    float m_Fullness = 2.6f;
+    float m_Entry = 1.5f;
+    // Transom width as a fraction of the widest beam.
+    float m_SternBeam = 0.82f;
+
+    float HalfBeam(float u) const
+    {
+        if (u < 0.42f)
+        {
+            return m_HalfBeam * (m_SternBeam + (1.0f - m_SternBeam) * std::sin(u / 0.42f * PI * 0.5f));
+        }
+        const float q = (u - 0.42f) / 0.58f;
+        return m_HalfBeam * std::max(0.0f, 1.0f - std::pow(q, 1.8f));
+    }
+    // The sheer dips a little aft of amidships and rises towards the bow.
+    float Sheer(float u) const { return m_Freeboard * (0.96f + 0.3f * (u - 0.38f) * (u - 0.38f)); }
+    float Draft(float u) const
+    {
+        if (u < 0.25f)
+        {
+            return m_Draft * (0.3f + 0.7f * Smooth(0.0f, 0.25f, u));
+        }
+        return m_Draft * (1.0f - Smooth(0.55f, 0.97f, u));
+    }
+    float StationX(float u, float y) const
+    {
+        const float start = -0.5f * m_Length;
+        const float run = m_Length - m_BowRake * Sheer(1.0f);
+        return start + u * run + m_BowRake * Smooth(0.6f, 1.0f, u) * y;
+    }
+    // A point of the hull's skin: q runs from the sheer (0) down the topsides, through the waterline at
+    // WATERLINE_Q, round the bilge to the keel (1); side is -1 for port (-Z), +1 for starboard.
+    glm::vec3 Point(float u, float q, float side) const
+    {
+        const float halfBeam = HalfBeam(u);
+        const float waterline = halfBeam * (1.0f - m_Flare);
+        float y = 0.0f;
+        float z = 0.0f;
+        if (q <= WATERLINE_Q)
+        {
+            const float t = q / WATERLINE_Q;
+            y = Sheer(u) * (1.0f - t);
+            z = halfBeam + (waterline - halfBeam) * t * t;
+        }
+        else
+        {
+            const float a = (q - WATERLINE_Q) / (1.0f - WATERLINE_Q) * PI * 0.5f;
+            const float power = 2.0f / (m_Fullness + (m_Entry - m_Fullness) * Smooth(0.5f, 1.0f, u));
+            z = waterline * std::pow(std::max(std::cos(a), 0.0f), power);
+            y = -Draft(u) * std::pow(std::max(std::sin(a), 0.0f), power);
+        }
+        return {StationX(u, y), y, z * side};
+    }
+    glm::vec3 DeckPoint(float u, float across, float camber) const
+    {
+        const float z = (2.0f * across - 1.0f) * HalfBeam(u);
+        const float s = Sheer(u);
+        const float bulge = 1.0f - (2.0f * across - 1.0f) * (2.0f * across - 1.0f);
+        return {StationX(u, s), s + camber * bulge, z};
+    }
+    // Outward normal of the skin, from its slopes.
+    glm::vec3 Normal(float u, float q, float side) const
+    {
+        constexpr float STEP = 1e-3f;
+        const glm::vec3 du = Point(u + STEP, q, side) - Point(u - STEP, q, side);
+        const glm::vec3 dq = Point(u, q + STEP, side) - Point(u, q - STEP, side);
+        return glm::normalize(glm::cross(du, dq) * -side);
+    }
+};
+
+struct HullColors
+{
+    Color m_Topsides;
+    Color m_Accent;
+    Color m_Boot;
+    Color m_Bottom;
+    Color m_Deck;
+};
+
+// The skin in bands of colour (sheer stripe, topsides, boot stripe at the waterline, antifouling below),
+// each band its own rows of vertices so that the stripes keep crisp edges; then the deck and the transom.
+void AddHull(MeshCombiner& mesh, const HullForm& form, glm::vec3 offset, const HullColors& colors)
+{
+    struct Band
+    {
+        float m_From, m_To;
+        int m_Rows;
+        Color m_Color;
+    };
+    const Band bands[] = {
+        {0.0f, 0.05f, 1, colors.m_Accent},
+        {0.05f, WATERLINE_Q - 0.05f, 3, colors.m_Topsides},
+        {WATERLINE_Q - 0.05f, WATERLINE_Q, 1, colors.m_Boot},
+        {WATERLINE_Q, 1.0f, 5, colors.m_Bottom},
+    };
+    for (const float side : {-1.0f, 1.0f})
+    {
+        for (const Band& band : bands)
+        {
+            mesh.AddSurface(
+                HULL_STATIONS, band.m_Rows,
+                [&](float u, float v)
+                { return offset + form.Point(u, band.m_From + (band.m_To - band.m_From) * v, side); },
+                [&](float, float) { return band.m_Color; }, -side);
+        }
+    }
+    const float camber = form.m_HalfBeam * 0.08f;
+    mesh.AddSurface(
+        HULL_STATIONS, 6, [&](float u, float v) { return offset + form.DeckPoint(u, v, camber); },
+        [&](float, float) { return colors.m_Deck; }, -1.0f);
+    std::vector<glm::vec3> transom;
+    constexpr int TRANSOM_STEPS = 8;
+    for (const float side : {-1.0f, 1.0f})
+    {
+        for (int i = 0; i <= TRANSOM_STEPS; ++i)
+        {
+            const float q = static_cast<float>(side < 0.0f ? i : TRANSOM_STEPS - i) / TRANSOM_STEPS;
+            transom.push_back(offset + form.Point(0.0f, q, side));
+        }
+    }
+    for (int i = 1; i < TRANSOM_STEPS; ++i)
+    {
+        transom.push_back(offset +
+                          form.DeckPoint(0.0f, 1.0f - static_cast<float>(i) / TRANSOM_STEPS, camber));
+    }
+    mesh.AddPolygon(transom, glm::vec3(-1.0f, 0.0f, 0.0f), colors.m_Topsides);
+}
+
+// A long hull window on both sides, laid just outside the skin.
+void AddHullWindows(MeshCombiner& mesh, const HullForm& form, glm::vec3 offset, float fromU, float toU,
+                    bool outerOnly, float outerSide)
+{
+    const float lift = form.m_Length * 0.002f;
+    for (const float side : {-1.0f, 1.0f})
+    {
+        if (outerOnly && side != outerSide)
+        {
+            continue;
+        }
+        mesh.AddSurface(
+            6, 1,
+            [&](float u, float v)
+            {
+                const float hullU = fromU + (toU - fromU) * u;
+                // Narrower at the ends, like a drawn-out teardrop.
+                const float half = 0.035f * (0.4f + 0.6f * std::sin(u * PI));
+                const float q = 0.17f + (2.0f * v - 1.0f) * half;
+                return offset + form.Point(hullU, q, side) + form.Normal(hullU, q, side) * lift;
+            },
+            [](float, float) { return GLASS; }, -side);
+    }
+}
+
+// A point on a side of a prism (bottom a -> b, top d -> c above them) at (along, up) in 0..1.
+glm::vec3 OnFace(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, float along, float up)
+{
+    const glm::vec3 bottom = a + (b - a) * along;
+    const glm::vec3 top = d + (c - d) * along;
+    return bottom + (top - bottom) * up;
+}
+
+// A dark glass band on a prism's side, raised a hair off the face.
+void AddWindow(MeshCombiner& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 outward,
+               float from, float to, float low, float high, float lift)
+{
+    const glm::vec3 normal = glm::normalize(outward);
+    mesh.AddPolygon(
+        {OnFace(a, b, c, d, from, low) + normal * lift, OnFace(a, b, c, d, to, low) + normal * lift,
+         OnFace(a, b, c, d, to, high) + normal * lift, OnFace(a, b, c, d, from, high) + normal * lift},
+        normal, GLASS);
+}
+
+// A box of two horizontal rectangles: the bottom from x0 to x1 and +-halfWidth at y0, the top from x2 to x3
+// and +-topHalfWidth at y1.
+std::array<glm::vec3, 8> Frustum(float x0, float x1, float halfWidth, float y0, float x2, float x3,
+                                 float topHalfWidth, float y1, float zCentre = 0.0f)
+{
+    return {glm::vec3(x0, y0, zCentre - halfWidth),    glm::vec3(x1, y0, zCentre - halfWidth),
+            glm::vec3(x1, y0, zCentre + halfWidth),    glm::vec3(x0, y0, zCentre + halfWidth),
+            glm::vec3(x2, y1, zCentre - topHalfWidth), glm::vec3(x3, y1, zCentre - topHalfWidth),
+            glm::vec3(x3, y1, zCentre + topHalfWidth), glm::vec3(x2, y1, zCentre + topHalfWidth)};
+}
+
+// A rod from `from` to `to` (mast, boom, beams).
+void AddRod(MeshCombiner& mesh, glm::vec3 from, glm::vec3 to, float radius, Color color)
+{
+    static const std::shared_ptr<Engine::Mesh> rod = Engine::MeshBuilder::Cylinder(1.0f, 1.0f, 8);
+    const glm::vec3 axis = to - from;
+    const float length = glm::length(axis);
+    const glm::vec3 direction = axis / length;
+    const glm::vec3 reference =
+        std::abs(direction.y) < 0.9f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 side = glm::normalize(glm::cross(reference, direction));
+    const glm::vec3 front = glm::cross(direction, side);
+    glm::mat4 transform(1.0f);
+    transform[0] = glm::vec4(side * radius, 0.0f);
+    transform[1] = glm::vec4(direction * length, 0.0f);
+    transform[2] = glm::vec4(-front * radius, 0.0f);
+    transform[3] = glm::vec4((from + to) * 0.5f, 1.0f);
+    mesh.AddMesh(*rod, transform, color);
+}
+
+// A sail from its head, tack and clew, cut with a belly: deepest a little aft of the luff and fuller
+// low down, bellied out to the side its clew is sheeted to (+Z when it lies on the centreline).
+void AddSail(MeshCombiner& mesh, glm::vec3 head, glm::vec3 tack, glm::vec3 clew, Color color)
+{
+    glm::vec3 normal = glm::cross(tack - head, clew - head);
+    if (glm::length(normal) < 1e-6f)
+    {
+        return;
+    }
+    normal = glm::normalize(normal);
+    if (normal.z < 0.0f)
+    {
+        normal = -normal;
+    }
+    mesh.AddSurface(
+        SAIL_COLUMNS, SAIL_ROWS,
+        [&](float chord, float height)
+        {
+            const glm::vec3 luff = tack + (head - tack) * height;
+            const glm::vec3 leech = clew + (head - clew) * height;
+            const float depth = 0.1f * glm::length(leech - luff) * std::sin(std::pow(chord, 0.8f) * PI) *
+                                (0.55f + 0.45f * std::sin(std::min(height * 1.6f, 1.0f) * PI * 0.5f));
+            return luff + (leech - luff) * chord + normal * depth;
+        },
+        [&](float, float) { return color; });
+}
+
+std::shared_ptr<Engine::Material> PartMaterial(bool doubleSided)
 {
     auto material = Engine::Material::Create(Engine::ShaderType::Lit);
-    material->SetColor(Engine::Material::BASE_COLOR, color);
+    // The colour lives in the vertices; the hull's curves are lit smoothly rather than in facets.
+    material->SetColor(Engine::Material::BASE_COLOR, Color{1.0f, 1.0f, 1.0f, 1.0f});
+    material->SetFloat("_FlatShading", 0.0f);
     material->SetDoubleSided(doubleSided);
     return material;
 }
 
-Engine::GameObject& AddPart(Engine::GameObject& parent, const char* name, std::shared_ptr<Engine::Mesh> mesh,
-                            glm::vec3 position, bool doubleSided = true)
+void AddPart(Engine::GameObject& parent, const char* name, const MeshCombiner& mesh, bool doubleSided)
 {
     Engine::GameObject& part = parent.GetScene().CreateGameObject(name, &parent);
-    part.GetTransform().m_LocalPosition = position;
-    // The mesh carries the colour in its vertices; the material stays white so parts share one look.
-    part.AddComponent<Engine::MeshRenderer>(std::move(mesh),
-                                            LitMaterial(Color{1.0f, 1.0f, 1.0f, 1.0f}, doubleSided));
-    return part;
+    part.AddComponent<Engine::MeshRenderer>(mesh.Build(), PartMaterial(doubleSided));
 }
 
-// Half-width of the hull at a fraction u of its length from the stern (0) to the bow (1): full over the
-// middle, a transom at the stern and a fine entry at the bow.
-float HalfBeamAt(float u)
+HullColors ColorsOf(const BoatModelBuilder::Palette& palette)
 {
-    if (u > 0.55f)
+    return {palette.m_Hull, palette.m_Stripe, palette.m_Stripe, ANTIFOULING, palette.m_Deck};
+}
+
+// The rig: a metal mast with spreaders, a boom swung a little to starboard, a main and a jib.
+void AddRig(MeshCombiner& body, MeshCombiner& sails, float length, float mastX, float mastBase,
+            float mastHeight, float boomHeight, float boomLength, glm::vec3 jibTack, float jibClewHeight,
+            Color sailColor)
+{
+    const float top = mastBase + mastHeight;
+    AddRod(body, glm::vec3(mastX, mastBase, 0.0f), glm::vec3(mastX, top, 0.0f), length * 0.011f, METAL);
+    for (const float at : {0.38f, 0.66f})
     {
-        const float bow = (u - 0.55f) / 0.45f;
-        return std::max(0.0f, 1.0f - bow * bow);
+        const float y = mastBase + mastHeight * at;
+        const float reach = length * (0.085f - 0.03f * at);
+        AddRod(body, glm::vec3(mastX, y, -reach), glm::vec3(mastX, y, reach), length * 0.004f, METAL);
     }
-    return 0.82f + 0.18f * std::sin(u / 0.55f * std::numbers::pi_v<float> * 0.5f);
+    const float swing = glm::radians(11.0f);
+    const glm::vec3 gooseneck(mastX, boomHeight, 0.0f);
+    const glm::vec3 boomEnd = gooseneck + glm::vec3(-std::cos(swing), 0.0f, std::sin(swing)) * boomLength;
+    AddRod(body, gooseneck, boomEnd, length * 0.009f, METAL);
+    const float lift = length * 0.012f;
+    AddSail(sails, glm::vec3(mastX - length * 0.006f, top - length * 0.02f, 0.0f),
+            glm::vec3(mastX - length * 0.012f, boomHeight + lift, 0.0f),
+            gooseneck + (boomEnd - gooseneck) * 0.96f + glm::vec3(0.0f, lift, 0.0f), sailColor);
+    const glm::vec3 jibHead(mastX + length * 0.012f, mastBase + mastHeight * 0.84f, 0.0f);
+    const glm::vec3 jibClew(mastX - length * 0.03f, jibClewHeight, length * 0.1f);
+    AddSail(sails, jibHead, jibTack, jibClew, sailColor);
+    // The forestay, from the jib's head down to its tack.
+    AddRod(body, jibHead, jibTack, length * 0.003f, METAL);
+}
+
+void BuildMonohull(Engine::GameObject& model, float length, int sizeFeet,
+                   const BoatModelBuilder::Palette& palette)
+{
+    HullForm form;
+    form.m_Length = length;
+    form.m_HalfBeam = length * 0.16f;
+    form.m_Freeboard = length * 0.088f;
+    form.m_Draft = length * 0.045f;
+    form.m_BowRake = 0.35f;
+    MeshCombiner body;
+    MeshCombiner sails;
+    AddHull(body, form, glm::vec3(0.0f), ColorsOf(palette));
+    AddHullWindows(body, form, glm::vec3(0.0f), 0.5f, sizeFeet >= 42 ? 0.74f : 0.68f, false, 0.0f);
+
+    // Keel fin with its bulb, and the rudder: under the water, but the model should be whole.
+    const float keelRoot = -form.m_Draft * 0.8f;
+    const float keelTip = -length * 0.19f;
+    body.AddPrism(Frustum(-length * 0.03f, length * 0.06f, length * 0.007f, keelTip, -length * 0.05f,
+                          length * 0.11f, length * 0.011f, keelRoot),
+                  FOIL, FOIL);
+    static const std::shared_ptr<Engine::Mesh> bulb = Engine::MeshBuilder::Sphere(1.0f, 10, 6);
+    body.AddMesh(*bulb,
+                 glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(length * 0.0f, keelTip, 0.0f)),
+                            glm::vec3(length * 0.11f, length * 0.025f, length * 0.03f)),
+                 FOIL);
+    body.AddPrism(Frustum(-length * 0.43f, -length * 0.385f, length * 0.004f, -length * 0.12f,
+                          -length * 0.44f, -length * 0.37f, length * 0.006f, -form.m_Draft * 0.2f),
+                  FOIL, FOIL);
+
+    // The coachroof: raked front, sides leaning in, a long window band down each side and across the front.
+    const float deck = form.Sheer(0.5f) + form.m_HalfBeam * 0.06f;
+    const float half = form.m_HalfBeam * 0.56f;
+    const float height = form.m_Freeboard * (sizeFeet >= 42 ? 0.62f : 0.56f);
+    const float aft = -length * 0.12f;
+    const float fore = length * (sizeFeet >= 42 ? 0.22f : 0.19f);
+    const auto cabin = Frustum(aft, fore, half, deck - form.m_Freeboard * 0.1f, aft + length * 0.015f,
+                               fore - length * 0.07f, half * 0.84f, deck + height);
+    const Color roof = Color::Lerp(palette.m_Hull, palette.m_Deck, 0.25f);
+    body.AddPrism(cabin, palette.m_Hull, roof);
+    const float lift = length * 0.002f;
+    AddWindow(body, cabin[0], cabin[1], cabin[5], cabin[4], glm::vec3(0.0f, 0.3f, -1.0f), 0.12f, 0.86f, 0.45f,
+              0.78f, lift);
+    AddWindow(body, cabin[3], cabin[2], cabin[6], cabin[7], glm::vec3(0.0f, 0.3f, 1.0f), 0.12f, 0.86f, 0.45f,
+              0.78f, lift);
+    AddWindow(body, cabin[1], cabin[2], cabin[6], cabin[5], glm::vec3(1.0f, 1.6f, 0.0f), 0.12f, 0.88f, 0.3f,
+              0.75f, lift);
+    // A low sprayhood over the companionway, in the stripe's colour.
+    body.AddPrism(Frustum(aft - length * 0.06f, aft + length * 0.01f, half * 0.7f, deck + height * 0.95f,
+                          aft - length * 0.06f, aft - length * 0.02f, half * 0.62f, deck + height * 1.55f),
+                  palette.m_Stripe, palette.m_Stripe);
+
+    const float mastX = length * 0.06f;
+    const float mastBase = deck + height;
+    const float mastHeight = 2.4f + 0.36f * length;
+    const float boomHeight = mastBase + length * 0.075f;
+    const float bowX = form.StationX(1.0f, form.Sheer(1.0f));
+    AddRig(body, sails, length, mastX, mastBase, mastHeight, boomHeight, length * 0.42f,
+           glm::vec3(bowX - length * 0.02f, form.Sheer(1.0f) + length * 0.015f, 0.0f), deck + length * 0.05f,
+           palette.m_Sail);
+    AddPart(model, "Body", body, false);
+    AddPart(model, "Sails", sails, true);
+}
+
+void BuildCatamaran(Engine::GameObject& model, float length, int sizeFeet,
+                    const BoatModelBuilder::Palette& palette)
+{
+    HullForm form;
+    form.m_Length = length;
+    form.m_HalfBeam = length * 0.052f;
+    form.m_Freeboard = length * 0.09f;
+    form.m_Draft = length * 0.035f;
+    form.m_BowRake = 0.12f;
+    form.m_Flare = 0.06f;
+    form.m_Fullness = 2.2f;
+    form.m_Entry = 1.4f;
+    form.m_SternBeam = 0.8f;
+    const float spacing = length * 0.24f;
+    MeshCombiner body;
+    MeshCombiner sails;
+    const HullColors colors = ColorsOf(palette);
+    for (const float side : {-1.0f, 1.0f})
+    {
+        const glm::vec3 offset(0.0f, 0.0f, side * spacing);
+        AddHull(body, form, offset, colors);
+        AddHullWindows(body, form, offset, 0.36f, sizeFeet >= 50 ? 0.7f : 0.62f, true, side);
+    }
+
+    // Bridge deck between the hulls, its cockpit floor running aft to the sterns.
+    const float deck = form.Sheer(0.45f);
+    const float underside = deck - length * 0.05f;
+    body.AddPrism(Frustum(-length * 0.42f, length * 0.17f, spacing, underside, -length * 0.42f,
+                          length * 0.17f, spacing, deck + length * 0.004f),
+                  palette.m_Hull, palette.m_Deck);
+
+    // The saloon, nearly the full width, its raked front and sides wrapped in glass.
+    const float saloonHalf = spacing + form.m_HalfBeam * 0.25f;
+    const float saloonTop = deck + length * 0.075f;
+    const float fore = length * 0.15f;
+    const float aft = -length * 0.17f;
+    const auto saloon = Frustum(aft, fore, saloonHalf, deck, aft, fore - length * 0.06f,
+                                saloonHalf - length * 0.012f, saloonTop);
+    body.AddPrism(saloon, palette.m_Hull, palette.m_Hull);
+    const float lift = length * 0.002f;
+    AddWindow(body, saloon[0], saloon[1], saloon[5], saloon[4], glm::vec3(0.0f, 0.15f, -1.0f), 0.06f, 0.94f,
+              0.32f, 0.82f, lift);
+    AddWindow(body, saloon[3], saloon[2], saloon[6], saloon[7], glm::vec3(0.0f, 0.15f, 1.0f), 0.06f, 0.94f,
+              0.32f, 0.82f, lift);
+    AddWindow(body, saloon[1], saloon[2], saloon[6], saloon[5], glm::vec3(1.0f, 1.3f, 0.0f), 0.05f, 0.95f,
+              0.25f, 0.85f, lift);
+    // The hardtop reaches aft over the cockpit on two slim posts.
+    const float roof = length * 0.012f;
+    const float hardtopAft = -length * 0.36f;
+    body.AddPrism(Frustum(hardtopAft, fore - length * 0.055f, saloonHalf - length * 0.008f, saloonTop,
+                          hardtopAft, fore - length * 0.06f, saloonHalf - length * 0.01f, saloonTop + roof),
+                  palette.m_Hull, Color::Lerp(palette.m_Hull, palette.m_Deck, 0.2f));
+    for (const float side : {-1.0f, 1.0f})
+    {
+        const float z = side * (saloonHalf - length * 0.03f);
+        AddRod(body, glm::vec3(hardtopAft + length * 0.02f, deck, z),
+               glm::vec3(hardtopAft + length * 0.02f, saloonTop, z), length * 0.005f, palette.m_Hull);
+    }
+    float boomBase = saloonTop + roof;
+    if (sizeFeet >= 50)
+    {
+        // Big cats carry a flybridge helm on the hardtop, behind a low windscreen.
+        const auto fly =
+            Frustum(-length * 0.33f, -length * 0.16f, length * 0.1f, saloonTop + roof, -length * 0.33f,
+                    -length * 0.18f, length * 0.095f, saloonTop + roof + length * 0.035f, -spacing * 0.35f);
+        body.AddPrism(fly, palette.m_Hull, palette.m_Deck);
+        AddWindow(body, fly[1], fly[2], fly[6], fly[5], glm::vec3(1.0f, 0.6f, 0.0f), 0.08f, 0.92f, 0.35f,
+                  0.9f, lift);
+        boomBase += length * 0.035f;
+    }
+
+    // Trampoline between the bows and the beam that carries the forestay.
+    const float netHeight = form.Sheer(0.6f) - length * 0.004f;
+    const float netFore = length * 0.39f;
+    const float netHalf = spacing - form.m_HalfBeam * 0.9f;
+    body.AddPolygon({glm::vec3(length * 0.17f, netHeight, -netHalf), glm::vec3(netFore, netHeight, -netHalf),
+                     glm::vec3(netFore, netHeight, netHalf), glm::vec3(length * 0.17f, netHeight, netHalf)},
+                    glm::vec3(0.0f, 1.0f, 0.0f), NET);
+    const float beamHeight = form.Sheer(0.8f) - length * 0.01f;
+    AddRod(body, glm::vec3(netFore, beamHeight, -spacing), glm::vec3(netFore, beamHeight, spacing),
+           length * 0.01f, palette.m_Hull);
+
+    const float mastX = length * 0.1f;
+    const float mastBase = saloonTop + roof;
+    const float mastHeight = 2.3f + 0.32f * length;
+    AddRig(body, sails, length, mastX, mastBase, mastHeight, boomBase + length * 0.05f, length * 0.42f,
+           glm::vec3(netFore, beamHeight + length * 0.01f, 0.0f), saloonTop + length * 0.02f, palette.m_Sail);
+    AddPart(model, "Body", body, false);
+    AddPart(model, "Sails", sails, true);
 }
 } // namespace
 
@@ -89,70 +523,21 @@ float BoatModelBuilder::ModelLength(int sizeFeet)
 
 std::shared_ptr<Engine::Mesh> BoatModelBuilder::HullMesh(float length, float beam, float depth, Color color)
 {
-    std::vector<glm::vec3> positions;
-    std::vector<Color> colors;
-    std::vector<std::uint32_t> indices;
-    // Rings of points from the port deck edge, down round the bilge, up to the starboard deck edge.
-    for (int s = 0; s <= HULL_SECTIONS; ++s)
-    {
-        const float u = static_cast<float>(s) / HULL_SECTIONS;
-        const float x = (u - 0.5f) * length;
-        const float halfBeam = std::max(HalfBeamAt(u) * beam * 0.5f, 0.01f);
-        // The keel line rises towards the bow and the sheer line a little too.
-        const float sectionDepth = depth * (u > 0.7f ? 1.0f - (u - 0.7f) / 0.3f * 0.55f : 1.0f);
-        const float sheer = 0.06f * depth * u * u;
-        for (int r = 0; r < HULL_RING; ++r)
-        {
-            const float angle = std::numbers::pi_v<float> * static_cast<float>(r) / (HULL_RING - 1);
-            const float z = -std::cos(angle) * halfBeam;
-            const float y = -std::sin(angle) * sectionDepth + sheer;
-            positions.emplace_back(x, y, z);
-            colors.push_back(color);
-        }
-    }
-    for (int s = 0; s < HULL_SECTIONS; ++s)
-    {
-        for (int r = 0; r < HULL_RING - 1; ++r)
-        {
-            const auto a = static_cast<std::uint32_t>(s * HULL_RING + r);
-            const auto b = a + 1;
-            const auto c = a + HULL_RING;
-            const auto d = c + 1;
-            indices.insert(indices.end(), {a, c, b, b, c, d});
-        }
-    }
-    // Deck and transom: fans from a centre point of each closing outline.
-    const auto deckCentreIndex = static_cast<std::uint32_t>(positions.size());
-    positions.emplace_back(0.0f, 0.03f * depth, 0.0f);
-    colors.push_back(color);
-    for (int s = 0; s < HULL_SECTIONS; ++s)
-    {
-        const auto portA = static_cast<std::uint32_t>(s * HULL_RING);
-        const auto portB = portA + HULL_RING;
-        const auto starA = portA + HULL_RING - 1;
-        const auto starB = starA + HULL_RING;
-        indices.insert(indices.end(), {deckCentreIndex, portB, portA, deckCentreIndex, starA, starB});
-    }
-    indices.insert(indices.end(), {deckCentreIndex, 0u, static_cast<std::uint32_t>(HULL_RING - 1)});
-    const auto transomCentre = static_cast<std::uint32_t>(positions.size());
-    positions.emplace_back(-0.5f * length, -0.5f * depth, 0.0f);
-    colors.push_back(color);
-    for (int r = 0; r < HULL_RING - 1; ++r)
-    {
-        indices.insert(indices.end(),
-                       {transomCentre, static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(r + 1)});
-    }
-    auto mesh =
-        Engine::MeshBuilder::Create(std::move(positions), {}, std::move(colors), {}, std::move(indices));
-    mesh->RecalculateNormals();
-    return mesh;
+    HullForm form;
+    form.m_Length = length;
+    form.m_HalfBeam = beam * 0.5f;
+    form.m_Freeboard = depth * 0.6f;
+    form.m_Draft = depth * 0.4f;
+    MeshCombiner mesh;
+    AddHull(mesh, form, glm::vec3(0.0f, -form.Sheer(0.5f), 0.0f), {color, color, color, color, color});
+    return mesh.Build();
 }
 
 std::shared_ptr<Engine::Mesh> BoatModelBuilder::SailMesh(glm::vec3 a, glm::vec3 b, glm::vec3 c, Color color)
 {
-    auto mesh = Engine::MeshBuilder::Create({a, b, c}, {}, {color, color, color}, {}, {0, 1, 2});
-    mesh->RecalculateNormals();
-    return mesh;
+    MeshCombiner mesh;
+    AddSail(mesh, a, b, c, color);
+    return mesh.Build();
 }
 
 void BoatModelBuilder::Build(Engine::GameObject& model, const BoatScriptableObject& boat)
@@ -165,99 +550,14 @@ void BoatModelBuilder::Build(Engine::GameObject& model, Data::BoatType type, int
 {
     const Palette palette = BrandPalette(brand);
     const float length = ModelLength(sizeFeet);
-    const bool catamaran = type == Data::BoatType::Multicoque;
-    const float freeboard = length * 0.07f;
-    float deckWidth = 0.0f;
-    float deckHeight = freeboard;
-    if (catamaran)
+    if (type == Data::BoatType::Multicoque)
     {
-        const float hullBeam = length * 0.11f;
-        const float spacing = length * 0.26f;
-        for (const float side : {-1.0f, 1.0f})
-        {
-            AddPart(model, "Hull", HullMesh(length, hullBeam, freeboard * 1.7f, palette.m_Hull),
-                    glm::vec3(0.0f, freeboard, side * spacing));
-            AddPart(model, "Stripe",
-                    HullMesh(length * 0.96f, hullBeam * 1.04f, freeboard * 0.22f, palette.m_Stripe),
-                    glm::vec3(length * 0.01f, freeboard * 0.86f, side * spacing));
-        }
-        deckWidth = spacing * 2.0f + hullBeam * 0.6f;
-        AddPart(
-            model, "BridgeDeck",
-            Engine::MeshBuilder::Box(glm::vec3(length * 0.62f, freeboard * 0.45f, deckWidth), palette.m_Hull),
-            glm::vec3(-length * 0.06f, freeboard * 1.02f, 0.0f));
-        AddPart(model, "Trampoline",
-                Engine::MeshBuilder::Box(glm::vec3(length * 0.22f, freeboard * 0.08f, spacing * 1.8f),
-                                         Color::FromHex(0x2B3A44)),
-                glm::vec3(length * 0.33f, freeboard * 1.1f, 0.0f));
-        deckHeight = freeboard * 1.25f;
-        AddPart(model, "Cabin",
-                Engine::MeshBuilder::Box(glm::vec3(length * 0.34f, freeboard * 0.9f, deckWidth * 0.86f),
-                                         palette.m_Hull),
-                glm::vec3(-length * 0.1f, deckHeight + freeboard * 0.45f, 0.0f));
-        AddPart(model, "Windows",
-                Engine::MeshBuilder::Box(glm::vec3(length * 0.02f, freeboard * 0.42f, deckWidth * 0.8f),
-                                         Color::FromHex(0x1B2B36)),
-                glm::vec3(length * 0.072f, deckHeight + freeboard * 0.55f, 0.0f));
+        BuildCatamaran(model, length, sizeFeet, palette);
     }
     else
     {
-        const float beam = length * 0.3f;
-        AddPart(model, "Hull", HullMesh(length, beam, freeboard * 1.6f, palette.m_Hull),
-                glm::vec3(0.0f, freeboard, 0.0f));
-        AddPart(model, "Stripe", HullMesh(length * 0.97f, beam * 1.03f, freeboard * 0.25f, palette.m_Stripe),
-                glm::vec3(length * 0.005f, freeboard * 0.84f, 0.0f));
-        AddPart(
-            model, "Deck",
-            Engine::MeshBuilder::Box(glm::vec3(length * 0.8f, freeboard * 0.1f, beam * 0.8f), palette.m_Deck),
-            glm::vec3(-length * 0.08f, freeboard * 1.02f, 0.0f));
-        AddPart(model, "Keel",
-                Engine::MeshBuilder::Box(glm::vec3(length * 0.16f, length * 0.26f, length * 0.025f),
-                                         Color::FromHex(0x2E2E2E)),
-                glm::vec3(length * 0.02f, -length * 0.1f, 0.0f));
-        AddPart(model, "Bulb",
-                Engine::MeshBuilder::Box(glm::vec3(length * 0.24f, length * 0.05f, length * 0.06f),
-                                         Color::FromHex(0x2E2E2E)),
-                glm::vec3(0.0f, -length * 0.23f, 0.0f));
-        AddPart(model, "Rudder",
-                Engine::MeshBuilder::Box(glm::vec3(length * 0.06f, length * 0.16f, length * 0.015f),
-                                         Color::FromHex(0x2E2E2E)),
-                glm::vec3(-length * 0.4f, -length * 0.03f, 0.0f));
-        AddPart(model, "Cabin",
-                Engine::MeshBuilder::Box(glm::vec3(length * 0.32f, freeboard * 0.6f, beam * 0.56f),
-                                         palette.m_Hull),
-                glm::vec3(-length * 0.02f, freeboard * 1.3f, 0.0f));
-        AddPart(model, "Windows",
-                Engine::MeshBuilder::Box(glm::vec3(length * 0.24f, freeboard * 0.2f, beam * 0.58f),
-                                         Color::FromHex(0x1B2B36)),
-                glm::vec3(-length * 0.02f, freeboard * 1.35f, 0.0f));
-        deckHeight = freeboard * 1.05f;
+        BuildMonohull(model, length, sizeFeet, palette);
     }
-
-    const float mastHeight = length * (catamaran ? 1.0f : 1.1f);
-    const float mastX = catamaran ? length * 0.04f : length * 0.1f;
-    const float mastBase = deckHeight;
-    AddPart(model, "Mast",
-            Engine::MeshBuilder::Cylinder(length * 0.012f, mastHeight, 8, Color::FromHex(0xDADFE3)),
-            glm::vec3(mastX, mastBase + mastHeight * 0.5f, 0.0f));
-    const float boomHeight = mastBase + freeboard * (catamaran ? 1.6f : 1.2f);
-    const float boomLength = length * 0.42f;
-    AddPart(model, "Boom",
-            Engine::MeshBuilder::Box(glm::vec3(boomLength, length * 0.018f, length * 0.018f),
-                                     Color::FromHex(0xDADFE3)),
-            glm::vec3(mastX - boomLength * 0.5f, boomHeight, 0.0f));
-    const float top = mastBase + mastHeight * 0.97f;
-    AddPart(model, "MainSail",
-            SailMesh(glm::vec3(mastX - length * 0.01f, top, 0.0f),
-                     glm::vec3(mastX - length * 0.01f, boomHeight + 0.05f, 0.0f),
-                     glm::vec3(mastX - boomLength * 0.98f, boomHeight + 0.05f, 0.0f), palette.m_Sail),
-            glm::vec3(0.0f));
-    const float bowX = length * 0.48f;
-    AddPart(model, "Jib",
-            SailMesh(glm::vec3(mastX + length * 0.02f, top * 0.86f, 0.0f),
-                     glm::vec3(bowX, deckHeight + 0.08f, 0.0f),
-                     glm::vec3(mastX + length * 0.03f, deckHeight + freeboard * 0.6f, 0.0f), palette.m_Sail),
-            glm::vec3(0.0f));
 }
 
 } // namespace Brelto::Tidewake::Boats

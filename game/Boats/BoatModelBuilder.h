@@ -16,10 +16,14 @@ namespace Brelto::Tidewake::Boats
 
 class BoatScriptableObject;
 
-// Generates a boat's hangar model in code from its size and hull type: a monohull has one hull with a
-// keel and a rudder, a catamaran two slimmer hulls joined by a bridge deck; both carry a cabin, a mast, a
-// boom, a main sail and a jib, in the colours of the boat's brand. One world unit is about 3 m, so a
-// 45-foot boat is about 4.6 units long. The bow points along +X (the row's direction), the mast up.
+// Generates a boat's hangar model in code from its size and hull type: a monohull has one lofted hull
+// (raked bow, full stern, sheer line, deck) with a coachroof, keel, bulb and rudder; a catamaran two slender
+// hulls joined by a bridge deck with a glazed saloon and hardtop, the trampoline forward (and a flybridge
+// from 50 feet). Both carry a metal mast, a boom, a main and a jib cut with a belly, in the colours of the
+// boat's brand: a sheer stripe and a boot stripe in its accent colour. Each model is two meshes (the
+// body, and the double-sided sails), so two draw calls. The waterline is y = 0. One world unit is about
+// 3 m, so a 45-foot boat is about 4.6 units long. The bow points along +X (the row's direction), the mast
+// up.
 class BoatModelBuilder
 {
 public:
@@ -38,9 +42,10 @@ public:
     static void Build(Engine::GameObject& model, const BoatScriptableObject& boat);
     static void Build(Engine::GameObject& model, Data::BoatType type, int sizeFeet, Data::BoatBrand brand);
 
-    // A closed hull shape along +X: deck line at y = 0, keel line below, pointed bow at +length / 2.
+    // A hull shape along +X in one colour: deck at about y = 0, keel below, raked bow at +length / 2.
     static std::shared_ptr<Engine::Mesh> HullMesh(float length, float beam, float depth, Engine::Color color);
-    // A flat triangle (sails), both sides drawn.
+    // A sail from its head `a`, tack `b` and clew `c`, bellied towards +Z (to leeward); draw it with a
+    // double-sided material.
     static std::shared_ptr<Engine::Mesh> SailMesh(glm::vec3 a, glm::vec3 b, glm::vec3 c, Engine::Color color);
 };
 

@@ -32,6 +32,7 @@
 #include "game/Gameplay/CurrentController.h"
 #include "game/Gameplay/CurrentManager.h"
 #include "game/Gameplay/HangarWater.h"
+#include "game/Gameplay/HarbourSceneryBuilder.h"
 #include "game/Gameplay/LevelBoat.h"
 #include "game/Gameplay/LevelElements.h"
 #include "game/Gameplay/LevelEndAnimation.h"
@@ -80,17 +81,23 @@ T& AddCameraRig(Engine::Scene& scene, Engine::GameObject& managerObject, const c
     return data;
 }
 
-// The harbour of the hangar: sky, sun, calm water and the row's root in front of a fixed camera.
+// The harbour of the hangar: a hazy sky over calm water, the far shore with its lighthouse, the sun, and
+// the row's root in front of a fixed camera.
 void BuildHangarEnvironment(Engine::Scene& scene, Boats::BoatSelector& selector)
 {
+    // The fog takes the horizon's colour, so the far water melts into the sky without an edge.
+    const Engine::Color horizon = Engine::Color::FromHex(0xDCEDF3);
     auto& settings = scene.CreateGameObject("RenderSettings").AddComponent<Engine::RenderSettings>();
-    settings.m_Skybox->SetColor("_UpColor", Engine::Color::FromHex(0x3E8FC9));
-    settings.m_Skybox->SetColor("_DownColor", Engine::Color::FromHex(0xCFE9F5));
+    settings.m_Skybox->SetColor("_UpColor", Engine::Color::FromHex(0x5AA6DA));
+    settings.m_Skybox->SetColor("_HorizonColor", horizon);
+    settings.m_Skybox->SetColor("_DownColor", horizon);
+    settings.m_Skybox->SetFloat("_HorizonHeight", 0.3f);
+    settings.m_Skybox->SetFloat("_Exponent", 0.75f);
     settings.m_Fog = true;
-    settings.m_FogColor = Engine::Color::FromHex(0xBFE0F0);
-    settings.m_FogStartDistance = 25.0f;
-    settings.m_FogEndDistance = 90.0f;
-    settings.m_AmbientLight = Engine::Color::FromHex(0x8FA8BC);
+    settings.m_FogColor = horizon;
+    settings.m_FogStartDistance = 34.0f;
+    settings.m_FogEndDistance = 150.0f;
+    settings.m_AmbientLight = Engine::Color::FromHex(0x9AB0C2);
 
     auto& sun = scene.CreateGameObject("Sun");
     sun.GetTransform().SetLocalEulerAngles(glm::vec3(40.0f, -30.0f, 0.0f));
@@ -99,8 +106,10 @@ void BuildHangarEnvironment(Engine::Scene& scene, Boats::BoatSelector& selector)
     light.m_Intensity = 1.1f;
 
     auto& water = scene.CreateGameObject("HangarWater");
-    water.GetTransform().m_LocalPosition = glm::vec3(0.0f, 0.0f, 30.0f);
+    // Reaching from just behind the camera to past the fog's end.
+    water.GetTransform().m_LocalPosition = glm::vec3(0.0f, 0.0f, 45.0f);
     water.AddComponent<Gameplay::HangarWater>();
+    Gameplay::HarbourSceneryBuilder::Build(scene);
 
     auto& boatRoot = scene.CreateGameObject("BoatRoot");
     selector.m_BoatRoot = boatRoot.SelfRef();

@@ -1,0 +1,127 @@
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/Mesh.h"
+#include "engine/Render/MeshRenderer.h"
+#include "game/Boats/BoatModelBuilder.h"
+#include "game/Gameplay/HarbourSceneryBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace Brelto::Tidewake;
+using Boats::BoatModelBuilder;
+using Data::BoatBrand;
+using Data::BoatType;
+
+struct ModelStats
+{
+    std::size_t m_Triangles = 0;
+    int m_Parts = 0;
+    glm::vec3 m_Min{1e9f};
+    glm::vec3 m_Max{-1e9f};
+    bool m_SailsDoubleSided = false;
+    bool m_BodySingleSided = false;
+};
+
+ModelStats Measure(BoatType type, int size, BoatBrand brand = BoatBrand::Lagoon)
+{
+    Engine::Scene scene;
+    Engine::GameObject& model = scene.CreateGameObject("Boat");
+    BoatModelBuilder::Build(model, type, size, brand);
+    ModelStats stats;
+    for (auto* renderer : model.GetComponentsInChildren<Engine::MeshRenderer>())
+    {
+        ++stats.m_Parts;
+        const auto& mesh = *renderer->GetMesh();
+        stats.m_Triangles += mesh.GetTriangles().size() / 3;
+        const std::string& name = renderer->GetGameObject().GetName();
+        if (name == "Body")
+        {
+            stats.m_BodySingleSided = !renderer->GetMaterial()->IsDoubleSided();
+            stats.m_Min = mesh.GetBoundsMin();
+            stats.m_Max = mesh.GetBoundsMax();
+        }
+        if (name == "Sails")
+        {
+            stats.m_SailsDoubleSided = renderer->GetMaterial()->IsDoubleSided();
+        }
+    }
+    return stats;
+}
+
+TEST(BoatModelBuilderTests, EveryBoatIsTwoCheapMeshesSizedByItsLength)
+{
+    struct Case
+    {
+        BoatType m_Type;
+        int m_Size;
+    };
+    for (const Case& c :
+         {Case{BoatType::Monocoque, 36}, Case{BoatType::Monocoque, 45}, Case{BoatType::Multicoque, 37},
+          Case{BoatType::Multicoque, 46}, Case{BoatType::Multicoque, 70}})
+    {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.m_Type) << " " << c.m_Size << " ft");
+        const ModelStats stats = Measure(c.m_Type, c.m_Size);
+        EXPECT_EQ(stats.m_Parts, 2);
+        EXPECT_TRUE(stats.m_BodySingleSided);
+        EXPECT_TRUE(stats.m_SailsDoubleSided);
+        EXPECT_LT(stats.m_Triangles, 4000u);
+        const float length = BoatModelBuilder::ModelLength(c.m_Size);
+        // Hull from transom to stem (the boom and the rig stay inside it).
+        EXPECT_NEAR(stats.m_Max.x - stats.m_Min.x, length, length * 0.03f);
+        // Afloat: the waterline at y = 0, the rig well above it.
+        EXPECT_LT(stats.m_Min.y, 0.0f);
+        EXPECT_GT(stats.m_Max.y, length * 0.7f);
+    }
+
+    const ModelStats small = Measure(BoatType::Multicoque, 37);
+    const ModelStats big = Measure(BoatType::Multicoque, 70);
+    EXPECT_GT(big.m_Max.x - big.m_Min.x, 1.7f * (small.m_Max.x - small.m_Min.x));
+    EXPECT_GT(big.m_Max.y, small.m_Max.y);
+    // Catamarans are much beamier than monohulls of their length.
+    const ModelStats mono = Measure(BoatType::Monocoque, 45);
+    const ModelStats cat = Measure(BoatType::Multicoque, 45);
+    EXPECT_GT(cat.m_Max.z - cat.m_Min.z, 1.4f * (mono.m_Max.z - mono.m_Min.z));
+}
+
+TEST(BoatModelBuilderTests, HullSkinFacesOutwardAndSailsBellyToLeeward)
+{
+    const float length = 4.0f;
+    const float beam = 1.2f;
+    const auto hull = BoatModelBuilder::HullMesh(length, beam, 0.5f, Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    const auto& p = hull->GetVertices();
+    const auto& t = hull->GetTriangles();
+    int sides = 0;
+    for (std::size_t i = 0; i < t.size(); i += 3)
+    {
+        const glm::vec3 centre = (p[t[i]] + p[t[i + 1]] + p[t[i + 2]]) / 3.0f;
+        const glm::vec3 face = glm::cross(p[t[i + 1]] - p[t[i]], p[t[i + 2]] - p[t[i]]);
+        // Topsides and bilges well off the centreline: their fronts look outboard (the renderer culls the
+        // rest, so an inside-out hull would vanish).
+        if (std::abs(centre.z) > beam * 0.2f && centre.y < -0.1f && std::abs(centre.x) < length * 0.4f)
+        {
+            ++sides;
+            EXPECT_GT(face.z * centre.z, 0.0f) << "triangle " << i / 3;
+        }
+    }
+    EXPECT_GT(sides, 50);
+
+    const auto sail =
+        BoatModelBuilder::SailMesh(glm::vec3(0.0f, 4.0f, 0.0f), glm::vec3(0.0f), glm::vec3(-2.0f, 0.0f, 0.0f),
+                                   Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    EXPECT_GT(sail->GetBoundsMax().z, 0.1f);
+    EXPECT_GT(sail->GetBoundsMin().z, -1e-4f);
+}
+
+TEST(BoatModelBuilderTests, HarbourShoreIsOneModestMeshBehindTheRow)
+{
+    const auto coast = Gameplay::HarbourSceneryBuilder::CoastMesh();
+    EXPECT_LT(coast->GetTriangles().size() / 3, 4000u);
+    // Far behind the boats (which float around z = 0), never in front of them.
+    EXPECT_GT(coast->GetBoundsMin().z, 40.0f);
+}
+
+} // namespace
