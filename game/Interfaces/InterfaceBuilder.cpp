@@ -564,7 +564,7 @@ void BuildHangar(Context& context)
     hangar.m_BoatName = name.GetComponent<Engine::UI::Text>()->SelfRef<Engine::UI::Text>();
     hangar.m_BoatDetails = details.GetComponent<Engine::UI::Text>()->SelfRef<Engine::UI::Text>();
     TextNode(root, "SwipeHint", "Hangar_Swipe", "Caption", 32.0f, FOAM.WithAlpha(0.85f), {0.5f, 0.0f},
-             {0.0f, 960.0f}, {900.0f, 56.0f});
+             {0.0f, 936.0f}, {900.0f, 48.0f});
 
     GameObject& grid = Place(Node(root, "Sections"), {0.5f, 0.0f}, {0.0f, 660.0f}, {984.0f, 424.0f});
     Panel(grid, SAND.WithAlpha(0.96f), RADIUS, true, false);
