@@ -1,45 +1,16 @@
+#include "Support/GameProcess.h"
 #include "Support/TempFolder.h"
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 namespace
 {
 
-struct CommandResult
-{
-    int m_Status = -1;
-    std::string m_Output;
-};
-
-// Runs the built game with `arguments` (already quoted), standard error folded into the output.
-CommandResult RunGame(const std::string& arguments)
-{
-    const std::string command = std::string(TIDEWAKE_BINARY_DIR) + "/tidewake " + arguments + " 2>&1";
-    CommandResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        return result;
-    }
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-    {
-        result.m_Output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    result.m_Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::string Quoted(const std::filesystem::path& path)
-{
-    return "'" + path.string() + "'";
-}
+using TestSupport::CommandResult;
+using TestSupport::Quoted;
+using TestSupport::RunGame;
 
 nlohmann::json Prefs(const std::filesystem::path& dataDir)
 {

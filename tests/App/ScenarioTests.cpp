@@ -1,4 +1,5 @@
 #include "Support/GameHarness.h"
+#include "Support/GameProcess.h"
 #include "Support/TempFolder.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "game/Data/SaveBoatManager.h"
@@ -6,47 +7,18 @@
 #include "game/Data/SavePlayerManager.h"
 #include "game/Game/LibraryManager.h"
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 namespace
 {
 
+using TestSupport::CommandResult;
+using TestSupport::Quoted;
+using TestSupport::RunGame;
+
 using namespace Brelto::Tidewake;
-
-struct CommandResult
-{
-    int m_Status = -1;
-    std::string m_Output;
-};
-
-CommandResult RunGame(const std::string& arguments)
-{
-    const std::string command = std::string(TIDEWAKE_BINARY_DIR) + "/tidewake " + arguments + " 2>&1";
-    CommandResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        return result;
-    }
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-    {
-        result.m_Output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    result.m_Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::string Quoted(const std::filesystem::path& path)
-{
-    return "'" + path.string() + "'";
-}
 
 // Plays a script headless at a phone's reference size with a fixed frame time.
 CommandResult RunScript(const TestSupport::TempFolder& folder, const std::string& name,

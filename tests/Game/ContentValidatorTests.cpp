@@ -1,14 +1,12 @@
+#include "Support/GameProcess.h"
 #include "Support/TempFolder.h"
 #include "game/Game/ContentValidator.h"
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace
 {
@@ -19,21 +17,8 @@ const std::filesystem::path SHIPPED = std::filesystem::path(TIDEWAKE_SOURCE_DIR)
 
 std::pair<int, std::string> RunCheckData(const std::filesystem::path& assets)
 {
-    const std::string command =
-        std::string(TIDEWAKE_BINARY_DIR) + "/tidewake check-data --assets '" + assets.string() + "' 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        return {-1, ""};
-    }
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-    {
-        output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    const auto result = TestSupport::RunGame("check-data --assets " + TestSupport::Quoted(assets));
+    return {result.m_Status, result.m_Output};
 }
 
 std::string ReadText(const std::filesystem::path& file)

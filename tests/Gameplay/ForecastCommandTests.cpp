@@ -1,10 +1,9 @@
+#include "Support/GameProcess.h"
 #include "app/PreferenceFile.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "game/Data/SavePlayerManager.h"
 
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,21 +15,10 @@ namespace Brelto::Tidewake::Tests
 
 namespace
 {
-std::string RunCommand(const std::string& command)
+// The command's standard output only: forecasts are compared line by line.
+std::string RunCommand(const std::string& arguments)
 {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        return output;
-    }
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
-    {
-        output += buffer.data();
-    }
-    pclose(pipe);
-    return output;
+    return TestSupport::RunGame(arguments, false).m_Output;
 }
 
 void SaveDates(const std::filesystem::path& dataDir, const std::string& playerDate)
@@ -49,9 +37,8 @@ TEST(ForecastCommand, IsRepeatableMovesWithTheSavedDateAndStaysInBounds)
     const auto dataDir = std::filesystem::temp_directory_path() / "tidewake-forecast-test";
     std::filesystem::remove_all(dataDir);
     SaveDates(dataDir, "10/06/2025");
-    const std::string command = std::string(TIDEWAKE_BINARY_DIR) +
-                                "/tidewake forecast --departure 1 --destination 0 " +
-                                "--days 12 --data-dir " + dataDir.string();
+    const std::string command =
+        "forecast --departure 1 --destination 0 --days 12 --data-dir " + TestSupport::Quoted(dataDir);
     const std::string first = RunCommand(command);
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(RunCommand(command), first);
@@ -88,15 +75,12 @@ TEST(ForecastCommand, IsRepeatableMovesWithTheSavedDateAndStaysInBounds)
     EXPECT_EQ(secondDay["power"], firstLater["power"]);
     EXPECT_EQ(secondDay["subs"], firstLater["subs"]);
 
-    EXPECT_NE(RunCommand(std::string(TIDEWAKE_BINARY_DIR) +
-                         "/tidewake forecast --departure 1 --destination 0 --days 0 2>&1")
-                  .find("--days must lie between 1 and 365"),
+    EXPECT_NE(TestSupport::RunGame("forecast --departure 1 --destination 0 --days 0")
+                  .m_Output.find("--days must lie between 1 and 365"),
               std::string::npos);
-    EXPECT_NE(RunCommand(std::string(TIDEWAKE_BINARY_DIR) +
-                         "/tidewake forecast --departure 9999 --destination 0 --days 2 "
-                         "--data-dir " +
-                         dataDir.string() + " 2>&1")
-                  .find("is not a country of the table"),
+    EXPECT_NE(TestSupport::RunGame("forecast --departure 9999 --destination 0 --days 2 --data-dir " +
+                                   TestSupport::Quoted(dataDir))
+                  .m_Output.find("is not a country of the table"),
               std::string::npos);
     std::filesystem::remove_all(dataDir);
 }
