@@ -1,8 +1,6 @@
 #include "game/Gameplay/CurrentManager.h"
 
 #include "game/Gameplay/CurrentController.h"
-#include "game/Gameplay/LevelGameplayData.h"
-#include "game/Gameplay/LevelTime.h"
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -14,16 +12,13 @@ void CurrentManager::Initialization()
     m_CurrenCurrentPowers = {};
     m_CurrentCurrentAngles = {};
     LevelTime_OnTimeFinished();
-    m_TimeFinishedSubscription =
-        LevelTime::OnTimeFinished.Subscribe([this] { LevelTime_OnTimeFinished(); }, this);
-    m_FinishedSubscription = LevelGameplayData::OnFinished.Subscribe(
-        [this](bool win) { LevelGameplayData_OnFinished(win); }, this);
+    m_VoyageDay.Listen([this] { LevelTime_OnTimeFinished(); },
+                       [this](bool win) { LevelGameplayData_OnFinished(win); }, this);
 }
 
 void CurrentManager::Stop()
 {
-    m_TimeFinishedSubscription.Reset();
-    m_FinishedSubscription.Reset();
+    m_VoyageDay.Stop();
 }
 
 void CurrentManager::LevelTime_OnTimeFinished()
@@ -33,8 +28,7 @@ void CurrentManager::LevelTime_OnTimeFinished()
     {
         return;
     }
-    const LevelTime* time = LevelTime::Instance();
-    const int day = time != nullptr ? time->FinishDayCount() : 0;
+    const int day = VoyageDayListener::FinishedDayCount();
     for (int sub = 0; sub < ARRAY_COUNT; ++sub)
     {
         const auto index = static_cast<std::size_t>(sub);

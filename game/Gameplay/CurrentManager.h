@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Core/Event.h"
 #include "game/Gameplay/CurrentScriptableObject.h"
+#include "game/Gameplay/VoyageDayListener.h"
 #include "game/Patterns/SingletonComponent.h"
 
 #include <array>
@@ -38,8 +38,7 @@ private:
     SubPeriods<std::string> m_CurrentCurrentSprites{};
     SubPeriods<float> m_CurrenCurrentPowers{};
     SubPeriods<float> m_CurrentCurrentAngles{};
-    Engine::Subscription m_TimeFinishedSubscription;
-    Engine::Subscription m_FinishedSubscription;
+    VoyageDayListener m_VoyageDay;
 };
 
 } // namespace Brelto::Tidewake::Gameplay

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Core/Event.h"
 #include "game/Gameplay/NauticalScriptableObject.h"
+#include "game/Gameplay/VoyageDayListener.h"
 #include "game/Patterns/SingletonComponent.h"
 
 #include <array>
@@ -39,8 +39,7 @@ private:
     SubPeriods<std::string> m_CurrentNauticalSprites{};
     SubPeriods<int> m_CurrentNauticalPowers{};
     SubPeriods<float> m_CurrentNauticalAngles{};
-    Engine::Subscription m_TimeFinishedSubscription;
-    Engine::Subscription m_FinishedSubscription;
+    VoyageDayListener m_VoyageDay;
 };
 
 } // namespace Brelto::Tidewake::Gameplay

@@ -1,7 +1,5 @@
 #include "game/Gameplay/WeatherManager.h"
 
-#include "game/Gameplay/LevelGameplayData.h"
-#include "game/Gameplay/LevelTime.h"
 #include "game/Gameplay/WeatherController.h"
 
 namespace Brelto::Tidewake::Gameplay
@@ -13,16 +11,13 @@ void WeatherManager::Initialization()
     m_CurrentWeatherSprites = {};
     m_CurrentWeatherBWSprites = {};
     LevelTime_OnTimeFinished();
-    m_TimeFinishedSubscription =
-        LevelTime::OnTimeFinished.Subscribe([this] { LevelTime_OnTimeFinished(); }, this);
-    m_FinishedSubscription = LevelGameplayData::OnFinished.Subscribe(
-        [this](bool win) { LevelGameplayData_OnFinished(win); }, this);
+    m_VoyageDay.Listen([this] { LevelTime_OnTimeFinished(); },
+                       [this](bool win) { LevelGameplayData_OnFinished(win); }, this);
 }
 
 void WeatherManager::Stop()
 {
-    m_TimeFinishedSubscription.Reset();
-    m_FinishedSubscription.Reset();
+    m_VoyageDay.Stop();
 }
 
 void WeatherManager::LevelTime_OnTimeFinished()
@@ -32,8 +27,7 @@ void WeatherManager::LevelTime_OnTimeFinished()
     {
         return;
     }
-    const LevelTime* time = LevelTime::Instance();
-    const int day = time != nullptr ? time->FinishDayCount() : 0;
+    const int day = VoyageDayListener::FinishedDayCount();
     for (int sub = 0; sub < ARRAY_COUNT; ++sub)
     {
         const auto index = static_cast<std::size_t>(sub);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Core/Event.h"
+#include "game/Gameplay/VoyageDayListener.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
 #include "game/Patterns/SingletonComponent.h"
 
@@ -37,8 +37,7 @@ private:
     SubPeriods<std::shared_ptr<const WeatherScriptableObject>> m_CurrentWeatherScriptableObjects{};
     SubPeriods<std::string> m_CurrentWeatherSprites{};
     SubPeriods<std::string> m_CurrentWeatherBWSprites{};
-    Engine::Subscription m_TimeFinishedSubscription;
-    Engine::Subscription m_FinishedSubscription;
+    VoyageDayListener m_VoyageDay;
 };
 
 } // namespace Brelto::Tidewake::Gameplay
