@@ -377,25 +377,15 @@ void BoatSelector::ResetMoveUnlockedBoats()
 
 void BoatSelector::ResetMoveAllAccessBoats()
 {
-    if (m_Lock)
-    {
-        return;
-    }
-    m_Lock = true;
-    const int index = ComputeReleaseIndex(m_CurrentCount - 1);
-    if (index != m_CurrentID)
-    {
-        PlaySwipe();
-        m_CurrentID = index;
-    }
-    m_BoatID = m_CurrentID < static_cast<int>(m_AllAccessBoats.size())
-                   ? m_AllAccessBoats[static_cast<std::size_t>(m_CurrentID)]
-                   : -1;
-    RestartRootAnimation();
-    OnBoatChanged.Invoke(m_BoatID, m_CurrentID);
+    ReleaseOnRow(m_AllAccessBoats);
 }
 
 void BoatSelector::ResetMoveFilterBoats()
+{
+    ReleaseOnRow(m_FilterBoats);
+}
+
+void BoatSelector::ReleaseOnRow(const std::vector<int>& boatIDs)
 {
     if (m_Lock)
     {
@@ -408,9 +398,8 @@ void BoatSelector::ResetMoveFilterBoats()
         PlaySwipe();
         m_CurrentID = index;
     }
-    m_BoatID = m_CurrentID < static_cast<int>(m_FilterBoats.size())
-                   ? m_FilterBoats[static_cast<std::size_t>(m_CurrentID)]
-                   : -1;
+    m_BoatID =
+        m_CurrentID < static_cast<int>(boatIDs.size()) ? boatIDs[static_cast<std::size_t>(m_CurrentID)] : -1;
     RestartRootAnimation();
     OnBoatChanged.Invoke(m_BoatID, m_CurrentID);
 }

@@ -103,6 +103,8 @@ private:
     // The row's neighbour index for the release, limited to 0 ... lastIndex; m_CurrentID when the row
     // did not move far enough.
     int ComputeReleaseIndex(int lastIndex) const;
+    // The release in the shop or filtered row: snap to the nearest boat of `boatIDs` (the row shows them).
+    void ReleaseOnRow(const std::vector<int>& boatIDs);
     void RestartRootAnimation();
     void StopRootAnimation();
     Engine::GameObject* ModelOf(int boatID) const;
