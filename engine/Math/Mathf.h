@@ -65,6 +65,20 @@ inline float DeltaAngle(float current, float target)
     }
     return delta;
 }
+// a + b, held at the int range instead of wrapping round (a balance never turns negative by overflow).
+inline int SaturatingAdd(int a, int b)
+{
+    const long long sum = static_cast<long long>(a) + b;
+    if (sum > 2147483647LL)
+    {
+        return 2147483647;
+    }
+    if (sum < -2147483647LL - 1)
+    {
+        return -2147483647 - 1;
+    }
+    return static_cast<int>(sum);
+}
 inline bool Approximately(float a, float b, float tolerance = 1e-5f)
 {
     return std::fabs(a - b) <= tolerance * std::fmax(1.0f, std::fmax(std::fabs(a), std::fabs(b)));

@@ -1,5 +1,6 @@
 #include "game/Data/Currencies.h"
 
+#include "engine/Math/Mathf.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SavePlayerManager.h"
 #include "game/Game/LibraryManager.h"
@@ -29,12 +30,6 @@ std::optional<int> AfterSpending(int balance, int price)
     return static_cast<int>(remaining);
 }
 
-int SaturatingSum(int value, int added)
-{
-    const long long sum = static_cast<long long>(value) + added;
-    return static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 } // namespace
 
 int Currencies::GetSoftCurrency()
@@ -54,7 +49,7 @@ int Currencies::GetWeatherTokenCurrency()
 
 void Currencies::AddSoftCurrency(int addValue)
 {
-    UpdateSoftCurrency(SaturatingSum(GetSoftCurrency(), addValue));
+    UpdateSoftCurrency(Engine::Mathf::SaturatingAdd(GetSoftCurrency(), addValue));
 }
 
 bool Currencies::RemoveSoftCurrency(int removeValue)
@@ -70,12 +65,12 @@ bool Currencies::RemoveSoftCurrency(int removeValue)
 
 void Currencies::GainSoftCurrency(int gainValue)
 {
-    UpdateSoftCurrency(std::max(0, SaturatingSum(GetSoftCurrency(), gainValue)));
+    UpdateSoftCurrency(std::max(0, Engine::Mathf::SaturatingAdd(GetSoftCurrency(), gainValue)));
 }
 
 void Currencies::AddHardCurrency(int addValue)
 {
-    UpdateHardCurrency(SaturatingSum(GetHardCurrency(), addValue));
+    UpdateHardCurrency(Engine::Mathf::SaturatingAdd(GetHardCurrency(), addValue));
 }
 
 bool Currencies::RemoveHardCurrency(int removeValue)
@@ -94,7 +89,7 @@ void Currencies::AddWeatherTokenCurrency(int addValue, bool forceAdded)
     const auto* library = Game::LibraryManager::Instance();
     const int cap = library != nullptr ? library->m_WeatherTokenMaxCount : 10;
     const int current = GetWeatherTokenCurrency();
-    const int sum = SaturatingSum(current, addValue);
+    const int sum = Engine::Mathf::SaturatingAdd(current, addValue);
     int balance = sum;
     if (!forceAdded && sum > cap)
     {

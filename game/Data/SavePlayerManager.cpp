@@ -1,29 +1,11 @@
 #include "game/Data/SavePlayerManager.h"
 
 #include "engine/Calendar/DateTime.h"
+#include "engine/Math/Mathf.h"
 #include "game/Data/SavePreferencesManager.h"
-
-#include <limits>
 
 namespace Brelto::Tidewake::Data
 {
-
-namespace
-{
-int SaturatingAdd(int value, int added)
-{
-    const long long sum = static_cast<long long>(value) + added;
-    if (sum > std::numeric_limits<int>::max())
-    {
-        return std::numeric_limits<int>::max();
-    }
-    if (sum < std::numeric_limits<int>::min())
-    {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(sum);
-}
-} // namespace
 
 void SavePlayerManager::InitializeAllPreferences()
 {
@@ -68,13 +50,13 @@ void SavePlayerManager::ChangePlayerLocalesCode(const std::string& code)
 
 void SavePlayerManager::AddPlayerLevel()
 {
-    m_PlayerLevel = SaturatingAdd(m_PlayerLevel, 1);
+    m_PlayerLevel = Engine::Mathf::SaturatingAdd(m_PlayerLevel, 1);
     SavePreferencesManager::SetIntValue(PLAYER_LEVEL, m_PlayerLevel);
 }
 
 void SavePlayerManager::AddPlayerExperience(int experienceAdded)
 {
-    m_PlayerExperience = SaturatingAdd(m_PlayerExperience, experienceAdded);
+    m_PlayerExperience = Engine::Mathf::SaturatingAdd(m_PlayerExperience, experienceAdded);
     SavePreferencesManager::SetIntValue(PLAYER_EXPERIENCE, m_PlayerExperience);
 }
 
