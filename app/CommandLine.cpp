@@ -120,6 +120,15 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
     return options;
 }
 
+double ShortestDouble(float value)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof(text), value);
+    double widened = 0.0;
+    std::from_chars(text, result.ptr, widened);
+    return widened;
+}
+
 std::filesystem::path ResolveDataDir(const std::filesystem::path& requested)
 {
     std::filesystem::path folder = requested.empty() ? Engine::UserPaths::DataFolder() : requested;

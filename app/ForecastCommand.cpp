@@ -30,16 +30,6 @@ constexpr const char* USAGE =
     "usage: tidewake forecast --departure ID --destination ID --days N [--data-dir DIR] [--assets DIR]\n";
 constexpr int DAYS_MAX = 365;
 
-// Floats print as their shortest single-precision text, the same on every run.
-double Shortest(float value)
-{
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof(text), value);
-    double widened = 0.0;
-    std::from_chars(text, result.ptr, widened);
-    return widened;
-}
-
 std::optional<int> ParseWhole(const std::optional<std::string>& text)
 {
     if (!text || text->empty())
@@ -137,11 +127,11 @@ int RunForecastCommand(const std::vector<std::string>& args)
         line["day"] = day;
         line["date"] = Gameplay::VoyageDay::Of(day).m_Date.Format(Gameplay::LevelDate::SUMMARY_DATE_FORMAT);
         line["power"] = wind.m_Power;
-        line["angle"] = Shortest(nautical->GetRandomNauticalAngle(day));
+        line["angle"] = ShortestDouble(nautical->GetRandomNauticalAngle(day));
         line["band"] = Gameplay::NauticalController::GetNauticalBand(wind.m_Power, library.m_NauticalPowers);
         line["weather"] = WeatherName(weathers->GetRandomWeather(day));
-        line["current_power"] = Shortest(currents->GetCurrentPower(day));
-        line["current_angle"] = Shortest(currents->GetCurrentDirection(day));
+        line["current_power"] = ShortestDouble(currents->GetCurrentPower(day));
+        line["current_angle"] = ShortestDouble(currents->GetCurrentDirection(day));
         line["subs"] = nlohmann::ordered_json::array();
         for (int sub = 0; sub < 4; ++sub)
         {
@@ -149,10 +139,10 @@ int RunForecastCommand(const std::vector<std::string>& args)
             const auto subCurrent = currents->GetSubCurrent(day, sub);
             nlohmann::ordered_json entry;
             entry["power"] = subWind.m_Power;
-            entry["angle"] = Shortest(nautical->GetSubNauticalAngle(day, sub));
+            entry["angle"] = ShortestDouble(nautical->GetSubNauticalAngle(day, sub));
             entry["weather"] = WeatherName(weathers->GetSubWeather(day, sub));
-            entry["current_power"] = Shortest(subCurrent.m_Power);
-            entry["current_angle"] = Shortest(currents->GetSubCurrentAngle(day, sub));
+            entry["current_power"] = ShortestDouble(subCurrent.m_Power);
+            entry["current_angle"] = ShortestDouble(currents->GetSubCurrentAngle(day, sub));
             line["subs"].push_back(entry);
         }
         std::cout << line.dump() << "\n";

@@ -4,25 +4,11 @@
 #include "app/PreferenceFile.h"
 #include "engine/Prefs/PreferenceStore.h"
 
-#include <charconv>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 namespace Tidewake::App
 {
-
-namespace
-{
-// Floats print as their shortest single-precision text (0.5, 21600), not as the double they widen to.
-double ShortestDouble(float value)
-{
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof(text), value);
-    double widened = 0.0;
-    std::from_chars(text, result.ptr, widened);
-    return widened;
-}
-} // namespace
 
 int RunPrefsCommand(const std::vector<std::string>& args)
 {
