@@ -1,21 +1,16 @@
 #include "game/Cameras/CameraManager.h"
 
+#include "game/Game/StateSwitch.h"
+
 namespace Brelto::Tidewake::Cameras
 {
 
 void CameraManager::Initialization(Data::StateType stateType)
 {
-    if (stateType == Data::StateType::Loading || stateType == Data::StateType::Null)
+    if (Game::StateSwitch::Apply(m_StateType, stateType))
     {
-        m_StateType = Data::StateType::Null;
-        return;
+        SetCurrentCamera();
     }
-    if (stateType == m_StateType)
-    {
-        return;
-    }
-    m_StateType = stateType;
-    SetCurrentCamera();
 }
 
 void CameraManager::SetCurrentCamera()

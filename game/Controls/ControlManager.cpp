@@ -1,6 +1,7 @@
 #include "game/Controls/ControlManager.h"
 
 #include "game/Controls/ControlSystem.h"
+#include "game/Game/StateSwitch.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -10,17 +11,10 @@ namespace Brelto::Tidewake::Controls
 
 void ControlManager::Initialization(Data::StateType stateType)
 {
-    if (stateType == Data::StateType::Loading || stateType == Data::StateType::Null)
+    if (Game::StateSwitch::Apply(m_StateType, stateType))
     {
-        m_StateType = Data::StateType::Null;
-        return;
+        SetCurrentControl();
     }
-    if (stateType == m_StateType)
-    {
-        return;
-    }
-    m_StateType = stateType;
-    SetCurrentControl();
 }
 
 void ControlManager::SetCurrentControl()

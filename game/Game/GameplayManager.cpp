@@ -1,6 +1,7 @@
 #include "game/Game/GameplayManager.h"
 
 #include "game/Game/BaseGameplayData.h"
+#include "game/Game/StateSwitch.h"
 
 namespace Brelto::Tidewake::Game
 {
@@ -16,14 +17,8 @@ void GameplayManager::SetGameplayData(const std::vector<BaseGameplayData*>& game
 
 void GameplayManager::Initialization(Data::StateType stateType)
 {
-    if (stateType == Data::StateType::Loading || stateType == Data::StateType::Null)
+    if (Game::StateSwitch::Apply(m_StateType, stateType))
     {
-        m_StateType = Data::StateType::Null;
-        return;
-    }
-    if (stateType != m_StateType)
-    {
-        m_StateType = stateType;
         SetCurrentGameplay();
     }
 }
