@@ -7,6 +7,7 @@
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/PlatformError.h"
 #include "engine/Services/Screen.h"
+#include "engine/Services/Store.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/UIRenderer.h"
@@ -64,6 +65,8 @@ void GameApp::Frame(float realSeconds)
         m_Scene->FixedUpdate();
     }
     m_Scene->Update(Engine::Time::DeltaTime());
+    // Store results (a purchase paid or refused) are delivered on the main thread, between frames.
+    Engine::Store::Instance().Poll();
 }
 
 void GameApp::Pause(bool pause)

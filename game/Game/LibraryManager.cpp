@@ -75,6 +75,21 @@ void LibraryManager::LoadCatalogues(const Engine::AssetDatabase& assets, const E
         Interfaces::GeneralShopGeographicalZoneScriptableObject::ASSET_TYPE,
         [](const Engine::AssetReader& zone)
         { return Interfaces::GeneralShopGeographicalZoneScriptableObject::FromAsset(zone); });
+    const auto findZone = [this](const std::string& name) -> Interfaces::GeneralShopElementScriptableObject::Item
+    {
+        for (const auto& zone : m_GeneralShopGeographicalZones)
+        {
+            if (zone->Name() == name)
+            {
+                return zone;
+            }
+        }
+        return nullptr;
+    };
+    m_GeneralShopElements = ReadNamedList<Interfaces::GeneralShopElementScriptableObject>(
+        assets, reader, "m_GeneralShopElements", Interfaces::GeneralShopElementScriptableObject::ASSET_TYPE,
+        [&](const Engine::AssetReader& section)
+        { return Interfaces::GeneralShopElementScriptableObject::FromAsset(assets, section, findZone); });
 }
 
 int LibraryManager::GetOnlyShopBoatCount() const
