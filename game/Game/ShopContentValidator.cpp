@@ -6,6 +6,7 @@
 #include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Interfaces/GeneralShopHardScriptableObject.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -118,6 +119,9 @@ ShopContentValidator::Result ShopContentValidator::Run(const Engine::AssetDataba
                     }
                 });
     }
+    // A section fails on a broken item too; the item's problem is reported once.
+    std::set<std::string> seen;
+    std::erase_if(problems, [&seen](const Engine::AssetError& problem) { return !seen.insert(problem.what()).second; });
     return result;
 }
 
