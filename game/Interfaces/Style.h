@@ -34,6 +34,9 @@ inline constexpr Color TRACK = Color::FromHex(0xD5E3EC);          // slider groo
 inline constexpr Color SWITCH_OFF = Color::FromHex(0xC9D3DB);     // a switch that is off
 inline constexpr Color FIELD = Color::FromHex(0xF2F7FA);          // text field faces
 inline constexpr Color BACKDROP = DEEP_SEA.WithAlpha(0.5f);       // behind a popup
+inline constexpr Color GOLD_DARK = Color::FromHex(0xB98600);      // a coin price the balance pays, on light
+inline constexpr Color DIAMOND_DARK = Color::FromHex(0x1A8FC4);   // a diamond price the balance pays, on light
+inline constexpr Color NO_CURRENCY = Color::FromHex(0x8A9BA8);    // a price the balance does not pay
 
 // Type looks: a font material and its size.
 struct TextLook
