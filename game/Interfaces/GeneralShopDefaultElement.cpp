@@ -38,7 +38,7 @@ std::string GeneralShopDefaultElement::QuantityText(const GeneralShopSubElementS
     return "";
 }
 
-std::string GeneralShopDefaultElement::PriceText(const GeneralShopSubElementScriptableObject& item)
+std::string GeneralShopDefaultElement::PriceText(const GeneralShopSubElementScriptableObject& item, bool storeLabel)
 {
     if (const auto* pack = dynamic_cast<const GeneralShopPackScriptableObject*>(&item))
     {
@@ -47,8 +47,11 @@ std::string GeneralShopDefaultElement::PriceText(const GeneralShopSubElementScri
     if (const auto* hard = dynamic_cast<const GeneralShopHardScriptableObject*>(&item))
     {
         const auto products = Engine::Store::Instance().ListProducts({hard->m_ProductId});
-        return !products.empty() ? products.front().m_Price
-                                 : Engine::Localization::Instance().GetString("GeneralShop_Store");
+        if (!products.empty())
+        {
+            return products.front().m_Price;
+        }
+        return storeLabel ? Engine::Localization::Instance().GetString("GeneralShop_Store") : "";
     }
     return "";
 }

@@ -19,8 +19,9 @@ public:
 
     // "5,000 <Coin>": the quantity of a pack with its currency's sprite; empty for an item that is no pack.
     static std::string QuantityText(const GeneralShopSubElementScriptableObject& item);
-    // "12 <Diamond>" for a pack sold for diamonds, the store's price (or "Store") for a diamond pack.
-    static std::string PriceText(const GeneralShopSubElementScriptableObject& item);
+    // "12 <Diamond>" for a pack sold for diamonds, the store's price for a diamond pack; while the store
+    // lists no price, "Store" when `storeLabel` is set and nothing otherwise.
+    static std::string PriceText(const GeneralShopSubElementScriptableObject& item, bool storeLabel = true);
     // The look of the price: the diamond look when the balance pays it, the no-currency look otherwise.
     static std::string PriceMaterial(const GeneralShopSubElementScriptableObject& item);
 };

@@ -12,16 +12,22 @@ namespace Brelto::Tidewake::Interfaces
 
 void GeneralShopGeographicalZoneRequirementJourney::ManageVisual(int journeyCountDone, int journeyCountRequired)
 {
+    // A zone that asks for no voyage (the one owned from the start) shows the row empty.
+    const bool asked = journeyCountRequired > 0;
     const bool met = journeyCountDone >= journeyCountRequired;
     if (Engine::GameObject* on = m_IsOn.Get())
     {
-        on->SetActive(met);
+        on->SetActive(asked && met);
     }
     if (Engine::GameObject* off = m_IsOff.Get())
     {
-        off->SetActive(!met);
+        off->SetActive(asked && !met);
     }
-    if (Engine::UI::Text* text = m_LocalizationRequirementJourney.Get())
+    if (Engine::UI::Text* text = m_LocalizationRequirementJourney.Get(); text != nullptr && !asked)
+    {
+        text->m_Text.clear();
+    }
+    else if (text != nullptr)
     {
         // Past the requirement the row reads "5 / 5": what counts is that it is met.
         text->m_Text = Engine::Localization::Instance().GetString(

@@ -4,7 +4,10 @@
 #include "engine/Services/Localization.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
+#include "game/Boats/BoatScriptableObject.h"
 #include "game/Data/Currencies.h"
+#include "game/Game/LibraryManager.h"
+#include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Interfaces/GeneralShopBoatScriptableObject.h"
 #include "game/Interfaces/GeneralShopBuyButton.h"
 #include "game/Interfaces/GeneralShopDefaultElement.h"
@@ -15,6 +18,8 @@
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
+
+#include <algorithm>
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -52,6 +57,35 @@ std::string BuyLabelKey(const GeneralShopSubElementScriptableObject& item)
         return "GeneralShop_OpenZone";
     }
     return "GeneralShop_Take";
+}
+
+// The line under the picture for an item that is no pack: what a zone opens, what a boat is.
+std::string Particulars(const GeneralShopSubElementScriptableObject& item)
+{
+    const auto& localization = Engine::Localization::Instance();
+    const auto* library = Game::LibraryManager::Instance();
+    if (const auto* zone = dynamic_cast<const GeneralShopGeographicalZoneScriptableObject*>(&item);
+        zone != nullptr && library != nullptr)
+    {
+        const auto count = std::count_if(library->m_JourneyScriptableObjects.begin(),
+                                         library->m_JourneyScriptableObjects.end(),
+                                         [zone](const auto& journey)
+                                         {
+                                             return journey->Requirement().m_GeographicalZoneType ==
+                                                    zone->m_GeographicalZoneType;
+                                         });
+        return localization.GetString("Zone_JourneyCount", {Tools::LocalizationManager::FormatBigNumber(count)});
+    }
+    if (const auto* shopBoat = dynamic_cast<const GeneralShopBoatScriptableObject*>(&item))
+    {
+        if (const auto* boat = shopBoat->Boat())
+        {
+            return localization.GetString("Hangar_BoatDetails", {localization.GetString(boat->_LocalizationKeyBrand()),
+                                                                 localization.GetString(boat->_LocalizationKeyType()),
+                                                                 std::to_string(boat->_Size())});
+        }
+    }
+    return "";
 }
 
 // What a locked item waits for, in the player's words.
@@ -118,8 +152,13 @@ void GeneralShopPopup::ManageVisual()
     }
     SetText(m_LocalizationTitle, localization.GetString(item->m_LocalizationTitleKey));
     SetText(m_LocalizationDescription, localization.GetString(item->m_LocalizationDescriptionKey));
-    SetText(m_QuantityText, GeneralShopDefaultElement::QuantityText(*item));
-    SetText(m_PriceText, GeneralShopDefaultElement::PriceText(*item));
+    const std::string quantity = GeneralShopDefaultElement::QuantityText(*item);
+    SetText(m_QuantityText, quantity.empty() ? Particulars(*item) : quantity);
+    if (Engine::UI::Text* text = m_QuantityText.Get())
+    {
+        text->m_FontSize = quantity.empty() ? 40.0f : 60.0f;
+    }
+    SetText(m_PriceText, GeneralShopDefaultElement::PriceText(*item, false));
     if (Engine::UI::Text* price = m_PriceText.Get())
     {
         price->m_FontMaterial = GeneralShopDefaultElement::PriceMaterial(*item);
