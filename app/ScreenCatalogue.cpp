@@ -9,6 +9,7 @@ namespace
 {
 using Brelto::Tidewake::Data::CanvasType;
 using Brelto::Tidewake::Data::PopupType;
+using Page = Brelto::Tidewake::Interfaces::GalleryCanvas::Page;
 
 // From the hangar of a saved game with a few boats, through one tap on a button, to the screen it opens.
 auto FromHangar(const std::string& steps)
@@ -26,6 +27,14 @@ auto HangarCanvas(CanvasType type)
     {
         stage.StartInHangar();
         stage.ShowCanvas(type);
+    };
+}
+
+auto Gallery(Page page)
+{
+    return [page](ScreenStage& stage)
+    {
+        stage.ShowGallery(page);
     };
 }
 
@@ -91,6 +100,10 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"OverviewPopup", HangarPopup(PopupType::Overview)},
         {"ChangeBoatNamePopup", HangarPopup(PopupType::ChangeBoatName)},
         {"SOSPopup", HangarPopup(PopupType::SOS)},
+        {"GalleryWidgets", Gallery(Page::Widgets)},
+        {"GalleryTexts", Gallery(Page::Texts)},
+        {"GalleryList", Gallery(Page::List)},
+        {"GalleryPopup", Gallery(Page::Popup)},
     };
     return entries;
 }

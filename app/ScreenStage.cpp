@@ -12,6 +12,7 @@
 #include "game/Data/SavePlayerManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/LayoutKit.h"
 
 namespace Tidewake::App
 {
@@ -197,6 +198,18 @@ void ScreenStage::OpenPopup(Data::PopupType popupType)
     {
         throw Failure("the popup does not open");
     }
+}
+
+void ScreenStage::ShowGallery(Interfaces::GalleryCanvas::Page page)
+{
+    Start();
+    // The language is in place after the first frames.
+    Frames(10);
+    Interfaces::LayoutKit kit(Scene(), *Interfaces::InterfaceManager::Instance());
+    auto& gallery = Interfaces::GalleryCanvas::BuildLayout(kit, page);
+    // Held down, as a finger would.
+    gallery.PressSample();
+    Frames(2);
 }
 
 bool ScreenStage::Picture(const std::filesystem::path& file, std::string& error)

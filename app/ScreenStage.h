@@ -4,6 +4,7 @@
 #include "app/GameApp.h"
 #include "app/InterfaceInput.h"
 #include "game/Data/Enumerations.h"
+#include "game/Interfaces/GalleryCanvas.h"
 
 #include <filesystem>
 #include <functional>
@@ -61,6 +62,8 @@ public:
     // lets its transition finish.
     void ShowCanvas(Brelto::Tidewake::Data::CanvasType canvasType);
     void OpenPopup(Brelto::Tidewake::Data::PopupType popupType);
+    // Starts the game as a new player and lays a page of the widget gallery over it.
+    void ShowGallery(Brelto::Tidewake::Interfaces::GalleryCanvas::Page page);
     // Runs the game for `count` frames.
     void Frames(int count);
 

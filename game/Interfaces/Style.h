@@ -69,6 +69,7 @@ inline constexpr float TOUCH_TARGET = 120.0f; // the smallest button
 // Radii and shadow.
 inline constexpr float RADIUS = 32.0f;
 inline constexpr float RADIUS_SMALL = 24.0f;
+inline constexpr float RADIUS_LARGE = 48.0f; // bands and hero cards
 inline constexpr Color SHADOW_COLOR{0.0f, 0.0f, 0.0f, 0.25f};
 inline constexpr glm::vec2 SHADOW_OFFSET{0.0f, -8.0f};
 inline constexpr float SHADOW_BLUR = 24.0f;
