@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "engine/Services/UserPaths.h"
+#include "game/Game/GameIdentity.h"
 
 #include <algorithm>
 #include <charconv>
@@ -136,7 +137,10 @@ double ShortestDouble(float value)
 
 std::filesystem::path ResolveDataDir(const std::filesystem::path& requested)
 {
-    std::filesystem::path folder = requested.empty() ? Engine::UserPaths::DataFolder() : requested;
+    std::filesystem::path folder =
+        requested.empty() ? Engine::UserPaths::DataFolder(Brelto::Tidewake::Game::GameIdentity::ORGANISATION,
+                                                          Brelto::Tidewake::Game::GameIdentity::NAME)
+                          : requested;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;
