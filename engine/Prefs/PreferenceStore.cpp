@@ -170,7 +170,8 @@ std::optional<PreferenceValue> ReadRow(sqlite3_stmt* select, const std::string& 
     return std::nullopt;
 }
 
-bool ReadAll(sqlite3* database, std::map<std::string, PreferenceValue>& values, std::string& error)
+bool ReadAll(sqlite3* database, std::map<std::string, PreferenceValue>& values, std::string& error,
+             std::map<std::string, PreferenceValue>* corrected = nullptr)
 {
     sqlite3_stmt* select = nullptr;
     int code = sqlite3_prepare_v2(database, "SELECT key, type, value FROM prefs;", -1, &select, nullptr);
@@ -187,8 +188,13 @@ bool ReadAll(sqlite3* database, std::map<std::string, PreferenceValue>& values, 
         {
             continue;
         }
+        const std::size_t noticesBefore = Preferences::NoticeCount();
         if (auto value = ReadRow(select, key, type))
         {
+            if (corrected != nullptr && Preferences::NoticeCount() != noticesBefore)
+            {
+                (*corrected)[key] = *value;
+            }
             values[key] = std::move(*value);
         }
     }
@@ -237,7 +243,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
             }
         }
         std::map<std::string, PreferenceValue> values;
-        if (!ReadAll(handles->m_Database, values, error))
+        std::map<std::string, PreferenceValue> corrected;
+        if (!ReadAll(handles->m_Database, values, error, &corrected))
         {
             return {nullptr, error};
         }
@@ -250,9 +257,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
         {
             return {nullptr, ErrorText(handles->m_Database, code)};
         }
-        return std::make_pair(std::unique_ptr<SqlitePreferenceStore>(
-                                  new SqlitePreferenceStore(file, std::move(handles), std::move(values))),
-                              std::string());
+        std::unique_ptr<SqlitePreferenceStore> store(
+            new SqlitePreferenceStore(file, std::move(handles), std::move(values)));
+        // Corrected values are written back with the next save, so the correction is made once.
+        store->m_Pending = std::move(corrected);
+        return std::make_pair(std::move(store), std::string());
     };
 
     OpenResult result;

@@ -132,6 +132,7 @@ public:
     static void PostNotice(PreferenceNotice notice);
     static std::vector<PreferenceNotice> TakeNotices();
     static bool HasNotices() { return !s_Notices.empty(); }
+    static std::size_t NoticeCount() { return s_Notices.size(); }
 
 private:
     static inline std::unique_ptr<PreferenceStore> s_Store;
