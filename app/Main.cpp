@@ -45,7 +45,9 @@ void PrintUsage()
 }
 } // namespace
 
-int main(int argc, char** argv)
+namespace
+{
+int Run(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help"))
@@ -75,4 +77,20 @@ int main(int argc, char** argv)
     }
     Tidewake::App::GameApp app(*options);
     return app.Run();
+}
+} // namespace
+
+// Every input is checked where it enters; this is the last net, so that a fault nobody foresaw still ends
+// with a message and a failure status instead of an abort.
+int main(int argc, char** argv)
+{
+    try
+    {
+        return Run(argc, argv);
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "tidewake: " << error.what() << "\n";
+    }
+    return 1;
 }
