@@ -12,7 +12,6 @@
 #include "game/Interfaces/BoatShopScrollElements.h"
 #include "game/Interfaces/BoatShopSliderElement.h"
 #include "game/Interfaces/CloseFilterButton.h"
-#include "game/Interfaces/CurrencyFontMaterials.h"
 #include "game/Interfaces/DescriptionButton.h"
 #include "game/Interfaces/FilterButton.h"
 #include "game/Interfaces/HardBuyButton.h"
@@ -199,7 +198,6 @@ void BuildFilterPanel(LayoutKit& kit, BoatShopCanvas& shop, GameObject& root)
 
 void BoatShopCanvas::BuildLayout(LayoutKit& kit)
 {
-    CurrencyFontMaterials::Register();
     auto& shop = kit.Screen<BoatShopCanvas>(Data::CanvasType::BoatShop, "BoatShopCanvas");
     GameObject& root = LayoutKit::Root(shop);
     const float top = Style::STATUS_BAR + Style::HEADER_HEIGHT;

@@ -1,6 +1,5 @@
 #include "engine/UI/ScrollRect.h"
 #include "game/Game/LibraryManager.h"
-#include "game/Interfaces/CurrencyFontMaterials.h"
 #include "game/Interfaces/GeneralShopBoatElement.h"
 #include "game/Interfaces/GeneralShopBoatScriptableObject.h"
 #include "game/Interfaces/GeneralShopButton.h"
@@ -172,7 +171,6 @@ SectionKind KindOf(const GeneralShopElementScriptableObject& section)
 
 void GeneralShopCanvas::BuildLayout(LayoutKit& kit)
 {
-    CurrencyFontMaterials::Register();
     auto& shop = kit.Screen<GeneralShopCanvas>(Data::CanvasType::GeneralShop, "GeneralShopCanvas");
     GameObject& root = LayoutKit::Root(shop);
     auto& background = LayoutKit::Panel(LayoutKit::Stretch(kit.Node(root, "Background")), Style::SAND);
