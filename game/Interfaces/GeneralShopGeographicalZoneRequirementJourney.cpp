@@ -10,22 +10,23 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-void GeneralShopGeographicalZoneRequirementJourney::ManageVisual(int journeyCountDone, int journeyCountRequired)
+void GeneralShopGeographicalZoneRequirementJourney::ManageVisual(int journeyCountDone,
+                                                                 int journeyCountRequired)
 {
-    // A zone that asks for no voyage (the one owned from the start) shows the row empty.
+    // A zone that asks for no voyage (the one owned from the start) says so instead of "0 / 0".
     const bool asked = journeyCountRequired > 0;
     const bool met = journeyCountDone >= journeyCountRequired;
     if (Engine::GameObject* on = m_IsOn.Get())
     {
-        on->SetActive(asked && met);
+        on->SetActive(met);
     }
     if (Engine::GameObject* off = m_IsOff.Get())
     {
-        off->SetActive(asked && !met);
+        off->SetActive(!met);
     }
     if (Engine::UI::Text* text = m_LocalizationRequirementJourney.Get(); text != nullptr && !asked)
     {
-        text->m_Text.clear();
+        text->m_Text = Engine::Localization::Instance().GetString("Zone_Requirement_None");
     }
     else if (text != nullptr)
     {
