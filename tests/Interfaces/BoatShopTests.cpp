@@ -85,7 +85,8 @@ TEST_F(BoatShopTest, AFirstBoatIsPaidByTheTutorialGrantAndBoughtOnceForItsExactP
         [&](int boatID, bool withCoins) { bought.emplace_back(boatID, withCoins); });
     ToBoatShop();
     EXPECT_EQ(Shop().BoatID(), first.Id());
-    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), first.SoftPrice()) << "the grant pays exactly the first boat";
+    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), first.SoftPrice())
+        << "the grant pays exactly the first boat";
     EXPECT_TRUE(Buy().IsLock());
     Shop().BuyBoatTutorial();
     EXPECT_EQ(Data::Currencies::GetSoftCurrency(), first.SoftPrice()) << "only a balance of 0 is topped up";
@@ -109,9 +110,11 @@ TEST_F(BoatShopTest, AFirstBoatIsPaidByTheTutorialGrantAndBoughtOnceForItsExactP
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), boat->HardPrice() - 1);
     EXPECT_FALSE(Boats().IsBoatUnlocked(other));
     EXPECT_EQ(Message(), Engine::Localization::Instance().GetString("BoatShop_NotEnoughDiamonds", {"1"}));
-    EXPECT_EQ(Buy().m_HardText.Get()->m_FontMaterial, Game::LibraryManager::Instance()->m_NoCurrencyFontMaterial);
+    EXPECT_EQ(Buy().m_HardText.Get()->m_FontMaterial,
+              Game::LibraryManager::Instance()->m_NoCurrencyFontMaterial);
     Data::Currencies::AddHardCurrency(1);
-    EXPECT_EQ(Buy().m_HardText.Get()->m_FontMaterial, Game::LibraryManager::Instance()->m_HardCurrencyFontMaterial)
+    EXPECT_EQ(Buy().m_HardText.Get()->m_FontMaterial,
+              Game::LibraryManager::Instance()->m_HardCurrencyFontMaterial)
         << "the price takes the currency's look as soon as the balance pays it";
     Interfaces::HardBuyButton::OnButtonClicked.Invoke();
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), 0);
