@@ -19,6 +19,8 @@ struct GameOptions
     int m_Width = 450;
     int m_Height = 800;
     std::filesystem::path m_Script;
+    // The game runs on the store already installed (a copy in memory) instead of opening the data folder's.
+    bool m_UseInstalledStore = false;
 };
 
 // Reads `args` (without the program name); on a bad option returns nothing and sets `error`.

@@ -35,7 +35,7 @@ int GameApp::Start(std::string& error)
 {
     Engine::Time::Reset();
     Engine::Time::SetFixedFrameDelta(m_Options.m_FixedDeltaTime);
-    if (!InstallPreferenceFile(ResolveDataDir(m_Options.m_DataDir), error))
+    if (!m_Options.m_UseInstalledStore && !InstallPreferenceFile(ResolveDataDir(m_Options.m_DataDir), error))
     {
         return EXIT_FAILURE_STATUS;
     }

@@ -3,6 +3,7 @@
 #include "app/ForecastCommand.h"
 #include "app/GalleryCommand.h"
 #include "app/GameApp.h"
+#include "app/GrantCommand.h"
 #include "app/PolarCommand.h"
 #include "app/PrefsCommand.h"
 
@@ -21,7 +22,7 @@ const std::map<std::string, Command>& Commands()
     static const std::map<std::string, Command> commands{
         {"prefs", Tidewake::App::RunPrefsCommand},     {"forecast", Tidewake::App::RunForecastCommand},
         {"polar", Tidewake::App::RunPolarCommand},     {"check-data", Tidewake::App::RunCheckDataCommand},
-        {"gallery", Tidewake::App::RunGalleryCommand},
+        {"gallery", Tidewake::App::RunGalleryCommand}, {"grant", Tidewake::App::RunGrantCommand},
     };
     return commands;
 }
@@ -36,7 +37,8 @@ void PrintUsage()
            "DIR]\n"
            "       tidewake polar [--out FILE.png] [--csv]\n"
            "       tidewake check-data [--assets DIR]\n"
-           "       tidewake gallery --out DIR\n";
+           "       tidewake gallery --out DIR\n"
+           "       tidewake grant boat ID | coins N | diamonds N | tokens N [--data-dir DIR]\n";
 }
 } // namespace
 
