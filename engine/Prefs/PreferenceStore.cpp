@@ -170,6 +170,19 @@ std::optional<PreferenceValue> ReadRow(sqlite3_stmt* select, const std::string& 
     return std::nullopt;
 }
 
+bool HasPrefsTable(sqlite3* database)
+{
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';", -1,
+                           &query, nullptr) != SQLITE_OK)
+    {
+        return false;
+    }
+    const bool found = sqlite3_step(query) == SQLITE_ROW;
+    sqlite3_finalize(query);
+    return found;
+}
+
 bool ReadAll(sqlite3* database, std::map<std::string, PreferenceValue>& values, std::string& error,
              std::map<std::string, PreferenceValue>* corrected = nullptr)
 {
@@ -328,7 +341,13 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenToRead(const s
     else
     {
         sqlite3_busy_timeout(handles->m_Database, 2000);
-        ReadAll(handles->m_Database, values, error);
+        // A game killed while creating its store leaves a database without the table yet: an empty store.
+        if (Execute(handles->m_Database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';",
+                    error) &&
+            HasPrefsTable(handles->m_Database))
+        {
+            ReadAll(handles->m_Database, values, error);
+        }
     }
     if (!error.empty())
     {
