@@ -87,7 +87,7 @@ MonkeyPlayer::Pause MonkeyPlayer::Act(Engine::Scene& scene, Engine::Input& input
     }
     if (roll < 0.7f && TapButton(scene, input))
     {
-        return {2, Uniform(0.0f, 0.6f), false};
+        return {2, Uniform(0.0f, 0.3f), false};
     }
     const glm::vec2 size = Engine::Input::REFERENCE_SIZE;
     const glm::vec2 at(Uniform(0.0f, size.x), Uniform(0.0f, size.y));

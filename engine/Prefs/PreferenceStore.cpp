@@ -173,8 +173,8 @@ std::optional<PreferenceValue> ReadRow(sqlite3_stmt* select, const std::string& 
 bool HasPrefsTable(sqlite3* database)
 {
     sqlite3_stmt* query = nullptr;
-    if (sqlite3_prepare_v2(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';", -1,
-                           &query, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';",
+                           -1, &query, nullptr) != SQLITE_OK)
     {
         return false;
     }
@@ -331,7 +331,15 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenToRead(const s
         return std::unique_ptr<SqlitePreferenceStore>(
             new SqlitePreferenceStore(file, std::move(handles), {}));
     }
-    const int openCode = sqlite3_open_v2(file.c_str(), &handles->m_Database, SQLITE_OPEN_READONLY, nullptr);
+    // Reading a saved game whose writer was killed replays its write-ahead log, which needs write access;
+    // the content is never changed. A file that cannot be written is read as it is.
+    int openCode = sqlite3_open_v2(file.c_str(), &handles->m_Database, SQLITE_OPEN_READWRITE, nullptr);
+    if (openCode != SQLITE_OK)
+    {
+        sqlite3_close(handles->m_Database);
+        handles->m_Database = nullptr;
+        openCode = sqlite3_open_v2(file.c_str(), &handles->m_Database, SQLITE_OPEN_READONLY, nullptr);
+    }
     std::map<std::string, PreferenceValue> values;
     std::string error;
     if (openCode != SQLITE_OK)
@@ -342,8 +350,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenToRead(const s
     {
         sqlite3_busy_timeout(handles->m_Database, 2000);
         // A game killed while creating its store leaves a database without the table yet: an empty store.
-        if (Execute(handles->m_Database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';",
-                    error) &&
+        if (Execute(handles->m_Database,
+                    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';", error) &&
             HasPrefsTable(handles->m_Database))
         {
             ReadAll(handles->m_Database, values, error);

@@ -20,7 +20,7 @@ using namespace Brelto::Tidewake;
 
 namespace
 {
-constexpr std::array<const char*, 10> TYPES{"audio",   "boats",     "currents", "elements", "journeys",
+constexpr std::array<const char*, 10> TYPES{"audio",   "boats",    "currents", "elements", "journeys",
                                             "library", "nautical", "waters",   "weathers", "zones"};
 
 const Engine::AssetDatabase& Shipped()

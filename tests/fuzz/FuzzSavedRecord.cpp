@@ -17,10 +17,14 @@ using namespace Brelto::Tidewake::Data;
 
 namespace
 {
-constexpr std::array<const char*, 8> KEYS{"BoatElements",          "MissionElements",
-                                          "ReachedIDs",            "TutorialRandomIDs",
-                                          "GeographicalZonePurchasedID", "CustomizationSailData",
-                                          "CustomizationHullData", "CustomizationEquipmentData"};
+constexpr std::array<const char*, 8> KEYS{"BoatElements",
+                                          "MissionElements",
+                                          "ReachedIDs",
+                                          "TutorialRandomIDs",
+                                          "GeographicalZonePurchasedID",
+                                          "CustomizationSailData",
+                                          "CustomizationHullData",
+                                          "CustomizationEquipmentData"};
 
 void ReadBack(const std::string& key)
 {
