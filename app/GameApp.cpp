@@ -11,7 +11,9 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/UIRenderer.h"
 #include "game/Game/ContentValidator.h"
+#include "game/Game/GameIdentity.h"
 #include "game/Game/GameScene.h"
+#include "game/Interfaces/Style.h"
 
 #include <chrono>
 #include <iostream>
@@ -98,6 +100,7 @@ int GameApp::Run()
     windowOptions.m_Width = m_Options.m_Width;
     windowOptions.m_Height = m_Options.m_Height;
     windowOptions.m_Headless = m_Options.m_Headless;
+    windowOptions.m_Title = Brelto::Tidewake::Game::GameIdentity::NAME;
     try
     {
         m_Frame = std::make_unique<Engine::FrameDriver>(windowOptions);
@@ -108,7 +111,7 @@ int GameApp::Run()
         return EXIT_FAILURE_STATUS;
     }
     Engine::Screen::SetBackend([](bool neverSleep) { Engine::Window::SetScreenSleepAllowed(!neverSleep); });
-    m_Frame->SetClearColor(Engine::Color::FromHex(0x0B3C5D));
+    m_Frame->SetClearColor(Brelto::Tidewake::Interfaces::Style::DEEP_SEA);
     // Without any audio device the game still runs, silently (the device says so once).
     Engine::AudioDevice::Open();
 

@@ -28,6 +28,7 @@
 #include "game/Interfaces/SOSPopup.h"
 #include "game/Interfaces/SaveNoticeBanner.h"
 #include "game/Interfaces/ScreenTransition.h"
+#include "game/Interfaces/StyleSheet.h"
 #include "game/Interfaces/WinCanvas.h"
 #include "game/Interfaces/WorldCanvas.h"
 #include "game/Interfaces/WorldTransition.h"
@@ -73,6 +74,7 @@ const InterfaceBuilder::Layout LAYOUTS[] = {
 
 void InterfaceBuilder::Build(Engine::Scene& scene, InterfaceManager& interfaces)
 {
+    StyleSheet::Install();
     scene.CreateGameObject("EventSystem").AddComponent<Engine::UI::EventSystem>();
     LayoutKit kit(scene, interfaces);
     for (const Layout layout : LAYOUTS)
