@@ -1,3 +1,4 @@
+#include "app/AnalyticsCommand.h"
 #include "app/CheckDataCommand.h"
 #include "app/CommandLine.h"
 #include "app/ForecastCommand.h"
@@ -21,7 +22,7 @@ const std::map<std::string, Command>& Commands()
     static const std::map<std::string, Command> commands{
         {"prefs", Tidewake::App::RunPrefsCommand},     {"forecast", Tidewake::App::RunForecastCommand},
         {"polar", Tidewake::App::RunPolarCommand},     {"check-data", Tidewake::App::RunCheckDataCommand},
-        {"gallery", Tidewake::App::RunGalleryCommand},
+        {"gallery", Tidewake::App::RunGalleryCommand}, {"analytics", Tidewake::App::RunAnalyticsCommand},
     };
     return commands;
 }
@@ -36,7 +37,8 @@ void PrintUsage()
            "DIR]\n"
            "       tidewake polar [--out FILE.png] [--csv]\n"
            "       tidewake check-data [--assets DIR]\n"
-           "       tidewake gallery --out DIR\n";
+           "       tidewake gallery --out DIR\n"
+           "       tidewake analytics [--data-dir DIR]\n";
 }
 } // namespace
 

@@ -447,7 +447,7 @@ def build_library(boats, mission_boats, journeys, weathers, tutorial, waters, cu
         "m_JourneyScriptableObjects": journeys,
         "m_GeneralShopGeographicalZones": zones,
         "m_CountryQG": [c[0] for c in places.COUNTRIES].index(places.HOME),
-        "m_MissionElements": [],
+        "m_MissionElements": ["Mission_Delivery", "Mission_Regatta", "Mission_Charter", "Mission_Rescue", "Mission_Survey", "Mission_Storm"],
         "m_NauticalScriptableObjects": nautical,
         "m_NauticalPowerColors": ["#5FC3E4", "#3FB68B", "#F5B700", "#FF8C42", "#FF6B5B"],
         "m_NauticalThresholds": [7, 14, 21, 28],
