@@ -9,6 +9,7 @@ namespace Brelto::Tidewake::Interfaces
 
 class MissionElementController;
 class MissionUpdateController;
+class LayoutKit;
 
 // Timed missions on ready-made boats: the offered cards and the countdown to the next set.
 class MissionCanvas : public BaseInterface
@@ -22,6 +23,9 @@ public:
     void StartTutorial() override;
     void EndTutorial() override;
     void Update() override;
+
+    // Lays the screen out with the kit (in MissionCanvasLayout.cpp) and registers it.
+    static void BuildLayout(LayoutKit& kit);
 
     // Starts mission `index` of the saved list: its voyage, its boat, and the navigation window.
     static bool LaunchMission(int index);
