@@ -1,5 +1,7 @@
 #include "game/Interfaces/PageBrowser.h"
 
+#include "game/Interfaces/Style.h"
+
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
@@ -14,8 +16,8 @@ namespace Brelto::Tidewake::Interfaces
 
 namespace
 {
-const Engine::Color DOT_ON = Engine::Color::FromHex(0x1D7FB8);
-const Engine::Color DOT_OFF = Engine::Color::FromHex(0x1D7FB8).WithAlpha(0.3f);
+const Engine::Color DOT_ON = Style::SEA;
+const Engine::Color DOT_OFF = Style::SEA.WithAlpha(0.3f);
 } // namespace
 
 void PageBrowser::Reset(int count)
