@@ -57,8 +57,8 @@ public:
     // Lays out one text sub-panel over the whole `card`, closed by a button of class CloseT (in
     // GTUANDPPPopupLayout.cpp, for CloseGTUButton and ClosePPButton).
     template <typename CloseT>
-    static SubPanel BuildTextPanel(LayoutKit& kit, BaseInterface& owner, Engine::GameObject& card, const char* name,
-                                   const std::string& titleKey, const std::string& textKey);
+    static SubPanel BuildTextPanel(LayoutKit& kit, BaseInterface& owner, Engine::GameObject& card,
+                                   const char* name, const std::string& titleKey, const std::string& textKey);
 
 private:
     Engine::Subscription m_OpenGTUSubscription;

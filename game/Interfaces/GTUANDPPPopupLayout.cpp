@@ -41,12 +41,14 @@ GTUANDPPPopup::SubPanel GTUANDPPPopup::BuildTextPanel(LayoutKit& kit, BaseInterf
     return panel;
 }
 
-template GTUANDPPPopup::SubPanel GTUANDPPPopup::BuildTextPanel<CloseGTUButton>(LayoutKit&, BaseInterface&, GameObject&,
-                                                                              const char*, const std::string&,
+template GTUANDPPPopup::SubPanel GTUANDPPPopup::BuildTextPanel<CloseGTUButton>(LayoutKit&, BaseInterface&,
+                                                                               GameObject&, const char*,
+                                                                               const std::string&,
+                                                                               const std::string&);
+template GTUANDPPPopup::SubPanel GTUANDPPPopup::BuildTextPanel<ClosePPButton>(LayoutKit&, BaseInterface&,
+                                                                              GameObject&, const char*,
+                                                                              const std::string&,
                                                                               const std::string&);
-template GTUANDPPPopup::SubPanel GTUANDPPPopup::BuildTextPanel<ClosePPButton>(LayoutKit&, BaseInterface&, GameObject&,
-                                                                             const char*, const std::string&,
-                                                                             const std::string&);
 
 namespace
 {
@@ -92,8 +94,8 @@ void GTUANDPPPopup::BuildLayout(LayoutKit& kit)
     kit.PillButton<AcceptGTUButton>(body, popup, "GTU_Accept", {0.5f, 0.0f}, {0.0f, 80.0f});
     popup.m_GTU =
         BuildTextPanel<CloseGTUButton>(kit, popup, *parts.m_Card, "TermsPanel", "GTU_Terms", "GTU_TermsText");
-    popup.m_PP =
-        BuildTextPanel<ClosePPButton>(kit, popup, *parts.m_Card, "PrivacyPanel", "GTU_Privacy", "GTU_PrivacyText");
+    popup.m_PP = BuildTextPanel<ClosePPButton>(kit, popup, *parts.m_Card, "PrivacyPanel", "GTU_Privacy",
+                                               "GTU_PrivacyText");
 }
 
 } // namespace Brelto::Tidewake::Interfaces

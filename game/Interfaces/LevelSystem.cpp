@@ -41,7 +41,8 @@ void LevelSystem::Initialization()
     {
         return;
     }
-    const Progress progress = Compute(player->PlayerLevel(), player->PlayerExperience(), library->m_ExperienceOffset);
+    const Progress progress =
+        Compute(player->PlayerLevel(), player->PlayerExperience(), library->m_ExperienceOffset);
     if (auto* level = m_LocalizationLevel.Get())
     {
         level->ManageText(std::to_string(player->PlayerLevel()));

@@ -9,9 +9,9 @@ namespace Brelto::Tidewake::Interfaces
 
 namespace
 {
-UITextTarget& Target(LayoutKit& kit, Engine::GameObject& parent, const std::string& name, Style::TextLook look,
-                     Engine::Color color, glm::vec2 anchor, glm::vec2 offset, glm::vec2 box,
-                     Engine::UI::TextAlignment alignment)
+UITextTarget& Target(LayoutKit& kit, Engine::GameObject& parent, const std::string& name,
+                     Style::TextLook look, Engine::Color color, glm::vec2 anchor, glm::vec2 offset,
+                     glm::vec2 box, Engine::UI::TextAlignment alignment)
 {
     Engine::GameObject& node = kit.TextNode(parent, name, "", look, color, anchor, offset, box, alignment);
     auto& target = node.AddComponent<UITextTarget>();
@@ -33,8 +33,8 @@ Tools::LocalizationSpecificWord& LocalizedNodes::Word(LayoutKit& kit, Engine::Ga
 
 Tools::LocalizationDynamic& LocalizedNodes::Dynamic(LayoutKit& kit, Engine::GameObject& parent,
                                                     const std::string& name, const std::string& key,
-                                                    Style::TextLook look, Engine::Color color, glm::vec2 anchor,
-                                                    glm::vec2 offset, glm::vec2 box,
+                                                    Style::TextLook look, Engine::Color color,
+                                                    glm::vec2 anchor, glm::vec2 offset, glm::vec2 box,
                                                     Engine::UI::TextAlignment alignment)
 {
     auto& target = Target(kit, parent, name, look, color, anchor, offset, box, alignment);

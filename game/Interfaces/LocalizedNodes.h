@@ -16,14 +16,14 @@ namespace Brelto::Tidewake::Interfaces
 class LocalizedNodes
 {
 public:
-    static Tools::LocalizationSpecificWord& Word(LayoutKit& kit, Engine::GameObject& parent, const std::string& name,
-                                                 Style::TextLook look, Engine::Color color, glm::vec2 anchor,
-                                                 glm::vec2 offset, glm::vec2 box,
-                                                 Engine::UI::TextAlignment alignment = Engine::UI::TextAlignment::Center);
-    static Tools::LocalizationDynamic& Dynamic(LayoutKit& kit, Engine::GameObject& parent, const std::string& name,
-                                               const std::string& key, Style::TextLook look, Engine::Color color,
-                                               glm::vec2 anchor, glm::vec2 offset, glm::vec2 box,
-                                               Engine::UI::TextAlignment alignment = Engine::UI::TextAlignment::Center);
+    static Tools::LocalizationSpecificWord&
+    Word(LayoutKit& kit, Engine::GameObject& parent, const std::string& name, Style::TextLook look,
+         Engine::Color color, glm::vec2 anchor, glm::vec2 offset, glm::vec2 box,
+         Engine::UI::TextAlignment alignment = Engine::UI::TextAlignment::Center);
+    static Tools::LocalizationDynamic&
+    Dynamic(LayoutKit& kit, Engine::GameObject& parent, const std::string& name, const std::string& key,
+            Style::TextLook look, Engine::Color color, glm::vec2 anchor, glm::vec2 offset, glm::vec2 box,
+            Engine::UI::TextAlignment alignment = Engine::UI::TextAlignment::Center);
 };
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -39,7 +39,8 @@ void RewardRow(LayoutKit& kit, GameObject& parent, float x, Engine::Ref<GameObje
 // A mission card, as the screen makes one for each offered mission.
 MissionElement& MakeCard(LayoutKit& kit, GameObject& content, BaseInterface& owner)
 {
-    GameObject& page = kit.PlacedNode(content, "MissionPage", {0.5f, 0.5f}, {0.0f, 0.0f}, {PAGE_WIDTH, CARD_SIZE.y});
+    GameObject& page =
+        kit.PlacedNode(content, "MissionPage", {0.5f, 0.5f}, {0.0f, 0.0f}, {PAGE_WIDTH, CARD_SIZE.y});
     GameObject& card = kit.Card(page, "MissionCard", {0.5f, 0.5f}, {0.0f, 0.0f}, CARD_SIZE);
     auto& element = page.AddComponent<MissionElement>();
 
@@ -47,16 +48,16 @@ MissionElement& MakeCard(LayoutKit& kit, GameObject& content, BaseInterface& own
     auto& bandFace = LayoutKit::Panel(band, Style::SEA, Style::RADIUS, false, false);
     bandFace.m_UseGradient = true;
     bandFace.m_GradientColor = Style::SEA_DARK;
-    kit.Badge(band, "mdi-flag-checkered", {0.0f, 0.5f}, {112.0f, 0.0f}, 144.0f, 88.0f, Style::FOAM.WithAlpha(0.2f),
-              Style::FOAM);
-    element.m_LocalizationTitle = LocalizedNodes::Word(kit, band, "Title", Style::HEADING, Style::FOAM,
-                                                       {0.0f, 0.5f}, {528.0f, 0.0f}, {640.0f, 200.0f},
-                                                       TextAlignment::Left)
-                                      .SelfRef<Tools::LocalizationSpecificWord>();
+    kit.Badge(band, "mdi-flag-checkered", {0.0f, 0.5f}, {112.0f, 0.0f}, 144.0f, 88.0f,
+              Style::FOAM.WithAlpha(0.2f), Style::FOAM);
+    element.m_LocalizationTitle =
+        LocalizedNodes::Word(kit, band, "Title", Style::HEADING, Style::FOAM, {0.0f, 0.5f}, {528.0f, 0.0f},
+                             {640.0f, 200.0f}, TextAlignment::Left)
+            .SelfRef<Tools::LocalizationSpecificWord>();
 
     element.m_LocalizationDescription =
-        LocalizedNodes::Word(kit, card, "Description", Style::BODY.Sized(38.0f), Style::DEEP_SEA, {0.5f, 1.0f},
-                             {0.0f, -336.0f}, {840.0f, 152.0f}, TextAlignment::Left)
+        LocalizedNodes::Word(kit, card, "Description", Style::BODY.Sized(38.0f), Style::DEEP_SEA,
+                             {0.5f, 1.0f}, {0.0f, -336.0f}, {840.0f, 152.0f}, TextAlignment::Left)
             .SelfRef<Tools::LocalizationSpecificWord>();
 
     GameObject& boatRow = kit.PlacedNode(card, "BoatRow", {0.5f, 1.0f}, {0.0f, -456.0f}, {840.0f, 96.0f});
@@ -83,8 +84,8 @@ MissionElement& MakeCard(LayoutKit& kit, GameObject& content, BaseInterface& own
     RewardRow(kit, rewards, 0.0f, element.m_HardCurrencyObject, element.m_HardCurrencyValue);
     RewardRow(kit, rewards, 288.0f, element.m_WeatherCurrencyObject, element.m_WeatherCurrencyValue);
 
-    auto& launch = kit.PillButton<LaunchMissionButton>(card, owner, "Mission_Launch", {0.5f, 0.0f}, {0.0f, 96.0f},
-                                                       {760.0f, 120.0f});
+    auto& launch = kit.PillButton<LaunchMissionButton>(card, owner, "Mission_Launch", {0.5f, 0.0f},
+                                                       {0.0f, 96.0f}, {760.0f, 120.0f});
     // The card enables its own start button: a won mission keeps it off whatever the screen does.
     owner.m_Buttons.pop_back();
     element.m_LaunchMissionButton = launch.SelfRef<LaunchMissionButton>();
@@ -108,20 +109,23 @@ void MissionCanvas::BuildLayout(LayoutKit& kit)
     background.m_UseGradient = true;
     background.m_GradientColor = Style::SAND_DARK;
     const float top = Style::STATUS_BAR + Style::HEADER_HEIGHT;
-    kit.TextNode(root, "Title", "Mission_Title", Style::TITLE, Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -top - 88.0f},
-                 {720.0f, 120.0f});
+    kit.TextNode(root, "Title", "Mission_Title", Style::TITLE, Style::DEEP_SEA, {0.5f, 1.0f},
+                 {0.0f, -top - 88.0f}, {720.0f, 120.0f});
     kit.BackButton(screen, Data::CanvasType::Hangar);
 
-    GameObject& timer = kit.PlacedNode(root, "Countdown", {0.5f, 1.0f}, {0.0f, -top - 216.0f}, {840.0f, 96.0f});
+    GameObject& timer =
+        kit.PlacedNode(root, "Countdown", {0.5f, 1.0f}, {0.0f, -top - 216.0f}, {840.0f, 96.0f});
     LayoutKit::Panel(timer, Style::DEEP_SEA, 48.0f, false, false);
     kit.Icon(timer, "mdi-timer-sand", Style::LAGOON, {0.0f, 0.5f}, {64.0f, 0.0f}, 56.0f);
-    auto& countdown = LocalizedNodes::Dynamic(kit, timer, "Text", "Mission_Update", Style::BODY_MEDIUM.Sized(36.0f),
-                                              Style::FOAM, {0.5f, 0.5f}, {32.0f, 0.0f}, {700.0f, 80.0f});
+    auto& countdown =
+        LocalizedNodes::Dynamic(kit, timer, "Text", "Mission_Update", Style::BODY_MEDIUM.Sized(36.0f),
+                                Style::FOAM, {0.5f, 0.5f}, {32.0f, 0.0f}, {700.0f, 80.0f});
 
     GameObject& viewport = kit.PlacedNode(root, "Missions", {0.5f, 1.0f}, {0.0f, -top - 776.0f},
                                           {PAGE_WIDTH, CARD_SIZE.y + 48.0f});
     viewport.AddComponent<Engine::UI::RectMask>();
-    GameObject& content = kit.PlacedNode(viewport, "Content", {0.5f, 0.5f}, {0.0f, 0.0f}, {PAGE_WIDTH, CARD_SIZE.y});
+    GameObject& content =
+        kit.PlacedNode(viewport, "Content", {0.5f, 0.5f}, {0.0f, 0.0f}, {PAGE_WIDTH, CARD_SIZE.y});
 
     GameObject& browse = kit.PlacedNode(root, "Browse", {0.5f, 0.0f}, {0.0f, 384.0f}, {984.0f, 144.0f});
     auto& left = kit.RoundButton<ChangeElementsButton>(browse, screen, "mdi-chevron-left", {0.0f, 0.5f},
@@ -149,10 +153,11 @@ void MissionCanvas::BuildLayout(LayoutKit& kit)
         return MakeCard(cards, parent, screen);
     };
 
-    auto& renew = kit.PillButton<UpdateMissionButton>(root, screen, "Mission_Renew", {0.5f, 0.0f}, {0.0f, 200.0f},
-                                                      {840.0f, 160.0f}, Style::FOAM, Style::DEEP_SEA);
-    GameObject& price = kit.PlacedNode(renew.GetGameObject(), "Price", {1.0f, 0.5f}, {-136.0f, 0.0f},
-                                       {200.0f, 96.0f});
+    auto& renew =
+        kit.PillButton<UpdateMissionButton>(root, screen, "Mission_Renew", {0.5f, 0.0f}, {0.0f, 200.0f},
+                                            {840.0f, 160.0f}, Style::FOAM, Style::DEEP_SEA);
+    GameObject& price =
+        kit.PlacedNode(renew.GetGameObject(), "Price", {1.0f, 0.5f}, {-136.0f, 0.0f}, {200.0f, 96.0f});
     LayoutKit::Panel(price, Style::DEEP_SEA, 48.0f, false, false);
     GameObject& priceText = kit.TextNode(price, "Value", "", Style::NUMBER.Sized(40.0f), Style::FOAM,
                                          {0.5f, 0.5f}, {0.0f, 0.0f}, {184.0f, 80.0f});

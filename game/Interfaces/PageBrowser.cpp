@@ -1,13 +1,12 @@
 #include "game/Interfaces/PageBrowser.h"
 
-#include "game/Interfaces/Style.h"
-
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
+#include "game/Interfaces/Style.h"
 
 #include <algorithm>
 

@@ -67,7 +67,8 @@ int ProfilPopup::ComputeWinRate(float arrivals, float journeyCount)
     {
         return 0;
     }
-    return static_cast<int>(std::ceil(static_cast<double>(arrivals) / static_cast<double>(journeyCount) * 100.0));
+    return static_cast<int>(
+        std::ceil(static_cast<double>(arrivals) / static_cast<double>(journeyCount) * 100.0));
 }
 
 void ProfilPopup::Show()
@@ -77,10 +78,15 @@ void ProfilPopup::Show()
         return;
     }
     BaseInterfacePopup::Show();
-    auto on = [this](Engine::Subscription subscription) { m_Subscriptions.push_back(std::move(subscription)); };
+    auto on = [this](Engine::Subscription subscription)
+    {
+        m_Subscriptions.push_back(std::move(subscription));
+    };
     on(ChangePseudoButton::OnButtonClicked.Subscribe([this] { ChangePseudo(); }, this));
-    on(OpenPictureButton::OnButtonClicked.Subscribe([this] { GTUANDPPPopup::OpenSubPanel(m_Picture); }, this));
-    on(ClosePictureButton::OnButtonClicked.Subscribe([this] { GTUANDPPPopup::CloseSubPanel(m_Picture); }, this));
+    on(OpenPictureButton::OnButtonClicked.Subscribe([this] { GTUANDPPPopup::OpenSubPanel(m_Picture); },
+                                                    this));
+    on(ClosePictureButton::OnButtonClicked.Subscribe([this] { GTUANDPPPopup::CloseSubPanel(m_Picture); },
+                                                     this));
     on(OpenFlagButton::OnButtonClicked.Subscribe([this] { GTUANDPPPopup::OpenSubPanel(m_Flag); }, this));
     on(CloseFlagButton::OnButtonClicked.Subscribe([this] { GTUANDPPPopup::CloseSubPanel(m_Flag); }, this));
     on(PictureElementButton::OnButtonClicked.Subscribe([this](int id) { PickPicture(id); }, this));
@@ -222,8 +228,9 @@ void ProfilPopup::ShowStatistics()
     if (auto* text = m_TotalHoursText.Get())
     {
         const auto* hours = Game::TotalHoursController::Instance();
-        text->m_Text = Tools::LocalizationManager::FormatBigNumber(hours != nullptr ? hours->GetTotalHours() : 0) +
-                       TOTAL_HOURS_SUFFIX;
+        text->m_Text =
+            Tools::LocalizationManager::FormatBigNumber(hours != nullptr ? hours->GetTotalHours() : 0) +
+            TOTAL_HOURS_SUFFIX;
     }
     if (auto* text = m_JourneyCountText.Get())
     {
@@ -237,7 +244,8 @@ void ProfilPopup::ShowStatistics()
     }
     if (auto* unit = m_LocalizationDistanceUnit.Get())
     {
-        const float miles = Game::LibraryManager::CapDisplayedValue(boats != nullptr ? boats->GetAllMilles() : 0.0f);
+        const float miles =
+            Game::LibraryManager::CapDisplayedValue(boats != nullptr ? boats->GetAllMilles() : 0.0f);
         unit->ManageTexts(Engine::Mathf::RoundHalfEven(miles),
                           Engine::Mathf::RoundHalfEven(miles * Game::LibraryManager::KILOMETER_TO_MILES));
     }

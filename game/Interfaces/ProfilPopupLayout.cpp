@@ -60,8 +60,8 @@ GameObject& StatCard(LayoutKit& kit, GameObject& body, const std::string& key, c
 
 GameObject& StatValue(LayoutKit& kit, GameObject& card, float width, float rightRoom = 0.0f)
 {
-    GameObject& node = kit.TextNode(card, "Value", "", Style::NUMBER.Sized(40.0f), Style::DEEP_SEA, {0.0f, 0.0f},
-                                    {24.0f + (width - 48.0f - rightRoom) * 0.5f, 40.0f},
+    GameObject& node = kit.TextNode(card, "Value", "", Style::NUMBER.Sized(40.0f), Style::DEEP_SEA,
+                                    {0.0f, 0.0f}, {24.0f + (width - 48.0f - rightRoom) * 0.5f, 40.0f},
                                     {width - 48.0f - rightRoom, 64.0f}, TextAlignment::Left);
     auto& text = LayoutKit::TextOf(node);
     text.m_Wrap = false;
@@ -72,7 +72,8 @@ GameObject& StatValue(LayoutKit& kit, GameObject& card, float width, float right
 }
 
 // A row of the settings: its icon and label at the left; the control goes at its right.
-GameObject& SettingRow(LayoutKit& kit, GameObject& body, const std::string& key, const std::string& icon, float y)
+GameObject& SettingRow(LayoutKit& kit, GameObject& body, const std::string& key, const std::string& icon,
+                       float y)
 {
     GameObject& row = kit.PlacedNode(body, "SettingRow", {0.5f, 1.0f}, {0.0f, y}, {BODY_WIDTH, 96.0f});
     kit.Badge(row, icon, {0.0f, 0.5f}, {40.0f, 0.0f}, 80.0f, 44.0f);
@@ -84,7 +85,8 @@ GameObject& SettingRow(LayoutKit& kit, GameObject& body, const std::string& key,
 Engine::UI::Slider& VolumeSlider(LayoutKit& kit, GameObject& row)
 {
     constexpr float WIDTH = 440.0f;
-    GameObject& track = kit.PlacedNode(row, "Slider", {1.0f, 0.5f}, {-WIDTH * 0.5f - 8.0f, 0.0f}, {WIDTH, 96.0f});
+    GameObject& track =
+        kit.PlacedNode(row, "Slider", {1.0f, 0.5f}, {-WIDTH * 0.5f - 8.0f, 0.0f}, {WIDTH, 96.0f});
     LayoutKit::Panel(track, Style::FOAM.WithAlpha(0.0f));
     auto& slider = track.AddComponent<Engine::UI::Slider>();
     GameObject& groove = kit.PlacedNode(track, "Groove", {0.5f, 0.5f}, {0.0f, 0.0f}, {WIDTH - 72.0f, 24.0f});
@@ -127,8 +129,9 @@ BaseChangeElement& ChoiceElement(LayoutKit& kit, GameObject& grid, int index, in
     const int column = index % columns;
     const int row = index / columns;
     const float x = (static_cast<float>(column) - static_cast<float>(columns - 1) * 0.5f) * (cell + 32.0f);
-    GameObject& node = kit.PlacedNode(grid, "Choice", {0.5f, 1.0f},
-                                      {x, -cell * 0.5f - static_cast<float>(row) * (cell + 32.0f)}, {cell, cell});
+    GameObject& node =
+        kit.PlacedNode(grid, "Choice", {0.5f, 1.0f},
+                       {x, -cell * 0.5f - static_cast<float>(row) * (cell + 32.0f)}, {cell, cell});
     auto& element = node.AddComponent<BaseChangeElement>();
     GameObject& selector = LayoutKit::Stretch(kit.Node(node, "Selector"), {-12.0f, -12.0f}, {-12.0f, -12.0f});
     auto& ring = LayoutKit::Panel(selector, Style::FOAM.WithAlpha(0.0f), cell * 0.5f + 12.0f, false, false);
@@ -137,7 +140,8 @@ BaseChangeElement& ChoiceElement(LayoutKit& kit, GameObject& grid, int index, in
     // A throwaway owner: the chooser enables and disables its elements itself.
     BaseInterface unregistered;
     auto& button = kit.Button<ButtonT>(node, unregistered, Style::FOAM, cell * 0.5f);
-    GameObject& picture = kit.PlacedNode(node, "Picture", {0.5f, 0.5f}, {0.0f, 0.0f}, {spriteSize, spriteSize});
+    GameObject& picture =
+        kit.PlacedNode(node, "Picture", {0.5f, 0.5f}, {0.0f, 0.0f}, {spriteSize, spriteSize});
     auto& image = picture.AddComponent<Engine::UI::Image>();
     image.m_RaycastTarget = false;
     element.m_Image = image.SelfRef<Engine::UI::Image>();
@@ -175,18 +179,18 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
     LayoutKit::TextOf(nameText).m_Wrap = false;
     field.m_TextComponent = TextRef(nameText);
     field.m_CharacterLimit = 20;
-    GameObject& placeholder = kit.TextNode(fieldNode, "Placeholder", "Profil_NamePlaceholder",
-                                           Style::BODY.Sized(36.0f), Style::INK_SOFT, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                           {416.0f, 96.0f}, TextAlignment::Left);
+    GameObject& placeholder =
+        kit.TextNode(fieldNode, "Placeholder", "Profil_NamePlaceholder", Style::BODY.Sized(36.0f),
+                     Style::INK_SOFT, {0.5f, 0.5f}, {0.0f, 0.0f}, {416.0f, 96.0f}, TextAlignment::Left);
     field.m_Placeholder = LayoutKit::TextOf(placeholder).SelfRef<Engine::UI::Graphic>();
     popup.m_PlayerName = field.SelfRef<Engine::UI::InputField>();
 
-    auto& pseudo = kit.RoundButton<ChangePseudoButton>(body, popup, "mdi-pencil", {0.0f, 1.0f}, {744.0f, -64.0f},
-                                                       112.0f, Style::SEA, Style::FOAM);
+    auto& pseudo = kit.RoundButton<ChangePseudoButton>(body, popup, "mdi-pencil", {0.0f, 1.0f},
+                                                       {744.0f, -64.0f}, 112.0f, Style::SEA, Style::FOAM);
     GameObject& pseudoNode = pseudo.GetGameObject();
     popup.m_IconChangeName = pseudoNode.GetTransform().GetChildren().back()->GetGameObject().SelfRef();
-    popup.m_IconValidatedName = kit.Icon(pseudoNode, "mdi-check", Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 56.0f)
-                                    .SelfRef();
+    popup.m_IconValidatedName =
+        kit.Icon(pseudoNode, "mdi-check", Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 56.0f).SelfRef();
 
     GameObject& flag = kit.PlacedNode(body, "Language", {0.0f, 1.0f}, {448.0f, -176.0f}, {464.0f, 88.0f});
     kit.Button<OpenFlagButton>(flag, popup, Style::FOAM, 44.0f);
@@ -201,12 +205,13 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
     // Level, grade and rank.
     auto& level = body.AddComponent<LevelSystem>();
     level.m_LocalizationLevel =
-        LocalizedNodes::Dynamic(kit, body, "Level", "Profil_Level", Style::HEADING.Sized(48.0f), Style::DEEP_SEA,
-                                {0.0f, 1.0f}, {200.0f, -272.0f}, {400.0f, 72.0f}, TextAlignment::Left)
+        LocalizedNodes::Dynamic(kit, body, "Level", "Profil_Level", Style::HEADING.Sized(48.0f),
+                                Style::DEEP_SEA, {0.0f, 1.0f}, {200.0f, -272.0f}, {400.0f, 72.0f},
+                                TextAlignment::Left)
             .SelfRef<Tools::LocalizationDynamic>();
-    level.m_ExperienceText = TextRef(kit.TextNode(body, "Experience", "", Style::NUMBER.Sized(34.0f), Style::INK_SOFT,
-                                                  {1.0f, 1.0f}, {-200.0f, -272.0f}, {400.0f, 64.0f},
-                                                  TextAlignment::Right));
+    level.m_ExperienceText =
+        TextRef(kit.TextNode(body, "Experience", "", Style::NUMBER.Sized(34.0f), Style::INK_SOFT,
+                             {1.0f, 1.0f}, {-200.0f, -272.0f}, {400.0f, 64.0f}, TextAlignment::Right));
     GameObject& gauge = kit.PlacedNode(body, "Gauge", {0.5f, 1.0f}, {0.0f, -332.0f}, {BODY_WIDTH, 28.0f});
     LayoutKit::Panel(gauge, Style::TRACK, 14.0f, false, false);
     GameObject& fill = LayoutKit::Stretch(kit.Node(gauge, "Fill"));
@@ -222,8 +227,8 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
                              {200.0f, -392.0f}, {400.0f, 64.0f}, TextAlignment::Left)
             .SelfRef<Tools::LocalizationSpecificWord>();
     rank.m_LocalizationSpecificRank =
-        LocalizedNodes::Word(kit, body, "Rank", Style::BODY_MEDIUM.Sized(36.0f), Style::DEEP_SEA, {1.0f, 1.0f},
-                             {-220.0f, -392.0f}, {440.0f, 64.0f}, TextAlignment::Right)
+        LocalizedNodes::Word(kit, body, "Rank", Style::BODY_MEDIUM.Sized(36.0f), Style::DEEP_SEA,
+                             {1.0f, 1.0f}, {-220.0f, -392.0f}, {440.0f, 64.0f}, TextAlignment::Right)
             .SelfRef<Tools::LocalizationSpecificWord>();
     popup.m_LevelSystem = level.SelfRef<LevelSystem>();
     popup.m_RankSystem = rank.SelfRef<RankSystem>();
@@ -245,7 +250,8 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
     GameObject& wins = StatCard(kit, body, "Profil_WinRate", "mdi-trophy", {-288.0f, -664.0f}, STAT);
     popup.m_WinRateText = TextRef(StatValue(kit, wins, STAT));
     constexpr float WIDE = 552.0f;
-    GameObject& distance = StatCard(kit, body, "Profil_Distance", "mdi-map-marker-radius", {144.0f, -664.0f}, WIDE);
+    GameObject& distance =
+        StatCard(kit, body, "Profil_Distance", "mdi-map-marker-radius", {144.0f, -664.0f}, WIDE);
     GameObject& miles = LayoutKit::Stretch(kit.Node(distance, "Miles"));
     GameObject& kilometres = LayoutKit::Stretch(kit.Node(distance, "Kilometres"));
     auto valueOf = [&](GameObject& holder, const char* key)
@@ -259,21 +265,22 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
         return dynamic.SelfRef<Tools::LocalizationDynamic>();
     };
     auto& unit = distance.AddComponent<Tools::LocalizationUnit>();
-    unit.SetElements(valueOf(miles, "Distance_Miles"), valueOf(kilometres, "Distance_Kilometers"), miles.SelfRef(),
-                     kilometres.SelfRef());
+    unit.SetElements(valueOf(miles, "Distance_Miles"), valueOf(kilometres, "Distance_Kilometers"),
+                     miles.SelfRef(), kilometres.SelfRef());
     popup.m_LocalizationDistanceUnit = unit.SelfRef<Tools::LocalizationUnit>();
     kit.RoundButton<ChangeUnitButton>(distance, popup, "mdi-swap-horizontal", {1.0f, 0.5f}, {-72.0f, 0.0f},
                                       Style::TOUCH_TARGET * 0.8f, Style::MIST, Style::SEA);
 
     // The settings.
-    kit.TextNode(body, "Settings", "Settings_Title", Style::HEADING.Sized(44.0f), Style::DEEP_SEA, {0.0f, 1.0f},
-                 {200.0f, -800.0f}, {400.0f, 72.0f}, TextAlignment::Left);
+    kit.TextNode(body, "Settings", "Settings_Title", Style::HEADING.Sized(44.0f), Style::DEEP_SEA,
+                 {0.0f, 1.0f}, {200.0f, -800.0f}, {400.0f, 72.0f}, TextAlignment::Left);
     auto& settings = body.AddComponent<SettingsController>();
     settings.m_MasterVolumeSlider =
         VolumeSlider(kit, SettingRow(kit, body, "Settings_MasterVolume", "mdi-volume-high", -888.0f))
             .SelfRef<Engine::UI::Slider>();
-    settings.m_MusicVolumeSlider = VolumeSlider(kit, SettingRow(kit, body, "Settings_MusicVolume", "mdi-music-note", -992.0f))
-                                       .SelfRef<Engine::UI::Slider>();
+    settings.m_MusicVolumeSlider =
+        VolumeSlider(kit, SettingRow(kit, body, "Settings_MusicVolume", "mdi-music-note", -992.0f))
+            .SelfRef<Engine::UI::Slider>();
     GameObject& vibrationRow = SettingRow(kit, body, "Settings_Vibration", "mdi-vibrate", -1096.0f);
     GameObject& vibrationNode =
         kit.PlacedNode(vibrationRow, "VibrationButton", {1.0f, 0.5f}, {-112.0f, 0.0f}, {208.0f, 88.0f});
@@ -293,8 +300,8 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
     GameObject& consentRow = SettingRow(kit, body, "Settings_Analytics", "mdi-chart-bar", -1200.0f);
     popup.m_EnableDisableAnalytics =
         kit.Switch(consentRow, {1.0f, 0.5f}, {-88.0f, 0.0f}).SelfRef<Engine::UI::Toggle>();
-    GameObject& deleteNode = kit.PlacedNode(body, "DeleteAnalytics", {0.5f, 1.0f}, {0.0f, -1300.0f},
-                                            {BODY_WIDTH, 88.0f});
+    GameObject& deleteNode =
+        kit.PlacedNode(body, "DeleteAnalytics", {0.5f, 1.0f}, {0.0f, -1300.0f}, {BODY_WIDTH, 88.0f});
     auto& deleteFace = LayoutKit::Panel(deleteNode, Style::FOAM, 44.0f);
     deleteFace.m_OutlineWidth = 4.0f;
     deleteFace.m_OutlineColor = Style::CORAL;
@@ -326,8 +333,8 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
 
     // The choosers and the two texts, each over the whole card.
     GameObject* pictureGrid = nullptr;
-    popup.m_Picture = Chooser<ClosePictureButton>(kit, popup, *parts.m_Card, "PicturePanel", "Profil_ChoosePicture",
-                                                  pictureGrid);
+    popup.m_Picture = Chooser<ClosePictureButton>(kit, popup, *parts.m_Card, "PicturePanel",
+                                                  "Profil_ChoosePicture", pictureGrid);
     auto& pictures = pictureGrid->AddComponent<ChangePictureController>();
     pictures.m_Content = pictureGrid->SelfRef();
     Engine::Scene& scene = kit.Scene();
@@ -339,7 +346,8 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
     };
     popup.m_ChangePictureController = pictures.SelfRef<ChangePictureController>();
     GameObject* flagGrid = nullptr;
-    popup.m_Flag = Chooser<CloseFlagButton>(kit, popup, *parts.m_Card, "FlagPanel", "Profil_ChooseLanguage", flagGrid);
+    popup.m_Flag =
+        Chooser<CloseFlagButton>(kit, popup, *parts.m_Card, "FlagPanel", "Profil_ChooseLanguage", flagGrid);
     auto& flags = flagGrid->AddComponent<ChangeFlagController>();
     flags.m_Content = flagGrid->SelfRef();
     flags.m_CreateElement = [&scene, &interfaces](GameObject& grid, int index) -> BaseChangeElement&
@@ -348,10 +356,10 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
         return ChoiceElement<FlagElementButton>(choices, grid, index, 2, 240.0f, 160.0f);
     };
     popup.m_ChangeFlagController = flags.SelfRef<ChangeFlagController>();
-    popup.m_GTU = GTUANDPPPopup::BuildTextPanel<CloseGTUButton>(kit, popup, *parts.m_Card, "TermsPanel", "GTU_Terms",
-                                                                "GTU_TermsText");
-    popup.m_PP = GTUANDPPPopup::BuildTextPanel<ClosePPButton>(kit, popup, *parts.m_Card, "PrivacyPanel", "GTU_Privacy",
-                                                              "GTU_PrivacyText");
+    popup.m_GTU = GTUANDPPPopup::BuildTextPanel<CloseGTUButton>(kit, popup, *parts.m_Card, "TermsPanel",
+                                                                "GTU_Terms", "GTU_TermsText");
+    popup.m_PP = GTUANDPPPopup::BuildTextPanel<ClosePPButton>(kit, popup, *parts.m_Card, "PrivacyPanel",
+                                                              "GTU_Privacy", "GTU_PrivacyText");
 }
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -20,7 +20,8 @@ std::pair<int, int> RankSystem::ComputeIndices(int level, int gradeCount, int ra
     const int n = std::max(0, level - 1);
     const int steps = static_cast<int>(std::floor(static_cast<float>(n) / offset));
     const int grade = steps % gradeCount;
-    const int rank = static_cast<int>(std::floor(static_cast<float>(n) / (offset * static_cast<float>(gradeCount))));
+    const int rank =
+        static_cast<int>(std::floor(static_cast<float>(n) / (offset * static_cast<float>(gradeCount))));
     if (rank >= rankCount)
     {
         return {gradeCount - 1, rankCount - 1};

@@ -38,8 +38,8 @@ void SettingsController::Initialization()
         m_MusicSubscription =
             slider->OnValueChanged.Subscribe([this](float value) { ManageMusicVolume(value, true); }, this);
     }
-    m_VibrationSubscription =
-        VibrationButton::OnButtonClicked.Subscribe([this](bool isActive) { ManageVibration(isActive, true); }, this);
+    m_VibrationSubscription = VibrationButton::OnButtonClicked.Subscribe(
+        [this](bool isActive) { ManageVibration(isActive, true); }, this);
 }
 
 void SettingsController::Stop()
