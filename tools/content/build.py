@@ -3,6 +3,7 @@
 python3 tools/content/build.py   (then python3 tools/content/check.py)"""
 
 import json
+import re
 import math
 import os
 import shutil
@@ -495,6 +496,12 @@ def build_library(boats, mission_boats, journeys, weathers, tutorial, waters, cu
     })
 
 
+def french_typography(text):
+    """One apostrophe (’) and a no-break space before ? ! : ; as French typesetting wants."""
+    text = text.replace("'", "\u2019")
+    return re.sub(r"[ \u202f]?([?!:;])(?=\s|$)", "\u00a0\\1", text)
+
+
 def write_localization():
     folder = os.path.join(ASSETS, "localization")
     os.makedirs(folder, exist_ok=True)
@@ -512,6 +519,7 @@ def write_localization():
     missing = sorted(k for k in keys_used if k not in en or k not in fr)
     if missing:
         raise SystemExit("texts missing: " + ", ".join(missing))
+    fr = {k: v if k.endswith("Format") else french_typography(v) for k, v in fr.items()}
     for name, table in (("en.json", en), ("fr.json", fr)):
         table = {k: table[k] for k in sorted(keys_used)}
         with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as f:
