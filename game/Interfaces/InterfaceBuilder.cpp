@@ -26,7 +26,9 @@
 #include "game/Interfaces/OverviewPopup.h"
 #include "game/Interfaces/ProfilPopup.h"
 #include "game/Interfaces/SOSPopup.h"
+#include "game/Interfaces/SaveNoticeBanner.h"
 #include "game/Interfaces/ScreenTransition.h"
+#include "game/Interfaces/StyleSheet.h"
 #include "game/Interfaces/WinCanvas.h"
 #include "game/Interfaces/WorldCanvas.h"
 #include "game/Interfaces/WorldTransition.h"
@@ -66,11 +68,13 @@ const InterfaceBuilder::Layout LAYOUTS[] = {
     &ScreenTransition::BuildLayout,
     &WorldTransition::BuildLayout,
     &LevelTransition::BuildLayout,
+    &SaveNoticeBanner::BuildLayout,
 };
 } // namespace
 
 void InterfaceBuilder::Build(Engine::Scene& scene, InterfaceManager& interfaces)
 {
+    StyleSheet::Install();
     scene.CreateGameObject("EventSystem").AddComponent<Engine::UI::EventSystem>();
     LayoutKit kit(scene, interfaces);
     for (const Layout layout : LAYOUTS)

@@ -34,6 +34,12 @@ inline constexpr Color TRACK = Color::FromHex(0xD5E3EC);          // slider groo
 inline constexpr Color SWITCH_OFF = Color::FromHex(0xC9D3DB);     // a switch that is off
 inline constexpr Color FIELD = Color::FromHex(0xF2F7FA);          // text field faces
 inline constexpr Color BACKDROP = DEEP_SEA.WithAlpha(0.5f);       // behind a popup
+inline constexpr Color GOLD_DARK = Color::FromHex(0xC98A00);      // a coin's rim and anchor
+inline constexpr Color GOLD_LIGHT = Color::FromHex(0xFFD04D);     // a coin's inner ring
+inline constexpr Color DIAMOND_DARK = Color::FromHex(0x2BA6DA);   // a diamond's lower facets
+inline constexpr Color DIAMOND_LIGHT = Color::FromHex(0xB5ECFF);  // a diamond's crown
+inline constexpr Color CORAL_DARK = Color::FromHex(0xD94B3C);     // the rim of a broken mark
+inline constexpr Color TEXT_SHADOW = DEEP_SEA.WithAlpha(0.35f);   // under titles over the 3D scene
 
 // Type looks: a font material and its size.
 struct TextLook
@@ -69,6 +75,7 @@ inline constexpr float TOUCH_TARGET = 120.0f; // the smallest button
 // Radii and shadow.
 inline constexpr float RADIUS = 32.0f;
 inline constexpr float RADIUS_SMALL = 24.0f;
+inline constexpr float RADIUS_LARGE = 48.0f; // bands and hero cards
 inline constexpr Color SHADOW_COLOR{0.0f, 0.0f, 0.0f, 0.25f};
 inline constexpr glm::vec2 SHADOW_OFFSET{0.0f, -8.0f};
 inline constexpr float SHADOW_BLUR = 24.0f;
