@@ -19,6 +19,7 @@
 #include "game/Interfaces/ResetButton.h"
 #include "game/Interfaces/SoftBuyButton.h"
 #include "game/Interfaces/ValidateButton.h"
+#include "game/Tools/AnalyticsManager.h"
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
 
@@ -241,6 +242,13 @@ void BoatShopCanvas::Buy(Pay pay, bool withCoins, const std::string& missingKey,
         audio->PlayAudio(Data::AudioID::Validate);
     }
     saved->AddBoat(m_BoatID);
+    if (auto* analytics = Tools::AnalyticsManager::Instance())
+    {
+        analytics->SendCustomEvent(Tools::AnalyticsManager::ANALYTICS_HAS_BOAT_BOUGHT_EVENT_NAME,
+                                   {{Tools::AnalyticsManager::ANALYTICS_SAILING_COUNT_PARAMETER_NAME,
+                                     Tools::AnalyticsManager::SailingCount()},
+                                    {Tools::AnalyticsManager::ANALYTICS_BOAT_ID_PARAMETER_NAME, m_BoatID}});
+    }
     if (buy != nullptr)
     {
         buy->ManageVisual(true, false);
