@@ -101,6 +101,18 @@ Tools::SingleSlider& Thumb(LayoutKit& kit, GameObject& track, const std::string&
     return thumb;
 }
 
+// A buy button of the price block; returns the node of its price text.
+template <typename ButtonT>
+GameObject& PriceButton(LayoutKit& kit, BoatShopCanvas& shop, GameObject& block, float x)
+{
+    GameObject& node = kit.PlacedNode(block, "BuyButton", {0.5f, 0.5f}, {x, -16.0f}, {472.0f, 160.0f});
+    kit.Button<ButtonT>(node, shop, Style::FOAM, 80.0f);
+    kit.TextNode(node, "Caption", "BoatShop_Buy", Style::CAPTION.Sized(30.0f), Style::INK_SOFT, {0.5f, 0.5f},
+                 {0.0f, 40.0f}, {420.0f, 44.0f});
+    return kit.TextNode(node, "Price", "", Style::NUMBER.Sized(48.0f), Style::DEEP_SEA, {0.5f, 0.5f},
+                        {0.0f, -20.0f}, {420.0f, 72.0f});
+}
+
 void BuildFilterPanel(LayoutKit& kit, BoatShopCanvas& shop, GameObject& root)
 {
     GameObject& panel = LayoutKit::Stretch(kit.Node(root, "FilterPanel"));
@@ -281,26 +293,8 @@ void BoatShopCanvas::BuildLayout(LayoutKit& kit)
     GameObject& prices = LayoutKit::Stretch(kit.Node(boatBlock, "Prices"));
     GameObject& buyBlock =
         kit.PlacedNode(prices, "BuyBlock", {0.5f, 0.0f}, {0.0f, 200.0f}, {Style::CARD_WIDTH, 224.0f});
-    const auto price = [&](auto tag, float x) -> GameObject&
-    {
-        using ButtonT = typename decltype(tag)::type;
-        GameObject& node = kit.PlacedNode(buyBlock, "BuyButton", {0.5f, 0.5f}, {x, -16.0f}, {472.0f, 160.0f});
-        kit.Button<ButtonT>(node, shop, Style::FOAM, 80.0f);
-        kit.TextNode(node, "Caption", "BoatShop_Buy", Style::CAPTION.Sized(30.0f), Style::INK_SOFT,
-                     {0.5f, 0.5f}, {0.0f, 40.0f}, {420.0f, 44.0f});
-        return kit.TextNode(node, "Price", "", Style::NUMBER.Sized(48.0f), Style::DEEP_SEA, {0.5f, 0.5f},
-                            {0.0f, -20.0f}, {420.0f, 72.0f});
-    };
-    struct Soft
-    {
-        using type = SoftBuyButton;
-    };
-    struct Hard
-    {
-        using type = HardBuyButton;
-    };
-    buy.m_SoftText = TextRef(price(Soft{}, -248.0f));
-    buy.m_HardText = TextRef(price(Hard{}, 248.0f));
+    buy.m_SoftText = TextRef(PriceButton<SoftBuyButton>(kit, shop, buyBlock, -248.0f));
+    buy.m_HardText = TextRef(PriceButton<HardBuyButton>(kit, shop, buyBlock, 248.0f));
     // Why a purchase was refused, on a chip of its own so it reads over the sea.
     GameObject& chip = kit.PlacedNode(buyBlock, "Message", {0.5f, 1.0f}, {0.0f, -4.0f}, {720.0f, 64.0f});
     LayoutKit::Panel(chip, Style::CORAL, 32.0f, false, false);
