@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,17 @@ class FrameTimes
 public:
     using Clock = std::chrono::steady_clock;
 
-    void Start() { m_Begin = Clock::now(); }
+    void Start()
+    {
+        m_Begin = Clock::now();
+        m_CpuBegin = ProcessCpuSeconds();
+    }
     void Stop(benchmark::State& state)
     {
         const double seconds = std::chrono::duration<double>(Clock::now() - m_Begin).count();
         state.SetIterationTime(seconds);
         m_Milliseconds.push_back(seconds * 1000.0);
+        m_CpuSeconds += ProcessCpuSeconds() - m_CpuBegin;
     }
     void Report(benchmark::State& state)
     {
@@ -75,10 +81,21 @@ public:
         state.counters["p90_ms"] = at(0.9);
         state.counters["p99_ms"] = at(0.99);
         state.counters["max_ms"] = sorted.back();
+        // Every thread of the process, the rasterizer's too: the work a frame costs whatever the load.
+        state.counters["cpu_ms"] = m_CpuSeconds * 1000.0 / static_cast<double>(sorted.size());
     }
 
 private:
+    static double ProcessCpuSeconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+
     Clock::time_point m_Begin;
+    double m_CpuBegin = 0.0;
+    double m_CpuSeconds = 0.0;
     std::vector<double> m_Milliseconds;
 };
 

@@ -27,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -149,7 +150,7 @@ public:
             return;
         }
         m_Ui = std::make_unique<Engine::UI::UIRenderer>();
-        m_Frame->SetOverlay([this](glm::ivec2 size) { m_Ui->Draw(m_App->Scene(), size); });
+        if (!std::getenv("X_NOUI")) m_Frame->SetOverlay([this](glm::ivec2 size) { m_Ui->Draw(m_App->Scene(), size); });
         Run(4.0f);
     }
     ~GameFrames()
@@ -175,7 +176,8 @@ public:
         m_Frame->PollEvents(FRAME);
         Engine::UI::Canvas::SetScreenSize(glm::vec2(m_Frame->GetFramebufferSize()));
         m_App->Frame(FRAME);
-        m_Frame->Render(&m_App->Scene());
+        static const bool no3d = std::getenv("X_NO3D") != nullptr;
+        m_Frame->Render(no3d ? nullptr : &m_App->Scene());
         m_Frame->Present();
         WaitForPixels(*m_Frame);
     }
@@ -186,7 +188,7 @@ public:
             Step();
         }
     }
-    void Measure(benchmark::State& state)
+    void Measure(benchmark::State& state, const char* name)
     {
         BenchSupport::FrameTimes times;
         for (auto _ : state)
@@ -196,6 +198,10 @@ public:
             times.Stop(state);
         }
         times.Report(state);
+        if (const char* shot = std::getenv("TIDEWAKE_BENCH_SHOT"))
+        {
+            m_Frame->SaveScreenshot(std::string(shot) + "-" + name + ".png");
+        }
         state.counters["draws_3d"] = m_Frame->GetRenderer().GetDrawCallCount();
         state.counters["draws_ui"] = m_Ui->DrawCallCount();
     }
@@ -219,7 +225,7 @@ void BM_Frame540Hangar(benchmark::State& state)
         state.SkipWithError("the game did not reach the hangar");
         return;
     }
-    game.Measure(state);
+    game.Measure(state, __func__);
 }
 BENCHMARK(BM_Frame540Hangar)->UseManualTime()->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
 
@@ -241,7 +247,7 @@ void BM_Frame540Voyage(benchmark::State& state)
         state.SkipWithError("the game did not reach the voyage");
         return;
     }
-    game.Measure(state);
+    game.Measure(state, __func__);
 }
 BENCHMARK(BM_Frame540Voyage)->UseManualTime()->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
 
