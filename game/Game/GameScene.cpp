@@ -83,7 +83,7 @@ T& AddCameraRig(Engine::Scene& scene, Engine::GameObject& managerObject, const c
 
 // The harbour of the hangar: a hazy sky over calm water, the far shore with its lighthouse, the sun, and
 // the row's root in front of a fixed camera.
-void BuildHangarEnvironment(Engine::Scene& scene, Boats::BoatSelector& selector)
+void BuildHangarEnvironment(Engine::Scene& scene, Boats::BoatSelector& selector, HangarGameplayData& hangar)
 {
     // The fog takes the horizon's colour, so the far water melts into the sky without an edge.
     const Engine::Color horizon = Engine::Color::FromHex(0xDCEDF3);
@@ -105,11 +105,15 @@ void BuildHangarEnvironment(Engine::Scene& scene, Boats::BoatSelector& selector)
     light.m_Color = Engine::Color::FromHex(0xFFF4E0);
     light.m_Intensity = 1.1f;
 
-    auto& water = scene.CreateGameObject("HangarWater");
+    // Hidden until the hangar's gameplay starts.
+    auto& scenery = scene.CreateGameObject("HangarScenery");
+    scenery.SetActive(false);
+    hangar.m_Scenery = scenery.SelfRef();
+    auto& water = scene.CreateGameObject("HangarWater", &scenery);
     // Reaching from just behind the camera to past the fog's end.
     water.GetTransform().m_LocalPosition = glm::vec3(0.0f, 0.0f, 45.0f);
     water.AddComponent<Gameplay::HangarWater>();
-    Gameplay::HarbourSceneryBuilder::Build(scene);
+    Gameplay::HarbourSceneryBuilder::Build(scene, &scenery);
 
     auto& boatRoot = scene.CreateGameObject("BoatRoot");
     selector.m_BoatRoot = boatRoot.SelfRef();
@@ -226,7 +230,7 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     AddManager<Gameplay::LevelEnvironment>(scene, "LevelEnvironment");
     AddManager<Gameplay::SateliteController>(scene, "SateliteController");
     AddManager<Tools::AnalyticsManager>(scene, "AnalyticsManager");
-    BuildHangarEnvironment(scene, AddManager<Boats::BoatSelector>(scene, "BoatSelector"));
+    BuildHangarEnvironment(scene, AddManager<Boats::BoatSelector>(scene, "BoatSelector"), hangar);
 
     GameManager::Managers managers;
     managers.m_CsvHelperManager = &tables;
