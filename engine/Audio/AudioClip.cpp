@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <cstring>
+#include <vorbis/vorbisfile.h>
 
 namespace Engine
 {
@@ -25,29 +26,23 @@ float AudioClip::Length() const
     return m_SampleRate > 0 ? static_cast<float>(FrameCount()) / static_cast<float>(m_SampleRate) : 0.0f;
 }
 
-std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, int sampleRate)
+namespace
 {
-    SDL_AudioSpec spec{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr)
-    {
-        throw AudioError(file.string(), std::string("cannot be decoded as WAV (") + SDL_GetError() + ")");
-    }
-
+// Converts decoded samples of any format SDL knows to interleaved stereo float at `sampleRate`.
+std::shared_ptr<const AudioClip> Convert(const std::filesystem::path& file, SDL_AudioFormat format,
+                                         int channels, int rate, const Uint8* data, std::size_t length,
+                                         int sampleRate)
+{
     SDL_AudioCVT cvt{};
-    const int built =
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, CHANNELS, sampleRate);
+    const int built = SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_F32SYS,
+                                        AudioClip::CHANNELS, sampleRate);
     if (built < 0)
     {
-        SDL_FreeWAV(buffer);
         throw AudioError(file.string(),
                          std::string("has an unsupported sample format (") + SDL_GetError() + ")");
     }
-
-    std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
-    std::memcpy(work.data(), buffer, length);
-    SDL_FreeWAV(buffer);
+    std::vector<Uint8> work(length * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(work.data(), data, length);
     std::size_t convertedBytes = length;
     if (built == 1)
     {
@@ -59,10 +54,81 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path&
         }
         convertedBytes = static_cast<std::size_t>(cvt.len_cvt);
     }
-
     std::vector<float> samples(convertedBytes / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
     return std::make_shared<const AudioClip>(file.stem().string(), sampleRate, std::move(samples));
+}
+} // namespace
+
+std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, int sampleRate)
+{
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr)
+    {
+        throw AudioError(file.string(), std::string("cannot be decoded as WAV (") + SDL_GetError() + ")");
+    }
+    try
+    {
+        auto clip = Convert(file, spec.format, spec.channels, spec.freq, buffer, length, sampleRate);
+        SDL_FreeWAV(buffer);
+        return clip;
+    }
+    catch (...)
+    {
+        SDL_FreeWAV(buffer);
+        throw;
+    }
+}
+
+std::shared_ptr<const AudioClip> AudioClip::LoadOgg(const std::filesystem::path& file, int sampleRate)
+{
+    OggVorbis_File vorbis;
+    if (ov_fopen(file.string().c_str(), &vorbis) != 0)
+    {
+        throw AudioError(file.string(), "cannot be decoded as Ogg Vorbis");
+    }
+    const vorbis_info* info = ov_info(&vorbis, -1);
+    const int channels = info != nullptr ? info->channels : 0;
+    const int rate = info != nullptr ? static_cast<int>(info->rate) : 0;
+    if (channels < 1 || channels > 8 || rate <= 0)
+    {
+        ov_clear(&vorbis);
+        throw AudioError(file.string(), "has no audio stream");
+    }
+    std::vector<float> interleaved;
+    for (;;)
+    {
+        float** planes = nullptr;
+        int section = 0;
+        const long frames = ov_read_float(&vorbis, &planes, 4096, &section);
+        if (frames == 0)
+        {
+            break;
+        }
+        if (frames < 0)
+        {
+            ov_clear(&vorbis);
+            throw AudioError(file.string(),
+                             "is damaged (Ogg Vorbis stream error " + std::to_string(frames) + ")");
+        }
+        for (long frame = 0; frame < frames; ++frame)
+        {
+            for (int channel = 0; channel < channels; ++channel)
+            {
+                interleaved.push_back(planes[channel][frame]);
+            }
+        }
+    }
+    ov_clear(&vorbis);
+    return Convert(file, AUDIO_F32SYS, channels, rate, reinterpret_cast<const Uint8*>(interleaved.data()),
+                   interleaved.size() * sizeof(float), sampleRate);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& file, int sampleRate)
+{
+    return file.extension() == ".ogg" ? LoadOgg(file, sampleRate) : LoadWav(file, sampleRate);
 }
 
 } // namespace Engine

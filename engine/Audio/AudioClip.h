@@ -35,6 +35,10 @@ public:
     // Decodes a WAV file (any format SDL reads) and converts it to stereo float at `sampleRate`.
     // Throws AudioError naming the file.
     static std::shared_ptr<const AudioClip> LoadWav(const std::filesystem::path& file, int sampleRate);
+    // The same for an Ogg Vorbis file (the form the game ships its sounds in).
+    static std::shared_ptr<const AudioClip> LoadOgg(const std::filesystem::path& file, int sampleRate);
+    // By the file's extension: ".ogg" as Ogg Vorbis, anything else as WAV.
+    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file, int sampleRate);
 
     const std::string& Name() const { return m_Name; }
     int SampleRate() const { return m_SampleRate; }

@@ -55,3 +55,38 @@ TEST(AudioDevice, ClipsThatDoNotDecodeNameTheirFile)
         EXPECT_NE(error.File().find("NoSuchClip.wav"), std::string::npos);
     }
 }
+
+// The shipped Ogg Vorbis clips decode to the length of the synthesized WAV and stay close to it: a
+// one-shot and a loop.
+TEST(AudioDevice, CompressedClipsDecodeLikeTheirSource)
+{
+    for (const char* name : {"ClickLow", "Wind"})
+    {
+        const auto wav = Engine::AudioClip::Load(SoundFile(name), Engine::AudioMixer::SAMPLE_RATE);
+        auto oggFile = SoundFile(name);
+        oggFile.replace_extension(".ogg");
+        const auto ogg = Engine::AudioClip::Load(oggFile, Engine::AudioMixer::SAMPLE_RATE);
+        ASSERT_EQ(ogg->FrameCount(), wav->FrameCount()) << name;
+        double error = 0.0;
+        double energy = 0.0;
+        for (std::size_t i = 0; i < wav->Samples().size(); ++i)
+        {
+            const double difference = ogg->Samples()[i] - wav->Samples()[i];
+            error += difference * difference;
+            energy += static_cast<double>(wav->Samples()[i]) * wav->Samples()[i];
+        }
+        // A perceptual coder does not keep the waveform of noise exactly; its error stays 15 dB under the
+        // signal (the clicks come out near 34 dB, the wind near 20 dB).
+        EXPECT_LT(error, energy * 0.03) << name;
+    }
+    try
+    {
+        Engine::AudioClip::Load(SoundFile("ClickLow").replace_extension(".ogg.missing.ogg"),
+                                Engine::AudioMixer::SAMPLE_RATE);
+        ADD_FAILURE() << "a missing file cannot load";
+    }
+    catch (const Engine::AudioError& error)
+    {
+        EXPECT_NE(error.File().find(".missing.ogg"), std::string::npos);
+    }
+}
