@@ -50,13 +50,29 @@ public:
         m_Begin = Clock::now();
         m_CpuBegin = ProcessCpuSeconds();
     }
-    void Stop(benchmark::State& state)
+    // Records the time since Start and returns it in seconds.
+    double Stop()
     {
         const double seconds = std::chrono::duration<double>(Clock::now() - m_Begin).count();
-        state.SetIterationTime(seconds);
         m_Milliseconds.push_back(seconds * 1000.0);
         m_CpuSeconds += ProcessCpuSeconds() - m_CpuBegin;
+        return seconds;
     }
+    // The same, as the iteration's time of a benchmark with manual timing.
+    void Stop(benchmark::State& state) { state.SetIterationTime(Stop()); }
+    // The value at `fraction` of the sorted times, in milliseconds.
+    double Percentile(double fraction) const
+    {
+        if (m_Milliseconds.empty())
+        {
+            return 0.0;
+        }
+        std::vector<double> sorted = m_Milliseconds;
+        std::sort(sorted.begin(), sorted.end());
+        const auto index = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1) + 0.5);
+        return sorted[std::min(index, sorted.size() - 1)];
+    }
+
     void Report(benchmark::State& state)
     {
         if (m_Milliseconds.empty())

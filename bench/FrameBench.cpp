@@ -150,7 +150,8 @@ public:
             return;
         }
         m_Ui = std::make_unique<Engine::UI::UIRenderer>();
-        if (!std::getenv("X_NOUI")) m_Frame->SetOverlay([this](glm::ivec2 size) { m_Ui->Draw(m_App->Scene(), size); });
+        if (!std::getenv("X_NOUI"))
+            m_Frame->SetOverlay([this](glm::ivec2 size) { m_Ui->Draw(m_App->Scene(), size); });
         Run(4.0f);
     }
     ~GameFrames()
