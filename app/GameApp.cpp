@@ -11,8 +11,12 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/UIRenderer.h"
 #include "game/Game/GameScene.h"
+#include "game/Game/StateManager.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -126,6 +130,12 @@ int GameApp::Run()
     InterfaceInput interfaceInput(m_Frame->GetInput());
     m_Frame->SetOverlay([&](glm::ivec2 size) { interfaceRenderer->Draw(*m_Scene, size); });
     int exitStatus = EXIT_OK;
+    // For the start-up benchmark: one line a presented frame with the monotonic clock and the game state.
+    std::ofstream frameLog;
+    if (const char* logFile = std::getenv("TIDEWAKE_FRAME_LOG"))
+    {
+        frameLog.open(logFile);
+    }
     using Clock = std::chrono::steady_clock;
     auto previous = Clock::now();
     const auto frameBudget = std::chrono::microseconds(16667);
@@ -158,6 +168,16 @@ int GameApp::Run()
                                 { return m_Frame->SaveScreenshot(file, &message); });
         }
         m_Frame->Present();
+        if (frameLog.is_open())
+        {
+            const auto* states = Brelto::Tidewake::Game::StateManager::Instance();
+            frameLog << std::fixed << std::setprecision(6)
+                     << std::chrono::duration<double>(Clock::now().time_since_epoch()).count() << ' '
+                     << static_cast<int>(states != nullptr ? states->CurrentStateType()
+                                                           : Brelto::Tidewake::Data::StateType::Null)
+                     << '\n'
+                     << std::flush;
+        }
         if (!m_Options.m_Headless)
         {
             std::this_thread::sleep_until(now + frameBudget);

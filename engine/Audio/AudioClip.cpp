@@ -1,6 +1,8 @@
 #include "engine/Audio/AudioClip.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vorbis/vorbisfile.h>
 
@@ -13,11 +15,17 @@ AudioError::AudioError(std::string file, std::string reason)
 }
 
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> interleavedStereo)
-    : m_Name(std::move(name)), m_SampleRate(sampleRate), m_Samples(std::move(interleavedStereo))
+    : m_Name(std::move(name)), m_SampleRate(sampleRate)
 {
-    if (m_Samples.size() % CHANNELS != 0)
+    if (interleavedStereo.size() % CHANNELS != 0)
     {
-        m_Samples.push_back(0.0f);
+        interleavedStereo.push_back(0.0f);
+    }
+    m_Samples.resize(interleavedStereo.size());
+    for (std::size_t i = 0; i < interleavedStereo.size(); ++i)
+    {
+        const float sample = std::clamp(interleavedStereo[i], -1.0f, 1.0f);
+        m_Samples[i] = static_cast<std::int16_t>(std::lrint(sample * 32767.0f));
     }
 }
 

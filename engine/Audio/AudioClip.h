@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -23,8 +24,8 @@ private:
     std::string m_Reason;
 };
 
-// Decoded sound: interleaved stereo float samples at the mixer's rate, shared read-only between the game
-// and the audio thread.
+// Decoded sound: interleaved stereo samples at the mixer's rate, shared read-only between the game and the
+// audio thread. They are kept in 16 bits, the precision of the sources, at half the memory of floats.
 class AudioClip
 {
 public:
@@ -45,12 +46,14 @@ public:
     std::size_t FrameCount() const { return m_Samples.size() / CHANNELS; }
     // Seconds at pitch 1.
     float Length() const;
-    const std::vector<float>& Samples() const { return m_Samples; }
+    std::size_t SampleCount() const { return m_Samples.size(); }
+    // Sample `index` of the interleaved channels, in [-1, 1].
+    float Sample(std::size_t index) const { return static_cast<float>(m_Samples[index]) * (1.0f / 32767.0f); }
 
 private:
     std::string m_Name;
     int m_SampleRate;
-    std::vector<float> m_Samples;
+    std::vector<std::int16_t> m_Samples;
 };
 
 } // namespace Engine

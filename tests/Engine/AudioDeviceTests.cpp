@@ -69,11 +69,11 @@ TEST(AudioDevice, CompressedClipsDecodeLikeTheirSource)
         ASSERT_EQ(ogg->FrameCount(), wav->FrameCount()) << name;
         double error = 0.0;
         double energy = 0.0;
-        for (std::size_t i = 0; i < wav->Samples().size(); ++i)
+        for (std::size_t i = 0; i < wav->SampleCount(); ++i)
         {
-            const double difference = ogg->Samples()[i] - wav->Samples()[i];
+            const double difference = ogg->Sample(i) - wav->Sample(i);
             error += difference * difference;
-            energy += static_cast<double>(wav->Samples()[i]) * wav->Samples()[i];
+            energy += static_cast<double>(wav->Sample(i)) * wav->Sample(i);
         }
         // A perceptual coder does not keep the waveform of noise exactly; its error stays 15 dB under the
         // signal (the clicks come out near 34 dB, the wind near 20 dB).
