@@ -3,7 +3,13 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <iostream>
+#include <mutex>
+#include <thread>
 #include <vorbis/vorbisfile.h>
 
 namespace Engine
@@ -29,6 +35,11 @@ AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> interl
     }
 }
 
+AudioClip::AudioClip(std::string name, int sampleRate, std::size_t frameCount)
+    : m_Name(std::move(name)), m_SampleRate(sampleRate), m_Samples(frameCount * CHANNELS, 0), m_Ready(false)
+{
+}
+
 float AudioClip::Length() const
 {
     return m_SampleRate > 0 ? static_cast<float>(FrameCount()) / static_cast<float>(m_SampleRate) : 0.0f;
@@ -36,6 +47,67 @@ float AudioClip::Length() const
 
 namespace
 {
+// One thread that decodes clips in the order they were asked for. Jobs not started when the game quits
+// are dropped, so a short run never waits for sounds it did not play.
+class BackgroundDecoder
+{
+public:
+    BackgroundDecoder() : m_Worker([this] { Run(); }) {}
+    ~BackgroundDecoder()
+    {
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_Stopping = true;
+            m_Jobs.clear();
+        }
+        m_Wake.notify_all();
+        m_Worker.join();
+    }
+    BackgroundDecoder(const BackgroundDecoder&) = delete;
+    BackgroundDecoder& operator=(const BackgroundDecoder&) = delete;
+
+    static BackgroundDecoder& Instance()
+    {
+        static BackgroundDecoder decoder;
+        return decoder;
+    }
+
+    void Push(std::function<void()> job)
+    {
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_Jobs.push_back(std::move(job));
+        }
+        m_Wake.notify_one();
+    }
+
+private:
+    void Run()
+    {
+        for (;;)
+        {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(m_Mutex);
+                m_Wake.wait(lock, [this] { return m_Stopping || !m_Jobs.empty(); });
+                if (m_Jobs.empty())
+                {
+                    return;
+                }
+                job = std::move(m_Jobs.front());
+                m_Jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::deque<std::function<void()>> m_Jobs;
+    bool m_Stopping = false;
+    std::thread m_Worker;
+};
+
 // Converts decoded samples of any format SDL knows to interleaved stereo float at `sampleRate`.
 std::shared_ptr<const AudioClip> Convert(const std::filesystem::path& file, SDL_AudioFormat format,
                                          int channels, int rate, const Uint8* data, std::size_t length,
@@ -132,6 +204,62 @@ std::shared_ptr<const AudioClip> AudioClip::LoadOgg(const std::filesystem::path&
     ov_clear(&vorbis);
     return Convert(file, AUDIO_F32SYS, channels, rate, reinterpret_cast<const Uint8*>(interleaved.data()),
                    interleaved.size() * sizeof(float), sampleRate);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::LoadInBackground(const std::filesystem::path& file,
+                                                             int sampleRate)
+{
+    if (file.extension() != ".ogg")
+    {
+        return LoadWav(file, sampleRate);
+    }
+    auto vorbis = std::make_shared<OggVorbis_File>();
+    if (ov_fopen(file.string().c_str(), vorbis.get()) != 0)
+    {
+        throw AudioError(file.string(), "cannot be decoded as Ogg Vorbis");
+    }
+    const vorbis_info* info = ov_info(vorbis.get(), -1);
+    const ogg_int64_t frames = ov_pcm_total(vorbis.get(), -1);
+    if (info == nullptr || info->channels != CHANNELS || info->rate != sampleRate || frames <= 0)
+    {
+        // Another layout is converted by SDL, which needs the whole stream: decoded here.
+        ov_clear(vorbis.get());
+        return LoadOgg(file, sampleRate);
+    }
+    std::shared_ptr<AudioClip> clip(
+        new AudioClip(file.stem().string(), sampleRate, static_cast<std::size_t>(frames)));
+    BackgroundDecoder::Instance().Push(
+        [clip, vorbis, name = file.string()]
+        {
+            std::size_t written = 0;
+            const std::size_t total = clip->m_Samples.size();
+            for (;;)
+            {
+                float** planes = nullptr;
+                int section = 0;
+                const long read = ov_read_float(vorbis.get(), &planes, 4096, &section);
+                if (read <= 0)
+                {
+                    if (read < 0)
+                    {
+                        std::cerr << "tidewake: sound " << name << ": is damaged (Ogg Vorbis stream error "
+                                  << read << "); the rest stays silent\n";
+                    }
+                    break;
+                }
+                for (long frame = 0; frame < read && written + CHANNELS <= total; ++frame)
+                {
+                    for (int channel = 0; channel < CHANNELS; ++channel)
+                    {
+                        const float sample = std::clamp(planes[channel][frame], -1.0f, 1.0f);
+                        clip->m_Samples[written++] = static_cast<std::int16_t>(std::lrint(sample * 32767.0f));
+                    }
+                }
+            }
+            ov_clear(vorbis.get());
+            clip->m_Ready.store(true, std::memory_order_release);
+        });
+    return clip;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& file, int sampleRate)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +33,8 @@ public:
     static constexpr int CHANNELS = 2;
 
     AudioClip(std::string name, int sampleRate, std::vector<float> interleavedStereo);
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
 
     // Decodes a WAV file (any format SDL reads) and converts it to stereo float at `sampleRate`.
     // Throws AudioError naming the file.
@@ -40,6 +43,15 @@ public:
     static std::shared_ptr<const AudioClip> LoadOgg(const std::filesystem::path& file, int sampleRate);
     // By the file's extension: ".ogg" as Ogg Vorbis, anything else as WAV.
     static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file, int sampleRate);
+    // Like Load, but an Ogg Vorbis file already at the mixer's rate and in stereo is decoded by one
+    // background thread, in the order asked: the clip's length is known at once and it reads as not ready
+    // (silent) until its samples are in, so start-up does not wait for the sounds. A stream that turns out
+    // damaged stays silent where it fails. Throws AudioError when the file cannot be opened.
+    static std::shared_ptr<const AudioClip> LoadInBackground(const std::filesystem::path& file,
+                                                             int sampleRate);
+
+    // False while a background decode is filling the samples.
+    bool IsReady() const { return m_Ready.load(std::memory_order_acquire); }
 
     const std::string& Name() const { return m_Name; }
     int SampleRate() const { return m_SampleRate; }
@@ -51,9 +63,12 @@ public:
     float Sample(std::size_t index) const { return static_cast<float>(m_Samples[index]) * (1.0f / 32767.0f); }
 
 private:
+    AudioClip(std::string name, int sampleRate, std::size_t frameCount);
+
     std::string m_Name;
     int m_SampleRate;
     std::vector<std::int16_t> m_Samples;
+    std::atomic<bool> m_Ready{true};
 };
 
 } // namespace Engine

@@ -96,6 +96,11 @@ void AudioMixer::MixVoice(VoiceState& voice, float* out, std::size_t frameCount,
         return;
     }
     const AudioClip& clip = *voice.m_Clip;
+    // A clip still decoding holds its voice back: it starts once its samples are in.
+    if (!clip.IsReady())
+    {
+        return;
+    }
     const std::size_t frames = voice.m_Clip->FrameCount();
     if (frames == 0)
     {

@@ -107,10 +107,10 @@ void AudioManager::Load(const Engine::AssetDatabase& assets, const std::filesyst
                 {
                     // The compressed form when the build or the package made one.
                     const auto compressed = soundsFolder / (name + ".ogg");
-                    clip = Engine::AudioClip::Load(std::filesystem::exists(compressed, error)
-                                                       ? compressed
-                                                       : soundsFolder / (name + ".wav"),
-                                                   Engine::AudioMixer::Main().SampleRate());
+                    clip = Engine::AudioClip::LoadInBackground(std::filesystem::exists(compressed, error)
+                                                                   ? compressed
+                                                                   : soundsFolder / (name + ".wav"),
+                                                               Engine::AudioMixer::Main().SampleRate());
                 }
                 catch (const Engine::AudioError& error)
                 {

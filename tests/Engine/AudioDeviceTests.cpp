@@ -90,3 +90,23 @@ TEST(AudioDevice, CompressedClipsDecodeLikeTheirSource)
         EXPECT_NE(error.File().find(".missing.ogg"), std::string::npos);
     }
 }
+
+// A clip decoded in the background has its length at once and, once ready, the samples of a plain load.
+TEST(AudioDevice, BackgroundDecodingEndsWithTheSameClip)
+{
+    auto file = SoundFile("Wind");
+    file.replace_extension(".ogg");
+    const auto background = Engine::AudioClip::LoadInBackground(file, Engine::AudioMixer::SAMPLE_RATE);
+    const auto direct = Engine::AudioClip::Load(file, Engine::AudioMixer::SAMPLE_RATE);
+    EXPECT_EQ(background->FrameCount(), direct->FrameCount());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!background->IsReady() && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(background->IsReady());
+    for (std::size_t i = 0; i < direct->SampleCount(); i += 997)
+    {
+        ASSERT_NEAR(background->Sample(i), direct->Sample(i), 1.0f / 32767.0f) << i;
+    }
+}
