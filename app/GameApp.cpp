@@ -6,6 +6,7 @@
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/PlatformError.h"
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Screen.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/Canvas.h"
@@ -192,10 +193,20 @@ int GameApp::Run()
     // The renderer holds GL objects of the window's context, which goes away with the frame driver.
     interfaceRenderer.reset();
     Quit();
+#ifndef TIDEWAKE_SANITIZED_BUILD
+    // The game is gone right after its last frame: the saved game is already on disk (every write is
+    // committed), so the store is closed and the system takes back the window, the GL context and the audio
+    // device, far faster than tearing them down one by one. Sanitizer builds tear down, for the leak check.
+    Engine::Preferences::Install(nullptr);
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(exitStatus);
+#else
     Engine::AudioDevice::Close();
     Engine::Screen::SetBackend(nullptr);
     m_Frame.reset();
     return exitStatus;
+#endif
 }
 
 } // namespace Tidewake::App
