@@ -150,8 +150,7 @@ public:
             return;
         }
         m_Ui = std::make_unique<Engine::UI::UIRenderer>();
-        if (!std::getenv("X_NOUI"))
-            m_Frame->SetOverlay([this](glm::ivec2 size) { m_Ui->Draw(m_App->Scene(), size); });
+        m_Frame->SetOverlay([this](glm::ivec2 size) { m_Ui->Draw(m_App->Scene(), size); });
         Run(4.0f);
     }
     ~GameFrames()
@@ -177,8 +176,7 @@ public:
         m_Frame->PollEvents(FRAME);
         Engine::UI::Canvas::SetScreenSize(glm::vec2(m_Frame->GetFramebufferSize()));
         m_App->Frame(FRAME);
-        static const bool no3d = std::getenv("X_NO3D") != nullptr;
-        m_Frame->Render(no3d ? nullptr : &m_App->Scene());
+        m_Frame->Render(&m_App->Scene());
         m_Frame->Present();
         WaitForPixels(*m_Frame);
     }
@@ -199,6 +197,7 @@ public:
             times.Stop(state);
         }
         times.Report(state);
+        // TIDEWAKE_BENCH_SHOT=PREFIX keeps the last measured frame of each screen, to look at what was timed.
         if (const char* shot = std::getenv("TIDEWAKE_BENCH_SHOT"))
         {
             m_Frame->SaveScreenshot(std::string(shot) + "-" + name + ".png");
