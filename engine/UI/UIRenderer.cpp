@@ -576,7 +576,33 @@ struct UIRenderer::Impl
         return std::sqrt(std::fabs(matrix[0][0] * matrix[1][1] - matrix[0][1] * matrix[1][0]));
     }
 
-    void DrawCommand(const UIDrawList::Command& command, float pixelsPerUnit)
+    // The part of `area` that the panel drawn next covers with full opacity, if it is one: the shadow under
+    // it needs no shading there. Its rounded corners, outline and edge pixels are left out.
+    static std::optional<Rect> HiddenBy(const UIDrawList::Command* next, const Rect& area,
+                                        float pixelsPerUnit)
+    {
+        using Kind = UIDrawList::Command::Kind;
+        if (next == nullptr || next->m_Kind != Kind::Panel || next->m_Color.a < 1.0f ||
+            next->m_SecondColor.a < 1.0f || (next->m_Filled && next->m_FillAmount < 1.0f))
+        {
+            return std::nullopt;
+        }
+        const float pixel = 1.0f / std::max(pixelsPerUnit * ScaleOf(next->m_Transform), 1e-4f);
+        const float inset = next->m_CornerRadius + std::max(next->m_OutlineWidth, 0.0f) + 2.0f * pixel;
+        Rect inner = next->m_Rect;
+        inner.x += inset;
+        inner.y += inset;
+        inner.width -= 2.0f * inset;
+        inner.height -= 2.0f * inset;
+        if (inner.width <= 0.0f || inner.height <= 0.0f)
+        {
+            return std::nullopt;
+        }
+        const Rect hidden = inner.Intersect(area);
+        return hidden.width > 0.0f && hidden.height > 0.0f ? std::optional<Rect>(hidden) : std::nullopt;
+    }
+
+    void DrawCommand(const UIDrawList::Command& command, const UIDrawList::Command* next, float pixelsPerUnit)
     {
         using Kind = UIDrawList::Command::Kind;
         const glm::vec2 half = command.m_Rect.Size() * 0.5f;
@@ -598,8 +624,28 @@ struct UIRenderer::Impl
             grown.y -= margin;
             grown.width += margin * 2.0f;
             grown.height += margin * 2.0f;
-            Quad(command, grown, {0, 0}, {1, 1}, 1, command.m_Color, none, none,
-                 {half, command.m_CornerRadius, command.m_Blur}, pixelsPerUnit);
+            const glm::vec4 shape{half, command.m_CornerRadius, command.m_Blur};
+            const std::optional<Rect> hidden = HiddenBy(next, grown, pixelsPerUnit);
+            if (!hidden)
+            {
+                Quad(command, grown, {0, 0}, {1, 1}, 1, command.m_Color, none, none, shape, pixelsPerUnit);
+                break;
+            }
+            // The frame around what the panel hides: below, above, left and right of it.
+            const glm::vec2 low = grown.Min();
+            const glm::vec2 high = grown.Max();
+            const glm::vec2 holeLow = hidden->Min();
+            const glm::vec2 holeHigh = hidden->Max();
+            for (const Rect& part :
+                 {Rect::FromMinMax(low, {high.x, holeLow.y}), Rect::FromMinMax({low.x, holeHigh.y}, high),
+                  Rect::FromMinMax({low.x, holeLow.y}, {holeLow.x, holeHigh.y}),
+                  Rect::FromMinMax({holeHigh.x, holeLow.y}, {high.x, holeHigh.y})})
+            {
+                if (part.width > 0.0f && part.height > 0.0f)
+                {
+                    Quad(command, part, {0, 0}, {1, 1}, 1, command.m_Color, none, none, shape, pixelsPerUnit);
+                }
+            }
             break;
         }
         case Kind::Sprite:
@@ -736,9 +782,18 @@ void UIRenderer::Draw(const UIDrawList& drawList, glm::ivec2 framebufferSize)
         impl.m_CanvasToClip = &batch.m_CanvasToClip;
         impl.m_BatchProgram = -1;
         impl.m_BatchTexture = impl.m_White;
-        for (const auto& command : batch.m_Commands)
+        const auto& commands = batch.m_Commands;
+        for (std::size_t i = 0; i < commands.size(); ++i)
         {
-            impl.DrawCommand(command, batch.m_PixelsPerUnit);
+            // A shadow looks at the panel it lies under, drawn with the same transform and clipping.
+            const UIDrawList::Command* next = i + 1 < commands.size() ? &commands[i + 1] : nullptr;
+            if (next != nullptr &&
+                (next->m_Transform != commands[i].m_Transform || next->m_Clipped != commands[i].m_Clipped ||
+                 (next->m_Clipped && !(next->m_Clip == commands[i].m_Clip))))
+            {
+                next = nullptr;
+            }
+            impl.DrawCommand(commands[i], next, batch.m_PixelsPerUnit);
         }
         impl.Flush();
     }
