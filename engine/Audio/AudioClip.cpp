@@ -142,16 +142,16 @@ std::shared_ptr<const AudioClip> Convert(const std::filesystem::path& file, SDL_
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, int sampleRate)
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr)
+    if (SDL_LoadWAV(file.string().c_str(), &format, &buffer, &length) == nullptr)
     {
         throw AudioError(file.string(), std::string("cannot be decoded as WAV (") + SDL_GetError() + ")");
     }
     try
     {
-        auto clip = Convert(file, spec.format, spec.channels, spec.freq, buffer, length, sampleRate);
+        auto clip = Convert(file, format.format, format.channels, format.freq, buffer, length, sampleRate);
         SDL_FreeWAV(buffer);
         return clip;
     }
