@@ -163,6 +163,24 @@ std::optional<std::string> OptionReader::Value(const std::string& name) const
     return std::nullopt;
 }
 
+std::optional<std::string> OptionReader::Problem(const std::vector<std::string>& valued,
+                                                 const std::vector<std::string>& flags) const
+{
+    for (std::size_t i = 0; i < m_Args.size(); ++i)
+    {
+        if (std::find(valued.begin(), valued.end(), m_Args[i]) != valued.end() &&
+            (i + 1 >= m_Args.size() || m_Args[i + 1].starts_with("--")))
+        {
+            return m_Args[i] + " needs a value";
+        }
+    }
+    if (auto unknown = Unknown(valued, flags))
+    {
+        return "unknown option \"" + *unknown + "\"";
+    }
+    return std::nullopt;
+}
+
 bool OptionReader::Flag(const std::string& name) const
 {
     return std::find(m_Args.begin(), m_Args.end(), name) != m_Args.end();

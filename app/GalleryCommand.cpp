@@ -15,9 +15,9 @@ int RunGalleryCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
     const char* usage = "usage: tidewake gallery --out DIR [--assets DIR]\n";
-    if (auto unknown = options.Unknown({"--out", "--assets"}, {}))
+    if (auto unknown = options.Problem({"--out", "--assets"}, {}))
     {
-        std::cerr << "tidewake gallery: unknown option \"" << *unknown << "\"\n" << usage;
+        std::cerr << "tidewake gallery: " << *unknown << "\n" << usage;
         return 2;
     }
     const auto out = options.Value("--out");

@@ -10,6 +10,7 @@
 #include "engine/Time/Time.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/UIRenderer.h"
+#include "game/Game/ContentValidator.h"
 #include "game/Game/GameIdentity.h"
 #include "game/Game/GameScene.h"
 #include "game/Interfaces/Style.h"
@@ -36,14 +37,23 @@ int GameApp::Start(std::string& error)
 {
     Engine::Time::Reset();
     Engine::Time::SetFixedFrameDelta(m_Options.m_FixedDeltaTime);
-    if (!InstallPreferenceFile(ResolveDataDir(m_Options.m_DataDir), error))
+    if (!m_Options.m_UseInstalledStore && !InstallPreferenceFile(ResolveDataDir(m_Options.m_DataDir), error))
     {
         return EXIT_FAILURE_STATUS;
     }
+    // The game starts only on content that `tidewake check-data` passes: the same checks, from one place.
+    const auto assetsDir = ResolveAssetsDir(m_Options.m_AssetsDir);
+    if (const auto problems = Brelto::Tidewake::Game::ContentValidator::Run(assetsDir); !problems.empty())
+    {
+        error = std::string(problems.front().what()) +
+                (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) +
+                                           " more: tidewake check-data --assets " + assetsDir.string() + ")"
+                                     : std::string());
+        return EXIT_BAD_DATA;
+    }
     try
     {
-        m_Assets = std::make_unique<Engine::AssetDatabase>(
-            Engine::AssetDatabase::Load(ResolveAssetsDir(m_Options.m_AssetsDir)));
+        m_Assets = std::make_unique<Engine::AssetDatabase>(Engine::AssetDatabase::Load(assetsDir));
         m_Scene = std::make_unique<Engine::Scene>();
         Brelto::Tidewake::Game::GameScene::Build(*m_Scene, *m_Assets);
         m_Scene->Activate();

@@ -279,9 +279,9 @@ bool WritePicture(const NauticalController& nautical, const std::string& path, s
 int RunPolarCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
-    if (auto unknown = options.Unknown({"--out"}, {"--csv"}))
+    if (auto unknown = options.Problem({"--out"}, {"--csv"}))
     {
-        std::cerr << "tidewake polar: unknown option \"" << *unknown << "\"\n" << USAGE;
+        std::cerr << "tidewake polar: " << *unknown << "\n" << USAGE;
         return 2;
     }
     const auto out = options.Value("--out");

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -70,7 +71,8 @@ std::optional<float> ToFloat(const std::string& text)
 {
     float value = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
+    // "inf" and "nan" parse as floats but make no sense as seconds or pixels: a wait would never end.
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
     {
         return std::nullopt;
     }
@@ -161,7 +163,13 @@ std::string CheckCommand(const ScriptRunner::Command& command)
 
 std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file, std::string& error)
 {
-    std::ifstream stream(file);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored))
+    {
+        error = "the script " + file.string() + " is a folder, not a file";
+        return std::nullopt;
+    }
+    std::ifstream stream(file, std::ios::binary);
     if (!stream)
     {
         error = "cannot read the script " + file.string();
@@ -180,7 +188,9 @@ std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file
 std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, std::string& error)
 {
     std::vector<Command> commands;
-    std::istringstream lines(text);
+    // Editors on some systems start a text file with a byte-order mark; it is not part of the first line.
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    std::istringstream lines(text.starts_with(BYTE_ORDER_MARK) ? text.substr(BYTE_ORDER_MARK.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(lines, line))

@@ -26,6 +26,7 @@
 #include "game/Interfaces/OverviewPopup.h"
 #include "game/Interfaces/ProfilPopup.h"
 #include "game/Interfaces/SOSPopup.h"
+#include "game/Interfaces/SaveNoticeBanner.h"
 #include "game/Interfaces/ScreenTransition.h"
 #include "game/Interfaces/StyleSheet.h"
 #include "game/Interfaces/WinCanvas.h"
@@ -67,6 +68,7 @@ const InterfaceBuilder::Layout LAYOUTS[] = {
     &ScreenTransition::BuildLayout,
     &WorldTransition::BuildLayout,
     &LevelTransition::BuildLayout,
+    &SaveNoticeBanner::BuildLayout,
 };
 } // namespace
 
