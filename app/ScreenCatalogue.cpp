@@ -1,6 +1,8 @@
 #include "app/ScreenCatalogue.h"
 
 #include "app/ScreenStage.h"
+#include "game/Data/SaveManager.h"
+#include "game/Data/SaveMissionManager.h"
 
 namespace Tidewake::App
 {
@@ -93,6 +95,17 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"Win", HangarCanvas(CanvasType::Win)},
         {"Lose", HangarCanvas(CanvasType::Lose)},
         {"ProfilPopup", FromHangar("tap ProfilButton\nwait 1\n")},
+        {"ProfilPictures", FromHangar("tap ProfilButton\nwait 1\ntap OpenPictureButton\nwait 0.5\n")},
+        {"ProfilLanguages", FromHangar("tap ProfilButton\nwait 1\ntap OpenFlagButton\nwait 0.5\n")},
+        {"ProfilTerms", FromHangar("tap ProfilButton\nwait 1\ntap OpenGTUButton\nwait 0.5\n")},
+        {"MissionWon",
+         [](ScreenStage& stage)
+         {
+             stage.StartInHangar();
+             stage.Play("tap MissionButton\nwait 1\nexpect-screen Mission\n");
+             Brelto::Tidewake::Data::SaveManager::Instance()->_SaveMissionManager()->SetMissionToValidated(0);
+             stage.Play("tap CloseButton\nwait 1\ntap MissionButton\nwait 1\nexpect-screen Mission\n");
+         }},
         {"ManualPopup", FromHangar("tap ManualButton\nwait 1\n")},
         {"InformationPopup", HangarPopup(PopupType::Information)},
         {"GeneralShopPopup", HangarPopup(PopupType::GeneralShop)},
