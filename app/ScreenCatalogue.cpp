@@ -3,6 +3,7 @@
 #include "app/ScreenStage.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SaveMissionManager.h"
+#include "game/Data/SaveTutorialManager.h"
 
 namespace Tidewake::App
 {
@@ -113,6 +114,36 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"OverviewPopup", HangarPopup(PopupType::Overview)},
         {"ChangeBoatNamePopup", HangarPopup(PopupType::ChangeBoatName)},
         {"SOSPopup", HangarPopup(PopupType::SOS)},
+        {"TutorialWelcome",
+         [](ScreenStage& stage)
+         {
+             stage.Start();
+             stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\n");
+         }},
+        {"TutorialFirstBoat",
+         [](ScreenStage& stage)
+         {
+             stage.Start();
+             stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\ntap NextMessageButton\nwait 1\n");
+         }},
+        {"TutorialMaintenance",
+         [](ScreenStage& stage)
+         {
+             stage.SaveFleet();
+             stage.SaveGame([](Brelto::Tidewake::Data::SaveManager& save)
+                            { save._SaveTutorialManager()->ChangeTutorialOrderID(2); });
+             stage.Start();
+             stage.Play("wait 3\nwait 2\n");
+         }},
+        {"TutorialImprovement",
+         [](ScreenStage& stage)
+         {
+             stage.SaveFleet();
+             stage.SaveGame([](Brelto::Tidewake::Data::SaveManager& save)
+                            { save._SaveTutorialManager()->ChangeTutorialOrderID(3); });
+             stage.Start();
+             stage.Play("wait 3\nwait 2\n");
+         }},
         {"GalleryWidgets", Gallery(Page::Widgets)},
         {"GalleryTexts", Gallery(Page::Texts)},
         {"GalleryList", Gallery(Page::List)},

@@ -13,6 +13,7 @@
 #include "game/Game/LibraryManager.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/LayoutKit.h"
+#include "game/Tutorial/TutorialManager.h"
 
 namespace Tidewake::App
 {
@@ -103,6 +104,10 @@ void ScreenStage::SaveFleet()
                 player->AddPlayerLevel();
             }
             player->AddPlayerExperience(620);
+            if (auto* tutorial = Brelto::Tidewake::Tutorial::TutorialManager::Instance())
+            {
+                tutorial->MarkAllPlayed();
+            }
         });
 }
 
