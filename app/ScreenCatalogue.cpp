@@ -3,7 +3,9 @@
 #include "app/ScreenStage.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
+#include "game/Data/SaveMissionManager.h"
 #include "game/Data/SavePlayerManager.h"
+#include "game/Data/SaveTutorialManager.h"
 
 namespace Tidewake::App
 {
@@ -146,12 +148,53 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"Win", HangarCanvas(CanvasType::Win)},
         {"Lose", HangarCanvas(CanvasType::Lose)},
         {"ProfilPopup", FromHangar("tap ProfilButton\nwait 1\n")},
+        {"ProfilPictures", FromHangar("tap ProfilButton\nwait 1\ntap OpenPictureButton\nwait 0.5\n")},
+        {"ProfilLanguages", FromHangar("tap ProfilButton\nwait 1\ntap OpenFlagButton\nwait 0.5\n")},
+        {"ProfilTerms", FromHangar("tap ProfilButton\nwait 1\ntap OpenGTUButton\nwait 0.5\n")},
+        {"MissionWon",
+         [](ScreenStage& stage)
+         {
+             stage.StartInHangar();
+             stage.Play("tap MissionButton\nwait 1\nexpect-screen Mission\n");
+             Brelto::Tidewake::Data::SaveManager::Instance()->_SaveMissionManager()->SetMissionToValidated(0);
+             stage.Play("tap CloseButton\nwait 1\ntap MissionButton\nwait 1\nexpect-screen Mission\n");
+         }},
         {"ManualPopup", FromHangar("tap ManualButton\nwait 1\n")},
         {"InformationPopup", HangarPopup(PopupType::Information)},
         {"DestinationPopup", HangarPopup(PopupType::Destination)},
         {"OverviewPopup", HangarPopup(PopupType::Overview)},
         {"ChangeBoatNamePopup", HangarPopup(PopupType::ChangeBoatName)},
         {"SOSPopup", HangarPopup(PopupType::SOS)},
+        {"TutorialWelcome",
+         [](ScreenStage& stage)
+         {
+             stage.Start();
+             stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\n");
+         }},
+        {"TutorialFirstBoat",
+         [](ScreenStage& stage)
+         {
+             stage.Start();
+             stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\ntap NextMessageButton\nwait 1\n");
+         }},
+        {"TutorialMaintenance",
+         [](ScreenStage& stage)
+         {
+             stage.SaveFleet();
+             stage.SaveGame([](Brelto::Tidewake::Data::SaveManager& save)
+                            { save._SaveTutorialManager()->ChangeTutorialOrderID(2); });
+             stage.Start();
+             stage.Play("wait 3\nwait 2\n");
+         }},
+        {"TutorialImprovement",
+         [](ScreenStage& stage)
+         {
+             stage.SaveFleet();
+             stage.SaveGame([](Brelto::Tidewake::Data::SaveManager& save)
+                            { save._SaveTutorialManager()->ChangeTutorialOrderID(3); });
+             stage.Start();
+             stage.Play("wait 3\nwait 2\n");
+         }},
         {"GalleryWidgets", Gallery(Page::Widgets)},
         {"GalleryTexts", Gallery(Page::Texts)},
         {"GalleryList", Gallery(Page::List)},
