@@ -3,13 +3,16 @@
 #include "Support/TempFolder.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "game/Boats/BoatScriptableObject.h"
+#include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SavePlayerManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Interfaces/GeneralShopSoftScriptableObject.h"
 #include "game/Journeys/JourneyScriptableObject.h"
+#include "game/Tutorial/TutorialManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -62,6 +65,14 @@ protected:
         save._SavePlayerManager()->SetGTUVersion(Game::LibraryManager::Instance()->m_GTUANDPPVersion);
         work(save);
     }
+    // A player past the tutorial, with a first boat.
+    static void OwnFirstBoat(Data::SaveManager& save)
+    {
+        Tutorial::TutorialManager::Instance()->MarkAllPlayed();
+        const int boat = Game::LibraryManager::Instance()->m_BoatScriptableObjects.front()->Id();
+        save._SaveBoatManager()->AddBoat(boat);
+        save._SaveBoatManager()->SetBoatID(boat);
+    }
     static std::vector<int> OwnedBoats(const nlohmann::json& prefs)
     {
         std::vector<int> owned;
@@ -80,37 +91,54 @@ protected:
 const char* UNTICK_ALL_BUT_LAGOON = "tap 328 856\ntap 752 856\ntap 752 976\ntap 328 1096\ntap 752 1096\n"
                                     "tap 328 1216\ntap 752 1216\n";
 
-TEST_F(ShopScenario, ANewPlayerFiltersTheBoatShopToOneBrandAndBackAndBuysTheFirstBoatWithTheGrant)
+TEST_F(ShopScenario, ANewPlayerFiltersTheBoatShopToOneBrandAndBackAndBuysABoatWithTheGrant)
 {
-    int firstBoat = -1;
-    int firstPrice = 0;
+    // The grant pays the first boat of the shop; of the two Lagoons the first costs more, the second less.
+    int grant = 0;
+    std::vector<const Boats::BoatScriptableObject*> lagoons;
     WithSavedGame(
         [&](Data::SaveManager&)
         {
+            std::vector<const Boats::BoatScriptableObject*> shop;
             for (const auto& boat : Game::LibraryManager::Instance()->m_BoatScriptableObjects)
             {
-                if (boat->PositionId() == 0)
+                if (boat->IsAccessInBoatShop())
                 {
-                    firstBoat = boat->Id();
-                    firstPrice = boat->SoftPrice();
+                    shop.push_back(boat.get());
+                }
+            }
+            std::sort(shop.begin(), shop.end(),
+                      [](const auto* a, const auto* b) { return a->PositionId() < b->PositionId(); });
+            grant = shop.front()->SoftPrice();
+            for (const auto* boat : shop)
+            {
+                if (boat->_BoatBrand() == Data::BoatBrand::Lagoon)
+                {
+                    lagoons.push_back(boat);
                 }
             }
         });
+    ASSERT_EQ(lagoons.size(), 2u);
+    ASSERT_GT(lagoons[0]->SoftPrice(), grant);
+    ASSERT_LE(lagoons[1]->SoftPrice(), grant);
     const auto run =
         Play("shop", std::string("wait 3\nexpect-screen Hangar\ntap PlayButton\nwait 1\n"
                                  "expect-screen BoatShop\ntap FilterButton\nwait 0.5\n") +
                          UNTICK_ALL_BUT_LAGOON +
                          "tap ValidateButton\nwait 0.6\n"
                          "tap SoftBuyButton\nwait 0.3\n"
+                         "drag 860 760 220 760 0.4\nwait 1\n"
+                         "tap SoftBuyButton\nwait 0.6\n"
                          "tap FilterButton\nwait 0.5\ntap ResetButton 1\ntap CloseFilterButton\nwait 0.5\n"
                          "tap SoftBuyButton\nwait 0.6\nexpect-screen BoatShop\n"
                          "tap CloseButton\nwait 1.2\nexpect-screen Hangar\n");
     ASSERT_EQ(run.m_Status, 0) << run.m_Output;
     const auto prefs = Prefs();
-    EXPECT_EQ(OwnedBoats(prefs), std::vector<int>{firstBoat})
-        << "the Lagoon shown by the filter costs more than the grant: only the first boat was bought";
-    EXPECT_EQ(prefs["PlayerSoftCurrency"], 0) << "the grant paid exactly " << firstPrice;
-    EXPECT_EQ(prefs["BoatID"], firstBoat) << "the hangar opens on the new boat";
+    EXPECT_EQ(OwnedBoats(prefs), std::vector<int>{lagoons[1]->Id()})
+        << "the dear Lagoon and, after the reset, the first boat were refused: only the second Lagoon was "
+           "bought";
+    EXPECT_EQ(prefs["PlayerSoftCurrency"], grant - lagoons[1]->SoftPrice());
+    EXPECT_EQ(prefs["BoatID"], lagoons[1]->Id()) << "the hangar opens on the new boat";
 }
 
 TEST_F(ShopScenario, APlayerWithDiamondsBuysACoinPackAndIsRefusedWhatTheDiamondsOrTheStoreCannotPay)
@@ -120,6 +148,7 @@ TEST_F(ShopScenario, APlayerWithDiamondsBuysACoinPackAndIsRefusedWhatTheDiamonds
     WithSavedGame(
         [&](Data::SaveManager& save)
         {
+            OwnFirstBoat(save);
             save._SavePlayerManager()->SetHardCurrency(30);
             save._SavePlayerManager()->SetSoftCurrency(250);
             const auto& coins =
@@ -152,6 +181,7 @@ TEST_F(ShopScenario, APlayerWithEnoughVoyagesOpensTheNextZoneAndItsJourneysOpen)
     WithSavedGame(
         [&](Data::SaveManager& save)
         {
+            OwnFirstBoat(save);
             for (int voyage = 0; voyage < 5; ++voyage)
             {
                 save._SaveJourneyManager()->AddJourneyCount();
