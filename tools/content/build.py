@@ -260,8 +260,8 @@ ACCESSORY_FIGURES = {  # wind resistance, current resistance, wear years, repair
 }
 
 
-def build_boat(spec):
-    model, brand, hull, feet, coins, diamonds, shop, position, version, sail, engine, fuel, comfort = spec
+def build_boat(row):
+    model, brand, hull, feet, coins, diamonds, shop, position, version, sail, engine, fuel, comfort = row
     premium = coins >= 150000
     pf = coins / 60000
     boat_name = "Boat_" + model
@@ -509,8 +509,8 @@ def write_localization():
     for c in places.COUNTRIES:
         en["Country_" + c[0]] = c[6]
         fr["Country_" + c[0]] = c[7]
-    for spec in BOATS:
-        e, f = boat_texts(spec)
+    for row in BOATS:
+        e, f = boat_texts(row)
         en.update(e)
         fr.update(f)
     e, f = element_texts()
@@ -533,8 +533,8 @@ def main():
     build_tables()
     journeys = build_journeys()
     boats, mission_boats = [], []
-    for spec in BOATS:
-        name, shop = build_boat(spec)
+    for row in BOATS:
+        name, shop = build_boat(row)
         boats.append(name)
         if not shop:
             mission_boats.append(name)

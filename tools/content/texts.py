@@ -115,8 +115,8 @@ def french(text):
     return text
 
 
-def boat_texts(spec):
-    model = spec[0]
+def boat_texts(row):
+    model = row[0]
     name, en, fr = BOATS[model]
     return ({f"Boat_{model}_Name": name, f"Boat_{model}_Description": en},
             {f"Boat_{model}_Name": name, f"Boat_{model}_Description": french(fr)})
