@@ -49,6 +49,8 @@ TEST(FrenchTextTest, EveryStringIsTypesetTheFrenchWay)
         }
         EXPECT_EQ(text.find('\''), std::string::npos) << key << ": the apostrophe is ’ in \"" << text << "\"";
         EXPECT_EQ(text.find("Réglages"), std::string::npos) << key << ": the settings are \"Paramètres\"";
+        EXPECT_EQ(text.find(NO_BREAK + NO_BREAK), std::string::npos)
+            << key << ": one space is enough in \"" << text << "\"";
     }
 }
 
