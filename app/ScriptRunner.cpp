@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -157,6 +158,10 @@ std::string CheckCommand(const ScriptRunner::Command& command)
     {
         return args.empty() ? "" : "quit takes no argument";
     }
+    if (name == "monkey")
+    {
+        return args.size() == 2 && ToInt(args[0]) && ToInt(args[1]) ? "" : "monkey wants ACTIONS SEED";
+    }
     return "unknown command '" + name + "'";
 }
 } // namespace
@@ -251,6 +256,19 @@ bool ScriptRunner::BeforeUpdate(Engine::Scene& scene, Engine::Input& input)
         m_FramesToWait = 1;
         return true;
     }
+    if (m_Monkey)
+    {
+        if (!m_Monkey->IsDone())
+        {
+            const MonkeyPlayer::Pause pause = m_Monkey->Act(scene, input);
+            m_FramesToWait = pause.m_Frames;
+            m_SecondsToWait = pause.m_Seconds;
+            m_WaitGesture = pause.m_Gesture;
+            return true;
+        }
+        std::cerr << m_Monkey->Summary() << "\n";
+        m_Monkey.reset();
+    }
     Advance(scene, input);
     return !m_Finished;
 }
@@ -344,8 +362,14 @@ void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)
             m_Finished = true;
             return;
         }
+        if (command.m_Name == "monkey")
+        {
+            m_Monkey.emplace(*ToInt(args[0]), static_cast<std::uint32_t>(*ToInt(args[1])));
+            return;
+        }
     }
-    if (m_Next >= m_Commands.size() && !m_PendingScreenshot && m_FramesToWait == 0 && m_SecondsToWait <= 0.0f)
+    if (m_Next >= m_Commands.size() && !m_PendingScreenshot && !m_Monkey && m_FramesToWait == 0 &&
+        m_SecondsToWait <= 0.0f)
     {
         m_Finished = true;
     }

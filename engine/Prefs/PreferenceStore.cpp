@@ -170,6 +170,19 @@ std::optional<PreferenceValue> ReadRow(sqlite3_stmt* select, const std::string& 
     return std::nullopt;
 }
 
+bool HasPrefsTable(sqlite3* database)
+{
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';",
+                           -1, &query, nullptr) != SQLITE_OK)
+    {
+        return false;
+    }
+    const bool found = sqlite3_step(query) == SQLITE_ROW;
+    sqlite3_finalize(query);
+    return found;
+}
+
 bool ReadAll(sqlite3* database, std::map<std::string, PreferenceValue>& values, std::string& error,
              std::map<std::string, PreferenceValue>* corrected = nullptr)
 {
@@ -318,7 +331,15 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenToRead(const s
         return std::unique_ptr<SqlitePreferenceStore>(
             new SqlitePreferenceStore(file, std::move(handles), {}));
     }
-    const int openCode = sqlite3_open_v2(file.c_str(), &handles->m_Database, SQLITE_OPEN_READONLY, nullptr);
+    // Reading a saved game whose writer was killed replays its write-ahead log, which needs write access;
+    // the content is never changed. A file that cannot be written is read as it is.
+    int openCode = sqlite3_open_v2(file.c_str(), &handles->m_Database, SQLITE_OPEN_READWRITE, nullptr);
+    if (openCode != SQLITE_OK)
+    {
+        sqlite3_close(handles->m_Database);
+        handles->m_Database = nullptr;
+        openCode = sqlite3_open_v2(file.c_str(), &handles->m_Database, SQLITE_OPEN_READONLY, nullptr);
+    }
     std::map<std::string, PreferenceValue> values;
     std::string error;
     if (openCode != SQLITE_OK)
@@ -328,7 +349,13 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenToRead(const s
     else
     {
         sqlite3_busy_timeout(handles->m_Database, 2000);
-        ReadAll(handles->m_Database, values, error);
+        // A game killed while creating its store leaves a database without the table yet: an empty store.
+        if (Execute(handles->m_Database,
+                    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';", error) &&
+            HasPrefsTable(handles->m_Database))
+        {
+            ReadAll(handles->m_Database, values, error);
+        }
     }
     if (!error.empty())
     {

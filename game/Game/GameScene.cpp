@@ -204,9 +204,11 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     // The clips are synthesized by the build into sounds/, next to the assets folder.
     audio.Load(assets, assets.Root().parent_path() / "sounds");
     auto& notifications = AddManager<NotificationsManager>(scene, "NotificationsManager");
+    notifications.Load(assets);
     auto& localization = AddManager<Tools::LocalizationManager>(scene, "LocalizationManager");
     Tools::LocalizationManager::LoadTables(assets);
     auto& review = AddManager<StoreReviewManager>(scene, "StoreReviewManager");
+    review.Load(assets);
     auto& services = AddManager<GameServicesManager>(scene, "GameServicesManager");
     auto& hours = AddManager<TotalHoursController>(scene, "TotalHoursController");
     AddManager<Tutorial::TutorialManager>(scene, "TutorialManager");

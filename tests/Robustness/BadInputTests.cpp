@@ -312,6 +312,13 @@ TEST(BadInput, TheCommandLineRefusesWhatItCannotUse)
     EXPECT_EQ(std::filesystem::file_size(data / "prefs.sqlite3"), 4096u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 1);
 
+    // A game killed while it created its store leaves a database without the table: an empty saved game.
+    TestSupport::TempFolder killed;
+    Sql(killed / "prefs.sqlite3", "PRAGMA user_version = 1;");
+    const auto empty = RunGame("prefs --data-dir " + Quoted(killed.Path()), false);
+    EXPECT_EQ(empty.m_Status, 0);
+    EXPECT_EQ(nlohmann::json::parse(empty.m_Output), nlohmann::json::object());
+
     struct Case
     {
         std::string m_Arguments;
