@@ -46,6 +46,9 @@ TEST(FrenchTextTest, EveryStringIsTypesetTheFrenchWay)
                                 (i >= 3 && text.compare(i - 3, 3, NARROW_NO_BREAK) == 0);
             EXPECT_TRUE(spaced) << key << ": \"" << c << "\" needs a no-break space before it in \"" << text << "\"";
         }
+        EXPECT_EQ(text.find(NO_BREAK + NO_BREAK), std::string::npos)
+            << key << ": one no-break space in \"" << text << "\"";
+        EXPECT_EQ(text.find(" " + NO_BREAK), std::string::npos) << key << ": one space in \"" << text << "\"";
         EXPECT_EQ(text.find('\''), std::string::npos) << key << ": the apostrophe is ’ in \"" << text << "\"";
         EXPECT_EQ(text.find("Réglages"), std::string::npos) << key << ": the settings are \"Paramètres\"";
     }
