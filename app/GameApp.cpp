@@ -1,11 +1,13 @@
 #include "app/GameApp.h"
 
 #include "app/InterfaceInput.h"
+#include "app/LocalServices.h"
 #include "app/PreferenceFile.h"
 #include "app/ScriptRunner.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/PlatformError.h"
+#include "engine/Services/Notifications.h"
 #include "engine/Services/Screen.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/Canvas.h"
@@ -51,6 +53,7 @@ int GameApp::Start(std::string& error)
                                      : std::string());
         return EXIT_BAD_DATA;
     }
+    InstallLocalServices(ResolveDataDir(m_Options.m_DataDir), m_Options.m_Headless);
     try
     {
         m_Assets = std::make_unique<Engine::AssetDatabase>(Engine::AssetDatabase::Load(assetsDir));
@@ -76,6 +79,8 @@ void GameApp::Frame(float realSeconds)
         m_Scene->FixedUpdate();
     }
     m_Scene->Update(Engine::Time::DeltaTime());
+    // Reminders come due while the game runs in the background too.
+    Engine::Notifications::Backend().Update(Engine::DateTime::Now());
 }
 
 void GameApp::Pause(bool pause)

@@ -1,3 +1,4 @@
+#include "app/AnalyticsCommand.h"
 #include "app/CheckDataCommand.h"
 #include "app/CommandLine.h"
 #include "app/ForecastCommand.h"
@@ -24,7 +25,7 @@ const std::map<std::string, Command>& Commands()
         {"prefs", Tidewake::App::RunPrefsCommand},     {"forecast", Tidewake::App::RunForecastCommand},
         {"polar", Tidewake::App::RunPolarCommand},     {"check-data", Tidewake::App::RunCheckDataCommand},
         {"gallery", Tidewake::App::RunGalleryCommand}, {"grant", Tidewake::App::RunGrantCommand},
-        {"screens", Tidewake::App::RunScreensCommand},
+        {"screens", Tidewake::App::RunScreensCommand}, {"analytics", Tidewake::App::RunAnalyticsCommand},
     };
     return commands;
 }
@@ -41,7 +42,8 @@ void PrintUsage()
            "       tidewake check-data [--assets DIR]\n"
            "       tidewake gallery --out DIR\n"
            "       tidewake grant boat ID | coins N | diamonds N | tokens N [--data-dir DIR]\n"
-           "       tidewake screens --out DIR [--lang en|fr|all] [--size WxH] [--only NAME,...]\n";
+           "       tidewake screens --out DIR [--lang en|fr|all] [--size WxH] [--only NAME,...]\n"
+           "       tidewake analytics [--data-dir DIR]\n";
 }
 } // namespace
 

@@ -6,8 +6,12 @@
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/PlatformError.h"
 #include "engine/UI/UIRenderer.h"
+#include "game/Game/GameIdentity.h"
 #include "game/Interfaces/Style.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -62,19 +66,34 @@ std::string Escaped(const std::string& text)
     return out;
 }
 
+// "#RRGGBB" of a colour of the style sheet.
+std::string Css(Engine::Color color)
+{
+    char text[8];
+    const auto byte = [](float channel)
+    {
+        return static_cast<int>(std::lround(channel * 255.0f));
+    };
+    std::snprintf(text, sizeof(text), "#%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b));
+    return text;
+}
+
 bool WriteContactSheet(const std::filesystem::path& file, const std::vector<std::string>& languages,
                        const std::vector<ScreenShot>& shots, glm::ivec2 size)
 {
     std::ofstream html(file);
-    html << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-            "<title>Tidewake screens</title>\n<style>\n"
-            "body{font-family:sans-serif;background:#0B3C5D;color:#FFFFFF;margin:24px}\n"
-            "section{display:flex;flex-wrap:wrap;gap:16px}\n"
-            "figure{margin:0;background:#F4EBD6;color:#0B3C5D;border-radius:16px;padding:8px;width:"
-         << size.x / 4 + 16
-         << "px}\nimg{width:100%;border-radius:8px;display:block}\n"
-            "figcaption{font-weight:bold;padding:8px 4px 0}\n.failed{background:#FF6B5B;color:#FFFFFF}\n"
-            "</style>\n</head>\n<body>\n<h1>Tidewake screens</h1>\n";
+    using namespace Brelto::Tidewake::Interfaces;
+    html
+        << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
+        << Brelto::Tidewake::Game::GameIdentity::NAME << " screens</title>\n<style>\n"
+        << "body{font-family:sans-serif;background:" << Css(Style::DEEP_SEA) << ";color:" << Css(Style::FOAM)
+        << ";margin:24px}\nsection{display:flex;flex-wrap:wrap;gap:16px}\n"
+        << "figure{margin:0;background:" << Css(Style::SAND) << ";color:" << Css(Style::DEEP_SEA)
+        << ";border-radius:16px;padding:8px;width:" << std::max(size.x / 4, 240) + 16 << "px}\n"
+        << "img{width:100%;border-radius:8px;display:block}\nfigcaption{font-weight:bold;padding:8px 4px 0}\n"
+        << ".failed{background:" << Css(Style::CORAL) << ";color:" << Css(Style::FOAM) << "}\n"
+        << "</style>\n</head>\n<body>\n<h1>" << Brelto::Tidewake::Game::GameIdentity::NAME
+        << " screens</h1>\n";
     for (const std::string& language : languages)
     {
         html << "<h2>" << Escaped(language) << "</h2>\n<section>\n";
