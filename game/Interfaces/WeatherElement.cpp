@@ -1,0 +1,16 @@
+#include "game/Interfaces/WeatherElement.h"
+
+#include "engine/UI/Image.h"
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+void WeatherElement::Initialization(const std::string& sprite)
+{
+    if (auto* image = m_Image.Get())
+    {
+        image->m_Sprite = sprite;
+    }
+}
+
+} // namespace Brelto::Tidewake::Interfaces
