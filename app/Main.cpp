@@ -6,6 +6,7 @@
 #include "app/GrantCommand.h"
 #include "app/PolarCommand.h"
 #include "app/PrefsCommand.h"
+#include "app/ScreensCommand.h"
 
 #include <functional>
 #include <iostream>
@@ -22,7 +23,8 @@ const std::map<std::string, Command>& Commands()
     static const std::map<std::string, Command> commands{
         {"prefs", Tidewake::App::RunPrefsCommand},     {"forecast", Tidewake::App::RunForecastCommand},
         {"polar", Tidewake::App::RunPolarCommand},     {"check-data", Tidewake::App::RunCheckDataCommand},
-        {"gallery", Tidewake::App::RunGalleryCommand}, {"grant", Tidewake::App::RunGrantCommand},
+        {"gallery", Tidewake::App::RunGalleryCommand}, {"screens", Tidewake::App::RunScreensCommand},
+        {"grant", Tidewake::App::RunGrantCommand},
     };
     return commands;
 }
@@ -38,6 +40,7 @@ void PrintUsage()
            "       tidewake polar [--out FILE.png] [--csv]\n"
            "       tidewake check-data [--assets DIR]\n"
            "       tidewake gallery --out DIR\n"
+           "       tidewake screens --out DIR [--lang en|fr|all] [--size WxH] [--only NAME,...]\n"
            "       tidewake grant boat ID | coins N | diamonds N | tokens N [--data-dir DIR]\n";
 }
 } // namespace

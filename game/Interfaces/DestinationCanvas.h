@@ -16,6 +16,7 @@ class GameObject;
 namespace Brelto::Tidewake::Interfaces
 {
 
+class LayoutKit;
 class DestinationElement;
 class DestinationPopup;
 class NavigationWindow;
@@ -25,6 +26,9 @@ class NavigationWindow;
 class DestinationCanvas : public BaseInterface
 {
 public:
+    // Lays the screen out with the kit (in DestinationCanvasLayout.cpp) and registers it.
+    static void BuildLayout(LayoutKit& kit);
+
     ElementRows<DestinationElement> m_DestinationElements;
     Engine::Ref<NavigationWindow> m_NavigationWindow;
     Engine::Ref<Engine::GameObject> m_DestinationRoot;

@@ -7,6 +7,7 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
+class LayoutKit;
 class RequirementElement;
 
 // A journey that is still locked, with what unlocks it: level, miles sailed, voyages made, zone and the
@@ -14,6 +15,9 @@ class RequirementElement;
 class DestinationPopup : public BaseInterfacePopup
 {
 public:
+    // Lays the screen out with the kit (in DestinationPopupLayout.cpp) and registers it.
+    static void BuildLayout(LayoutKit& kit);
+
     Engine::Ref<RequirementElement> m_RequirementLevel;
     Engine::Ref<RequirementElement> m_RequirementDistance;
     Engine::Ref<RequirementElement> m_RequirementJourney;

@@ -14,6 +14,7 @@ class GameObject;
 namespace Brelto::Tidewake::Interfaces
 {
 
+class LayoutKit;
 class ConditionCanvas;
 class InGameTransition;
 class LevelFooterController;
@@ -26,6 +27,9 @@ class MainActionController;
 class LevelCanvas : public BaseInterface
 {
 public:
+    // Lays the screen out with the kit (in LevelCanvasLayout.cpp) and registers it.
+    static void BuildLayout(LayoutKit& kit);
+
     Engine::Ref<Engine::GameObject> m_InGameContent;
     Engine::Ref<InGameTransition> m_ShowInGameTransition;
     Engine::Ref<InGameTransition> m_HideInGameTransition;

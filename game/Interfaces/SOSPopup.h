@@ -6,11 +6,16 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
+class LayoutKit;
+
 // The call for rescue to confirm. A voyage that ends while it is open (arrived, or already rescued)
 // closes it.
 class SOSPopup : public BaseInterfacePopup
 {
 public:
+    // Lays the screen out with the kit (in SOSPopupLayout.cpp) and registers it.
+    static void BuildLayout(LayoutKit& kit);
+
     void Show() override;
     void Hide() override;
 
