@@ -13,10 +13,7 @@ void AccessoryElement::Initialize(const Elements::ElementScriptableObject* eleme
 {
     m_Element = element;
     Store(0.0f, wear, weatherKnotResistanceMax, currentKnotResistanceMax, maintenanceValue, id);
-    if (auto* name = m_Name.Get(); name != nullptr && element != nullptr)
-    {
-        name->m_Text = Engine::Localization::Instance().GetString(element->m_ElementGlobalData.m_TitleKey);
-    }
+    ShowName(element);
     ResetElement();
 }
 

@@ -20,7 +20,6 @@ namespace Brelto::Tidewake::Interfaces
 class AccessoryElement : public Element
 {
 public:
-    Engine::Ref<Engine::UI::Text> m_Name;
 
     void Initialize(const Elements::ElementScriptableObject* element, float wear, float weatherKnotResistanceMax,
                     float currentKnotResistanceMax, double maintenanceValue, int id);

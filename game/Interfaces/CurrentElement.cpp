@@ -1,4 +1,5 @@
 #include "game/Interfaces/CurrentElement.h"
+#include "game/Interfaces/SpriteNames.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -17,7 +18,7 @@ void CurrentElement::ManageVisual(const std::string& sprite, float power, float 
 {
     if (auto* image = m_Image.Get())
     {
-        image->m_Sprite = sprite;
+        image->m_Sprite = SpriteNames::Of(sprite);
         image->GetGameObject().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, angle});
     }
     if (auto* background = m_Background.Get())

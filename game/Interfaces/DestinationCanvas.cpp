@@ -172,14 +172,16 @@ void DestinationCanvas::DestinationElement_OnUnlockButtonClicked(int destination
 void DestinationCanvas::DestinationElement_OnLockButtonClicked(
     const Journeys::JourneyScriptableObject::RequirementData& requirement)
 {
-    if (auto* popup = m_DestinationPopup.Get())
+    auto* interfaces = InterfaceManager::Instance();
+    if (interfaces == nullptr)
+    {
+        return;
+    }
+    if (auto* popup = dynamic_cast<DestinationPopup*>(interfaces->GetPopup(Data::PopupType::Destination)))
     {
         popup->Initialization(requirement);
     }
-    if (auto* interfaces = InterfaceManager::Instance())
-    {
-        interfaces->OpenPopup(Data::PopupType::Destination);
-    }
+    interfaces->OpenPopup(Data::PopupType::Destination);
 }
 
 void DestinationCanvas::CloseNavigationButton_OnButtonClicked()

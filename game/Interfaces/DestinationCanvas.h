@@ -18,7 +18,6 @@ namespace Brelto::Tidewake::Interfaces
 
 class LayoutKit;
 class DestinationElement;
-class DestinationPopup;
 class NavigationWindow;
 
 // The journeys from the harbour where the current boat lies, each open or locked (and why), and, once one
@@ -33,7 +32,6 @@ public:
     Engine::Ref<NavigationWindow> m_NavigationWindow;
     Engine::Ref<Engine::GameObject> m_DestinationRoot;
     Engine::Ref<Engine::GameObject> m_NavigationRoot;
-    Engine::Ref<DestinationPopup> m_DestinationPopup;
 
     void Show() override;
     void Hide() override;

@@ -1,6 +1,9 @@
 #include "game/Interfaces/Element.h"
 
+#include "engine/Services/Localization.h"
 #include "engine/Time/Time.h"
+#include "engine/UI/Text.h"
+#include "game/Elements/ElementScriptableObject.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/CurrentManager.h"
 #include "game/Gameplay/NauticalManager.h"
@@ -22,6 +25,14 @@ void Element::ShowGauge()
     if (auto* gauge = m_GaugeWearInGameVisual.Get())
     {
         gauge->Initialization(static_cast<float>(m_MaintenanceValue), 1.0f);
+    }
+}
+
+void Element::ShowName(const Elements::ElementScriptableObject* element)
+{
+    if (auto* name = m_Name.Get(); name != nullptr && element != nullptr)
+    {
+        name->m_Text = Engine::Localization::Instance().GetString(element->m_ElementGlobalData.m_TitleKey);
     }
 }
 

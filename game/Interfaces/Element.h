@@ -3,6 +3,15 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
 
+namespace Engine::UI
+{
+class Text;
+}
+namespace Brelto::Tidewake::Elements
+{
+class ElementScriptableObject;
+}
+
 namespace Brelto::Tidewake::Interfaces
 {
 
@@ -18,6 +27,8 @@ public:
     static constexpr float TIME_YEAR_SECOND = 31536000.0f;
 
     Engine::Ref<GaugeWearInGameVisual> m_GaugeWearInGameVisual;
+    // The element's name, where the layout shows one.
+    Engine::Ref<Engine::UI::Text> m_Name;
 
     virtual void Initialization();
     virtual void Stop() {}
@@ -69,6 +80,7 @@ protected:
     // Wind or current against the element's resistances: the rule of the structure and the accessories.
     float ResistanceRatio() const;
     void ShowGauge();
+    void ShowName(const Elements::ElementScriptableObject* element);
 
     bool m_IsActive = false;
     bool m_Lock = true;

@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
 #include "engine/Core/Scene.h"
+#include "engine/UI/RectTransform.h"
 
 #include <functional>
 #include <vector>
@@ -25,6 +26,7 @@ public:
     {
         Engine::GameObject* parent = m_Parent.Get();
         Engine::GameObject& row = m_Scene->CreateGameObject("ElementRow", parent);
+        row.AddComponent<Engine::UI::RectTransform>();
         T& element = row.AddComponent<T>();
         if (m_RowBuilder)
         {

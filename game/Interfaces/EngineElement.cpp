@@ -18,6 +18,7 @@ void EngineElement::Initialize(const Elements::EngineElementScriptableObject* el
                                double maintenanceValue, int id)
 {
     m_EngineElementScriptableObject = element;
+    ShowName(element);
     m_FuelConsumption = fuelConsumption;
     Store(knotSpeed, wear, 0.0f, currentKnotResistanceMax, maintenanceValue, id);
     ResetElement();

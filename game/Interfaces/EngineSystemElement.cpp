@@ -12,6 +12,7 @@ void EngineSystemElement::Initialize(const Elements::ElementScriptableObject* el
                                      int id, float impactedWear)
 {
     m_Element = element;
+    ShowName(element);
     m_EngineLeftElement = engineLeftElement != nullptr ? engineLeftElement->SelfRef<EngineElement>() : nullptr;
     m_EngineRightElement =
         engineRightElement != nullptr ? engineRightElement->SelfRef<EngineElement>() : nullptr;

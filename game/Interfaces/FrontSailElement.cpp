@@ -10,6 +10,7 @@
 #include "game/Interfaces/FrontSailElementButton.h"
 #include "game/Interfaces/MainSailElement.h"
 #include "game/Interfaces/SailFeedback.h"
+#include "game/Interfaces/SpriteNames.h"
 #include "game/Tools/RomanConverter.h"
 
 namespace Brelto::Tidewake::Interfaces
@@ -32,12 +33,9 @@ void FrontSailElement::Initialize(const Elements::AcastillageElementScriptableOb
     }
     if (auto* image = m_Image.Get(); image != nullptr && element != nullptr)
     {
-        image->m_Sprite = element->m_ElementGlobalData.m_Visual;
+        image->m_Sprite = SpriteNames::Of(element->m_ElementGlobalData.m_Visual);
     }
-    if (auto* name = m_Name.Get(); name != nullptr && element != nullptr)
-    {
-        name->m_Text = Engine::Localization::Instance().GetString(element->m_ElementGlobalData.m_TitleKey);
-    }
+    ShowName(element);
     ResetElement();
 }
 

@@ -39,7 +39,6 @@ public:
     Engine::Ref<Engine::GameObject> m_NoActive;
     Engine::Ref<Engine::UI::Image> m_Image;
     Engine::Ref<Engine::UI::Text> m_Rank;
-    Engine::Ref<Engine::UI::Text> m_Name;
     Engine::Ref<FrontSailElementButton> m_FrontSailElementButton;
 
     void Initialize(const Elements::AcastillageElementScriptableObject* element, float knotSpeed, float wear,

@@ -45,6 +45,12 @@ void LevelCanvas::Show()
     m_Subscriptions.push_back(
         LevelGameplayData::OnLevelClosed.Subscribe([this](bool win) { LevelGameplayData_OnLevelClosed(win); }, this));
     m_IsLock = false;
+    // The voyage starts at the same moment as the screen shows, and may have announced its start already.
+    if (const auto* voyage = GetScene().FindObjectOfType<LevelGameplayData>();
+        voyage != nullptr && !voyage->IsLocked() && !voyage->IsFinished())
+    {
+        LevelGameplayData_OnValueInitialized(voyage->MilesValue(), voyage->SpeedValue());
+    }
 }
 
 void LevelCanvas::Hide()
@@ -106,7 +112,7 @@ void LevelCanvas::LevelGameplayData_OnValueInitialized(float miles, float speed)
 {
     if (auto* header = m_LevelHeaderController.Get())
     {
-        header->ManageVisual(miles);
+        header->StartVoyage(miles);
     }
     if (auto* footer = m_LevelFooterController.Get())
     {
@@ -145,7 +151,10 @@ void LevelCanvas::LevelGameplayData_OnFinished(bool win)
 
 void LevelCanvas::LevelGameplayData_OnSendValue(bool win, float travelledDistance, float fuelUsed)
 {
-    ConditionCanvas* canvas = win ? m_WinCanvas.Get() : m_LoseCanvas.Get();
+    auto* interfaces = InterfaceManager::Instance();
+    auto* canvas = interfaces != nullptr ? dynamic_cast<ConditionCanvas*>(interfaces->GetCanvas(
+                                               win ? Data::CanvasType::Win : Data::CanvasType::Lose))
+                                         : nullptr;
     Condition* result = canvas != nullptr ? canvas->m_ResultContent.Get() : nullptr;
     if (result != nullptr)
     {

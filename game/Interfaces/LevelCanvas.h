@@ -15,7 +15,7 @@ namespace Brelto::Tidewake::Interfaces
 {
 
 class LayoutKit;
-class ConditionCanvas;
+class Compass;
 class InGameTransition;
 class LevelFooterController;
 class LevelHeaderController;
@@ -36,8 +36,8 @@ public:
     Engine::Ref<LevelHeaderController> m_LevelHeaderController;
     Engine::Ref<MainActionController> m_MainActionController;
     Engine::Ref<LevelFooterController> m_LevelFooterController;
-    Engine::Ref<ConditionCanvas> m_WinCanvas;
-    Engine::Ref<ConditionCanvas> m_LoseCanvas;
+    // The compass of the top band, which the footer turns.
+    Engine::Ref<Compass> m_CompassTarget;
 
     void Show() override;
     void Hide() override;

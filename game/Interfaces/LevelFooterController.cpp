@@ -13,6 +13,7 @@
 #include "game/Interfaces/ChangeCameraButtonVisual.h"
 #include "game/Interfaces/Compass.h"
 #include "game/Interfaces/NauticalElement.h"
+#include "game/Interfaces/SpriteNames.h"
 #include "game/Interfaces/WeatherElement.h"
 
 #include <cstdio>
@@ -107,7 +108,7 @@ void LevelFooterController::LevelTime_OnTimeSectionFinished(int index)
     {
         if (auto* icon = m_WeatherIcon.Get())
         {
-            icon->m_Sprite = weather->CurrentWeatherBWSprites()[k];
+            icon->m_Sprite = SpriteNames::Of(weather->CurrentWeatherBWSprites()[k]);
         }
         if (auto* element = m_WeatherElement.Get())
         {

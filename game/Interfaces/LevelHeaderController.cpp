@@ -13,21 +13,19 @@ namespace Brelto::Tidewake::Interfaces
 
 void LevelHeaderController::Initialization()
 {
-    m_InitializedSubscription = Gameplay::LevelGameplayData::OnValueInitialized.Subscribe(
-        [this](float miles, float)
-        {
-            m_InitialMeterValue = miles;
-            ManageVisual(miles);
-        },
-        this);
     m_DistanceSubscription =
         Gameplay::LevelGameplayData::OnDistanceValueChanged.Subscribe([this](float miles) { ManageVisual(miles); }, this);
 }
 
 void LevelHeaderController::Stop()
 {
-    m_InitializedSubscription.Reset();
     m_DistanceSubscription.Reset();
+}
+
+void LevelHeaderController::StartVoyage(float miles)
+{
+    m_InitialMeterValue = miles;
+    ManageVisual(miles);
 }
 
 float LevelHeaderController::Progress() const

@@ -27,6 +27,8 @@ public:
     void Stop();
     void Finished() { ManageVisual(0.0f); }
 
+    // The voyage has started with this many miles to sail.
+    void StartVoyage(float miles);
     void ManageVisual(float miles);
     float InitialMeterValue() const { return m_InitialMeterValue; }
     float MeterValue() const { return m_MeterValue; }
@@ -36,7 +38,6 @@ private:
     float m_InitialMeterValue = 0.0f;
     float m_MeterValue = 0.0f;
     int m_ShownMiles = -1;
-    Engine::Subscription m_InitializedSubscription;
     Engine::Subscription m_DistanceSubscription;
 };
 

@@ -18,10 +18,7 @@ void StructureElement::Initialize(StructureElement* impactedElement,
     m_FuelConsumption = fuelConsumption;
     m_ImpactedWear = impactedWear;
     Store(knotSpeed, wear, weatherKnotResistanceMax, currentKnotResistanceMax, maintenanceValue, id);
-    if (auto* name = m_Name.Get(); name != nullptr && element != nullptr)
-    {
-        name->m_Text = Engine::Localization::Instance().GetString(element->m_ElementGlobalData.m_TitleKey);
-    }
+    ShowName(element);
     ResetElement();
 }
 

@@ -21,7 +21,6 @@ public:
     // (element, fuel consumption, knots)
     static inline Engine::Event<const Elements::StructureElementScriptableObject*, float, float> OnSendValues;
 
-    Engine::Ref<Engine::UI::Text> m_Name;
 
     void Initialize(StructureElement* impactedElement, const Elements::StructureElementScriptableObject* element,
                     float fuelConsumption, float knotSpeed, float wear, float weatherKnotResistanceMax,

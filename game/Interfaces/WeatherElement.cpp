@@ -1,4 +1,5 @@
 #include "game/Interfaces/WeatherElement.h"
+#include "game/Interfaces/SpriteNames.h"
 
 #include "engine/UI/Image.h"
 
@@ -9,7 +10,7 @@ void WeatherElement::Initialization(const std::string& sprite)
 {
     if (auto* image = m_Image.Get())
     {
-        image->m_Sprite = sprite;
+        image->m_Sprite = SpriteNames::Of(sprite);
     }
 }
 
