@@ -36,7 +36,7 @@ void ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Condition& 
     kit.TextNode(root, "Subtitle", lose ? "Lose_Subtitle" : "Win_Subtitle", Style::BODY_MEDIUM, Style::MIST,
                  {0.5f, 1.0f}, {0.0f, -top - 396.0f}, {960.0f, 64.0f});
 
-    const float cardHeight = lose ? 820.0f : 740.0f;
+    const float cardHeight = lose ? 872.0f : 784.0f;
     GameObject& card = kit.Card(root, "Result", {0.5f, 1.0f}, {0.0f, -top - 460.0f - cardHeight * 0.5f},
                                 {Style::CARD_WIDTH, cardHeight}, Style::SAND);
     kit.Icon(card, "mdi-map-marker", Style::SEA, {0.0f, 1.0f}, {88.0f, -72.0f}, 56.0f);
@@ -104,9 +104,8 @@ void ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Condition& 
     auto& controller = card.AddComponent<Tools::AnimationController>();
     auto& rise = card.AddComponent<Tools::MoveYAnimation>();
     rise.m_TargetNode = card.SelfRef();
-    const float restY = LayoutKit::Rect(card).m_AnchoredPosition.y;
-    rise.m_InitialPositionY = restY - 120.0f;
-    rise.m_TargetPositionY = restY;
+    rise.m_InitialPositionY = -120.0f;
+    rise.m_TargetPositionY = 0.0f;
     rise.m_Duration = 0.45f;
     rise.m_AnimationCurve = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     controller.m_BaseAnimations = {rise.SelfRef<Tools::BaseAnimation>()};

@@ -108,20 +108,20 @@ void BuildMainSail(LayoutKit& kit, GameObject& card, MainActionController& contr
     action.m_Root = root.SelfRef();
     auto& element = root.AddComponent<MainSailElement>();
     action.m_MainSailElement = element.SelfRef<MainSailElement>();
-    const Parts::Dial dial = Parts::SailDial(kit, root, {0.5f, 1.0f}, {0.0f, -292.0f}, 230.0f);
+    const Parts::Dial dial = Parts::SailDial(kit, root, {0.5f, 1.0f}, {0.0f, -276.0f}, 210.0f);
     element.m_Center = dial.m_Center->SelfRef();
     element.m_AngleValue = dial.m_Angle->SelfRef<Engine::UI::Text>();
     auto& input = dial.m_Root->AddComponent<DialInput>();
     input.m_Centre = LayoutKit::Rect(*dial.m_CentreNode).SelfRef<Engine::UI::RectTransform>();
     input.m_OnPointer = [&action](glm::vec2 offset) { action.UpdateAngle(offset); };
-    Caption(kit, root, "Action_DialHint", {0.5f, 1.0f}, {0.0f, -458.0f}, {840.0f, 48.0f});
-    auto& slider = Parts::Slider(kit, root, {0.5f, 1.0f}, {0.0f, -536.0f}, 840.0f, 0.0f, 6.0f, true);
+    Caption(kit, root, "Action_DialHint", {0.5f, 1.0f}, {0.0f, -426.0f}, {840.0f, 48.0f});
+    auto& slider = Parts::Slider(kit, root, {0.5f, 1.0f}, {0.0f, -494.0f}, 840.0f, 0.0f, 6.0f, true);
     element.m_Slider = slider.SelfRef<Engine::UI::Slider>();
-    Caption(kit, root, "Action_Furled", {0.0f, 1.0f}, {160.0f, -598.0f}, {260.0f, 44.0f}, TextAlignment::Left);
-    Caption(kit, root, "Action_Full", {1.0f, 1.0f}, {-160.0f, -598.0f}, {260.0f, 44.0f}, TextAlignment::Right);
-    auto& gauge = Parts::Gauge(kit, root, {0.5f, 0.0f}, {0.0f, 72.0f}, 840.0f);
+    Caption(kit, root, "Action_Furled", {0.0f, 1.0f}, {172.0f, -556.0f}, {260.0f, 44.0f}, TextAlignment::Left);
+    Caption(kit, root, "Action_Full", {1.0f, 1.0f}, {-172.0f, -556.0f}, {260.0f, 44.0f}, TextAlignment::Right);
+    auto& gauge = Parts::Gauge(kit, root, {0.5f, 0.0f}, {0.0f, 64.0f}, 840.0f);
     element.m_GaugeWearInGameVisual = gauge.SelfRef<GaugeWearInGameVisual>();
-    Caption(kit, root, "Action_Condition", {0.0f, 0.0f}, {200.0f, 120.0f}, {320.0f, 44.0f}, TextAlignment::Left);
+    Caption(kit, root, "Action_Condition", {0.0f, 0.0f}, {232.0f, 116.0f}, {320.0f, 44.0f}, TextAlignment::Left);
     controller.m_MainSailAction = action.SelfRef<MainSailAction>();
 }
 
@@ -189,17 +189,17 @@ EngineElement& EngineCard(LayoutKit& kit, GameObject& root, LevelCanvas& level, 
     auto& engine = node.AddComponent<EngineElement>();
     kit.TextNode(node, "Name", key, Style::BODY_BOLD.Sized(36.0f), Style::DEEP_SEA, {0.0f, 1.0f}, {180.0f, -48.0f},
                  {300.0f, 56.0f}, TextAlignment::Left);
-    GameObject& dialFace = kit.PlacedNode(node, "Tachometer", {0.0f, 0.5f}, {120.0f, -10.0f}, {160.0f, 160.0f});
+    GameObject& dialFace = kit.PlacedNode(node, "Tachometer", {0.0f, 0.5f}, {112.0f, -4.0f}, {144.0f, 144.0f});
     LayoutKit::Panel(dialFace, Style::FOAM, 80.0f, false, false);
     GameObject& needle = kit.PlacedNode(dialFace, "Needle", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     GameObject& bar = kit.PlacedNode(needle, "Bar", {0.5f, 0.5f}, {32.0f, 0.0f}, {64.0f, 10.0f});
     LayoutKit::Panel(bar, Style::CORAL, 5.0f, false, false);
     needle.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, EngineElement::SPEED_MIN_ANGLE_INDICATOR});
     engine.m_SpeedIndicator = needle.SelfRef();
-    engine.m_LocalizationSpeed = Parts::Value(kit, node, "Speed", 34.0f, Style::INK_SOFT, {0.0f, 0.5f},
-                                              {320.0f, 20.0f}, {240.0f, 52.0f}, false)
+    engine.m_LocalizationSpeed = Parts::Value(kit, node, "Speed", 32.0f, Style::INK_SOFT, {0.0f, 0.5f},
+                                              {330.0f, 56.0f}, {220.0f, 48.0f}, false)
                                      .SelfRef<Engine::UI::Text>();
-    GameObject& switchNode = kit.PlacedNode(node, "Switch", {1.0f, 0.5f}, {-96.0f, -60.0f}, {136.0f, 120.0f});
+    GameObject& switchNode = kit.PlacedNode(node, "Switch", {1.0f, 0.5f}, {-96.0f, -28.0f}, {136.0f, 120.0f});
     auto& button = kit.Button<EngineElementButton>(switchNode, level, Style::FOAM, 60.0f, true);
     engine.m_EngineElementButton = button.SelfRef<EngineElementButton>();
     GameObject& on = LayoutKit::Stretch(kit.Node(switchNode, "On"));
@@ -211,7 +211,7 @@ EngineElement& EngineCard(LayoutKit& kit, GameObject& root, LevelCanvas& level, 
     engine.m_On = on.SelfRef();
     engine.m_Off = off.SelfRef();
     engine.m_GaugeWearInGameVisual =
-        Parts::Gauge(kit, node, {0.5f, 0.0f}, {0.0f, 40.0f}, 400.0f).SelfRef<GaugeWearInGameVisual>();
+        Parts::Gauge(kit, node, {0.5f, 0.0f}, {0.0f, 30.0f}, 400.0f).SelfRef<GaugeWearInGameVisual>();
     return engine;
 }
 
@@ -285,26 +285,31 @@ void BuildWeather(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainActi
         Parts::Bar(kit, root, {1.0f, 1.0f}, {-330.0f, -170.0f}, {560.0f, 24.0f}, Style::LAGOON, Style::TRACK)
             .SelfRef();
     const char* sections[] = {"Section_Night", "Section_Morning", "Section_Afternoon", "Section_Evening"};
+    auto columnX = [](int k) { return (static_cast<float>(k) - 1.5f) * 228.0f; };
+    for (int k = 0; k < 4; ++k)
+    {
+        GameObject& column =
+            kit.Card(root, "Section", {0.5f, 1.0f}, {columnX(k), -390.0f}, {212.0f, 380.0f}, Style::MIST);
+        kit.TextNode(column, "Name", sections[k], Style::CAPTION, Style::INK_SOFT, {0.5f, 1.0f}, {0.0f, -36.0f},
+                     {200.0f, 44.0f});
+        auto& weather = kit.Icon(column, "", Style::FOAM, {0.5f, 1.0f}, {0.0f, -124.0f}, 104.0f)
+                            .AddComponent<WeatherElement>();
+        weather.m_Image = Ref<Engine::UI::Image>(weather.GetGameObject()).SelfRef<Engine::UI::Image>();
+        action.m_WeatherElements.push_back(weather.SelfRef<WeatherElement>());
+    }
+    // The wind and the current views lie over the columns, one shown at a time.
     GameObject& wind = LayoutKit::Stretch(kit.Node(root, "Wind"));
     GameObject& current = LayoutKit::Stretch(kit.Node(root, "Current"));
     for (int k = 0; k < 4; ++k)
     {
-        const float x = (static_cast<float>(k) - 1.5f) * 228.0f;
-        GameObject& column = kit.Card(root, "Section", {0.5f, 1.0f}, {x, -420.0f}, {212.0f, 380.0f}, Style::MIST);
-        kit.TextNode(column, "Name", sections[k], Style::CAPTION, Style::INK_SOFT, {0.5f, 1.0f}, {0.0f, -36.0f},
-                     {200.0f, 44.0f});
-        auto& weather = kit.Icon(column, "", Style::FOAM, {0.5f, 1.0f}, {0.0f, -130.0f}, 112.0f)
-                            .AddComponent<WeatherElement>();
-        weather.m_Image = Ref<Engine::UI::Image>(weather.GetGameObject()).SelfRef<Engine::UI::Image>();
-        action.m_WeatherElements.push_back(weather.SelfRef<WeatherElement>());
+        const float x = columnX(k);
         for (int view = 0; view < 2; ++view)
         {
             GameObject& holder = view == 0 ? wind : current;
-            GameObject& disc =
-                kit.PlacedNode(holder, "Disc", {0.5f, 1.0f}, {x, -520.0f}, {128.0f, 128.0f});
-            auto& background = LayoutKit::Panel(disc, Style::LAGOON, 64.0f, false, false);
-            GameObject& arrow = kit.Icon(disc, "", Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 80.0f);
-            auto& power = Parts::Value(kit, holder, "Power", 32.0f, Style::DEEP_SEA, {0.5f, 1.0f}, {x, -610.0f},
+            GameObject& disc = kit.PlacedNode(holder, "Disc", {0.5f, 1.0f}, {x, -446.0f}, {112.0f, 112.0f});
+            auto& background = LayoutKit::Panel(disc, Style::LAGOON, 56.0f, false, false);
+            GameObject& arrow = kit.Icon(disc, "", Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 72.0f);
+            auto& power = Parts::Value(kit, holder, "Power", 32.0f, Style::DEEP_SEA, {0.5f, 1.0f}, {x, -534.0f},
                                        {180.0f, 44.0f});
             if (view == 0)
             {
@@ -494,8 +499,10 @@ void LevelCanvas::BuildLayout(LayoutKit& kit)
     // The panel that slides up over the lower third, under the dock of the action bar.
     GameObject& slot = kit.PlacedNode(content, "PanelSlot", {0.5f, 0.0f}, {0.0f, 240.0f + PANEL_HEIGHT * 0.5f},
                                       {Style::CARD_WIDTH, PANEL_HEIGHT});
-    GameObject& panel = kit.Card(slot, "Panel", {0.5f, 0.5f}, {0.0f, MainActionController::CONTENT_HIDE_POSITION_Y},
-                                 {Style::CARD_WIDTH, PANEL_HEIGHT}, Style::FOAM);
+    GameObject& panel =
+        kit.Card(slot, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {Style::CARD_WIDTH, PANEL_HEIGHT}, Style::FOAM);
+    // The slide moves the panel's offset from its open place.
+    panel.GetTransform().m_LocalPosition.y = MainActionController::CONTENT_HIDE_POSITION_Y;
     auto& controller = content.AddComponent<MainActionController>();
     controller.m_Root = panel.SelfRef();
     BuildMainSail(kit, panel, controller);

@@ -1,7 +1,7 @@
 #include "game/Interfaces/MainActionController.h"
 
 #include "engine/Core/GameObject.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/Transform.h"
 #include "game/Gameplay/LevelFuel.h"
 #include "game/Interfaces/AccessoryAction.h"
 #include "game/Interfaces/AccessoryButton.h"
@@ -211,10 +211,7 @@ void MainActionController::ResetAction()
     m_IsOpen = false;
     if (auto* root = m_Root.Get())
     {
-        if (auto* rect = root->GetComponent<Engine::UI::RectTransform>())
-        {
-            rect->m_AnchoredPosition.y = CONTENT_HIDE_POSITION_Y;
-        }
+        root->GetTransform().m_LocalPosition.y = CONTENT_HIDE_POSITION_Y;
     }
 }
 

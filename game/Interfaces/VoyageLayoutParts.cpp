@@ -1,6 +1,7 @@
 #include "game/Interfaces/VoyageLayoutParts.h"
 
 #include "engine/UI/Image.h"
+#include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
@@ -78,6 +79,7 @@ VoyageLayoutParts::Dial VoyageLayoutParts::SailDial(LayoutKit& kit, GameObject& 
     // The touch area is the lower half-disc; its top edge holds the pivot.
     GameObject& root = kit.PlacedNode(parent, "Dial", anchor, offset, {radius * 2.0f, radius + 40.0f});
     LayoutKit::Panel(root, Style::MIST, 0.0f, false, true).m_CornerRadius = radius * 0.25f;
+    root.AddComponent<Engine::UI::RectMask>();
     GameObject& disc = kit.PlacedNode(root, "Disc", {0.5f, 1.0f}, {0.0f, -20.0f}, {radius * 2.0f, radius * 2.0f});
     LayoutKit::Panel(disc, Style::FOAM, radius, false, false);
     GameObject& centre = kit.PlacedNode(root, "Centre", {0.5f, 1.0f}, {0.0f, -20.0f}, {0.0f, 0.0f});
@@ -88,7 +90,7 @@ VoyageLayoutParts::Dial VoyageLayoutParts::SailDial(LayoutKit& kit, GameObject& 
     GameObject& tip = kit.PlacedNode(center, "Tip", {0.5f, 0.5f}, {radius * 0.84f, 0.0f}, {40.0f, 40.0f});
     LayoutKit::Panel(tip, Style::SEA, 20.0f, false, false);
     GameObject& wind = kit.PlacedNode(centre, "Wind", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    kit.Icon(wind, "mdi-arrow-right-thick", Style::CORAL.WithAlpha(0.8f), {0.5f, 0.5f}, {radius * 0.62f, 0.0f},
+    kit.Icon(wind, "mdi-arrow-right-bold", Style::CORAL.WithAlpha(0.8f), {0.5f, 0.5f}, {radius * 0.62f, 0.0f},
              72.0f);
     GameObject& hub = kit.PlacedNode(centre, "Hub", {0.5f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f});
     LayoutKit::Panel(hub, Style::DEEP_SEA, 24.0f, false, false);
