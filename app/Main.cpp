@@ -6,6 +6,7 @@
 #include "app/GrantCommand.h"
 #include "app/PolarCommand.h"
 #include "app/PrefsCommand.h"
+#include "app/SailCommand.h"
 #include "app/ScreensCommand.h"
 
 #include <functional>
@@ -24,7 +25,7 @@ const std::map<std::string, Command>& Commands()
         {"prefs", Tidewake::App::RunPrefsCommand},     {"forecast", Tidewake::App::RunForecastCommand},
         {"polar", Tidewake::App::RunPolarCommand},     {"check-data", Tidewake::App::RunCheckDataCommand},
         {"gallery", Tidewake::App::RunGalleryCommand}, {"screens", Tidewake::App::RunScreensCommand},
-        {"grant", Tidewake::App::RunGrantCommand},
+        {"grant", Tidewake::App::RunGrantCommand},     {"sail", Tidewake::App::RunSailCommand},
     };
     return commands;
 }
@@ -41,7 +42,8 @@ void PrintUsage()
            "       tidewake check-data [--assets DIR]\n"
            "       tidewake gallery --out DIR\n"
            "       tidewake screens --out DIR [--lang en|fr|all] [--size WxH] [--only NAME,...]\n"
-           "       tidewake grant boat ID | coins N | diamonds N | tokens N [--data-dir DIR]\n";
+           "       tidewake grant boat ID | coins N | diamonds N | tokens N [--data-dir DIR]\n"
+           "       tidewake sail --departure ID --destination ID [--boat ID] [--data-dir DIR] [--save]\n";
 }
 } // namespace
 

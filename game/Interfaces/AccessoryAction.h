@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/Interfaces/AccessoryElement.h"
 #include "game/Interfaces/ElementRows.h"
 #include "game/Interfaces/MainAction.h"
-#include "game/Interfaces/AccessoryElement.h"
 
 namespace Brelto::Tidewake::Interfaces
 {

@@ -20,9 +20,9 @@ namespace Brelto::Tidewake::Interfaces
 class AccessoryElement : public Element
 {
 public:
-
-    void Initialize(const Elements::ElementScriptableObject* element, float wear, float weatherKnotResistanceMax,
-                    float currentKnotResistanceMax, double maintenanceValue, int id);
+    void Initialize(const Elements::ElementScriptableObject* element, float wear,
+                    float weatherKnotResistanceMax, float currentKnotResistanceMax, double maintenanceValue,
+                    int id);
 
     void Finish() override;
     void ChangeResistance() override;

@@ -56,7 +56,8 @@ void ChangeCameraButtonVisual::Switch()
 void ChangeCameraButtonVisual::ChangeCameraButton_OnButtonClicked()
 {
     auto* interfaces = InterfaceManager::Instance();
-    BaseTransition* transition = interfaces != nullptr ? interfaces->GetTransition(Data::CanvasType::World) : nullptr;
+    BaseTransition* transition =
+        interfaces != nullptr ? interfaces->GetTransition(Data::CanvasType::World) : nullptr;
     if (transition != nullptr && !transition->IsPlaying())
     {
         transition->Play([this] { Switch(); }, nullptr);

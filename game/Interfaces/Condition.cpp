@@ -49,7 +49,8 @@ void Condition::SetValue(float travelledDistance, float fuelUsed)
 {
     const auto& library = Gameplay::VoyageDay::Library();
     m_TravelledDistanceReceived = m_TravelledDistanceValue = travelledDistance;
-    m_TravelledDistanceCoinsValue = VoyageRewards::Coins(library.m_TravelledDistanceCoinValue, travelledDistance);
+    m_TravelledDistanceCoinsValue =
+        VoyageRewards::Coins(library.m_TravelledDistanceCoinValue, travelledDistance);
     m_FuelUsedCoinsValue = VoyageRewards::Coins(library.m_FuelUsedCoinValue, fuelUsed);
     if (auto* save = Data::SaveManager::Instance(); save != nullptr && save->_SaveJourneyManager() != nullptr)
     {
@@ -99,13 +100,15 @@ void Condition::ComputeExperience()
         }
         m_ExperienceValue = VoyageRewards::Experience(m_TravelledDistanceReceived,
                                                       library.m_TravelledDistanceBonusExperienceValue, ratio);
-        player->GainExperience(m_ExperienceValue, library.m_ExperienceOffset, Game::LibraryManager::PLAYER_LEVEL_MAX);
+        player->GainExperience(m_ExperienceValue, library.m_ExperienceOffset,
+                               Game::LibraryManager::PLAYER_LEVEL_MAX);
     }
     if (player != nullptr)
     {
-        SetText(m_Experience, Engine::Localization::Instance().GetString(
-                                  "Condition_Experience", {Tools::LocalizationManager::FormatBigNumber(m_ExperienceValue),
-                                                           std::to_string(player->PlayerLevel())}));
+        SetText(m_Experience,
+                Engine::Localization::Instance().GetString(
+                    "Condition_Experience", {Tools::LocalizationManager::FormatBigNumber(m_ExperienceValue),
+                                             std::to_string(player->PlayerLevel())}));
     }
 }
 
@@ -114,8 +117,8 @@ void Condition::ComputeDistance()
     const Journeys::JourneyScriptableObject* journey = Gameplay::LevelDestination::GetJourney();
     const float kilometres = journey != nullptr ? journey->m_JourneyDistance : 0.0f;
     const float journeyMiles = VoyageRewards::JourneyMiles(kilometres);
-    m_TravelledDistanceValue = journeyMiles > 0.0f ? std::min(m_TravelledDistanceValue, journeyMiles)
-                                                   : m_TravelledDistanceValue;
+    m_TravelledDistanceValue =
+        journeyMiles > 0.0f ? std::min(m_TravelledDistanceValue, journeyMiles) : m_TravelledDistanceValue;
     const float ratio = VoyageRewards::JourneyRatio(m_TravelledDistanceValue, kilometres);
     if (auto* fill = m_SliderDistance.Get())
     {
@@ -124,10 +127,12 @@ void Condition::ComputeDistance()
     SetText(m_LocalizationDistance,
             Engine::Localization::Instance().GetString(
                 "Condition_Distance",
-                {Tools::LocalizationManager::FormatBigNumber(Engine::Mathf::RoundToIntHalfEven(m_TravelledDistanceValue)),
+                {Tools::LocalizationManager::FormatBigNumber(
+                     Engine::Mathf::RoundToIntHalfEven(m_TravelledDistanceValue)),
                  Tools::LocalizationManager::FormatBigNumber(
                      Engine::Mathf::RoundToIntHalfEven(m_TravelledDistanceValue * 1.852f))}));
-    m_WeatherTokensValue = VoyageRewards::WeatherTokens(journey != nullptr ? journey->m_JourneyWeatherTokenGain : 0, ratio);
+    m_WeatherTokensValue =
+        VoyageRewards::WeatherTokens(journey != nullptr ? journey->m_JourneyWeatherTokenGain : 0, ratio);
     m_DiamondsValue = VoyageRewards::Diamonds(journey != nullptr ? journey->m_JourneyDiamondGain : 0, ratio);
     SetText(m_Milestones, Signed(m_WeatherTokensValue, false) + WEATHER_SUFFIX + "   " +
                               Signed(m_DiamondsValue, false) + DIAMOND_SUFFIX);

@@ -29,8 +29,9 @@ void ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Condition& 
     background.m_UseGradient = true;
     background.m_GradientColor = lose ? Style::DEEP_SEA_LIGHT : Style::SEA;
     const float top = Style::STATUS_BAR + Style::HEADER_HEIGHT;
-    kit.Badge(root, lose ? "mdi-alert-octagon" : "mdi-trophy-outline", {0.5f, 1.0f}, {0.0f, -top - 140.0f}, 200.0f, 120.0f,
-              (lose ? Style::CORAL : Style::GOLD).WithAlpha(0.25f), lose ? Style::CORAL : Style::GOLD);
+    kit.Badge(root, lose ? "mdi-alert-octagon" : "mdi-trophy-outline", {0.5f, 1.0f}, {0.0f, -top - 140.0f},
+              200.0f, 120.0f, (lose ? Style::CORAL : Style::GOLD).WithAlpha(0.25f),
+              lose ? Style::CORAL : Style::GOLD);
     kit.TextNode(root, "Title", lose ? "Lose_Title" : "Win_Title", Style::TITLE, Style::FOAM, {0.5f, 1.0f},
                  {0.0f, -top - 310.0f}, {960.0f, 110.0f});
     kit.TextNode(root, "Subtitle", lose ? "Lose_Subtitle" : "Win_Subtitle", Style::BODY_MEDIUM, Style::MIST,
@@ -44,7 +45,8 @@ void ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Condition& 
                                                  {460.0f, -72.0f}, {680.0f, 64.0f}, true, 0)
                                         .SelfRef<Engine::UI::Text>();
     result.m_SliderDistance =
-        Parts::Bar(kit, card, {0.5f, 1.0f}, {0.0f, -140.0f}, {888.0f, 28.0f}, Style::LAGOON, Style::TRACK).SelfRef();
+        Parts::Bar(kit, card, {0.5f, 1.0f}, {0.0f, -140.0f}, {888.0f, 28.0f}, Style::LAGOON, Style::TRACK)
+            .SelfRef();
 
     struct Line
     {
@@ -77,8 +79,8 @@ void ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Condition& 
     GameObject& rule = kit.PlacedNode(card, "Rule", {0.5f, 1.0f}, {0.0f, y + 40.0f}, {888.0f, 4.0f});
     LayoutKit::Panel(rule, Style::TRACK, 2.0f, false, false);
     GameObject& total = kit.PlacedNode(card, "Total", {0.5f, 1.0f}, {0.0f, y - 16.0f}, {888.0f, 96.0f});
-    kit.TextNode(total, "Label", "Condition_Total", Style::HEADING.Sized(48.0f), Style::DEEP_SEA, {0.0f, 0.5f},
-                 {260.0f, 0.0f}, {520.0f, 80.0f}, TextAlignment::Left);
+    kit.TextNode(total, "Label", "Condition_Total", Style::HEADING.Sized(48.0f), Style::DEEP_SEA,
+                 {0.0f, 0.5f}, {260.0f, 0.0f}, {520.0f, 80.0f}, TextAlignment::Left);
     result.m_Total = Parts::Value(kit, total, "Value", 56.0f, Style::DEEP_SEA, {1.0f, 0.5f}, {-180.0f, 0.0f},
                                   {360.0f, 80.0f}, true, 2)
                          .SelfRef<Engine::UI::Text>();
@@ -97,8 +99,8 @@ void ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Condition& 
                                        {-220.0f, 0.0f}, {420.0f, 64.0f}, true, 2)
                               .SelfRef<Engine::UI::Text>();
 
-    kit.PillButton<FinishButton>(root, canvas, "Condition_Finish", {0.5f, 0.0f}, {0.0f, 200.0f}, Style::PILL_BUTTON,
-                                 lose ? Style::CORAL : Style::SEA);
+    kit.PillButton<FinishButton>(root, canvas, "Condition_Finish", {0.5f, 0.0f}, {0.0f, 200.0f},
+                                 Style::PILL_BUTTON, lose ? Style::CORAL : Style::SEA);
 
     // The card rises in as the screen shows.
     auto& controller = card.AddComponent<Tools::AnimationController>();

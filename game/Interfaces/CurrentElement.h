@@ -27,7 +27,10 @@ public:
     // The power as a figure under the icon, when the layout has one.
     Engine::Ref<Engine::UI::Text> m_Power;
 
-    void Initialization(const std::string& sprite, float power, float angle) { ManageVisual(sprite, power, angle); }
+    void Initialization(const std::string& sprite, float power, float angle)
+    {
+        ManageVisual(sprite, power, angle);
+    }
     void ManageVisual(const std::string& sprite, float power, float angle);
 };
 

@@ -83,8 +83,8 @@ void DestinationCanvas::Show()
             { DestinationElement_OnLockButtonClicked(requirement); },
             this));
     }
-    m_Subscriptions.push_back(
-        CloseNavigationButton::OnButtonClicked.Subscribe([this] { CloseNavigationButton_OnButtonClicked(); }, this));
+    m_Subscriptions.push_back(CloseNavigationButton::OnButtonClicked.Subscribe(
+        [this] { CloseNavigationButton_OnButtonClicked(); }, this));
     m_Subscriptions.push_back(
         OverviewButton::OnButtonClicked.Subscribe([this] { OverviewButton_OnButtonClicked(); }, this));
     BaseInterface::Show();
@@ -142,7 +142,8 @@ void DestinationCanvas::StartTutorial()
 {
     BaseInterface::StartTutorial();
     ManageDestinationElements(false);
-    if (auto* window = m_NavigationWindow.Get(); window != nullptr && window->m_WeatherSelector.Get() != nullptr)
+    if (auto* window = m_NavigationWindow.Get();
+        window != nullptr && window->m_WeatherSelector.Get() != nullptr)
     {
         window->m_WeatherSelector.Get()->SetInteractable(false);
     }
@@ -151,7 +152,8 @@ void DestinationCanvas::StartTutorial()
 void DestinationCanvas::EndTutorial()
 {
     ManageDestinationElements(true);
-    if (auto* window = m_NavigationWindow.Get(); window != nullptr && window->m_WeatherSelector.Get() != nullptr)
+    if (auto* window = m_NavigationWindow.Get();
+        window != nullptr && window->m_WeatherSelector.Get() != nullptr)
     {
         window->m_WeatherSelector.Get()->SetInteractable(true);
     }

@@ -39,7 +39,8 @@ public:
     void EndTutorial() override;
 
     void DestinationElement_OnUnlockButtonClicked(int destinationID, int distance);
-    void DestinationElement_OnLockButtonClicked(const Journeys::JourneyScriptableObject::RequirementData& requirement);
+    void DestinationElement_OnLockButtonClicked(
+        const Journeys::JourneyScriptableObject::RequirementData& requirement);
     void CloseNavigationButton_OnButtonClicked();
     void OverviewButton_OnButtonClicked();
 

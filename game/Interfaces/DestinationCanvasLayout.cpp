@@ -43,10 +43,12 @@ void BuildRow(LayoutKit& kit, DestinationCanvas& screen, GameObject& content, Ga
     element.m_LocalizationName = Parts::Value(kit, row, "Name", 44.0f, Style::DEEP_SEA, {0.0f, 0.5f},
                                               {400.0f, 34.0f}, {460.0f, 64.0f}, true, 0)
                                      .SelfRef<Engine::UI::Text>();
-    element.m_LocalizationDistanceUnit = Parts::Value(kit, row, "Distance", 32.0f, Style::INK_SOFT, {0.0f, 0.5f},
-                                                      {400.0f, -26.0f}, {460.0f, 48.0f}, false, 0)
-                                             .SelfRef<Engine::UI::Text>();
-    GameObject& reached = kit.Icon(row, "mdi-check-circle", Style::LAGOON, {0.0f, 0.5f}, {172.0f, 40.0f}, 44.0f);
+    element.m_LocalizationDistanceUnit =
+        Parts::Value(kit, row, "Distance", 32.0f, Style::INK_SOFT, {0.0f, 0.5f}, {400.0f, -26.0f},
+                     {460.0f, 48.0f}, false, 0)
+            .SelfRef<Engine::UI::Text>();
+    GameObject& reached =
+        kit.Icon(row, "mdi-check-circle", Style::LAGOON, {0.0f, 0.5f}, {172.0f, 40.0f}, 44.0f);
     element.m_Reached = reached.SelfRef();
     element.m_ReachedNumber = Parts::Value(kit, row, "Voyages", 28.0f, Style::INK_SOFT, {0.0f, 0.5f},
                                            {400.0f, -70.0f}, {460.0f, 40.0f}, false, 0)
@@ -58,8 +60,8 @@ void BuildRow(LayoutKit& kit, DestinationCanvas& screen, GameObject& content, Ga
     element.m_Locked = lockNode.SelfRef();
     GameObject& openNode = kit.PlacedNode(row, "Open", {1.0f, 0.5f}, {-124.0f, 0.0f}, {200.0f, 120.0f});
     auto& open = kit.Button<DestinationElementButton>(openNode, screen, Style::SEA, 60.0f, true);
-    kit.TextNode(openNode, "Label", "Destination_Choose", Style::BUTTON.Sized(40.0f), Style::FOAM, {0.5f, 0.5f},
-                 {0.0f, 0.0f}, {180.0f, 80.0f});
+    kit.TextNode(openNode, "Label", "Destination_Choose", Style::BUTTON.Sized(40.0f), Style::FOAM,
+                 {0.5f, 0.5f}, {0.0f, 0.0f}, {180.0f, 80.0f});
     element.m_DestinationUnlockButton = open.SelfRef<DestinationElementButton>();
     // The rows enable their own buttons; the screen's list of buttons is for its fixed ones.
     screen.m_Buttons.pop_back();
@@ -78,16 +80,17 @@ void BuildNavigation(LayoutKit& kit, DestinationCanvas& screen, GameObject& root
                                            {Style::MARGIN + 72.0f, -TOP - 88.0f});
 
     // The route: from, to, the course arrow and the distance.
-    GameObject& route = kit.Card(panel, "Route", {0.5f, 1.0f}, {0.0f, -TOP - 330.0f}, {Style::CARD_WIDTH, 320.0f});
-    kit.TextNode(route, "From", "Navigation_From", Style::CAPTION, Style::INK_SOFT, {0.0f, 1.0f}, {220.0f, -52.0f},
-                 {360.0f, 44.0f}, TextAlignment::Left);
-    window.m_LocalizationDeparture = Parts::Value(kit, route, "Departure", 44.0f, Style::DEEP_SEA, {0.0f, 1.0f},
-                                                  {320.0f, -104.0f}, {560.0f, 64.0f}, true, 0)
+    GameObject& route =
+        kit.Card(panel, "Route", {0.5f, 1.0f}, {0.0f, -TOP - 330.0f}, {Style::CARD_WIDTH, 320.0f});
+    kit.TextNode(route, "From", "Navigation_From", Style::CAPTION, Style::INK_SOFT, {0.0f, 1.0f},
+                 {220.0f, -52.0f}, {360.0f, 44.0f}, TextAlignment::Left);
+    window.m_LocalizationDeparture = Parts::Value(kit, route, "Departure", 44.0f, Style::DEEP_SEA,
+                                                  {0.0f, 1.0f}, {320.0f, -104.0f}, {560.0f, 64.0f}, true, 0)
                                          .SelfRef<Engine::UI::Text>();
-    kit.TextNode(route, "To", "Navigation_To", Style::CAPTION, Style::INK_SOFT, {0.0f, 1.0f}, {220.0f, -170.0f},
-                 {360.0f, 44.0f}, TextAlignment::Left);
-    window.m_LocalizationDestination = Parts::Value(kit, route, "Destination", 44.0f, Style::DEEP_SEA, {0.0f, 1.0f},
-                                                    {320.0f, -222.0f}, {560.0f, 64.0f}, true, 0)
+    kit.TextNode(route, "To", "Navigation_To", Style::CAPTION, Style::INK_SOFT, {0.0f, 1.0f},
+                 {220.0f, -170.0f}, {360.0f, 44.0f}, TextAlignment::Left);
+    window.m_LocalizationDestination = Parts::Value(kit, route, "Destination", 44.0f, Style::DEEP_SEA,
+                                                    {0.0f, 1.0f}, {320.0f, -222.0f}, {560.0f, 64.0f}, true, 0)
                                            .SelfRef<Engine::UI::Text>();
     window.m_LocalizationDistance = Parts::Value(kit, route, "Distance", 34.0f, Style::SEA, {0.0f, 0.0f},
                                                  {320.0f, 44.0f}, {560.0f, 52.0f}, false, 0)
@@ -111,7 +114,8 @@ void BuildNavigation(LayoutKit& kit, DestinationCanvas& screen, GameObject& root
         kit.Card(panel, "Forecast", {0.5f, 1.0f}, {0.0f, -TOP - 730.0f}, {Style::CARD_WIDTH, 440.0f});
     kit.TextNode(forecast, "Title", "Navigation_Forecast", Style::BODY_BOLD, Style::DEEP_SEA, {0.0f, 1.0f},
                  {300.0f, -52.0f}, {520.0f, 56.0f}, TextAlignment::Left);
-    GameObject& windArrow = kit.PlacedNode(forecast, "WindArrow", {1.0f, 1.0f}, {-80.0f, -52.0f}, {0.0f, 0.0f});
+    GameObject& windArrow =
+        kit.PlacedNode(forecast, "WindArrow", {1.0f, 1.0f}, {-80.0f, -52.0f}, {0.0f, 0.0f});
     GameObject& windShaft = kit.PlacedNode(windArrow, "Shaft", {0.5f, 0.5f}, {0.0f, 0.0f}, {72.0f, 12.0f});
     window.m_DirectionWeatherArrowImage =
         LayoutKit::Panel(windShaft, Style::LAGOON, 6.0f, false, false).SelfRef<Engine::UI::Image>();
@@ -119,7 +123,8 @@ void BuildNavigation(LayoutKit& kit, DestinationCanvas& screen, GameObject& root
         .GetTransform()
         .SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
     window.m_DirectionWeatherArrow = windArrow.SelfRef();
-    GameObject& marker = kit.PlacedNode(forecast, "DayMarker", {0.5f, 0.5f}, {0.0f, -20.0f}, {172.0f, 320.0f});
+    GameObject& marker =
+        kit.PlacedNode(forecast, "DayMarker", {0.5f, 0.5f}, {0.0f, -20.0f}, {172.0f, 320.0f});
     LayoutKit::Panel(marker, Style::LAGOON.WithAlpha(0.25f), Style::RADIUS_SMALL, false, false);
     window.m_DayMarker = marker.SelfRef();
     for (int day = 0; day < FORECAST_DAYS; ++day)
@@ -140,16 +145,16 @@ void BuildNavigation(LayoutKit& kit, DestinationCanvas& screen, GameObject& root
         wind.m_Image = kit.Icon(disc, "", Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 60.0f)
                            .GetComponent<Engine::UI::Image>()
                            ->SelfRef<Engine::UI::Image>();
-        wind.m_Power = Parts::Value(kit, forecast, "Power", 28.0f, Style::DEEP_SEA, {0.5f, 0.5f}, {x, -172.0f},
-                                    {160.0f, 40.0f})
+        wind.m_Power = Parts::Value(kit, forecast, "Power", 28.0f, Style::DEEP_SEA, {0.5f, 0.5f},
+                                    {x, -172.0f}, {160.0f, 40.0f})
                            .SelfRef<Engine::UI::Text>();
         window.m_NauticalElements.push_back(wind.SelfRef<NauticalElement>());
     }
 
     // Waiting for better weather.
     GameObject& wait = kit.Card(panel, "Wait", {0.5f, 0.0f}, {0.0f, 520.0f}, {Style::CARD_WIDTH, 300.0f});
-    kit.TextNode(wait, "Title", "Navigation_Wait", Style::BODY_BOLD, Style::DEEP_SEA, {0.0f, 1.0f}, {300.0f, -48.0f},
-                 {520.0f, 56.0f}, TextAlignment::Left);
+    kit.TextNode(wait, "Title", "Navigation_Wait", Style::BODY_BOLD, Style::DEEP_SEA, {0.0f, 1.0f},
+                 {300.0f, -48.0f}, {520.0f, 56.0f}, TextAlignment::Left);
     auto& tokens = Parts::Value(kit, wait, "Tokens", 34.0f, Style::INK_SOFT, {1.0f, 1.0f}, {-180.0f, -48.0f},
                                 {300.0f, 56.0f}, false, 2);
     auto& slider = Parts::Slider(kit, wait, {0.0f, 0.5f}, {300.0f, -40.0f}, 540.0f, 0.0f,
@@ -165,8 +170,8 @@ void BuildNavigation(LayoutKit& kit, DestinationCanvas& screen, GameObject& root
     for (GameObject* face : {&on, &off})
     {
         visual.m_JetonPriceTexts.push_back(Parts::Value(kit, *face, "Price", 40.0f,
-                                                        face == &on ? Style::DEEP_SEA : Style::INK_SOFT, {0.5f, 0.5f},
-                                                        {0.0f, 0.0f}, {280.0f, 64.0f})
+                                                        face == &on ? Style::DEEP_SEA : Style::INK_SOFT,
+                                                        {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 64.0f})
                                                .SelfRef<Engine::UI::Text>());
     }
     visual.m_VisualOn = on.SelfRef();
@@ -174,7 +179,8 @@ void BuildNavigation(LayoutKit& kit, DestinationCanvas& screen, GameObject& root
     visual.m_Jetons = tokens.SelfRef<Engine::UI::Text>();
     window.m_SkipButtonVisual = visual.SelfRef<SkipButtonVisual>();
 
-    auto& proceed = kit.PillButton<OverviewButton>(panel, screen, "Navigation_Proceed", {0.5f, 0.0f}, {0.0f, 224.0f});
+    auto& proceed =
+        kit.PillButton<OverviewButton>(panel, screen, "Navigation_Proceed", {0.5f, 0.0f}, {0.0f, 224.0f});
     window.m_OverviewButton = proceed.SelfRef<BaseInterfaceButton>();
     panel.SetActive(false);
 }
@@ -197,15 +203,15 @@ void DestinationCanvas::BuildLayout(LayoutKit& kit)
     back.m_BackToCanvasType = Data::CanvasType::Hangar;
     kit.TextNode(list, "Subtitle", "Destination_Subtitle", Style::BODY_MEDIUM.Sized(34.0f), Style::INK_SOFT,
                  {0.5f, 1.0f}, {0.0f, -TOP - 196.0f}, {960.0f, 96.0f});
-    GameObject& view =
-        LayoutKit::Stretch(kit.Node(list, "Journeys"), {Style::MARGIN, Style::MARGIN}, {Style::MARGIN, TOP + 240.0f});
+    GameObject& view = LayoutKit::Stretch(kit.Node(list, "Journeys"), {Style::MARGIN, Style::MARGIN},
+                                          {Style::MARGIN, TOP + 240.0f});
     LayoutKit::Panel(view, Style::FOAM.WithAlpha(0.0f), 0.0f, false, true);
     const LayoutKit::ScrollParts scroll = kit.ScrollView(view, 0.0f, 0.0f);
     GameObject* content = scroll.m_Content;
     screen.m_DestinationElements.m_Parent = content->SelfRef();
     // Rows are built while the screen shows, long after the layout: the kit is kept by value.
-    screen.m_DestinationElements.m_RowBuilder = [kit, &screen, content](GameObject& row, DestinationElement& element,
-                                                                        int index) mutable
+    screen.m_DestinationElements.m_RowBuilder =
+        [kit, &screen, content](GameObject& row, DestinationElement& element, int index) mutable
     {
         if (index == 0)
         {

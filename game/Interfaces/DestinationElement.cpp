@@ -38,8 +38,9 @@ void DestinationElement::Initialization(const Journeys::JourneyScriptableObject:
     const auto* save = Data::SaveManager::Instance();
     const auto* journeys = save != nullptr ? save->_SaveJourneyManager() : nullptr;
     const auto* boats = save != nullptr ? save->_SaveBoatManager() : nullptr;
-    const bool reached = journeys != nullptr && std::find(journeys->ReachedIDs().begin(), journeys->ReachedIDs().end(),
-                                                          destination.m_Index) != journeys->ReachedIDs().end();
+    const bool reached =
+        journeys != nullptr && std::find(journeys->ReachedIDs().begin(), journeys->ReachedIDs().end(),
+                                         destination.m_Index) != journeys->ReachedIDs().end();
     if (auto* badge = m_Reached.Get())
     {
         badge->SetActive(reached);
@@ -48,7 +49,8 @@ void DestinationElement::Initialization(const Journeys::JourneyScriptableObject:
     {
         const float voyages = boats != nullptr ? boats->GetLocationJourneyCount(destination.m_Index) : 0.0f;
         count->m_Text = localization.GetString(
-            "Destination_Voyages", {Tools::LocalizationManager::FormatBigNumber(static_cast<long long>(voyages))});
+            "Destination_Voyages",
+            {Tools::LocalizationManager::FormatBigNumber(static_cast<long long>(voyages))});
     }
     m_IsLocked = m_RequirementData.GetRequirementLocked();
     if (auto* badge = m_Locked.Get())
@@ -59,17 +61,19 @@ void DestinationElement::Initialization(const Journeys::JourneyScriptableObject:
     {
         lock->m_IsLock = true;
         lock->GetGameObject().SetActive(m_IsLocked);
-        m_LockSubscription = lock->OnButtonClicked.Subscribe(
-            [this](DestinationElementButton* button, bool isLock) { DestinationElementButton_OnButtonClicked(button, isLock); },
-            this);
+        m_LockSubscription =
+            lock->OnButtonClicked.Subscribe([this](DestinationElementButton* button, bool isLock)
+                                            { DestinationElementButton_OnButtonClicked(button, isLock); },
+                                            this);
     }
     if (auto* unlock = m_DestinationUnlockButton.Get())
     {
         unlock->m_IsLock = false;
         unlock->GetGameObject().SetActive(!m_IsLocked);
-        m_UnlockSubscription = unlock->OnButtonClicked.Subscribe(
-            [this](DestinationElementButton* button, bool isLock) { DestinationElementButton_OnButtonClicked(button, isLock); },
-            this);
+        m_UnlockSubscription =
+            unlock->OnButtonClicked.Subscribe([this](DestinationElementButton* button, bool isLock)
+                                              { DestinationElementButton_OnButtonClicked(button, isLock); },
+                                              this);
     }
     ManageButtons(true);
 }
@@ -100,7 +104,8 @@ void DestinationElement::ManageButtons(bool isActive)
     }
 }
 
-void DestinationElement::DestinationElementButton_OnButtonClicked(DestinationElementButton* button, bool isLock)
+void DestinationElement::DestinationElementButton_OnButtonClicked(DestinationElementButton* button,
+                                                                  bool isLock)
 {
     if (button != m_DestinationLockButton.Get() && button != m_DestinationUnlockButton.Get())
     {

@@ -26,7 +26,8 @@ class DestinationElement : public Engine::Component
 public:
     // (destination ID, nautical miles)
     static inline Engine::Event<int, int> OnUnlockButtonClicked;
-    static inline Engine::Event<const Journeys::JourneyScriptableObject::RequirementData&> OnLockButtonClicked;
+    static inline Engine::Event<const Journeys::JourneyScriptableObject::RequirementData&>
+        OnLockButtonClicked;
 
     Engine::Ref<Engine::UI::Text> m_LocalizationName;
     Engine::Ref<Engine::UI::Text> m_LocalizationDistanceUnit;

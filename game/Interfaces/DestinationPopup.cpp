@@ -43,7 +43,8 @@ void DestinationPopup::Initialization(const Journeys::JourneyScriptableObject::R
     const float count = journeys != nullptr ? journeys->JourneyCount() : 0.0f;
     if (auto* row = m_RequirementLevel.Get())
     {
-        row->Initialization(!requirement.IsLevelMet(), Text("Requirement_Level", {Number(requirement.m_PlayerLevel)}),
+        row->Initialization(!requirement.IsLevelMet(),
+                            Text("Requirement_Level", {Number(requirement.m_PlayerLevel)}),
                             Text("Requirement_Current", {Number(level)}));
     }
     if (auto* row = m_RequirementDistance.Get())
@@ -54,15 +55,18 @@ void DestinationPopup::Initialization(const Journeys::JourneyScriptableObject::R
     }
     if (auto* row = m_RequirementJourney.Get())
     {
-        row->Initialization(!requirement.IsJourneyCountMet(),
-                            Text("Requirement_Journeys", {Number(static_cast<long long>(requirement.m_JourneyCount))}),
-                            Text("Requirement_Current", {Number(static_cast<long long>(count))}));
+        row->Initialization(
+            !requirement.IsJourneyCountMet(),
+            Text("Requirement_Journeys", {Number(static_cast<long long>(requirement.m_JourneyCount))}),
+            Text("Requirement_Current", {Number(static_cast<long long>(count))}));
     }
     if (auto* row = m_RequirementArea.Get())
     {
-        const auto* zone = Gameplay::VoyageDay::Library().GetGeographicalZoneID(requirement.m_GeographicalZoneType);
+        const auto* zone =
+            Gameplay::VoyageDay::Library().GetGeographicalZoneID(requirement.m_GeographicalZoneType);
         const bool met = requirement.IsZoneMet();
-        row->Initialization(!met, zone != nullptr ? Text(zone->m_LocalizationTitleKey) : Text("Requirement_NoZone"),
+        row->Initialization(!met,
+                            zone != nullptr ? Text(zone->m_LocalizationTitleKey) : Text("Requirement_NoZone"),
                             Text(met ? "Requirement_Unlocked" : "Requirement_Locked"));
     }
     // Every journey's lock checks the accessory, the autopilot included, so its row always shows: a
@@ -71,7 +75,8 @@ void DestinationPopup::Initialization(const Journeys::JourneyScriptableObject::R
     {
         const bool met = requirement.IsAccessoryMet();
         const std::string name =
-            !requirement.m_AccessoryKey.empty() && Engine::Localization::Instance().HasKey(requirement.m_AccessoryKey)
+            !requirement.m_AccessoryKey.empty() &&
+                    Engine::Localization::Instance().HasKey(requirement.m_AccessoryKey)
                 ? Text(requirement.m_AccessoryKey)
                 : Text(std::string("Accessory_") + Data::EnumerationNames::Name(requirement.m_AccessoryType));
         row->Initialization(!met, name, Text(met ? "Requirement_OnBoard" : "Requirement_NotOnBoard"));

@@ -18,7 +18,9 @@ namespace Brelto::Tidewake::Interfaces
 
 // The touch area of a sail dial: every press and drag on it is handed on as the pointer's offset from the
 // dial's centre, in canvas units with y up.
-class DialInput : public Engine::Component, public Engine::UI::IPointerDownHandler, public Engine::UI::IDragHandler
+class DialInput : public Engine::Component,
+                  public Engine::UI::IPointerDownHandler,
+                  public Engine::UI::IDragHandler
 {
 public:
     // A node that sits on the dial's centre and does not turn.

@@ -62,8 +62,8 @@ void Element::ResetElement()
     m_Lock = m_MaintenanceValue <= 0.0;
 }
 
-void Element::Store(float knotSpeed, float wear, float weatherKnotResistanceMax, float currentKnotResistanceMax,
-                    double maintenanceValue, int id)
+void Element::Store(float knotSpeed, float wear, float weatherKnotResistanceMax,
+                    float currentKnotResistanceMax, double maintenanceValue, int id)
 {
     m_KnotSpeed = knotSpeed;
     m_Wear = std::max(wear, 0.0f);

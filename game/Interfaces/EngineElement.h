@@ -38,7 +38,8 @@ public:
     Engine::Ref<Engine::UI::Text> m_LocalizationSpeed;
 
     void Initialize(const Elements::EngineElementScriptableObject* element, float fuelConsumption,
-                    float knotSpeed, float wear, float currentKnotResistanceMax, double maintenanceValue, int id);
+                    float knotSpeed, float wear, float currentKnotResistanceMax, double maintenanceValue,
+                    int id);
 
     void Initialization() override;
     void Stop() override;

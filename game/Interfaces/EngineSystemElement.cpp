@@ -8,12 +8,13 @@ namespace Brelto::Tidewake::Interfaces
 
 void EngineSystemElement::Initialize(const Elements::ElementScriptableObject* element,
                                      EngineElement* engineLeftElement, EngineElement* engineRightElement,
-                                     float fuelConsumption, float knotSpeed, float wear, double maintenanceValue,
-                                     int id, float impactedWear)
+                                     float fuelConsumption, float knotSpeed, float wear,
+                                     double maintenanceValue, int id, float impactedWear)
 {
     m_Element = element;
     ShowName(element);
-    m_EngineLeftElement = engineLeftElement != nullptr ? engineLeftElement->SelfRef<EngineElement>() : nullptr;
+    m_EngineLeftElement =
+        engineLeftElement != nullptr ? engineLeftElement->SelfRef<EngineElement>() : nullptr;
     m_EngineRightElement =
         engineRightElement != nullptr ? engineRightElement->SelfRef<EngineElement>() : nullptr;
     m_FuelConsumption = fuelConsumption;
@@ -21,9 +22,10 @@ void EngineSystemElement::Initialize(const Elements::ElementScriptableObject* el
     m_EngineActiveCount = 0;
     Store(knotSpeed, wear, 0.0f, 0.0f, maintenanceValue, id);
     ResetElement();
-    m_EngineSubscription = EngineElement::OnSendValues.Subscribe(
-        [this](const Elements::EngineElementScriptableObject*, float, float) { EngineElement_OnSendValues(); },
-        this);
+    m_EngineSubscription =
+        EngineElement::OnSendValues.Subscribe([this](const Elements::EngineElementScriptableObject*, float,
+                                                     float) { EngineElement_OnSendValues(); },
+                                              this);
 }
 
 void EngineSystemElement::ResetElement()

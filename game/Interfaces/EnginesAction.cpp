@@ -16,7 +16,9 @@ void EnginesAction::ResetAction()
     const auto* elements = Gameplay::LevelElements::Instance();
     const auto* group = elements != nullptr ? elements->_LevelEngineElements() : nullptr;
     auto engineOf = [](const ElementParameter& parameter)
-    { return dynamic_cast<const Elements::EngineElementScriptableObject*>(parameter._Element.get()); };
+    {
+        return dynamic_cast<const Elements::EngineElementScriptableObject*>(parameter._Element.get());
+    };
     const std::pair<Engine::Ref<EngineElement>*, ElementParameter> engines[] = {
         {&m_FirstEngine, group != nullptr ? group->FirstEngine() : ElementParameter{}},
         {&m_SecondEngine, group != nullptr ? group->SecondEngine() : ElementParameter{}},
@@ -109,7 +111,8 @@ void EnginesAction::LevelTime_OnTimeSectionFinished(int index)
             engine->ManageResistance(index);
         }
     }
-    m_EngineSystemElements.ForEach([index](EngineSystemElement& element) { element.ManageResistance(index); });
+    m_EngineSystemElements.ForEach([index](EngineSystemElement& element)
+                                   { element.ManageResistance(index); });
 }
 
 void EnginesAction::ManualUpdate()

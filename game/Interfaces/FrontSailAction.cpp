@@ -23,8 +23,8 @@ namespace Brelto::Tidewake::Interfaces
 void FrontSailAction::Initialize()
 {
     MainAction::Initialize();
-    m_DestroyedSubscription =
-        FrontSailElement::OnFrontSailDestroyed.Subscribe([this] { FrontSailElement_OnFrontSailDestroyed(); }, this);
+    m_DestroyedSubscription = FrontSailElement::OnFrontSailDestroyed.Subscribe(
+        [this] { FrontSailElement_OnFrontSailDestroyed(); }, this);
 }
 
 void FrontSailAction::ResetAction()
@@ -32,8 +32,9 @@ void FrontSailAction::ResetAction()
     const auto* elements = Gameplay::LevelElements::Instance();
     const auto* group = elements != nullptr ? elements->_LevelFrontSailElements() : nullptr;
     const std::array<ElementParameter, 3> slots =
-        group != nullptr ? std::array<ElementParameter, 3>{group->FirstSail(), group->SecondSail(), group->ThirdSail()}
-                         : std::array<ElementParameter, 3>{};
+        group != nullptr
+            ? std::array<ElementParameter, 3>{group->FirstSail(), group->SecondSail(), group->ThirdSail()}
+            : std::array<ElementParameter, 3>{};
     for (std::size_t index = 0; index < m_FrontSailElements.size(); ++index)
     {
         auto* element = m_FrontSailElements[index].Get();
@@ -84,8 +85,8 @@ void FrontSailAction::Initialization()
     }
     m_ActivedSubscription = FrontSailElement::OnFrontSailActived.Subscribe(
         [this](FrontSailElement* element) { FrontSailElement_OnFrontSailActived(element); }, this);
-    m_BackSubscription =
-        FrontSailBackButton::OnButtonClicked.Subscribe([this] { FrontSailBackButton_OnButtonClicked(); }, this);
+    m_BackSubscription = FrontSailBackButton::OnButtonClicked.Subscribe(
+        [this] { FrontSailBackButton_OnButtonClicked(); }, this);
     if (auto* slider = m_Slider.Get())
     {
         m_SliderSubscription =
@@ -220,7 +221,8 @@ void FrontSailAction::FrontSailElement_OnFrontSailActived(FrontSailElement* elem
     }
     if (auto* name = m_CurrentName.Get(); name != nullptr && element != nullptr && element->Sail() != nullptr)
     {
-        name->m_Text = Engine::Localization::Instance().GetString(element->Sail()->m_ElementGlobalData.m_TitleKey);
+        name->m_Text =
+            Engine::Localization::Instance().GetString(element->Sail()->m_ElementGlobalData.m_TitleKey);
     }
     ManageSectionElement(false);
     const auto* slider = m_Slider.Get();

@@ -16,9 +16,9 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-void FrontSailElement::Initialize(const Elements::AcastillageElementScriptableObject* element, float knotSpeed,
-                                  float wear, float weatherKnotResistanceMax, float weatherKnotOptimal,
-                                  double maintenanceValue, int id)
+void FrontSailElement::Initialize(const Elements::AcastillageElementScriptableObject* element,
+                                  float knotSpeed, float wear, float weatherKnotResistanceMax,
+                                  float weatherKnotOptimal, double maintenanceValue, int id)
 {
     m_AcastillageElementScriptableObject = element;
     m_WeatherKnotOptimal = weatherKnotOptimal;
@@ -109,10 +109,11 @@ void FrontSailElement::ChangeResistance()
 {
     const float power = CurrentWindPower();
     const float wear = SailFeedback::WearRatio(m_CurrentAngle, m_WeatherIndex);
-    m_WearDecrease = ((m_InitialWearDecrease *
-                       static_cast<double>(MainSailElement::WindWearRatio(power, m_WeatherKnotResistanceMax))) *
-                      static_cast<double>(wear)) *
-                     static_cast<double>(m_SliderRatio);
+    m_WearDecrease =
+        ((m_InitialWearDecrease *
+          static_cast<double>(MainSailElement::WindWearRatio(power, m_WeatherKnotResistanceMax))) *
+         static_cast<double>(wear)) *
+        static_cast<double>(m_SliderRatio);
     ChangeWearEffect();
     SendValues();
 }

@@ -42,7 +42,8 @@ public:
     Engine::Ref<FrontSailElementButton> m_FrontSailElementButton;
 
     void Initialize(const Elements::AcastillageElementScriptableObject* element, float knotSpeed, float wear,
-                    float weatherKnotResistanceMax, float weatherKnotOptimal, double maintenanceValue, int id);
+                    float weatherKnotResistanceMax, float weatherKnotOptimal, double maintenanceValue,
+                    int id);
 
     void Finish() override;
     void ChangeResistance() override;
@@ -62,7 +63,10 @@ public:
     float SliderRatio() const { return m_SliderRatio; }
     float WeatherKnotOptimal() const { return m_WeatherKnotOptimal; }
     float SentKnots() const { return m_SentKnots; }
-    const Elements::AcastillageElementScriptableObject* Sail() const { return m_AcastillageElementScriptableObject; }
+    const Elements::AcastillageElementScriptableObject* Sail() const
+    {
+        return m_AcastillageElementScriptableObject;
+    }
 
 private:
     bool m_IsSelected = false;

@@ -38,12 +38,13 @@ void LevelCanvas::Show()
     m_Subscriptions.clear();
     m_Subscriptions.push_back(LevelGameplayData::OnValueInitialized.Subscribe(
         [this](float miles, float speed) { LevelGameplayData_OnValueInitialized(miles, speed); }, this));
-    m_Subscriptions.push_back(
-        LevelGameplayData::OnFinished.Subscribe([this](bool win) { LevelGameplayData_OnFinished(win); }, this));
+    m_Subscriptions.push_back(LevelGameplayData::OnFinished.Subscribe(
+        [this](bool win) { LevelGameplayData_OnFinished(win); }, this));
     m_Subscriptions.push_back(LevelGameplayData::OnSendValue.Subscribe(
-        [this](bool win, float miles, float fuel) { LevelGameplayData_OnSendValue(win, miles, fuel); }, this));
-    m_Subscriptions.push_back(
-        LevelGameplayData::OnLevelClosed.Subscribe([this](bool win) { LevelGameplayData_OnLevelClosed(win); }, this));
+        [this](bool win, float miles, float fuel) { LevelGameplayData_OnSendValue(win, miles, fuel); },
+        this));
+    m_Subscriptions.push_back(LevelGameplayData::OnLevelClosed.Subscribe(
+        [this](bool win) { LevelGameplayData_OnLevelClosed(win); }, this));
     m_IsLock = false;
     // The voyage starts at the same moment as the screen shows, and may have announced its start already.
     if (const auto* voyage = GetScene().FindObjectOfType<LevelGameplayData>();

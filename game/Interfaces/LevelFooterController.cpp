@@ -51,8 +51,8 @@ void LevelFooterController::Initialization()
     m_Subscriptions.clear();
     m_Subscriptions.push_back(Gameplay::LevelTime::OnTimeSectionFinished.Subscribe(
         [this](int index) { LevelTime_OnTimeSectionFinished(index); }, this));
-    m_Subscriptions.push_back(
-        Gameplay::LevelGameplayData::OnSpeedValueChanged.Subscribe([this](float speed) { ManageVisual(speed); }, this));
+    m_Subscriptions.push_back(Gameplay::LevelGameplayData::OnSpeedValueChanged.Subscribe(
+        [this](float speed) { ManageVisual(speed); }, this));
     auto lamp = [this](auto& event, Engine::Ref<ActiveElementIndicator>& indicator)
     {
         m_Subscriptions.push_back(event.Subscribe(
@@ -91,7 +91,8 @@ void LevelFooterController::ManageVisual(float speed)
     if (auto* text = m_LocalizationSpeed.Get())
     {
         const int kmh = Engine::Mathf::RoundToIntHalfEven(speed * 1.852f * 10.0f);
-        text->m_Text = Engine::Localization::Instance().GetString("Level_Speed", {Tenths(tenths), Tenths(kmh)});
+        text->m_Text =
+            Engine::Localization::Instance().GetString("Level_Speed", {Tenths(tenths), Tenths(kmh)});
     }
 }
 

@@ -13,8 +13,8 @@ namespace Brelto::Tidewake::Interfaces
 
 void LevelHeaderController::Initialization()
 {
-    m_DistanceSubscription =
-        Gameplay::LevelGameplayData::OnDistanceValueChanged.Subscribe([this](float miles) { ManageVisual(miles); }, this);
+    m_DistanceSubscription = Gameplay::LevelGameplayData::OnDistanceValueChanged.Subscribe(
+        [this](float miles) { ManageVisual(miles); }, this);
 }
 
 void LevelHeaderController::Stop()
@@ -30,7 +30,8 @@ void LevelHeaderController::StartVoyage(float miles)
 
 float LevelHeaderController::Progress() const
 {
-    return m_InitialMeterValue > 0.0f ? 1.0f - Engine::Mathf::Clamp01(m_MeterValue / m_InitialMeterValue) : 1.0f;
+    return m_InitialMeterValue > 0.0f ? 1.0f - Engine::Mathf::Clamp01(m_MeterValue / m_InitialMeterValue)
+                                      : 1.0f;
 }
 
 void LevelHeaderController::ManageVisual(float miles)
@@ -50,9 +51,9 @@ void LevelHeaderController::ManageVisual(float miles)
     if (auto* text = m_LocalizationDistance.Get())
     {
         text->m_Text = Engine::Localization::Instance().GetString(
-            "Level_Distance", {Tools::LocalizationManager::FormatBigNumber(shown),
-                               Tools::LocalizationManager::FormatBigNumber(
-                                   Engine::Mathf::RoundToIntHalfEven(miles * 1.852f))});
+            "Level_Distance",
+            {Tools::LocalizationManager::FormatBigNumber(shown),
+             Tools::LocalizationManager::FormatBigNumber(Engine::Mathf::RoundToIntHalfEven(miles * 1.852f))});
     }
 }
 

@@ -58,7 +58,8 @@ double MainAction::MaintenanceOf(Data::SectionType sectionType, const ElementPar
     const auto& conditions = manager->GetMaintenances();
     const auto found = std::find(ids.begin(), ids.end(), parameter._ID);
     const auto position = static_cast<std::size_t>(found - ids.begin());
-    return found != ids.end() && position < conditions.size() ? static_cast<double>(conditions[position]) : 0.0;
+    return found != ids.end() && position < conditions.size() ? static_cast<double>(conditions[position])
+                                                              : 0.0;
 }
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -38,8 +38,8 @@ void Play(Data::AudioID sound)
 
 std::vector<MainAction*> MainActionController::Actions() const
 {
-    return {m_MainSailAction.Get(), m_FrontSailAction.Get(), m_WeatherAction.Get(), m_EnginesAction.Get(),
-            m_StructureAction.Get(), m_AccessoryAction.Get()};
+    return {m_MainSailAction.Get(), m_FrontSailAction.Get(), m_WeatherAction.Get(),
+            m_EnginesAction.Get(),  m_StructureAction.Get(), m_AccessoryAction.Get()};
 }
 
 void MainActionController::Initialization()
@@ -56,9 +56,9 @@ void MainActionController::Initialization()
     m_Subscriptions.clear();
     auto bind = [this](auto& event, auto actionRef)
     {
-        m_Subscriptions.push_back(event.Subscribe(
-            [this, actionRef](MainActionButton* button) { SelectNewMainAction(button, actionRef->Get()); },
-            this));
+        m_Subscriptions.push_back(event.Subscribe([this, actionRef](MainActionButton* button)
+                                                  { SelectNewMainAction(button, actionRef->Get()); },
+                                                  this));
     };
     bind(MainSailButton::OnButtonClicked, &m_MainSailAction);
     bind(FrontSailButton::OnButtonClicked, &m_FrontSailAction);
@@ -67,8 +67,8 @@ void MainActionController::Initialization()
     bind(SOSActionButton::OnButtonClicked, &m_SOSAction);
     bind(StructureButton::OnButtonClicked, &m_StructureAction);
     bind(AccessoryButton::OnButtonClicked, &m_AccessoryAction);
-    m_Subscriptions.push_back(
-        CloseMainActionButton::OnButtonClicked.Subscribe([this] { CloseMainActionButton_OnButtonClicked(); }, this));
+    m_Subscriptions.push_back(CloseMainActionButton::OnButtonClicked.Subscribe(
+        [this] { CloseMainActionButton_OnButtonClicked(); }, this));
     if (auto* fuel = Gameplay::LevelFuel::Instance())
     {
         m_Subscriptions.push_back(fuel->OnOutOfFuel.Subscribe([this] { Instance_OnOutOfFuel(); }, this));

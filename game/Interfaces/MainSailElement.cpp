@@ -1,8 +1,8 @@
 #include "game/Interfaces/MainSailElement.h"
 
 #include "engine/Core/GameObject.h"
-#include "engine/Math/Mathf.h"
 #include "engine/Core/Transform.h"
+#include "engine/Math/Mathf.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "game/Elements/ElementManager.h"
@@ -39,8 +39,8 @@ float MainSailElement::WindWearRatio(float power, float resistanceMax)
     return resistanceMax > 0.0f ? power / resistanceMax : 1.0f;
 }
 
-void MainSailElement::Initialize(const Elements::ElementScriptableObject* element, float knotSpeed, float wear,
-                                 float weatherKnotResistanceMax, float weatherKnotOptimal,
+void MainSailElement::Initialize(const Elements::ElementScriptableObject* element, float knotSpeed,
+                                 float wear, float weatherKnotResistanceMax, float weatherKnotOptimal,
                                  double maintenanceValue, int id)
 {
     m_HasElement = element != nullptr;
@@ -123,9 +123,10 @@ void MainSailElement::ChangeResistance()
 {
     const float power = CurrentWindPower();
     const float wear = SailFeedback::WearRatio(static_cast<float>(m_CurrentAngle), m_WeatherIndex);
-    m_WearDecrease = ((m_InitialWearDecrease * static_cast<double>(WindWearRatio(power, m_WeatherKnotResistanceMax))) *
-                      static_cast<double>(wear)) *
-                     static_cast<double>(m_SliderRatio);
+    m_WearDecrease =
+        ((m_InitialWearDecrease * static_cast<double>(WindWearRatio(power, m_WeatherKnotResistanceMax))) *
+         static_cast<double>(wear)) *
+        static_cast<double>(m_SliderRatio);
     ChangeWearEffect();
     SendValues();
 }

@@ -45,7 +45,8 @@ public:
     Engine::Ref<Engine::UI::Text> m_AngleValue;
 
     void Initialize(const Elements::ElementScriptableObject* element, float knotSpeed, float wear,
-                    float weatherKnotResistanceMax, float weatherKnotOptimal, double maintenanceValue, int id);
+                    float weatherKnotResistanceMax, float weatherKnotOptimal, double maintenanceValue,
+                    int id);
 
     void Finish() override;
     void ChangeResistance() override;

@@ -1,5 +1,4 @@
 #include "game/Interfaces/NauticalElement.h"
-#include "game/Interfaces/SpriteNames.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -8,6 +7,7 @@
 #include "engine/UI/Text.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/VoyageDay.h"
+#include "game/Interfaces/SpriteNames.h"
 
 #include <string>
 

@@ -49,7 +49,8 @@ void NavigationWindow::Initialization()
         }
         if (auto* arrow = m_Arrow.Get())
         {
-            arrow->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, Gameplay::LevelDestination::GetAngleDirection()});
+            arrow->GetTransform().SetLocalEulerAngles(
+                {0.0f, 0.0f, Gameplay::LevelDestination::GetAngleDirection()});
         }
     }
     catch (const std::out_of_range&)
@@ -71,7 +72,8 @@ void NavigationWindow::Initialization()
         selector->SetValueWithoutNotify(0.0f);
     }
     ManageButtons();
-    m_SkipSubscription = SkipButton::OnButtonClicked.Subscribe([this] { SkipButton_OnButtonClicked(); }, this);
+    m_SkipSubscription =
+        SkipButton::OnButtonClicked.Subscribe([this] { SkipButton_OnButtonClicked(); }, this);
     if (auto* selector = m_WeatherSelector.Get())
     {
         m_SelectorSubscription =
@@ -101,12 +103,13 @@ void NavigationWindow::ManageWindArrow(int day)
         arrow->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, nautical->GetRandomNauticalAngle(day)});
     }
     // The marker sits under the day's column.
-    if (auto* marker = m_DayMarker.Get(); marker != nullptr && day >= 0 &&
-                                          static_cast<std::size_t>(day) < m_WeatherElements.size())
+    if (auto* marker = m_DayMarker.Get();
+        marker != nullptr && day >= 0 && static_cast<std::size_t>(day) < m_WeatherElements.size())
     {
         auto* markerRect = marker->GetComponent<Engine::UI::RectTransform>();
         auto* column = m_WeatherElements[static_cast<std::size_t>(day)].Get();
-        auto* columnRect = column != nullptr ? column->GetGameObject().GetComponent<Engine::UI::RectTransform>() : nullptr;
+        auto* columnRect =
+            column != nullptr ? column->GetGameObject().GetComponent<Engine::UI::RectTransform>() : nullptr;
         if (markerRect != nullptr && columnRect != nullptr)
         {
             markerRect->m_AnchoredPosition.x = columnRect->m_AnchoredPosition.x;
@@ -135,8 +138,8 @@ void NavigationWindow::ManageForecast()
             continue;
         }
         const auto wind = nautical->GetRandomNautical(static_cast<int>(k));
-        icon->Initialization(wind.m_Preset != nullptr ? wind.m_Preset->m_NauticalSprite : std::string(), wind.m_Power,
-                             nautical->GetRandomNauticalAngle(static_cast<int>(k)));
+        icon->Initialization(wind.m_Preset != nullptr ? wind.m_Preset->m_NauticalSprite : std::string(),
+                             wind.m_Power, nautical->GetRandomNauticalAngle(static_cast<int>(k)));
     }
     const auto& localization = Engine::Localization::Instance();
     for (std::size_t k = 0; k < m_DayTexts.size(); ++k)

@@ -6,7 +6,8 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-void RequirementElement::Initialization(bool isOff, const std::string& requirement, const std::string& current)
+void RequirementElement::Initialization(bool isOff, const std::string& requirement,
+                                        const std::string& current)
 {
     m_IsOff = isOff;
     if (auto* on = m_CheckOn.Get())

@@ -33,7 +33,8 @@ float SailFeedback::KnotSpeedRatio(float angle, int weatherIndex)
 float SailFeedback::WearRatio(float angle, int weatherIndex)
 {
     const auto* nautical = Gameplay::NauticalController::Instance();
-    return nautical != nullptr ? nautical->GetWearRatioWithAngle(angle, FinishDayCount(), weatherIndex) : 0.0f;
+    return nautical != nullptr ? nautical->GetWearRatioWithAngle(angle, FinishDayCount(), weatherIndex)
+                               : 0.0f;
 }
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -32,12 +32,12 @@ void StructureAction::ResetAction()
                     });
             }
             StructureElement& element = m_StructureElements.Add();
-            element.Initialize(impacted, catalogue, catalogue ? catalogue->GetFuelConsumption() : 0.0f,
-                               catalogue ? catalogue->GetKnotSpeed() : 0.0f,
-                               catalogue ? catalogue->GetWearValue() : 0.0f,
-                               catalogue ? catalogue->GetWeatherKnotResistanceMax() : 0.0f,
-                               catalogue ? catalogue->GetCurrentKnotResistanceMax() : 0.0f,
-                               MaintenanceOf(Data::SectionType::Structure, parameter), parameter._ID, impactedWear);
+            element.Initialize(
+                impacted, catalogue, catalogue ? catalogue->GetFuelConsumption() : 0.0f,
+                catalogue ? catalogue->GetKnotSpeed() : 0.0f, catalogue ? catalogue->GetWearValue() : 0.0f,
+                catalogue ? catalogue->GetWeatherKnotResistanceMax() : 0.0f,
+                catalogue ? catalogue->GetCurrentKnotResistanceMax() : 0.0f,
+                MaintenanceOf(Data::SectionType::Structure, parameter), parameter._ID, impactedWear);
         }
     }
     m_IsLock = false;

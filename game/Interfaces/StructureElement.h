@@ -21,9 +21,9 @@ public:
     // (element, fuel consumption, knots)
     static inline Engine::Event<const Elements::StructureElementScriptableObject*, float, float> OnSendValues;
 
-
-    void Initialize(StructureElement* impactedElement, const Elements::StructureElementScriptableObject* element,
-                    float fuelConsumption, float knotSpeed, float wear, float weatherKnotResistanceMax,
+    void Initialize(StructureElement* impactedElement,
+                    const Elements::StructureElementScriptableObject* element, float fuelConsumption,
+                    float knotSpeed, float wear, float weatherKnotResistanceMax,
                     float currentKnotResistanceMax, double maintenanceValue, int id, float impactedWear);
 
     void Finish() override;
@@ -32,7 +32,10 @@ public:
     void ElementDestroyed() override;
     void ResetElement() override;
 
-    const Elements::StructureElementScriptableObject* Structure() const { return m_StructureElementScriptableObject; }
+    const Elements::StructureElementScriptableObject* Structure() const
+    {
+        return m_StructureElementScriptableObject;
+    }
 
 private:
     const Elements::StructureElementScriptableObject* m_StructureElementScriptableObject = nullptr;

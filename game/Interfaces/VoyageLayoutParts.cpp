@@ -12,8 +12,9 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-Engine::GameObject& VoyageLayoutParts::Bar(LayoutKit& kit, GameObject& parent, glm::vec2 anchor, glm::vec2 offset,
-                                           glm::vec2 size, Engine::Color fill, Engine::Color groove)
+Engine::GameObject& VoyageLayoutParts::Bar(LayoutKit& kit, GameObject& parent, glm::vec2 anchor,
+                                           glm::vec2 offset, glm::vec2 size, Engine::Color fill,
+                                           Engine::Color groove)
 {
     GameObject& track = kit.PlacedNode(parent, "Bar", anchor, offset, size);
     LayoutKit::Panel(track, groove, size.y * 0.5f, false, false);
@@ -80,12 +81,14 @@ VoyageLayoutParts::Dial VoyageLayoutParts::SailDial(LayoutKit& kit, GameObject& 
     GameObject& root = kit.PlacedNode(parent, "Dial", anchor, offset, {radius * 2.0f, radius + 40.0f});
     LayoutKit::Panel(root, Style::MIST, 0.0f, false, true).m_CornerRadius = radius * 0.25f;
     root.AddComponent<Engine::UI::RectMask>();
-    GameObject& disc = kit.PlacedNode(root, "Disc", {0.5f, 1.0f}, {0.0f, -20.0f}, {radius * 2.0f, radius * 2.0f});
+    GameObject& disc =
+        kit.PlacedNode(root, "Disc", {0.5f, 1.0f}, {0.0f, -20.0f}, {radius * 2.0f, radius * 2.0f});
     LayoutKit::Panel(disc, Style::FOAM, radius, false, false);
     GameObject& centre = kit.PlacedNode(root, "Centre", {0.5f, 1.0f}, {0.0f, -20.0f}, {0.0f, 0.0f});
     GameObject& center = kit.PlacedNode(centre, "Pivot", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     // The sail: a boom from the pivot along the angle.
-    GameObject& boom = kit.PlacedNode(center, "Sail", {0.5f, 0.5f}, {radius * 0.42f, 0.0f}, {radius * 0.84f, 20.0f});
+    GameObject& boom =
+        kit.PlacedNode(center, "Sail", {0.5f, 0.5f}, {radius * 0.42f, 0.0f}, {radius * 0.84f, 20.0f});
     LayoutKit::Panel(boom, Style::SEA, 10.0f, false, false);
     GameObject& tip = kit.PlacedNode(center, "Tip", {0.5f, 0.5f}, {radius * 0.84f, 0.0f}, {40.0f, 40.0f});
     LayoutKit::Panel(tip, Style::SEA, 20.0f, false, false);
@@ -94,8 +97,8 @@ VoyageLayoutParts::Dial VoyageLayoutParts::SailDial(LayoutKit& kit, GameObject& 
              72.0f);
     GameObject& hub = kit.PlacedNode(centre, "Hub", {0.5f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f});
     LayoutKit::Panel(hub, Style::DEEP_SEA, 24.0f, false, false);
-    auto& angle = Value(kit, root, "Angle", 44.0f, Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -radius * 0.55f - 20.0f},
-                        {200.0f, 64.0f});
+    auto& angle = Value(kit, root, "Angle", 44.0f, Style::DEEP_SEA, {0.5f, 1.0f},
+                        {0.0f, -radius * 0.55f - 20.0f}, {200.0f, 64.0f});
     dial.m_Root = &root;
     dial.m_Center = &center;
     dial.m_Wind = &wind;
@@ -104,15 +107,15 @@ VoyageLayoutParts::Dial VoyageLayoutParts::SailDial(LayoutKit& kit, GameObject& 
     return dial;
 }
 
-Engine::UI::Text& VoyageLayoutParts::Value(LayoutKit& kit, GameObject& parent, const std::string& name, float size,
-                                           Engine::Color color, glm::vec2 anchor, glm::vec2 offset, glm::vec2 box,
-                                           bool bold, int alignment)
+Engine::UI::Text& VoyageLayoutParts::Value(LayoutKit& kit, GameObject& parent, const std::string& name,
+                                           float size, Engine::Color color, glm::vec2 anchor,
+                                           glm::vec2 offset, glm::vec2 box, bool bold, int alignment)
 {
     const auto align = alignment == 0   ? Engine::UI::TextAlignment::Left
                        : alignment == 2 ? Engine::UI::TextAlignment::Right
                                         : Engine::UI::TextAlignment::Center;
-    GameObject& node =
-        kit.TextNode(parent, name, "", (bold ? Style::BODY_BOLD : Style::BODY).Sized(size), color, anchor, offset, box, align);
+    GameObject& node = kit.TextNode(parent, name, "", (bold ? Style::BODY_BOLD : Style::BODY).Sized(size),
+                                    color, anchor, offset, box, align);
     auto& text = LayoutKit::TextOf(node);
     text.m_Wrap = false;
     text.m_AutoSize = true;

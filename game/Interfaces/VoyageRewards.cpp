@@ -40,8 +40,9 @@ int VoyageRewards::Diamonds(int gain, float ratio)
 int VoyageRewards::Experience(float travelledDistance, float bonusValue, const float* weatherRatio)
 {
     const int base = Engine::Mathf::RoundToIntHalfEven(travelledDistance * bonusValue);
-    return weatherRatio != nullptr ? Engine::Mathf::RoundToIntHalfEven(*weatherRatio * static_cast<float>(base))
-                                   : base;
+    return weatherRatio != nullptr
+               ? Engine::Mathf::RoundToIntHalfEven(*weatherRatio * static_cast<float>(base))
+               : base;
 }
 
 float VoyageRewards::JourneyMiles(float journeyKilometres)

@@ -43,8 +43,10 @@ void WeatherAction::Initialization()
     SetDay((time != nullptr ? time->FinishDayCount() : 0) + 1);
     ManageIcons();
     MainAction::Initialization();
-    m_DaySubscription = Gameplay::LevelTime::OnTimeFinished.Subscribe([this] { LevelTime_OnTimeFinished(); }, this);
-    m_ChangeSubscription = ChangeButton::OnButtonClicked.Subscribe([this] { ChangeButton_OnButtonClicked(); }, this);
+    m_DaySubscription =
+        Gameplay::LevelTime::OnTimeFinished.Subscribe([this] { LevelTime_OnTimeFinished(); }, this);
+    m_ChangeSubscription =
+        ChangeButton::OnButtonClicked.Subscribe([this] { ChangeButton_OnButtonClicked(); }, this);
 }
 
 void WeatherAction::Stop()

@@ -1,7 +1,7 @@
 #include "game/Interfaces/WeatherElement.h"
-#include "game/Interfaces/SpriteNames.h"
 
 #include "engine/UI/Image.h"
+#include "game/Interfaces/SpriteNames.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
