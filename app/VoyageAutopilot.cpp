@@ -316,15 +316,11 @@ VoyageAutopilot::Sail(int dayLimit, const std::function<void(const nlohmann::ord
         lastKey = key;
         if (day >= dayLimit)
         {
-            result.m_Reason = "days";
+            result.m_Reason = fuel != nullptr && !fuel->IsFuel() ? "fuel" : "days";
             FindButton<SOSYesButton>(scene)->ButtonClicked();
             break;
         }
         helm.Trim(day, section);
-        if (voyage->SpeedValue() <= 0.0f && fuel != nullptr && !fuel->IsFuel())
-        {
-            result.m_Reason = "fuel";
-        }
         const auto* nautical = Tidewake::Gameplay::NauticalManager::Instance();
         const Counts counts = CountWear(*controller);
         nlohmann::ordered_json line;
@@ -342,11 +338,6 @@ VoyageAutopilot::Sail(int dayLimit, const std::function<void(const nlohmann::ord
         line["worn"] = counts.m_Worn;
         line["destroyed"] = counts.m_Destroyed;
         onSection(line);
-        if (result.m_Reason == "fuel")
-        {
-            FindButton<SOSYesButton>(scene)->ButtonClicked();
-            break;
-        }
     }
     for (int frame = 0; frame < 4000 && !closed; ++frame)
     {

@@ -20,7 +20,8 @@ public:
     {
         bool m_Won = false;
         int m_Days = 0;
-        // Why a voyage that did not arrive ended: "sos", "fuel" (becalmed with an empty tank) or "days".
+        // Why a voyage that did not arrive ended: "sos", "fuel" (still at sea after the days allowed, the
+        // tank empty) or "days" (still at sea, fuel left).
         std::string m_Reason;
         nlohmann::ordered_json m_Rewards;
     };
