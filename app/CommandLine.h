@@ -48,6 +48,10 @@ public:
     // The first option that is not in `known` (names of valued options then flags), if any.
     std::optional<std::string> Unknown(const std::vector<std::string>& valued,
                                        const std::vector<std::string>& flags) const;
+    // What is wrong with the options, as a message: an unknown option, or a valued option without its
+    // value (the next word is missing or is itself an option).
+    std::optional<std::string> Problem(const std::vector<std::string>& valued,
+                                       const std::vector<std::string>& flags) const;
 
 private:
     std::vector<std::string> m_Args;

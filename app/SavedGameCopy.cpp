@@ -55,6 +55,12 @@ bool SavedGameCopy::WriteBack(std::string& error) const
                 opened.m_Store->Set(key, value);
             }
         }
+        // A store that cannot be written keeps the values only in memory: this command has then failed.
+        if (!opened.m_Store->Flush())
+        {
+            error = "cannot write the saved game " + m_File.string();
+            return false;
+        }
         return true;
     }
     catch (const std::exception& exception)

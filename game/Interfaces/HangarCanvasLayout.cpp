@@ -22,6 +22,8 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
     GameObject& details = kit.TextNode(root, "BoatDetails", "", Style::BODY_MEDIUM.Sized(38.0f), Style::FOAM,
                                        {0.5f, 1.0f}, {0.0f, -top - 168.0f}, {960.0f, 64.0f});
     hangar.m_BoatName = LayoutKit::TextOf(name).SelfRef<Engine::UI::Text>();
+    // A boat's name may be the player's own text: shown as typed, never read as markup.
+    LayoutKit::TextOf(name).m_RichText = false;
     hangar.m_BoatDetails = LayoutKit::TextOf(details).SelfRef<Engine::UI::Text>();
     kit.TextNode(root, "SwipeHint", "Hangar_Swipe", Style::CAPTION, Style::FOAM.WithAlpha(0.85f),
                  {0.5f, 0.0f}, {0.0f, 936.0f}, {900.0f, 48.0f});
