@@ -94,8 +94,14 @@ const char* UNTICK_ALL_BUT_LAGOON = "tap 328 856\ntap 752 856\ntap 752 976\ntap 
 TEST_F(ShopScenario, ANewPlayerFiltersTheBoatShopToOneBrandAndBackAndBuysABoatWithTheGrant)
 {
     // The grant pays the first boat of the shop; of the two Lagoons the first costs more, the second less.
+    struct Boat
+    {
+        int m_Id;
+        int m_SoftPrice;
+    };
     int grant = 0;
-    std::vector<const Boats::BoatScriptableObject*> lagoons;
+    // Copies: the catalogue goes with the game that read it.
+    std::vector<Boat> lagoons;
     WithSavedGame(
         [&](Data::SaveManager&)
         {
@@ -114,13 +120,13 @@ TEST_F(ShopScenario, ANewPlayerFiltersTheBoatShopToOneBrandAndBackAndBuysABoatWi
             {
                 if (boat->_BoatBrand() == Data::BoatBrand::Lagoon)
                 {
-                    lagoons.push_back(boat);
+                    lagoons.push_back({boat->Id(), boat->SoftPrice()});
                 }
             }
         });
     ASSERT_EQ(lagoons.size(), 2u);
-    ASSERT_GT(lagoons[0]->SoftPrice(), grant);
-    ASSERT_LE(lagoons[1]->SoftPrice(), grant);
+    ASSERT_GT(lagoons[0].m_SoftPrice, grant);
+    ASSERT_LE(lagoons[1].m_SoftPrice, grant);
     const auto run =
         Play("shop", std::string("wait 3\nexpect-screen Hangar\ntap PlayButton\nwait 1\n"
                                  "expect-screen BoatShop\ntap FilterButton\nwait 0.5\n") +
@@ -134,11 +140,11 @@ TEST_F(ShopScenario, ANewPlayerFiltersTheBoatShopToOneBrandAndBackAndBuysABoatWi
                          "tap CloseButton\nwait 1.2\nexpect-screen Hangar\n");
     ASSERT_EQ(run.m_Status, 0) << run.m_Output;
     const auto prefs = Prefs();
-    EXPECT_EQ(OwnedBoats(prefs), std::vector<int>{lagoons[1]->Id()})
+    EXPECT_EQ(OwnedBoats(prefs), std::vector<int>{lagoons[1].m_Id})
         << "the dear Lagoon and, after the reset, the first boat were refused: only the second Lagoon was "
            "bought";
-    EXPECT_EQ(prefs["PlayerSoftCurrency"], grant - lagoons[1]->SoftPrice());
-    EXPECT_EQ(prefs["BoatID"], lagoons[1]->Id()) << "the hangar opens on the new boat";
+    EXPECT_EQ(prefs["PlayerSoftCurrency"], grant - lagoons[1].m_SoftPrice);
+    EXPECT_EQ(prefs["BoatID"], lagoons[1].m_Id) << "the hangar opens on the new boat";
 }
 
 TEST_F(ShopScenario, APlayerWithDiamondsBuysACoinPackAndIsRefusedWhatTheDiamondsOrTheStoreCannotPay)
@@ -177,7 +183,6 @@ TEST_F(ShopScenario, APlayerWithDiamondsBuysACoinPackAndIsRefusedWhatTheDiamonds
 
 TEST_F(ShopScenario, APlayerWithEnoughVoyagesOpensTheNextZoneAndItsJourneysOpen)
 {
-    const Journeys::JourneyScriptableObject* atlantic = nullptr;
     WithSavedGame(
         [&](Data::SaveManager& save)
         {
@@ -214,7 +219,6 @@ TEST_F(ShopScenario, APlayerWithEnoughVoyagesOpensTheNextZoneAndItsJourneysOpen)
                 if (zone == Data::GeographicalZoneType::NorthAtlantic)
                 {
                     EXPECT_TRUE(journey->Requirement().IsZoneMet()) << journey->Name();
-                    atlantic = journey.get();
                     ++open;
                 }
                 if (zone == Data::GeographicalZoneType::CaribbeanSea)
@@ -224,7 +228,6 @@ TEST_F(ShopScenario, APlayerWithEnoughVoyagesOpensTheNextZoneAndItsJourneysOpen)
             }
             EXPECT_GT(open, 0);
         });
-    EXPECT_NE(atlantic, nullptr);
 }
 
 } // namespace
