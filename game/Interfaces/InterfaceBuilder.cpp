@@ -613,8 +613,7 @@ void BuildHangar(Context& context)
 
 void BuildScreens(Context& context)
 {
-    BackScreen<MaintenanceCanvas>(context, CanvasType::Maintenance, "Maintenance", "mdi-wrench",
-                                  CanvasType::Hangar);
+    MaintenanceCanvas::Build(context.m_Scene, context.m_Interfaces);
     BackScreen<ImprovementCanvas>(context, CanvasType::Improvement, "Improvement",
                                   "mdi-arrow-up-bold-circle-outline", CanvasType::Hangar);
     BackScreen<CustomizationCanvas>(context, CanvasType::Customization, "Customization", "mdi-palette",
