@@ -229,7 +229,7 @@ GaugeImprovementController& HangarWidgets::ImprovementCard(Engine::GameObject& p
     for (int i = 0; i < 2; ++i)
     {
         const float y = height * 0.5f - height * (0.3f + 0.4f * static_cast<float>(i));
-        Engine::GameObject& row = Place(Node(card, "GaugeRow"), {0.5f, 0.5f}, {0.0f, -y}, {900.0f, 56.0f});
+        Engine::GameObject& row = Place(Node(card, "GaugeRow"), {0.5f, 0.5f}, {0.0f, y}, {900.0f, 56.0f});
         Label(row, keys[i], "BodyBold", 32.0f, DEEP_SEA, {0.0f, 0.5f}, {120.0f, 0.0f}, {240.0f, 56.0f},
               Engine::UI::TextAlignment::Left);
         Engine::GameObject& track = Place(Node(row, "BarTrack"), {1.0f, 0.5f}, {-310.0f, 0.0f}, {620.0f, 28.0f});

@@ -614,8 +614,7 @@ void BuildHangar(Context& context)
 void BuildScreens(Context& context)
 {
     MaintenanceCanvas::Build(context.m_Scene, context.m_Interfaces);
-    BackScreen<ImprovementCanvas>(context, CanvasType::Improvement, "Improvement",
-                                  "mdi-arrow-up-bold-circle-outline", CanvasType::Hangar);
+    ImprovementCanvas::Build(context.m_Scene, context.m_Interfaces);
     BackScreen<CustomizationCanvas>(context, CanvasType::Customization, "Customization", "mdi-palette",
                                     CanvasType::Hangar);
     BackScreen<BoatShopCanvas>(context, CanvasType::BoatShop, "BoatShop", "mdi-store", CanvasType::Hangar);

@@ -1,6 +1,7 @@
 #include "game/Interfaces/MaintenanceCanvas.h"
 
 #include "engine/Core/GameObject.h"
+#include "game/Elements/ElementManager.h"
 #include "game/Interfaces/CloseMaintenanceButton.h"
 #include "game/Interfaces/GaugeWearController.h"
 #include "game/Interfaces/InterfaceManager.h"
@@ -24,6 +25,13 @@ void MaintenanceCanvas::Show()
         return;
     }
     MaintenanceCategory* category = m_MaintenanceCategory.Get();
+    if (category != nullptr && category->IsInitialized() &&
+        category->BoatID() != Elements::ElementManager::BoatID())
+    {
+        // The section was built for another boat: its rows and ids mean nothing for this one.
+        category->Stop();
+        ShowSelection(true);
+    }
     if (category != nullptr && category->IsInitialized())
     {
         category->ReUpdateColor();

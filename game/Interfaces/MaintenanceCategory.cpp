@@ -67,6 +67,7 @@ void MaintenanceCategory::Initialization(Data::SectionType sectionType)
     m_GeneralSoftPrice = 0;
     m_GeneralHardPrice = 0;
     m_SectionType = sectionType;
+    m_BoatID = Elements::ElementManager::BoatID();
     if (Engine::UI::Text* title = m_SubTitle.Get())
     {
         title->m_Text =

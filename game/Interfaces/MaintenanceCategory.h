@@ -48,6 +48,7 @@ public:
     void ReUpdateColor();
 
     bool IsInitialized() const { return m_IsInitialized; }
+    int BoatID() const { return m_BoatID; }
     bool IsListening() const { return m_SoftSubscription.IsActive(); }
     Data::SectionType SectionType() const { return m_SectionType; }
     int GeneralSoftPrice() const { return m_GeneralSoftPrice; }
@@ -69,6 +70,7 @@ private:
     int m_GeneralSoftPrice = 0;
     int m_GeneralHardPrice = 0;
     bool m_IsInitialized = false;
+    int m_BoatID = -1;
     std::vector<Engine::Ref<MaintenanceElement>> m_MaintenanceElements;
     Engine::Subscription m_SoftSubscription;
     Engine::Subscription m_HardSubscription;
