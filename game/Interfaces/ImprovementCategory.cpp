@@ -16,9 +16,9 @@
 #include "game/Interfaces/HardBuyButton.h"
 #include "game/Interfaces/ImprovementElement.h"
 #include "game/Interfaces/ImprovementElementButton.h"
+#include "game/Interfaces/Purchase.h"
 #include "game/Interfaces/PurchaseNotice.h"
 #include "game/Interfaces/SoftBuyButton.h"
-#include "game/Tools/AudioManager.h"
 #include "game/Tools/RomanConverter.h"
 
 #include <algorithm>
@@ -379,17 +379,10 @@ void ImprovementCategory::Buy(bool hard)
     {
         return;
     }
-    const bool paid = hard ? Data::Currencies::RemoveHardCurrency(price) : Data::Currencies::RemoveSoftCurrency(price);
-    if (!paid)
+    if (Purchase::Make(hard, price, notice, [this] { UnlockElement(); }))
     {
-        refuse(hard ? "Purchase_NotEnoughDiamonds" : "Purchase_NotEnoughCoins");
-        return;
+        SelectElement(m_LastElementID);
     }
-    if (auto* audio = Tools::AudioManager::Instance())
-    {
-        audio->PlayAudio(Data::AudioID::Validate);
-    }
-    UnlockElement();
 }
 
 void ImprovementCategory::UnlockElement()

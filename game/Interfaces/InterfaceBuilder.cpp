@@ -615,8 +615,7 @@ void BuildScreens(Context& context)
 {
     MaintenanceCanvas::Build(context.m_Scene, context.m_Interfaces);
     ImprovementCanvas::Build(context.m_Scene, context.m_Interfaces);
-    BackScreen<CustomizationCanvas>(context, CanvasType::Customization, "Customization", "mdi-palette",
-                                    CanvasType::Hangar);
+    CustomizationCanvas::Build(context.m_Scene, context.m_Interfaces);
     BackScreen<BoatShopCanvas>(context, CanvasType::BoatShop, "BoatShop", "mdi-store", CanvasType::Hangar);
     BackScreen<GeneralShopCanvas>(context, CanvasType::GeneralShop, "GeneralShop", "mdi-cart-outline",
                                   CanvasType::Null);

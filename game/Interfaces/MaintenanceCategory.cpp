@@ -16,9 +16,9 @@
 #include "game/Interfaces/HangarWidgets.h"
 #include "game/Interfaces/HardBuyButton.h"
 #include "game/Interfaces/MaintenanceElement.h"
+#include "game/Interfaces/Purchase.h"
 #include "game/Interfaces/PurchaseNotice.h"
 #include "game/Interfaces/SoftBuyButton.h"
-#include "game/Tools/AudioManager.h"
 
 #include <algorithm>
 
@@ -107,6 +107,7 @@ void MaintenanceCategory::BuildRows()
     {
         MaintenanceElement& row = MaintenanceElement::Create(*content, m_PositionYOffset);
         row.m_Notice = m_Notice;
+        row.m_SectionType = m_SectionType;
         auto* rect = row.GetGameObject().GetComponent<Engine::UI::RectTransform>();
         rect->m_AnchoredPosition.y = -m_PositionYOffset * static_cast<float>(i);
         row.Initialization(records[i]._Element, static_cast<int>(i), records[i]._SaveID,
@@ -201,7 +202,6 @@ void MaintenanceCategory::MaintenanceElement_OnElementPriceChanged(int softPrice
     }
     m_GeneralSoftPrice = std::max(m_GeneralSoftPrice - softPrice, 0);
     m_GeneralHardPrice = std::max(m_GeneralHardPrice - hardPrice, 0);
-    Repaired(*element);
     ManageMaintenanceElement();
     ReUpdateColor();
     if (GaugeWearController* gauges = m_GaugeWearController.Get())
@@ -234,23 +234,21 @@ void MaintenanceCategory::RepairAll(bool hard)
         }
         return;
     }
-    const bool paid = hard ? Data::Currencies::RemoveHardCurrency(price) : Data::Currencies::RemoveSoftCurrency(price);
+    const bool paid = Purchase::Make(hard, price, notice,
+                                     [&]
+                                     {
+                                         for (MaintenanceElement* row : worn)
+                                         {
+                                             Repaired(*row);
+                                         }
+                                     });
     if (!paid)
     {
-        if (notice != nullptr)
-        {
-            notice->Refuse(hard ? "Purchase_NotEnoughDiamonds" : "Purchase_NotEnoughCoins");
-        }
         return;
-    }
-    if (auto* audio = Tools::AudioManager::Instance())
-    {
-        audio->PlayAudio(Data::AudioID::Validate);
     }
     for (MaintenanceElement* row : worn)
     {
         row->Repaired();
-        Repaired(*row);
     }
     m_GeneralSoftPrice = 0;
     m_GeneralHardPrice = 0;

@@ -7,12 +7,13 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/Data/Currencies.h"
+#include "game/Elements/ElementManager.h"
 #include "game/Interfaces/Gauge.h"
 #include "game/Interfaces/HangarWidgets.h"
 #include "game/Interfaces/MaintenanceHardBuyButton.h"
 #include "game/Interfaces/MaintenanceSoftBuyButton.h"
+#include "game/Interfaces/Purchase.h"
 #include "game/Interfaces/PurchaseNotice.h"
-#include "game/Tools/AudioManager.h"
 #include "game/Tools/RomanConverter.h"
 
 #include <algorithm>
@@ -141,19 +142,11 @@ void MaintenanceElement::Buy(bool hard)
         }
         return;
     }
-    const bool paid = hard ? Data::Currencies::RemoveHardCurrency(m_HardPrice)
-                           : Data::Currencies::RemoveSoftCurrency(m_SoftPrice);
+    const bool paid = Purchase::Make(hard, hard ? m_HardPrice : m_SoftPrice, notice,
+                                     [this] { Elements::ElementManager::UpdateMaintenanceElement(m_SectionType, m_SaveID, 1.0f); });
     if (!paid)
     {
-        if (notice != nullptr)
-        {
-            notice->Refuse(hard ? "Purchase_NotEnoughDiamonds" : "Purchase_NotEnoughCoins");
-        }
         return;
-    }
-    if (auto* audio = Tools::AudioManager::Instance())
-    {
-        audio->PlayAudio(Data::AudioID::Validate);
     }
     ChangeBuyButtonValue(1.0f, true);
     OnElementPriceChanged.Invoke(m_SoftPrice, m_HardPrice, this);

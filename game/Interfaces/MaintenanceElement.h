@@ -3,6 +3,7 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
+#include "game/Data/Enumerations.h"
 #include "game/Elements/ElementScriptableObject.h"
 
 #include <memory>
@@ -30,7 +31,7 @@ class PurchaseNotice;
 class MaintenanceElement : public Engine::Component
 {
 public:
-    // Raised after a paid repair with the row's two prices, for the section's totals.
+    // Raised after a paid repair (already saved) with the row's two prices, for the section's totals.
     static inline Engine::Event<int, int, MaintenanceElement*> OnElementPriceChanged;
 
     Engine::Ref<Engine::UI::Text> m_Title;
@@ -45,6 +46,7 @@ public:
     Engine::Ref<Engine::GameObject> m_DonePart;
     // Where refusals are shown.
     Engine::Ref<PurchaseNotice> m_Notice;
+    Data::SectionType m_SectionType = Data::SectionType::Structure;
     float m_PositionYOffset = 224.0f;
     float m_PositionSpeed = 8.0f;
 

@@ -69,7 +69,11 @@ TEST(HangarScenario, ScreensInBothLanguages)
                                        "\ntap CloseMaintenanceButton\ntap CloseButton\nwait 1\ntap InternButton 1\nwait 1\n"
                                        "expect-screen Improvement\nscreenshot " +
                                        path("improvement") + "\ntap SectionButton 1\nwait 1.5\nscreenshot " +
-                                       path("improvement_sails") + "\n");
+                                       path("improvement_sails") +
+                                       "\ntap CloseImprovementButton\ntap CloseButton\nwait 1\ntap InternButton 2\nwait 1\n"
+                                       "expect-screen Customization\nscreenshot " +
+                                       path("customization") + "\ntap CustomizationButton 0\nwait 0.5\ntap SoftBuyButton\nwait 1\nscreenshot " +
+                                       path("customization_sails") + "\ntap CloseCustomizationButton\ntap CustomizationButton 2\nwait 0.3\ntap SoftBuyButton\ntap ElementButton 2\ntap SoftBuyButton\ntap ElementButton 5\ntap SoftBuyButton\nwait 1\nscreenshot " + path("customization_equipment") + "\n");
         EXPECT_EQ(run.m_Status, 0) << run.m_Output;
         KeepShots(folder);
     }
