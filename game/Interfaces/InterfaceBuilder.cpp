@@ -551,66 +551,6 @@ void BuildGTUANDPP(Context& context)
     popup.m_PP = TextPanel(popup, *parts.m_Card, "GTU_Privacy", "GTU_PrivacyText", false);
 }
 
-void BuildHangar(Context& context)
-{
-    GameObject& canvasObject = MakeCanvas(context.m_Scene, "HangarCanvas", 0);
-    auto& hangar = MakeInterface<HangarCanvas>(canvasObject);
-    GameObject& root = RootOf(hangar);
-    const float top = STATUS_BAR + HEADER_HEIGHT;
-    GameObject& name = TextNode(root, "BoatName", "", "TitleShadow", 80.0f, FOAM, {0.5f, 1.0f},
-                                {0.0f, -top - 80.0f}, {960.0f, 120.0f});
-    GameObject& details = TextNode(root, "BoatDetails", "", "BodyMedium", 38.0f, FOAM, {0.5f, 1.0f},
-                                   {0.0f, -top - 168.0f}, {960.0f, 64.0f});
-    hangar.m_BoatName = name.GetComponent<Engine::UI::Text>()->SelfRef<Engine::UI::Text>();
-    hangar.m_BoatDetails = details.GetComponent<Engine::UI::Text>()->SelfRef<Engine::UI::Text>();
-    TextNode(root, "SwipeHint", "Hangar_Swipe", "Caption", 32.0f, FOAM.WithAlpha(0.85f), {0.5f, 0.0f},
-             {0.0f, 936.0f}, {900.0f, 48.0f});
-
-    GameObject& grid = Place(Node(root, "Sections"), {0.5f, 0.0f}, {0.0f, 660.0f}, {984.0f, 424.0f});
-    Panel(grid, SAND.WithAlpha(0.96f), RADIUS, true, false);
-    struct Section
-    {
-        const char* m_Key;
-        const char* m_Icon;
-        CanvasType m_Target;
-        glm::vec2 m_Offset;
-    };
-    const Section sections[] = {
-        {"Hangar_Maintenance", "mdi-wrench", CanvasType::Maintenance, {-240.0f, 100.0f}},
-        {"Hangar_Improvement", "mdi-arrow-up-bold-circle-outline", CanvasType::Improvement, {240.0f, 100.0f}},
-        {"Hangar_Customization", "mdi-palette", CanvasType::Customization, {-240.0f, -100.0f}},
-        {"Hangar_BoatShop", "mdi-store", CanvasType::BoatShop, {240.0f, -100.0f}},
-    };
-    for (const Section& section : sections)
-    {
-        GameObject& node = Place(Node(grid, "SectionCard"), {0.5f, 0.5f}, section.m_Offset, {448.0f, 176.0f});
-        auto& button = MakeButton<InternButton>(node, hangar, FOAM, 24.0f, false);
-        button.m_TargetCanvasType = section.m_Target;
-        GameObject& badge = Place(Node(node, "Badge"), {0.0f, 0.5f}, {80.0f, 0.0f}, {112.0f, 112.0f});
-        Panel(badge, LAGOON.WithAlpha(0.25f), 56.0f, false, false);
-        Icon(badge, section.m_Icon, SEA, {0.5f, 0.5f}, {0.0f, 0.0f}, 68.0f);
-        TextNode(node, "Label", section.m_Key, "BodyBold", 36.0f, DEEP_SEA, {0.0f, 0.5f}, {290.0f, 0.0f},
-                 {280.0f, 120.0f}, Engine::UI::TextAlignment::Left);
-    }
-
-    auto& play = PillButton<PlayButton>(root, hangar, "", {0.5f, 0.0f}, {0.0f, 336.0f});
-    hangar.m_PlayButton = play.SelfRef<PlayButton>();
-    hangar.m_PlayTitle = play.GetGameObject()
-                             .GetTransform()
-                             .GetChildren()
-                             .back()
-                             ->GetGameObject()
-                             .GetComponent<Engine::UI::Text>()
-                             ->SelfRef<Engine::UI::Text>();
-
-    const float rowY = MARGIN + 72.0f;
-    RoundButton<ShopButton>(root, hangar, "mdi-cart-outline", {0.5f, 0.0f}, {-330.0f, rowY});
-    RoundButton<MissionButton>(root, hangar, "mdi-flag-checkered", {0.5f, 0.0f}, {-110.0f, rowY});
-    RoundButton<WorldButton>(root, hangar, "mdi-earth", {0.5f, 0.0f}, {110.0f, rowY});
-    RoundButton<ManualButton>(root, hangar, "mdi-book-open-variant", {0.5f, 0.0f}, {330.0f, rowY});
-    context.m_Interfaces.SetCanvas(CanvasType::Hangar, &hangar);
-}
-
 void BuildScreens(Context& context)
 {
     MaintenanceCanvas::Build(context.m_Scene, context.m_Interfaces);
@@ -692,7 +632,7 @@ void InterfaceBuilder::Build(Engine::Scene& scene, InterfaceManager& interfaces)
     scene.CreateGameObject("EventSystem").AddComponent<Engine::UI::EventSystem>();
     Context context{scene, interfaces};
     BuildLoading(context);
-    BuildHangar(context);
+    HangarCanvas::Build(context.m_Scene, context.m_Interfaces);
     BuildScreens(context);
     BuildHeader(context);
     BuildPopups(context);
