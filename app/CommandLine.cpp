@@ -91,12 +91,9 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
             {
                 return std::nullopt;
             }
-            const auto cross = value.find('x');
             int width = 0;
             int height = 0;
-            if (cross == std::string::npos || !ParseNumber(value.substr(0, cross), width) ||
-                !ParseNumber(value.substr(cross + 1), height) || width < 64 || height < 64 || width > 8192 ||
-                height > 8192)
+            if (!ParseSize(value, width, height))
             {
                 error = "--size needs WIDTHxHEIGHT in pixels (64 to 8192), not \"" + value + "\"";
                 return std::nullopt;
@@ -118,6 +115,14 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
         options.m_Height = 1920;
     }
     return options;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height)
+{
+    const auto cross = text.find('x');
+    return cross != std::string::npos && ParseNumber(text.substr(0, cross), width) &&
+           ParseNumber(text.substr(cross + 1), height) && width >= 64 && height >= 64 && width <= 8192 &&
+           height <= 8192;
 }
 
 double ShortestDouble(float value)

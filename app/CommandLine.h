@@ -29,6 +29,9 @@ std::filesystem::path ResolveDataDir(const std::filesystem::path& requested);
 // The assets folder asked for with --assets, or the one next to the executable.
 std::filesystem::path ResolveAssetsDir(const std::filesystem::path& requested);
 
+// "WIDTHxHEIGHT" in pixels, each from 64 to 8192.
+bool ParseSize(const std::string& text, int& width, int& height);
+
 // A float as the double of its shortest single-precision text (0.5, 21600, 0.1 rather than
 // 0.10000000149011612), so JSON output reads cleanly and is the same on every run.
 double ShortestDouble(float value);

@@ -15,7 +15,7 @@ namespace Brelto::Tidewake::Interfaces
 {
 
 class CustomizationCategory;
-class InterfaceManager;
+class LayoutKit;
 class PurchaseNotice;
 
 // Sails, hull and equipment looks of the player's boats, over the selected boat (which the player turns
@@ -28,7 +28,7 @@ public:
     Engine::Ref<Engine::GameObject> m_CategoryPart;
     Engine::Ref<PurchaseNotice> m_Notice;
 
-    static CustomizationCanvas& Build(Engine::Scene& scene, InterfaceManager& interfaces);
+    static void BuildLayout(LayoutKit& kit);
 
     void Show() override;
     void Hide() override;

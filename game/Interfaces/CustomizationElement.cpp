@@ -1,3 +1,4 @@
+#include "game/Interfaces/Style.h"
 #include "game/Interfaces/CustomizationElement.h"
 
 #include "engine/Core/GameObject.h"
@@ -75,7 +76,7 @@ void CustomizationElement::ShowLook(Data::CustomizationType type,
     const bool equipment = type == Data::CustomizationType::Equipment;
     if (Engine::UI::Image* base = m_Base.Get())
     {
-        base->m_Color = equipment ? Engine::Color::FromHex(0xE3F1F8) : look.m_Color;
+        base->m_Color = equipment ? Style::MIST : look.m_Color;
     }
     const auto second = SecondBands(type, look.m_Pattern);
     for (std::size_t i = 0; i < m_Bands.size() && i < second.size(); ++i)
@@ -90,7 +91,7 @@ void CustomizationElement::ShowLook(Data::CustomizationType type,
     {
         icon->GetGameObject().SetActive(equipment);
         icon->m_Sprite = look.m_Image;
-        icon->m_Color = look.m_Color == Engine::Color::FromHex(0xFFFFFF) ? Engine::Color::FromHex(0x0B3C5D) : look.m_Color;
+        icon->m_Color = look.m_Color == Style::FOAM ? Style::DEEP_SEA : look.m_Color;
     }
 }
 

@@ -21,6 +21,7 @@ namespace Brelto::Tidewake::Interfaces
 {
 
 class ElementButton;
+class LayoutKit;
 
 // One slot of a customization page: the look's picture drawn from its own colours (a sail or hull swatch)
 // or its deck piece's icon, with its not-owned and applied marks; a slot past the end of the catalogue
@@ -39,7 +40,8 @@ public:
     std::vector<Engine::Ref<Engine::UI::Image>> m_Bands;
     Engine::Ref<Engine::UI::Image> m_Icon;
 
-    static CustomizationElement& Create(Engine::GameObject& parent, int index, glm::vec2 offset, glm::vec2 size);
+    static CustomizationElement& Create(LayoutKit& kit, Engine::GameObject& parent, int index, glm::vec2 offset,
+                                        glm::vec2 size);
 
     void ManageVisual(bool isActive, bool isLock, bool isAddded);
     void SetSelector(bool active);

@@ -18,6 +18,7 @@ class RectTransform;
 namespace Brelto::Tidewake::Interfaces
 {
 
+class LayoutKit;
 class PopupTransition;
 
 // The terms of use and privacy policy gate: both texts in sub-panels, the analytics consent switch and
@@ -26,6 +27,9 @@ class PopupTransition;
 class GTUANDPPPopup : public BaseInterfacePopup
 {
 public:
+    // Lays the screen out with the kit (in GTUANDPPPopupLayout.cpp) and registers it.
+    static void BuildLayout(LayoutKit& kit);
+
     struct SubPanel
     {
         Engine::Ref<Engine::GameObject> m_Root;

@@ -21,7 +21,7 @@ namespace Brelto::Tidewake::Interfaces
 class DetailBoat;
 class GaugeImprovementController;
 class GaugeWearController;
-class InterfaceManager;
+class LayoutKit;
 class InternButton;
 class PlayButton;
 
@@ -42,7 +42,7 @@ public:
     Engine::Ref<Engine::UI::Text> m_ImprovementCountReady;
     Engine::Ref<Engine::UI::Text> m_MaintenanceCount;
 
-    static HangarCanvas& Build(Engine::Scene& scene, InterfaceManager& interfaces);
+    static void BuildLayout(LayoutKit& kit);
 
     void Show() override;
     void Hide() override;

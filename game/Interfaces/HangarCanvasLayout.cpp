@@ -18,10 +18,10 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-namespace
-{
 using W = HangarWidgets;
 
+namespace
+{
 struct Shortcut
 {
     const char* m_Key;
@@ -31,40 +31,36 @@ struct Shortcut
 };
 } // namespace
 
-HangarCanvas& HangarCanvas::Build(Engine::Scene& scene, InterfaceManager& interfaces)
+void HangarCanvas::BuildLayout(LayoutKit& kit)
 {
-    auto& hangar = W::Screen<HangarCanvas>(scene, "HangarCanvas", 0);
-    Engine::GameObject& root = W::ScreenBase(hangar, "", false);
+    auto& hangar = kit.Screen<HangarCanvas>(Data::CanvasType::Hangar, "HangarCanvas");
+    Engine::GameObject& root = W::ScreenBase(kit, hangar, false);
     auto& detail = root.AddComponent<DetailBoat>();
 
     Engine::GameObject& nameRoot =
-        W::Place(W::Node(root, "BoatNameRoot"), {0.5f, 1.0f}, {0.0f, -W::TOP - 76.0f}, {984.0f, 120.0f});
-    auto& name = W::Label(nameRoot, "", "TitleShadow", 80.0f, W::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 120.0f});
+        LayoutKit::Place(kit.Node(root, "BoatNameRoot"), {0.5f, 1.0f}, {0.0f, -W::TOP - 76.0f}, {984.0f, 120.0f});
+    auto& name = W::Text(kit, nameRoot, "", Style::TextLook{"TitleShadow", 80.0f}, Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 120.0f});
     name.m_AutoSize = true;
     name.m_Wrap = false;
     name.m_FontSizeMin = 48.0f;
     name.m_FontSizeMax = 80.0f;
-    auto& rename = W::RoundButton<ChangeBoatNameButton>(nameRoot, &hangar, "mdi-pencil", {1.0f, 0.5f}, {-40.0f, 0.0f},
-                                                        80.0f, W::FOAM.WithAlpha(0.9f), W::SEA);
+    auto& rename = kit.RoundButton<ChangeBoatNameButton>(nameRoot, hangar, "mdi-pencil", {1.0f, 0.5f}, {-40.0f, 0.0f}, 80.0f, Style::FOAM.WithAlpha(0.9f), Style::SEA);
     detail.m_BoatName = name.SelfRef<Engine::UI::Text>();
     detail.m_BoatNameRoot = nameRoot.SelfRef();
     detail.m_ChangeBoatNameRoot = rename.GetGameObject().SelfRef();
-    auto& details = W::Label(root, "", "BodyMedium", 38.0f, W::FOAM, {0.5f, 1.0f}, {0.0f, -W::TOP - 160.0f},
-                             {960.0f, 60.0f});
+    auto& details = W::Text(kit, root, "", Style::TextLook{"BodyMedium", 38.0f}, Style::FOAM, {0.5f, 1.0f}, {0.0f, -W::TOP - 160.0f}, {960.0f, 60.0f});
     Engine::GameObject& place =
-        W::Place(W::Node(root, "LocationRoot"), {0.5f, 1.0f}, {0.0f, -W::TOP - 228.0f}, {960.0f, 64.0f});
-    W::Panel(place, W::DEEP_SEA.WithAlpha(0.35f), 32.0f);
-    W::Icon(place, "mdi-map-marker", W::FOAM, {0.0f, 0.5f}, {48.0f, 0.0f}, 40.0f);
-    auto& location = W::Label(place, "", "BodyBold", 32.0f, W::FOAM, {0.0f, 0.5f}, {76.0f + 200.0f, 0.0f},
-                              {400.0f, 56.0f}, Engine::UI::TextAlignment::Left);
+        LayoutKit::Place(kit.Node(root, "LocationRoot"), {0.5f, 1.0f}, {0.0f, -W::TOP - 228.0f}, {960.0f, 64.0f});
+    LayoutKit::Panel(place, Style::DEEP_SEA.WithAlpha(0.35f), 32.0f, false, false);
+    W::Picture(kit, place, "mdi-map-marker", Style::FOAM, {0.0f, 0.5f}, {48.0f, 0.0f}, 40.0f);
+    auto& location = W::Text(kit, place, "", Style::TextLook{"BodyBold", 32.0f}, Style::FOAM, {0.0f, 0.5f}, {76.0f + 200.0f, 0.0f}, {400.0f, 56.0f}, Engine::UI::TextAlignment::Left);
     location.m_AutoSize = true;
     location.m_Wrap = false;
     location.m_FontSizeMin = 24.0f;
     location.m_FontSizeMax = 32.0f;
-    Engine::GameObject& miles = W::Place(W::Node(place, "DistanceRoot"), {1.0f, 0.5f}, {-220.0f, 0.0f}, {420.0f, 56.0f});
-    W::Icon(miles, "mdi-compass", W::FOAM, {0.0f, 0.5f}, {24.0f, 0.0f}, 40.0f);
-    auto& distance = W::Label(miles, "", "BodyBold", 32.0f, W::FOAM, {0.0f, 0.5f}, {56.0f + 176.0f, 0.0f},
-                              {352.0f, 56.0f}, Engine::UI::TextAlignment::Left);
+    Engine::GameObject& miles = LayoutKit::Place(kit.Node(place, "DistanceRoot"), {1.0f, 0.5f}, {-220.0f, 0.0f}, {420.0f, 56.0f});
+    W::Picture(kit, miles, "mdi-compass", Style::FOAM, {0.0f, 0.5f}, {24.0f, 0.0f}, 40.0f);
+    auto& distance = W::Text(kit, miles, "", Style::TextLook{"BodyBold", 32.0f}, Style::FOAM, {0.0f, 0.5f}, {56.0f + 176.0f, 0.0f}, {352.0f, 56.0f}, Engine::UI::TextAlignment::Left);
     distance.m_AutoSize = true;
     distance.m_Wrap = false;
     distance.m_FontSizeMin = 22.0f;
@@ -78,8 +74,8 @@ HangarCanvas& HangarCanvas::Build(Engine::Scene& scene, InterfaceManager& interf
     hangar.m_BoatDetails = details.SelfRef<Engine::UI::Text>();
 
     // The gauges card, under the boat row.
-    Engine::GameObject& card = W::Place(W::Node(root, "Gauges"), {0.5f, 0.0f}, {0.0f, 914.0f}, {984.0f, 164.0f});
-    W::Panel(card, W::SAND.WithAlpha(0.96f), W::RADIUS, true);
+    Engine::GameObject& card = LayoutKit::Place(kit.Node(root, "Gauges"), {0.5f, 0.0f}, {0.0f, 914.0f}, {984.0f, 164.0f});
+    LayoutKit::Panel(card, Style::SAND.WithAlpha(0.96f), Style::RADIUS, true, false);
     struct Row
     {
         const char* m_Key;
@@ -90,17 +86,16 @@ HangarCanvas& HangarCanvas::Build(Engine::Scene& scene, InterfaceManager& interf
     std::vector<Engine::GameObject*> previews;
     for (const Row& row : rows)
     {
-        W::Label(card, row.m_Key, "BodyBold", 30.0f, W::DEEP_SEA, {0.0f, 0.5f}, {48.0f + 110.0f, row.m_Y},
-                 {220.0f, 48.0f}, Engine::UI::TextAlignment::Left);
+        W::Text(kit, card, row.m_Key, Style::TextLook{"BodyBold", 30.0f}, Style::DEEP_SEA, {0.0f, 0.5f}, {48.0f + 110.0f, row.m_Y}, {220.0f, 48.0f}, Engine::UI::TextAlignment::Left);
         Engine::GameObject& track =
-            W::Place(W::Node(card, "BarTrack"), {0.0f, 0.5f}, {300.0f + 220.0f, row.m_Y}, {440.0f, 22.0f});
-        W::Panel(track, W::DEEP_SEA.WithAlpha(0.12f), 11.0f);
-        Engine::GameObject& preview = W::Stretch(W::Node(track, "UnlockBar"));
+            LayoutKit::Place(kit.Node(card, "BarTrack"), {0.0f, 0.5f}, {300.0f + 220.0f, row.m_Y}, {440.0f, 22.0f});
+        LayoutKit::Panel(track, Style::DEEP_SEA.WithAlpha(0.12f), 11.0f, false, false);
+        Engine::GameObject& preview = LayoutKit::Stretch(kit.Node(track, "UnlockBar"));
         preview.GetComponent<Engine::UI::RectTransform>()->m_Pivot = {0.0f, 0.5f};
-        W::Panel(preview, W::LAGOON.WithAlpha(0.4f), 11.0f);
-        Engine::GameObject& bar = W::Stretch(W::Node(track, "Bar"));
+        LayoutKit::Panel(preview, Style::LAGOON.WithAlpha(0.4f), 11.0f, false, false);
+        Engine::GameObject& bar = LayoutKit::Stretch(kit.Node(track, "Bar"));
         bar.GetComponent<Engine::UI::RectTransform>()->m_Pivot = {0.0f, 0.5f};
-        W::Panel(bar, W::SEA, 11.0f);
+        LayoutKit::Panel(bar, Style::SEA, 11.0f, false, false);
         bars.push_back(&bar);
         previews.push_back(&preview);
     }
@@ -120,16 +115,16 @@ HangarCanvas& HangarCanvas::Build(Engine::Scene& scene, InterfaceManager& interf
         (i == 1 ? improvementController.m_PerformanceGauge : improvementController.m_ComfortGauge) =
             gauge.SelfRef<GaugeImprovement>();
     }
-    auto& counts = W::Label(card, "", "Number", 32.0f, W::DEEP_SEA, {1.0f, 0.5f}, {-112.0f, 48.0f}, {200.0f, 48.0f});
+    auto& counts = W::Text(kit, card, "", Style::TextLook{"Number", 32.0f}, Style::DEEP_SEA, {1.0f, 0.5f}, {-112.0f, 48.0f}, {200.0f, 48.0f});
     counts.m_Wrap = false;
-    auto& owned = W::Label(card, "", "Number", 32.0f, W::SEA, {1.0f, 0.5f}, {-112.0f, -26.0f}, {200.0f, 48.0f});
+    auto& owned = W::Text(kit, card, "", Style::TextLook{"Number", 32.0f}, Style::SEA, {1.0f, 0.5f}, {-112.0f, -26.0f}, {200.0f, 48.0f});
     hangar.m_GaugeWearController = wearController.SelfRef<GaugeWearController>();
     hangar.m_GaugeImprovementController = improvementController.SelfRef<GaugeImprovementController>();
     hangar.m_MaintenanceCount = counts.SelfRef<Engine::UI::Text>();
     hangar.m_ImprovementCountReady = owned.SelfRef<Engine::UI::Text>();
 
-    Engine::GameObject& grid = W::Place(W::Node(root, "Sections"), {0.5f, 0.0f}, {0.0f, 632.0f}, {984.0f, 360.0f});
-    W::Panel(grid, W::SAND.WithAlpha(0.96f), W::RADIUS, true);
+    Engine::GameObject& grid = LayoutKit::Place(kit.Node(root, "Sections"), {0.5f, 0.0f}, {0.0f, 632.0f}, {984.0f, 360.0f});
+    LayoutKit::Panel(grid, Style::SAND.WithAlpha(0.96f), Style::RADIUS, true, false);
     const Shortcut shortcuts[] = {
         {"Hangar_Maintenance", "mdi-wrench", Data::CanvasType::Maintenance, {-240.0f, 84.0f}},
         {"Hangar_Improvement", "mdi-arrow-up-bold-circle-outline", Data::CanvasType::Improvement, {240.0f, 84.0f}},
@@ -139,38 +134,35 @@ HangarCanvas& HangarCanvas::Build(Engine::Scene& scene, InterfaceManager& interf
     for (const Shortcut& shortcut : shortcuts)
     {
         Engine::GameObject& node =
-            W::Place(W::Node(grid, "SectionCard"), {0.5f, 0.5f}, shortcut.m_Offset, {448.0f, 144.0f});
-        auto& button = W::Button<InternButton>(node, &hangar, W::FOAM, 24.0f, false);
+            LayoutKit::Place(kit.Node(grid, "SectionCard"), {0.5f, 0.5f}, shortcut.m_Offset, {448.0f, 144.0f});
+        auto& button = kit.Button<InternButton>(node, hangar, Style::FOAM, 24.0f, false);
         button.m_TargetCanvasType = shortcut.m_Target;
-        Engine::GameObject& face = W::Stretch(W::Node(node, "Enabled"));
-        Engine::GameObject& badge = W::Place(W::Node(face, "Badge"), {0.0f, 0.5f}, {76.0f, 0.0f}, {104.0f, 104.0f});
-        W::Panel(badge, W::LAGOON.WithAlpha(0.25f), 52.0f);
-        W::Icon(badge, shortcut.m_Icon, W::SEA, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f);
-        auto& label = W::Label(face, shortcut.m_Key, "BodyBold", 36.0f, W::DEEP_SEA, {0.0f, 0.5f}, {290.0f, 0.0f},
-                               {290.0f, 120.0f}, Engine::UI::TextAlignment::Left);
+        Engine::GameObject& face = LayoutKit::Stretch(kit.Node(node, "Enabled"));
+        Engine::GameObject& badge = LayoutKit::Place(kit.Node(face, "Badge"), {0.0f, 0.5f}, {76.0f, 0.0f}, {104.0f, 104.0f});
+        LayoutKit::Panel(badge, Style::LAGOON.WithAlpha(0.25f), 52.0f, false, false);
+        W::Picture(kit, badge, shortcut.m_Icon, Style::SEA, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f);
+        auto& label = W::Text(kit, face, shortcut.m_Key, Style::TextLook{"BodyBold", 36.0f}, Style::DEEP_SEA, {0.0f, 0.5f}, {290.0f, 0.0f}, {290.0f, 120.0f}, Engine::UI::TextAlignment::Left);
         label.m_AutoSize = true;
         label.m_FontSizeMin = 26.0f;
         label.m_FontSizeMax = 36.0f;
-        Engine::GameObject& disabled = W::Stretch(W::Node(node, "Disabled"));
-        W::Panel(disabled, W::FOAM.WithAlpha(0.6f), 24.0f);
+        Engine::GameObject& disabled = LayoutKit::Stretch(kit.Node(node, "Disabled"));
+        LayoutKit::Panel(disabled, Style::FOAM.WithAlpha(0.6f), 24.0f, false, false);
         disabled.SetActive(false);
         button.m_EnabledObject = face.SelfRef();
         button.m_DisabledObject = disabled.SelfRef();
     }
 
-    Engine::UI::Text* playTitle = nullptr;
-    auto& play = W::PillButton<PlayButton>(root, &hangar, "", {0.5f, 0.0f}, {0.0f, 336.0f}, {840.0f, 160.0f}, W::SEA,
-                                           W::FOAM, &playTitle);
+    auto& play = kit.PillButton<PlayButton>(root, hangar, "", {0.5f, 0.0f}, {0.0f, 336.0f});
     hangar.m_PlayButton = play.SelfRef<PlayButton>();
-    hangar.m_PlayTitle = playTitle->SelfRef<Engine::UI::Text>();
+    hangar.m_PlayTitle =
+        LayoutKit::TextOf(play.GetGameObject().GetTransform().GetChildren().back()->GetGameObject())
+            .SelfRef<Engine::UI::Text>();
 
-    const float rowY = W::MARGIN + 72.0f;
-    W::RoundButton<ShopButton>(root, &hangar, "mdi-cart-outline", {0.5f, 0.0f}, {-330.0f, rowY});
-    W::RoundButton<MissionButton>(root, &hangar, "mdi-flag-checkered", {0.5f, 0.0f}, {-110.0f, rowY});
-    W::RoundButton<WorldButton>(root, &hangar, "mdi-earth", {0.5f, 0.0f}, {110.0f, rowY});
-    W::RoundButton<ManualButton>(root, &hangar, "mdi-book-open-variant", {0.5f, 0.0f}, {330.0f, rowY});
-    interfaces.SetCanvas(Data::CanvasType::Hangar, &hangar);
-    return hangar;
+    const float rowY = Style::MARGIN + 72.0f;
+    kit.RoundButton<ShopButton>(root, hangar, "mdi-cart-outline", {0.5f, 0.0f}, {-330.0f, rowY});
+    kit.RoundButton<MissionButton>(root, hangar, "mdi-flag-checkered", {0.5f, 0.0f}, {-110.0f, rowY});
+    kit.RoundButton<WorldButton>(root, hangar, "mdi-earth", {0.5f, 0.0f}, {110.0f, rowY});
+    kit.RoundButton<ManualButton>(root, hangar, "mdi-book-open-variant", {0.5f, 0.0f}, {330.0f, rowY});
 }
 
 } // namespace Brelto::Tidewake::Interfaces

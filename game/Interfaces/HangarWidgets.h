@@ -1,24 +1,16 @@
 #pragma once
 
 #include "engine/Core/GameObject.h"
-#include "engine/Core/Scene.h"
-#include "engine/Math/Mathf.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
-#include "game/Interfaces/BaseInterface.h"
+#include "game/Interfaces/LayoutKit.h"
+#include "game/Interfaces/Style.h"
 #include "game/Tools/ButtonScaleAnimation.h"
 
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-namespace Engine::UI
-{
-class ScrollRect;
-}
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -28,52 +20,32 @@ class GaugeWearController;
 class PurchaseNotice;
 class SectionButton;
 
-// The pieces the hangar's screens are made of, in the game's style sheet (reference pixels of the
-// 1080 x 1920 canvas): nodes placed on their parent's anchors, rounded panels, labels bound to a text key
-// or written by the screen, icons and buttons. The screens build their rows, nodes and slots from them at
-// run time too.
+// The pieces the hangar's screens share, built with the layout kit: their backgrounds, section cards,
+// gauge cards, price buttons, done marks, lists and the refusal notice. The screens also build their
+// rows, tree nodes and slots from them at run time, through a kit on the running scene.
 class HangarWidgets
 {
 public:
-    static inline const Engine::Color DEEP_SEA = Engine::Color::FromHex(0x0B3C5D);
-    static inline const Engine::Color SEA = Engine::Color::FromHex(0x1D7FB8);
-    static inline const Engine::Color LAGOON = Engine::Color::FromHex(0x5FC3E4);
-    static inline const Engine::Color SAND = Engine::Color::FromHex(0xF4EBD6);
-    static inline const Engine::Color FOAM = Engine::Color::FromHex(0xFFFFFF);
-    static inline const Engine::Color CORAL = Engine::Color::FromHex(0xFF6B5B);
-    static inline const Engine::Color GOLD = Engine::Color::FromHex(0xF5B700);
-    static inline const Engine::Color DIAMOND = Engine::Color::FromHex(0x5BD1FF);
-    static inline const Engine::Color GREY = Engine::Color::FromHex(0x8C98A4);
-    static constexpr float MARGIN = 48.0f;
-    static constexpr float TOP = 96.0f + 160.0f;
-    static constexpr float RADIUS = 32.0f;
+    static constexpr float TOP = Style::STATUS_BAR + Style::HEADER_HEIGHT;
 
-    static Engine::GameObject& Node(Engine::GameObject& parent, const std::string& name);
-    // A fixed-size node anchored at `anchor` of its parent, its centre `offset` away.
-    static Engine::GameObject& Place(Engine::GameObject& node, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size);
-    static Engine::GameObject& Stretch(Engine::GameObject& node, glm::vec2 insetMin = {0.0f, 0.0f},
-                                       glm::vec2 insetMax = {0.0f, 0.0f});
-    static Engine::UI::Image& Panel(Engine::GameObject& node, Engine::Color color, float radius = 0.0f,
-                                    bool shadow = false, bool raycast = false);
-    // A label; with a key it shows that text in the player's language, without one the screen writes it.
-    static Engine::UI::Text& Label(Engine::GameObject& parent, const std::string& key, const std::string& material,
-                                   float size, Engine::Color color, glm::vec2 anchor, glm::vec2 offset, glm::vec2 box,
-                                   Engine::UI::TextAlignment alignment = Engine::UI::TextAlignment::Center);
-    static Engine::UI::Image& Icon(Engine::GameObject& parent, const std::string& sprite, Engine::Color color,
-                                   glm::vec2 anchor, glm::vec2 offset, float size);
+    // A kit on the running scene, for rows built while the game runs.
+    static LayoutKit RuntimeKit(Engine::Scene& scene);
+
+    static Engine::UI::Text& Text(LayoutKit& kit, Engine::GameObject& parent, const std::string& key,
+                                  Style::TextLook look, Engine::Color color, glm::vec2 anchor, glm::vec2 offset,
+                                  glm::vec2 box, Engine::UI::TextAlignment alignment = Engine::UI::TextAlignment::Center);
+    // Shrinks a text down to `minSize` rather than letting it overflow its box.
+    static Engine::UI::Text& Fit(Engine::UI::Text& text, float minSize, bool wrap = false);
+    static Engine::UI::Image& Picture(LayoutKit& kit, Engine::GameObject& parent, const std::string& sprite,
+                                      Engine::Color color, glm::vec2 anchor, glm::vec2 offset, float size);
     // A horizontal bar in a track; its fill scales along x from the left edge.
-    static Engine::GameObject& Bar(Engine::GameObject& parent, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
-                                   Engine::Color track, Engine::Color fill);
-    // A full-screen canvas holding a screen or popup of class T, its root hidden.
-    template <typename T> static T& Screen(Engine::Scene& scene, const std::string& name, int sortOrder);
+    static Engine::GameObject& Bar(LayoutKit& kit, Engine::GameObject& parent, glm::vec2 anchor, glm::vec2 offset,
+                                   glm::vec2 size, Engine::Color track, Engine::Color fill);
 
-    // A button face with its press effect and the game's button component of class T, registered with the
-    // interface that enables it while shown (none for rows the screen enables itself).
-    template <typename T>
-    static T& Button(Engine::GameObject& node, BaseInterface* owner, Engine::Color color, float radius,
-                     bool shadow = true)
+    // A button of a row that its screen enables and disables itself.
+    template <typename T> static T& RowButton(Engine::GameObject& node, Engine::Color color, float radius, bool shadow)
     {
-        auto& face = Panel(node, color, radius, shadow, true);
+        auto& face = LayoutKit::Panel(node, color, radius, shadow);
         auto& button = node.AddComponent<Engine::UI::Button>();
         button.m_TargetGraphic = face.template SelfRef<Engine::UI::Graphic>();
         auto& press = node.AddComponent<Tools::ButtonScaleAnimation>();
@@ -81,77 +53,50 @@ public:
         auto& game = node.AddComponent<T>();
         game.m_Button = button.template SelfRef<Engine::UI::Button>();
         button.SetInteractable(false);
-        if (owner != nullptr)
-        {
-            owner->m_Buttons.push_back(game.template SelfRef<BaseInterfaceButton>());
-        }
         return game;
     }
 
+    // A price button in coins or diamonds; its text (written by the screen) comes back through `text`.
+    // Without an owner the button is a row's.
     template <typename T>
-    static T& RoundButton(Engine::GameObject& parent, BaseInterface* owner, const std::string& sprite, glm::vec2 anchor,
-                          glm::vec2 offset, float size = 144.0f, Engine::Color color = FOAM,
-                          Engine::Color iconColor = DEEP_SEA)
+    static T& PriceButton(LayoutKit& kit, Engine::GameObject& parent, BaseInterface* owner, glm::vec2 anchor,
+                          glm::vec2 offset, glm::vec2 size, bool hard, Engine::UI::Text*& text)
     {
-        Engine::GameObject& node = Place(Node(parent, "RoundButton"), anchor, offset, {size, size});
-        T& button = Button<T>(node, owner, color, size * 0.5f);
-        Icon(node, sprite, iconColor, {0.5f, 0.5f}, {0.0f, 0.0f}, size * 0.5f);
+        Engine::GameObject& node = kit.PlacedNode(parent, hard ? "HardPrice" : "SoftPrice", anchor, offset, size);
+        const Engine::Color face = hard ? Style::DIAMOND_FACE : Style::COIN_FACE;
+        T& button = owner != nullptr ? kit.Button<T>(node, *owner, face, size.y * 0.5f, false)
+                                     : RowButton<T>(node, face, size.y * 0.5f, false);
+        const float fontSize = std::min(44.0f, size.y * 0.36f);
+        text = &Fit(Text(kit, node, "", Style::NUMBER.Sized(fontSize), Style::DEEP_SEA, {0.5f, 0.5f}, {0.0f, 0.0f},
+                         size - glm::vec2(24.0f, 8.0f)),
+                    24.0f);
         return button;
     }
+    // A green mark with a check and a text: a row in order, an element owned.
+    static Engine::GameObject& DoneMark(LayoutKit& kit, Engine::GameObject& parent, const std::string& key,
+                                        glm::vec2 anchor, glm::vec2 offset, glm::vec2 size);
 
-    // A pill button whose label the caller gets back through `label`.
-    template <typename T>
-    static T& PillButton(Engine::GameObject& parent, BaseInterface* owner, const std::string& key, glm::vec2 anchor,
-                         glm::vec2 offset, glm::vec2 size, Engine::Color color, Engine::Color textColor,
-                         Engine::UI::Text** label = nullptr)
-    {
-        Engine::GameObject& node = Place(Node(parent, "PillButton"), anchor, offset, size);
-        T& button = Button<T>(node, owner, color, size.y * 0.5f);
-        auto& text = Label(node, key, "Heading", std::min(52.0f, size.y * 0.36f), textColor, {0.5f, 0.5f},
-                           {0.0f, 0.0f}, size - glm::vec2(48.0f, 8.0f));
-        text.m_Wrap = false;
-        text.m_AutoSize = true;
-        text.m_FontSizeMin = 26.0f;
-        text.m_FontSizeMax = std::min(52.0f, size.y * 0.36f);
-        if (label != nullptr)
-        {
-            *label = &text;
-        }
-        return button;
-    }
-
-    // The sand background, the title under the header and the way back of a hangar screen.
-    static Engine::GameObject& ScreenBase(BaseInterface& screen, const std::string& titleKey, bool opaque = true);
+    // The sand background (for opaque screens) of a hangar screen; returns its root.
+    static Engine::GameObject& ScreenBase(LayoutKit& kit, BaseInterface& screen, bool opaque);
     // The toast that answers a refused purchase, at the bottom of the screen.
-    static PurchaseNotice& Notice(BaseInterface& screen);
-    // The four section cards in a 2 x 2 grid centred `offset` below the top of `parent`.
-    static std::vector<SectionButton*> SectionGrid(Engine::GameObject& parent, BaseInterface& owner, float top);
+    static PurchaseNotice& Notice(LayoutKit& kit, BaseInterface& screen);
+    // The four section cards in a 2 x 2 grid from `top` below the top of `parent`.
+    static std::vector<SectionButton*> SectionGrid(LayoutKit& kit, Engine::GameObject& parent, BaseInterface& owner,
+                                                   float top);
     // A titled condition gauge (bar, destroyed and worn counts) on its own card.
-    static GaugeWearController& WearCard(Engine::GameObject& parent, const std::string& titleKey, float top,
-                                         float height);
+    static GaugeWearController& WearCard(LayoutKit& kit, Engine::GameObject& parent, const std::string& titleKey,
+                                         float top, float height);
     // The performance and comfort improvement gauges on their own card.
-    static GaugeImprovementController& ImprovementCard(Engine::GameObject& parent, float top, float height);
-    // A scrolled vertical list between `top` and the bottom margin; returns its content.
-    static Engine::GameObject& ScrollList(Engine::GameObject& parent, float top, float bottom,
-                                          Engine::UI::ScrollRect** scroll = nullptr);
+    static GaugeImprovementController& ImprovementCard(LayoutKit& kit, Engine::GameObject& parent, float top,
+                                                       float height);
+    // A scrolled vertical list between `top` below the parent's top and `bottom` above its bottom; returns
+    // its content.
+    static Engine::GameObject& ScrollList(LayoutKit& kit, Engine::GameObject& parent, float top, float bottom);
 
-    // The colour a price takes: the currency's own when the balance covers it, grey otherwise.
+    // The colour a price takes: the currency's own when the balance covers it, muted otherwise.
     static Engine::Color PriceColor(bool enough, bool hard);
     static std::string CoinText(long long value);
     static std::string DiamondText(long long value);
 };
-
-template <typename T> T& HangarWidgets::Screen(Engine::Scene& scene, const std::string& name, int sortOrder)
-{
-    Engine::GameObject& object = scene.CreateGameObject(name);
-    object.AddComponent<Engine::UI::RectTransform>();
-    auto& canvas = object.AddComponent<Engine::UI::Canvas>();
-    canvas.m_SortOrder = sortOrder;
-    Engine::GameObject& root = Stretch(Node(object, "Root"));
-    auto& screen = object.AddComponent<T>();
-    screen.m_Root = root.SelfRef();
-    root.SetActive(false);
-    return screen;
-}
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -18,7 +18,7 @@ namespace Brelto::Tidewake::Interfaces
 
 class GaugeImprovementController;
 class ImprovementCategory;
-class InterfaceManager;
+class LayoutKit;
 class PurchaseNotice;
 class SectionButton;
 
@@ -35,7 +35,7 @@ public:
     Engine::Ref<PurchaseNotice> m_Notice;
     std::vector<Engine::Ref<SectionButton>> m_SectionButtons;
 
-    static ImprovementCanvas& Build(Engine::Scene& scene, InterfaceManager& interfaces);
+    static void BuildLayout(LayoutKit& kit);
 
     void Show() override;
     void Hide() override;

@@ -1,3 +1,4 @@
+#include "game/Interfaces/Style.h"
 #include "game/Interfaces/ImprovementCategory.h"
 
 #include "engine/Core/GameObject.h"
@@ -176,19 +177,19 @@ void ImprovementCategory::BuildTree()
         drawnHeights[group] = GROUP_TITLE + std::abs(y) * VISUAL_SCALE_Y + NODE_SIZE + 56.0f;
         maxColumns[group] = std::max(maxColumns[group], data.m_ColumnID);
     }
+    LayoutKit kit = W::RuntimeKit(GetScene());
     std::vector<Engine::GameObject*> groups;
     float top = 0.0f;
     for (std::size_t g = 0; g < keys.size(); ++g)
     {
-        Engine::GameObject& panel = W::Node(*content, "ImprovementGroups");
+        Engine::GameObject& panel = kit.Node(*content, "ImprovementGroups");
         auto& rect = *panel.GetComponent<Engine::UI::RectTransform>();
         rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
         rect.m_Pivot = {0.5f, 1.0f};
         rect.m_SizeDelta = {0.0f, drawnHeights[g]};
         rect.m_AnchoredPosition = {0.0f, -top};
-        W::Panel(panel, W::FOAM, W::RADIUS, true);
-        auto& title = W::Label(panel, keys[g], "Heading", 40.0f, W::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -56.0f},
-                               {880.0f, 64.0f});
+        LayoutKit::Panel(panel, Style::FOAM, Style::RADIUS, true, false);
+        auto& title = HangarWidgets::Text(kit, panel, keys[g], Style::TextLook{"Heading", 40.0f}, Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -56.0f}, {880.0f, 64.0f});
         title.m_AutoSize = true;
         title.m_FontSizeMin = 28.0f;
         title.m_FontSizeMax = 40.0f;
@@ -242,9 +243,8 @@ void ImprovementCategory::BuildTree()
         }
         const glm::vec2 from = placements[static_cast<std::size_t>(placement.m_Parent)].m_Position;
         const glm::vec2 delta = placement.m_Position - from;
-        Engine::GameObject& link = W::Place(W::Node(*groups[placement.m_Group], "Link"), {0.5f, 1.0f},
-                                            (from + placement.m_Position) * 0.5f, {glm::length(delta), 10.0f});
-        W::Panel(link, W::SEA.WithAlpha(0.25f), 5.0f);
+        Engine::GameObject& link = LayoutKit::Place(kit.Node(*groups[placement.m_Group], "Link"), {0.5f, 1.0f}, (from + placement.m_Position) * 0.5f, {glm::length(delta), 10.0f});
+        LayoutKit::Panel(link, Style::SEA.WithAlpha(0.25f), 5.0f, false, false);
         link.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(delta.y, delta.x))});
     }
     for (const Placement& placement : placements)
@@ -325,13 +325,13 @@ void ImprovementCategory::SelectElement(int ID)
     }
     if (Engine::UI::Text* soft = m_SoftText.Get())
     {
-        soft->m_Text = W::CoinText(data.m_SoftPrice);
-        soft->m_Color = W::PriceColor(Data::Currencies::GetSoftCurrency() >= data.m_SoftPrice, false);
+        soft->m_Text = HangarWidgets::CoinText(data.m_SoftPrice);
+        soft->m_Color = HangarWidgets::PriceColor(Data::Currencies::GetSoftCurrency() >= data.m_SoftPrice, false);
     }
     if (Engine::UI::Text* hard = m_HardText.Get())
     {
-        hard->m_Text = W::DiamondText(data.m_HardPrice);
-        hard->m_Color = W::PriceColor(Data::Currencies::GetHardCurrency() >= data.m_HardPrice, true);
+        hard->m_Text = HangarWidgets::DiamondText(data.m_HardPrice);
+        hard->m_Color = HangarWidgets::PriceColor(Data::Currencies::GetHardCurrency() >= data.m_HardPrice, true);
     }
     const bool parentOwned = IsOwned(node->ParentID());
     const bool owned = IsOwned(ID);

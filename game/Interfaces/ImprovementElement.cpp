@@ -1,3 +1,4 @@
+#include "game/Interfaces/Style.h"
 #include "game/Interfaces/ImprovementElement.h"
 
 #include "engine/Core/GameObject.h"
@@ -71,9 +72,9 @@ void ImprovementElement::ManageVisual(bool isLock, bool isVeryLock, bool withAni
     if (Engine::GameObject* image = m_Image.Get())
     {
         auto* picture = image->GetComponent<Engine::UI::Image>();
-        picture->m_Color = look == Look::Owned    ? Engine::Color::FromHex(0xFFFFFF)
-                           : look == Look::Buyable ? Engine::Color::FromHex(0x1D7FB8)
-                                                   : Engine::Color::FromHex(0x8C98A4);
+        picture->m_Color = look == Look::Owned    ? Style::FOAM
+                           : look == Look::Buyable ? Style::SEA
+                                                   : Style::MUTED;
     }
     m_GrowTime = withAnimation && changed ? 0.0f : GROW_SECONDS;
 }

@@ -17,7 +17,7 @@ namespace Brelto::Tidewake::Interfaces
 {
 
 class GaugeWearController;
-class InterfaceManager;
+class LayoutKit;
 class MaintenanceCategory;
 class PurchaseNotice;
 class SectionButton;
@@ -35,8 +35,7 @@ public:
     Engine::Ref<PurchaseNotice> m_Notice;
     std::vector<Engine::Ref<SectionButton>> m_SectionButtons;
 
-    // Builds the screen and registers it with the interface manager.
-    static MaintenanceCanvas& Build(Engine::Scene& scene, InterfaceManager& interfaces);
+    static void BuildLayout(LayoutKit& kit);
 
     void Show() override;
     void Hide() override;

@@ -14,7 +14,6 @@ class GameObject;
 namespace Engine::UI
 {
 class Text;
-class ScrollRect;
 } // namespace Engine::UI
 
 namespace Brelto::Tidewake::Interfaces
@@ -33,7 +32,6 @@ public:
     Engine::Ref<Engine::UI::Text> m_SubTitle;
     Engine::Ref<GaugeWearController> m_GaugeWearController;
     Engine::Ref<Engine::GameObject> m_ElementContent;
-    Engine::Ref<Engine::UI::ScrollRect> m_ScrollRect;
     Engine::Ref<Engine::GameObject> m_BuyPart;
     Engine::Ref<Engine::GameObject> m_DonePart;
     Engine::Ref<Engine::UI::Text> m_SoftText;
