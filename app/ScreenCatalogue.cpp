@@ -27,11 +27,9 @@ auto FromHangar(const std::string& steps)
 
 // As FromHangar, on a fleet whose selected boat came back from a voyage worn (its hull destroyed, its
 // rudder, main sail and first engine worn) and wears a sail, a hull and two deck looks.
-auto FromWornHangar(const std::string& steps)
+void StartWornInHangar(ScreenStage& stage)
 {
-    return [steps](ScreenStage& stage)
-    {
-        stage.SaveFleet();
+    stage.SaveFleet();
         stage.SaveGame(
             [](Brelto::Tidewake::Data::SaveManager& save)
             {
@@ -50,8 +48,26 @@ auto FromWornHangar(const std::string& steps)
                     looks->AddAddedCustomization(type, look);
                 }
             });
-        stage.Start();
-        stage.Play("wait 3\nexpect-screen Hangar\n" + steps);
+    stage.Start();
+    stage.Play("wait 3\nexpect-screen Hangar\n");
+}
+
+auto FromWornHangar(const std::string& steps)
+{
+    return [steps](ScreenStage& stage)
+    {
+        StartWornInHangar(stage);
+        stage.Play(steps);
+    };
+}
+
+auto WornHangarCanvas(CanvasType type, const std::string& steps)
+{
+    return [type, steps](ScreenStage& stage)
+    {
+        StartWornInHangar(stage);
+        stage.ShowCanvas(type);
+        stage.Play(steps);
     };
 }
 
@@ -124,6 +140,8 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
                         "wait 1\n")},
         {"CustomizationEquipment",
          FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton 2\nwait 0.5\ntap ElementButton 3\nwait 1\n")},
+        {"OverviewWorn", WornHangarCanvas(CanvasType::Overview, "wait 0.5\n")},
+        {"OverviewSailChoice", WornHangarCanvas(CanvasType::Overview, "tap OverviewElementButton 1\nwait 1\n")},
         {"BoatShop", FromHangar("tap InternButton 3\nwait 1\nexpect-screen BoatShop\n")},
         {"GeneralShop", FromHangar("tap ShopButton\nwait 1\nexpect-screen GeneralShop\n")},
         {"Mission", FromHangar("tap MissionButton\nwait 1\nexpect-screen Mission\n")},
