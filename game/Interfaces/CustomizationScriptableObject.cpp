@@ -99,6 +99,12 @@ CustomizationScriptableObject::FromAsset(const Engine::AssetReader& reader)
 std::vector<Engine::AssetError> CustomizationScriptableObject::Validate(const std::string& file) const
 {
     std::vector<Engine::AssetError> problems;
+    if (Count() < MIN_LOOKS)
+    {
+        problems.emplace_back(file, "m_ElementCustomizationElements",
+                              "has " + std::to_string(Count()) + " looks; a kind offers at least " +
+                                  std::to_string(MIN_LOOKS));
+    }
     for (std::size_t i = 0; i < m_ElementCustomizationElements.size(); ++i)
     {
         const auto& look = m_ElementCustomizationElements[i];
@@ -118,6 +124,18 @@ std::vector<Engine::AssetError> CustomizationScriptableObject::Validate(const st
         }
     }
     return problems;
+}
+
+std::string CustomizationScriptableObject::TypeName(Data::CustomizationType type)
+{
+    for (const auto& [value, name] : TYPES)
+    {
+        if (value == type)
+        {
+            return std::string(name);
+        }
+    }
+    return std::to_string(static_cast<int>(type));
 }
 
 const CustomizationScriptableObject::ElementCustomizationData* CustomizationScriptableObject::Find(int index) const

@@ -18,6 +18,8 @@ class CustomizationScriptableObject
 {
 public:
     static constexpr const char* ASSET_TYPE = "customizations";
+    // The fewest looks a kind offers.
+    static constexpr int MIN_LOOKS = 8;
 
     // How a sail look lays its second colour on the cloth.
     enum class SailPattern
@@ -58,8 +60,12 @@ public:
     // Throws Engine::AssetError naming the file and field of the first problem.
     static std::shared_ptr<CustomizationScriptableObject> FromAsset(const Engine::AssetReader& reader);
 
-    // Problems a loaded catalogue still has: prices, a piece on every equipment look.
+    // Problems a loaded catalogue still has: too few looks, a missing price, an equipment look without its
+    // deck piece or icon.
     std::vector<Engine::AssetError> Validate(const std::string& file) const;
+
+    // "Sail", "Hull" or "Equipment", as content writes the kind.
+    static std::string TypeName(Data::CustomizationType type);
 
     const std::string& Name() const { return m_Name; }
     int Count() const { return static_cast<int>(m_ElementCustomizationElements.size()); }
