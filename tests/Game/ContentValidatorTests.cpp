@@ -90,6 +90,14 @@ TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
          "the sea area \"GulfOfLion\" has no row in wind_direction.csv"},
         {"data/library/Library.json", "\"m_CountryQG\": 1", "\"m_CountryQG\": 999",
          "Library.json: m_CountryQG: the home port 999"},
+        {"data/customizations/Customization_Sail.json", "\"m_SoftPrice\": 1200", "\"m_SoftPrice\": 0",
+         "Customization_Sail.json: m_ElementCustomizationElements[0].m_SoftPrice: a look has a price"},
+        {"data/customizations/Customization_Equipment.json", "\"m_Piece\": \"Bimini\"", "\"m_Piece\": \"None\"",
+         "Customization_Equipment.json: m_ElementCustomizationElements[0].m_Piece: an equipment look names"},
+        {"data/customizations/Customization_Hull.json", "\"m_CustomizationType\": \"Hull\"",
+         "\"m_CustomizationType\": \"Sail\"", "no catalogue of looks of the kind Hull"},
+        {"data/customizations/Customization_Sail.json", "\"Look_Sail_Ocean\"", "\"Look_Sail_Oceans\"",
+         "Look_Sail_Oceans"},
     };
     TestSupport::TempFolder folder;
     const auto pristine = folder.Path() / "pristine";
