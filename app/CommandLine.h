@@ -19,6 +19,8 @@ struct GameOptions
     int m_Width = 450;
     int m_Height = 800;
     std::filesystem::path m_Script;
+    // The game runs on the store already installed (a copy in memory) instead of opening the data folder's.
+    bool m_UseInstalledStore = false;
 };
 
 // Reads `args` (without the program name); on a bad option returns nothing and sets `error`.
@@ -45,6 +47,10 @@ public:
     bool Flag(const std::string& name) const;
     // The first option that is not in `known` (names of valued options then flags), if any.
     std::optional<std::string> Unknown(const std::vector<std::string>& valued,
+                                       const std::vector<std::string>& flags) const;
+    // What is wrong with the options, as a message: an unknown option, or a valued option without its
+    // value (the next word is missing or is itself an option).
+    std::optional<std::string> Problem(const std::vector<std::string>& valued,
                                        const std::vector<std::string>& flags) const;
 
 private:

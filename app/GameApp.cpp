@@ -1,18 +1,29 @@
 #include "app/GameApp.h"
 
 #include "app/InterfaceInput.h"
+#include "app/LocalServices.h"
 #include "app/PreferenceFile.h"
 #include "app/ScriptRunner.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/PlatformError.h"
+#include "engine/Prefs/PreferenceStore.h"
+#include "engine/Services/Notifications.h"
 #include "engine/Services/Screen.h"
+#include "engine/Services/Store.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/UIRenderer.h"
+#include "game/Game/ContentValidator.h"
+#include "game/Game/GameIdentity.h"
 #include "game/Game/GameScene.h"
+#include "game/Game/StateManager.h"
+#include "game/Interfaces/Style.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -34,14 +45,24 @@ int GameApp::Start(std::string& error)
 {
     Engine::Time::Reset();
     Engine::Time::SetFixedFrameDelta(m_Options.m_FixedDeltaTime);
-    if (!InstallPreferenceFile(ResolveDataDir(m_Options.m_DataDir), error))
+    if (!m_Options.m_UseInstalledStore && !InstallPreferenceFile(ResolveDataDir(m_Options.m_DataDir), error))
     {
         return EXIT_FAILURE_STATUS;
     }
+    // The game starts only on content that `tidewake check-data` passes: the same checks, from one place.
+    const auto assetsDir = ResolveAssetsDir(m_Options.m_AssetsDir);
+    if (const auto problems = Brelto::Tidewake::Game::ContentValidator::Run(assetsDir); !problems.empty())
+    {
+        error = std::string(problems.front().what()) +
+                (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) +
+                                           " more: tidewake check-data --assets " + assetsDir.string() + ")"
+                                     : std::string());
+        return EXIT_BAD_DATA;
+    }
+    InstallLocalServices(ResolveDataDir(m_Options.m_DataDir), m_Options.m_Headless);
     try
     {
-        m_Assets = std::make_unique<Engine::AssetDatabase>(
-            Engine::AssetDatabase::Load(ResolveAssetsDir(m_Options.m_AssetsDir)));
+        m_Assets = std::make_unique<Engine::AssetDatabase>(Engine::AssetDatabase::Load(assetsDir));
         m_Scene = std::make_unique<Engine::Scene>();
         Brelto::Tidewake::Game::GameScene::Build(*m_Scene, *m_Assets);
         m_Scene->Activate();
@@ -64,6 +85,10 @@ void GameApp::Frame(float realSeconds)
         m_Scene->FixedUpdate();
     }
     m_Scene->Update(Engine::Time::DeltaTime());
+    // Reminders come due while the game runs in the background too.
+    Engine::Notifications::Backend().Update(Engine::DateTime::Now());
+    // Store results (a purchase paid or refused) are delivered on the main thread, between frames.
+    Engine::Store::Instance().Poll();
 }
 
 void GameApp::Pause(bool pause)
@@ -88,6 +113,7 @@ int GameApp::Run()
     windowOptions.m_Width = m_Options.m_Width;
     windowOptions.m_Height = m_Options.m_Height;
     windowOptions.m_Headless = m_Options.m_Headless;
+    windowOptions.m_Title = Brelto::Tidewake::Game::GameIdentity::NAME;
     try
     {
         m_Frame = std::make_unique<Engine::FrameDriver>(windowOptions);
@@ -98,7 +124,7 @@ int GameApp::Run()
         return EXIT_FAILURE_STATUS;
     }
     Engine::Screen::SetBackend([](bool neverSleep) { Engine::Window::SetScreenSleepAllowed(!neverSleep); });
-    m_Frame->SetClearColor(Engine::Color::FromHex(0x0B3C5D));
+    m_Frame->SetClearColor(Brelto::Tidewake::Interfaces::Style::DEEP_SEA);
     // Without any audio device the game still runs, silently (the device says so once).
     Engine::AudioDevice::Open();
 
@@ -126,6 +152,12 @@ int GameApp::Run()
     InterfaceInput interfaceInput(m_Frame->GetInput());
     m_Frame->SetOverlay([&](glm::ivec2 size) { interfaceRenderer->Draw(*m_Scene, size); });
     int exitStatus = EXIT_OK;
+    // For the start-up benchmark: one line a presented frame with the monotonic clock and the game state.
+    std::ofstream frameLog;
+    if (const char* logFile = std::getenv("TIDEWAKE_FRAME_LOG"))
+    {
+        frameLog.open(logFile);
+    }
     using Clock = std::chrono::steady_clock;
     auto previous = Clock::now();
     const auto frameBudget = std::chrono::microseconds(16667);
@@ -158,6 +190,16 @@ int GameApp::Run()
                                 { return m_Frame->SaveScreenshot(file, &message); });
         }
         m_Frame->Present();
+        if (frameLog.is_open())
+        {
+            const auto* states = Brelto::Tidewake::Game::StateManager::Instance();
+            frameLog << std::fixed << std::setprecision(6)
+                     << std::chrono::duration<double>(Clock::now().time_since_epoch()).count() << ' '
+                     << static_cast<int>(states != nullptr ? states->CurrentStateType()
+                                                           : Brelto::Tidewake::Data::StateType::Null)
+                     << '\n'
+                     << std::flush;
+        }
         if (!m_Options.m_Headless)
         {
             std::this_thread::sleep_until(now + frameBudget);
@@ -172,10 +214,20 @@ int GameApp::Run()
     // The renderer holds GL objects of the window's context, which goes away with the frame driver.
     interfaceRenderer.reset();
     Quit();
+#ifndef TIDEWAKE_SANITIZED_BUILD
+    // The game is gone right after its last frame: the saved game is already on disk (every write is
+    // committed), so the store is closed and the system takes back the window, the GL context and the audio
+    // device, far faster than tearing them down one by one. Sanitizer builds tear down, for the leak check.
+    Engine::Preferences::Install(nullptr);
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(exitStatus);
+#else
     Engine::AudioDevice::Close();
     Engine::Screen::SetBackend(nullptr);
     m_Frame.reset();
     return exitStatus;
+#endif
 }
 
 } // namespace Tidewake::App

@@ -10,8 +10,11 @@
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SavePlayerManager.h"
+#include "game/Data/SectionData.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/LayoutKit.h"
+#include "game/Tutorial/TutorialManager.h"
 
 namespace Tidewake::App
 {
@@ -93,6 +96,14 @@ void ScreenStage::SaveFleet()
             {
                 boats->SetBoatID(catalogue[1]->Id());
                 boats->SetCurrentBoatID(1);
+                // The selected boat is back from a rough passage: its hull, a winch and the engine show wear.
+                if (auto sections = boats->GetSectionData(catalogue[1]->Id()))
+                {
+                    Data::SectionData::UpdateMaintenanceData(0, sections->_StructureData, 0.35f);
+                    Data::SectionData::UpdateMaintenanceData(1, sections->_AcastillageData, 0.6f);
+                    Data::SectionData::UpdateMaintenanceData(0, sections->_EngineData, 0.15f);
+                    boats->SetSectionData(catalogue[1]->Id(), *sections);
+                }
             }
             player->SetSoftCurrency(12500);
             player->SetHardCurrency(340);
@@ -102,6 +113,10 @@ void ScreenStage::SaveFleet()
                 player->AddPlayerLevel();
             }
             player->AddPlayerExperience(620);
+            if (auto* tutorial = Brelto::Tidewake::Tutorial::TutorialManager::Instance())
+            {
+                tutorial->MarkAllPlayed();
+            }
         });
 }
 
@@ -197,6 +212,18 @@ void ScreenStage::OpenPopup(Data::PopupType popupType)
     {
         throw Failure("the popup does not open");
     }
+}
+
+void ScreenStage::ShowGallery(Interfaces::GalleryCanvas::Page page)
+{
+    Start();
+    // The language is in place after the first frames.
+    Frames(10);
+    Interfaces::LayoutKit kit(Scene(), *Interfaces::InterfaceManager::Instance());
+    auto& gallery = Interfaces::GalleryCanvas::BuildLayout(kit, page);
+    // Held down, as a finger would.
+    gallery.PressSample();
+    Frames(2);
 }
 
 bool ScreenStage::Picture(const std::filesystem::path& file, std::string& error)

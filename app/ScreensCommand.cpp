@@ -6,8 +6,12 @@
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/PlatformError.h"
 #include "engine/UI/UIRenderer.h"
+#include "game/Game/GameIdentity.h"
 #include "game/Interfaces/Style.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -21,13 +25,6 @@ namespace
 {
 constexpr const char* USAGE =
     "usage: tidewake screens --out DIR [--lang en|fr|all] [--size WxH] [--only NAME,...] [--assets DIR]\n";
-
-struct Shot
-{
-    std::string m_Language;
-    std::string m_Name;
-    std::string m_Problem; // empty when pictured
-};
 
 std::vector<std::string> SplitNames(const std::string& text)
 {
@@ -69,38 +66,53 @@ std::string Escaped(const std::string& text)
     return out;
 }
 
+// "#RRGGBB" of a colour of the style sheet.
+std::string Css(Engine::Color color)
+{
+    char text[8];
+    const auto byte = [](float channel)
+    {
+        return static_cast<int>(std::lround(channel * 255.0f));
+    };
+    std::snprintf(text, sizeof(text), "#%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b));
+    return text;
+}
+
 bool WriteContactSheet(const std::filesystem::path& file, const std::vector<std::string>& languages,
-                       const std::vector<Shot>& shots, glm::ivec2 size)
+                       const std::vector<ScreenShot>& shots, glm::ivec2 size)
 {
     std::ofstream html(file);
-    html << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-            "<title>Tidewake screens</title>\n<style>\n"
-            "body{font-family:sans-serif;background:#0B3C5D;color:#FFFFFF;margin:24px}\n"
-            "section{display:flex;flex-wrap:wrap;gap:16px}\n"
-            "figure{margin:0;background:#F4EBD6;color:#0B3C5D;border-radius:16px;padding:8px;width:"
-         << size.x / 4 + 16
-         << "px}\nimg{width:100%;border-radius:8px;display:block}\n"
-            "figcaption{font-weight:bold;padding:8px 4px 0}\n.failed{background:#FF6B5B;color:#FFFFFF}\n"
-            "</style>\n</head>\n<body>\n<h1>Tidewake screens</h1>\n";
+    using namespace Brelto::Tidewake::Interfaces;
+    html
+        << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
+        << Brelto::Tidewake::Game::GameIdentity::NAME << " screens</title>\n<style>\n"
+        << "body{font-family:sans-serif;background:" << Css(Style::DEEP_SEA) << ";color:" << Css(Style::FOAM)
+        << ";margin:24px}\nsection{display:flex;flex-wrap:wrap;gap:16px}\n"
+        << "figure{margin:0;background:" << Css(Style::SAND) << ";color:" << Css(Style::DEEP_SEA)
+        << ";border-radius:16px;padding:8px;width:" << std::max(size.x / 4, 240) + 16 << "px}\n"
+        << "img{width:100%;border-radius:8px;display:block}\nfigcaption{font-weight:bold;padding:8px 4px 0}\n"
+        << ".failed{background:" << Css(Style::CORAL) << ";color:" << Css(Style::FOAM) << "}\n"
+        << "</style>\n</head>\n<body>\n<h1>" << Brelto::Tidewake::Game::GameIdentity::NAME
+        << " screens</h1>\n";
     for (const std::string& language : languages)
     {
         html << "<h2>" << Escaped(language) << "</h2>\n<section>\n";
-        for (const Shot& shot : shots)
+        for (const ScreenShot& shot : shots)
         {
             if (shot.m_Language != language)
             {
                 continue;
             }
+            const std::string& name = shot.m_Entry->m_Name;
             if (shot.m_Problem.empty())
             {
-                html << "<figure><a href=\"" << Escaped(language) << "/" << Escaped(shot.m_Name)
-                     << ".png\"><img src=\"" << Escaped(language) << "/" << Escaped(shot.m_Name)
-                     << ".png\" alt=\"" << Escaped(shot.m_Name) << "\"></a><figcaption>"
-                     << Escaped(shot.m_Name) << "</figcaption></figure>\n";
+                html << "<figure><a href=\"" << Escaped(language) << "/" << Escaped(name)
+                     << ".png\"><img src=\"" << Escaped(language) << "/" << Escaped(name) << ".png\" alt=\""
+                     << Escaped(name) << "\"></a><figcaption>" << Escaped(name) << "</figcaption></figure>\n";
             }
             else
             {
-                html << "<figure class=\"failed\"><figcaption>" << Escaped(shot.m_Name) << "</figcaption><p>"
+                html << "<figure class=\"failed\"><figcaption>" << Escaped(name) << "</figcaption><p>"
                      << Escaped(shot.m_Problem) << "</p></figure>\n";
             }
         }
@@ -116,6 +128,64 @@ std::filesystem::path StageFolder()
     return std::filesystem::temp_directory_path() / ("tidewake-screens-" + std::to_string(device()));
 }
 } // namespace
+
+bool PictureShots(const std::string& command, std::vector<ScreenShot>& shots, int width, int height,
+                  const std::filesystem::path& assets)
+{
+    bool pictured = true;
+    try
+    {
+        Engine::WindowOptions window;
+        window.m_Width = width;
+        window.m_Height = height;
+        window.m_Headless = true;
+        Engine::FrameDriver frame(window);
+        frame.SetClearColor(Brelto::Tidewake::Interfaces::Style::DEEP_SEA);
+        Engine::UI::UIRenderer renderer;
+        const std::filesystem::path stages = StageFolder();
+        for (ScreenShot& shot : shots)
+        {
+            try
+            {
+                ScreenStage stage(frame, stages / (shot.m_Language + "-" + shot.m_Entry->m_Name), assets,
+                                  shot.m_Language);
+                frame.SetOverlay([&](glm::ivec2 size) { renderer.Draw(stage.Scene(), size); });
+                shot.m_Entry->m_Prepare(stage);
+                if (std::string error; !stage.Picture(shot.m_File, error))
+                {
+                    shot.m_Problem = error;
+                }
+                else
+                {
+                    std::cout << shot.m_File.string() << "\n";
+                }
+            }
+            catch (const std::exception& error)
+            {
+                shot.m_Problem = error.what();
+            }
+            frame.SetOverlay(nullptr);
+            if (!shot.m_Problem.empty())
+            {
+                std::cerr << command << ": " << shot.m_Entry->m_Name << " (" << shot.m_Language
+                          << ") failed: " << shot.m_Problem << "\n";
+                pictured = false;
+            }
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(stages, ignored);
+    }
+    catch (const Engine::PlatformError& error)
+    {
+        std::cerr << command << ": " << error.what() << "\n";
+        for (ScreenShot& shot : shots)
+        {
+            shot.m_Problem = error.what();
+        }
+        return false;
+    }
+    return pictured;
+}
 
 int RunScreensCommand(const std::vector<std::string>& args)
 {
@@ -177,71 +247,25 @@ int PictureScreens(const std::vector<std::string>& args, const std::vector<Scree
     }
     const std::filesystem::path assets = ResolveAssetsDir(options.Value("--assets").value_or(""));
 
-    std::vector<Shot> shots;
-    try
+    std::vector<ScreenShot> shots;
+    for (const std::string& language : languages)
     {
-        Engine::WindowOptions window;
-        window.m_Width = width;
-        window.m_Height = height;
-        window.m_Headless = true;
-        Engine::FrameDriver frame(window);
-        frame.SetClearColor(Brelto::Tidewake::Interfaces::Style::DEEP_SEA);
-        Engine::UI::UIRenderer renderer;
-        const std::filesystem::path stages = StageFolder();
-        for (const std::string& language : languages)
+        for (const auto& entry : entries)
         {
-            for (const auto& entry : entries)
+            if (only.empty() || only.contains(entry.m_Name))
             {
-                if (!only.empty() && !only.contains(entry.m_Name))
-                {
-                    continue;
-                }
-                Shot shot{language, entry.m_Name, {}};
-                try
-                {
-                    ScreenStage stage(frame, stages / (language + "-" + entry.m_Name), assets, language);
-                    frame.SetOverlay([&](glm::ivec2 size) { renderer.Draw(stage.Scene(), size); });
-                    entry.m_Prepare(stage);
-                    const auto file = outDir / language / (entry.m_Name + ".png");
-                    if (std::string error; !stage.Picture(file, error))
-                    {
-                        shot.m_Problem = error;
-                    }
-                    else
-                    {
-                        std::cout << file.string() << "\n";
-                    }
-                    frame.SetOverlay(nullptr);
-                }
-                catch (const std::exception& error)
-                {
-                    frame.SetOverlay(nullptr);
-                    shot.m_Problem = error.what();
-                }
-                if (!shot.m_Problem.empty())
-                {
-                    std::cerr << "tidewake screens: " << entry.m_Name << " (" << language
-                              << ") failed: " << shot.m_Problem << "\n";
-                }
-                shots.push_back(std::move(shot));
+                shots.push_back({language, &entry, outDir / language / (entry.m_Name + ".png"), {}});
             }
         }
-        std::filesystem::remove_all(stages, ignored);
     }
-    catch (const Engine::PlatformError& error)
-    {
-        std::cerr << "tidewake screens: " << error.what() << "\n";
-        return 1;
-    }
+    const bool pictured = PictureShots("tidewake screens", shots, width, height, assets);
     if (!WriteContactSheet(outDir / "index.html", languages, shots, {width, height}))
     {
         std::cerr << "tidewake screens: cannot write " << (outDir / "index.html").string() << "\n";
         return 1;
     }
     std::cout << (outDir / "index.html").string() << "\n";
-    const bool failed =
-        std::any_of(shots.begin(), shots.end(), [](const Shot& shot) { return !shot.m_Problem.empty(); });
-    return failed ? 1 : 0;
+    return pictured ? 0 : 1;
 }
 
 } // namespace Tidewake::App

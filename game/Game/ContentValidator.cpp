@@ -4,8 +4,10 @@
 #include "game/Data/EnumerationNames.h"
 #include "game/Elements/ElementAssetCache.h"
 #include "game/Game/CountriesCsvHelper.h"
+#include "game/Game/GameScene.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Interfaces/CustomizationScriptableObject.h"
+#include "game/Game/ShopContentValidator.h"
 #include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/CsvHelper.h"
@@ -107,12 +109,20 @@ private:
         }
         std::ostringstream text;
         text << stream.rdbuf();
-        auto json = Json::parse(text.str(), nullptr, false);
-        if (json.is_discarded() || !json.is_object())
+        std::string error;
+        auto parsed = Engine::Json::Parse(text.str(), &error);
+        // Worded as the game's own loader words them, so that its refusal is not reported twice.
+        if (!parsed)
         {
-            problems.emplace_back(file.string(), "", "is not a JSON object of key -> text");
+            problems.emplace_back(file.string(), "", "is not valid JSON (" + error + ")");
             return std::nullopt;
         }
+        if (!parsed->is_object())
+        {
+            problems.emplace_back(file.string(), "", "must be an object of key -> text");
+            return std::nullopt;
+        }
+        Json json = std::move(*parsed);
         for (const auto& [key, value] : json.items())
         {
             if (!value.is_string())
@@ -175,10 +185,12 @@ public:
             CheckZones(reader);
             CheckBoats(reader);
             CheckJourneys(reader);
+            CheckShop(reader);
         }
         CheckAllElements();
         CheckCustomizations();
         m_Texts.Check(m_Root, m_Problems);
+        CheckGameLoads();
         return std::move(m_Problems);
     }
 
@@ -219,6 +231,11 @@ private:
             return;
         }
         const auto& rows = m_Countries.CountryDataList();
+        if (rows.empty())
+        {
+            m_Problems.emplace_back(m_CountriesFile, "",
+                                    "holds no country: at least the home port is needed");
+        }
         for (std::size_t row = 0; row < rows.size(); ++row)
         {
             const auto& country = rows[row];
@@ -443,7 +460,11 @@ private:
             }
             const std::string file = table->m_File.string();
             std::vector<std::string> keys;
-            const auto rows = Tools::CsvHelper::GetValues(*table);
+            std::vector<std::vector<std::string>> rows;
+            if (!Attempt(m_Problems, [&] { rows = Tools::CsvHelper::GetValues(*table); }))
+            {
+                return std::nullopt;
+            }
             for (std::size_t row = 0; row < rows.size(); ++row)
             {
                 const auto& cells = rows[row];
@@ -560,6 +581,19 @@ private:
         }
     }
 
+    void CheckShop(const Engine::AssetReader& library)
+    {
+        auto shop = ShopContentValidator::Run(*m_Assets, library);
+        for (auto& problem : shop.m_Problems)
+        {
+            m_Problems.push_back(std::move(problem));
+        }
+        for (const auto& text : shop.m_Texts)
+        {
+            m_Texts.Use(text.m_Key, text.m_File, text.m_Field);
+        }
+    }
+
     const Interfaces::GeneralShopGeographicalZoneScriptableObject*
     ZoneOf(Data::GeographicalZoneType type) const
     {
@@ -653,6 +687,29 @@ private:
                         library.File(), Indexed("m_BoatInBoatShopOnlyScriptableObjects", i),
                         "\"" + shopOnly[i] + "\" is not a boat of m_BoatScriptableObjects");
                 }
+            }
+        }
+    }
+
+    // The game's own start-up reads the content too; whatever it refuses is a problem here as well, so that
+    // this check and the game never disagree.
+    void CheckGameLoads()
+    {
+        Problems found;
+        Attempt(found,
+                [&]
+                {
+                    Engine::Scene scene;
+                    GameScene::Build(scene, *m_Assets);
+                });
+        for (auto& problem : found)
+        {
+            const bool known = std::any_of(m_Problems.begin(), m_Problems.end(),
+                                           [&](const Engine::AssetError& other)
+                                           { return std::string_view(other.what()) == problem.what(); });
+            if (!known)
+            {
+                m_Problems.push_back(std::move(problem));
             }
         }
     }

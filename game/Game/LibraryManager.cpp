@@ -81,6 +81,35 @@ void LibraryManager::LoadCatalogues(const Engine::AssetDatabase& assets, const E
         m_CustomizationScriptableObjects.push_back(
             Interfaces::CustomizationScriptableObject::FromAsset(Engine::AssetReader(*asset)));
     }
+    m_MissionElements = ReadNamedList<Interfaces::MissionElementScriptableObject>(
+        assets, reader, "m_MissionElements", Interfaces::MissionElementScriptableObject::ASSET_TYPE,
+        [](const Engine::AssetReader& mission)
+        { return Interfaces::MissionElementScriptableObject::FromAsset(mission); });
+    for (std::size_t i = 0; i < m_MissionElements.size(); ++i)
+    {
+        if (m_MissionElements[i]->m_Id != static_cast<int>(i))
+        {
+            reader.Fail("m_MissionElements[" + std::to_string(i) + "]",
+                        "names a mission whose m_Id is " + std::to_string(m_MissionElements[i]->m_Id) +
+                            "; it must equal its position " + std::to_string(i));
+        }
+    }
+    const auto findZone =
+        [this](const std::string& name) -> Interfaces::GeneralShopElementScriptableObject::Item
+    {
+        for (const auto& zone : m_GeneralShopGeographicalZones)
+        {
+            if (zone->Name() == name)
+            {
+                return zone;
+            }
+        }
+        return nullptr;
+    };
+    m_GeneralShopElements = ReadNamedList<Interfaces::GeneralShopElementScriptableObject>(
+        assets, reader, "m_GeneralShopElements", Interfaces::GeneralShopElementScriptableObject::ASSET_TYPE,
+        [&](const Engine::AssetReader& section)
+        { return Interfaces::GeneralShopElementScriptableObject::FromAsset(assets, section, findZone); });
 }
 
 int LibraryManager::GetOnlyShopBoatCount() const

@@ -9,8 +9,10 @@
 #include "game/Gameplay/NauticalScriptableObject.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
 #include "game/Gameplay/WeatherWaterScriptableObject.h"
+#include "game/Interfaces/GeneralShopElementScriptableObject.h"
 #include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Interfaces/CustomizationScriptableObject.h"
+#include "game/Interfaces/MissionElementScriptableObject.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Patterns/SingletonComponent.h"
 
@@ -108,7 +110,11 @@ public:
     std::vector<std::shared_ptr<const Journeys::JourneyScriptableObject>> m_JourneyScriptableObjects;
     std::vector<std::shared_ptr<const Interfaces::GeneralShopGeographicalZoneScriptableObject>>
         m_GeneralShopGeographicalZones;
+    // The general shop's sections in display order; their zone items are the objects above.
+    std::vector<std::shared_ptr<const Interfaces::GeneralShopElementScriptableObject>> m_GeneralShopElements;
     int m_CountryQG = 0;
+    // Mission templates; each one's m_Id is its position here.
+    std::vector<std::shared_ptr<const Interfaces::MissionElementScriptableObject>> m_MissionElements;
     std::vector<Engine::Color> m_NauticalPowerColors;
     std::vector<int> m_NauticalThresholds;
     std::vector<int> m_NauticalPowers;

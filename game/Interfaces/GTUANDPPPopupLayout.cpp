@@ -11,14 +11,13 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-namespace
-{
 using Engine::GameObject;
 
 // The full text of the terms or of the privacy policy, over the whole card, with its own close button.
 template <typename CloseT>
-GTUANDPPPopup::SubPanel TextPanel(LayoutKit& kit, GTUANDPPPopup& popup, GameObject& card, const char* name,
-                                  const std::string& titleKey, const std::string& textKey)
+GTUANDPPPopup::SubPanel GTUANDPPPopup::BuildTextPanel(LayoutKit& kit, BaseInterface& popup, GameObject& card,
+                                                      const char* name, const std::string& titleKey,
+                                                      const std::string& textKey)
 {
     GTUANDPPPopup::SubPanel panel;
     GameObject& root = LayoutKit::Stretch(kit.Node(card, name));
@@ -41,6 +40,18 @@ GTUANDPPPopup::SubPanel TextPanel(LayoutKit& kit, GTUANDPPPopup& popup, GameObje
     root.SetActive(false);
     return panel;
 }
+
+template GTUANDPPPopup::SubPanel GTUANDPPPopup::BuildTextPanel<CloseGTUButton>(LayoutKit&, BaseInterface&,
+                                                                               GameObject&, const char*,
+                                                                               const std::string&,
+                                                                               const std::string&);
+template GTUANDPPPopup::SubPanel GTUANDPPPopup::BuildTextPanel<ClosePPButton>(LayoutKit&, BaseInterface&,
+                                                                              GameObject&, const char*,
+                                                                              const std::string&,
+                                                                              const std::string&);
+
+namespace
+{
 
 // A card-wide row that opens one of the two texts.
 template <typename ButtonT>
@@ -82,9 +93,9 @@ void GTUANDPPPopup::BuildLayout(LayoutKit& kit)
 
     kit.PillButton<AcceptGTUButton>(body, popup, "GTU_Accept", {0.5f, 0.0f}, {0.0f, 80.0f});
     popup.m_GTU =
-        TextPanel<CloseGTUButton>(kit, popup, *parts.m_Card, "TermsPanel", "GTU_Terms", "GTU_TermsText");
-    popup.m_PP =
-        TextPanel<ClosePPButton>(kit, popup, *parts.m_Card, "PrivacyPanel", "GTU_Privacy", "GTU_PrivacyText");
+        BuildTextPanel<CloseGTUButton>(kit, popup, *parts.m_Card, "TermsPanel", "GTU_Terms", "GTU_TermsText");
+    popup.m_PP = BuildTextPanel<ClosePPButton>(kit, popup, *parts.m_Card, "PrivacyPanel", "GTU_Privacy",
+                                               "GTU_PrivacyText");
 }
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -44,6 +44,8 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
     name.m_Wrap = false;
     name.m_FontSizeMin = 48.0f;
     name.m_FontSizeMax = 80.0f;
+    // A boat's name may be the player's own text: shown as typed, never read as markup.
+    name.m_RichText = false;
     auto& rename = kit.RoundButton<ChangeBoatNameButton>(nameRoot, hangar, "mdi-pencil", {1.0f, 0.5f}, {-40.0f, 0.0f}, 80.0f, Style::FOAM.WithAlpha(0.9f), Style::SEA);
     detail.m_BoatName = name.SelfRef<Engine::UI::Text>();
     detail.m_BoatNameRoot = nameRoot.SelfRef();

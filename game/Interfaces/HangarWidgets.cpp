@@ -204,9 +204,9 @@ Engine::Color HangarWidgets::PriceColor(bool enough, bool hard)
 {
     if (!enough)
     {
-        return Style::MUTED;
+        return Style::NO_CURRENCY;
     }
-    return hard ? Style::DIAMOND_INK : Style::COIN_INK;
+    return hard ? Style::DIAMOND_INK : Style::GOLD_DARK;
 }
 
 std::string HangarWidgets::CoinText(long long value)

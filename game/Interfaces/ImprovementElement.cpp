@@ -74,7 +74,7 @@ void ImprovementElement::ManageVisual(bool isLock, bool isVeryLock, bool withAni
         auto* picture = image->GetComponent<Engine::UI::Image>();
         picture->m_Color = look == Look::Owned    ? Style::FOAM
                            : look == Look::Buyable ? Style::SEA
-                                                   : Style::MUTED;
+                                                   : Style::NO_CURRENCY;
     }
     m_GrowTime = withAnimation && changed ? 0.0f : GROW_SECONDS;
 }

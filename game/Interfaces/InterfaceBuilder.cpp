@@ -26,10 +26,13 @@
 #include "game/Interfaces/OverviewPopup.h"
 #include "game/Interfaces/ProfilPopup.h"
 #include "game/Interfaces/SOSPopup.h"
+#include "game/Interfaces/SaveNoticeBanner.h"
 #include "game/Interfaces/ScreenTransition.h"
+#include "game/Interfaces/StyleSheet.h"
 #include "game/Interfaces/WinCanvas.h"
 #include "game/Interfaces/WorldCanvas.h"
 #include "game/Interfaces/WorldTransition.h"
+#include "game/Tutorial/TutorialCanvas.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -63,14 +66,17 @@ const InterfaceBuilder::Layout LAYOUTS[] = {
     &ManualPopup::BuildLayout,
     &SOSPopup::BuildLayout,
     &GTUANDPPPopup::BuildLayout,
+    &Tutorial::TutorialCanvas::BuildLayout,
     &ScreenTransition::BuildLayout,
     &WorldTransition::BuildLayout,
     &LevelTransition::BuildLayout,
+    &SaveNoticeBanner::BuildLayout,
 };
 } // namespace
 
 void InterfaceBuilder::Build(Engine::Scene& scene, InterfaceManager& interfaces)
 {
+    StyleSheet::Install();
     scene.CreateGameObject("EventSystem").AddComponent<Engine::UI::EventSystem>();
     LayoutKit kit(scene, interfaces);
     for (const Layout layout : LAYOUTS)

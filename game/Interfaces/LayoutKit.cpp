@@ -43,6 +43,16 @@ GameObject& LayoutKit::Place(GameObject& node, glm::vec2 anchor, glm::vec2 offse
     return node;
 }
 
+GameObject& LayoutKit::Box(GameObject& node, float x, float top, float width, float height)
+{
+    RectTransform& rect = Rect(node);
+    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rect.m_Pivot = {0.0f, 1.0f};
+    rect.m_AnchoredPosition = {x, -top};
+    rect.m_SizeDelta = {width, height};
+    return node;
+}
+
 GameObject& LayoutKit::Stretch(GameObject& node, glm::vec2 insetMin, glm::vec2 insetMax)
 {
     Rect(node).Stretch(insetMin, insetMax);
@@ -133,14 +143,14 @@ void LayoutKit::PillLabel(GameObject& node, const std::string& key, glm::vec2 si
              size - glm::vec2(64.0f, 0.0f));
 }
 
-Engine::UI::Toggle& LayoutKit::Switch(GameObject& parent, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size)
+Engine::UI::Toggle& LayoutKit::Switch(GameObject& parent, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
+                                      float inset)
 {
     GameObject& node = PlacedNode(parent, "Toggle", anchor, offset, size);
     auto& track = Panel(node, Style::SWITCH_OFF, size.y * 0.5f);
     // The knob travels inside a rail inset from the track, from its left end (off) to its right end (on).
-    constexpr float INSET = 8.0f;
-    GameObject& rail = Stretch(Node(node, "Rail"), {INSET, INSET}, {INSET, INSET});
-    const float knobSize = size.y - 2.0f * INSET;
+    GameObject& rail = Stretch(Node(node, "Rail"), {inset, inset}, {inset, inset});
+    const float knobSize = size.y - 2.0f * inset;
     GameObject& knob = PlacedNode(rail, "Knob", {0.0f, 0.5f}, {0.0f, 0.0f}, {knobSize, knobSize});
     Rect(knob).m_Pivot = {0.0f, 0.5f};
     Panel(knob, Style::FOAM, knobSize * 0.5f, true, false);

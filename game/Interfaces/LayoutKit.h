@@ -59,6 +59,15 @@ public:
         return Place(Node(parent, name), anchor, offset, size);
     }
 
+    // A node placed by its top-left corner, `x` in from its parent's left and `top` down from its top, the
+    // way a layout is read off a mock-up.
+    static GameObject& Box(GameObject& node, float x, float top, float width, float height);
+    GameObject& BoxNode(GameObject& parent, const std::string& name, float x, float top, float width,
+                        float height)
+    {
+        return Box(Node(parent, name), x, top, width, height);
+    }
+
     // Looks.
     static Engine::UI::Image& Panel(GameObject& node, Engine::Color color, float radius = 0.0f,
                                     bool shadow = false, bool raycast = true);
@@ -124,7 +133,7 @@ public:
 
     // A switch: a track with a knob that travels from its left end (off) to its right end (on).
     Engine::UI::Toggle& Switch(GameObject& parent, glm::vec2 anchor, glm::vec2 offset,
-                               glm::vec2 size = {160.0f, 88.0f});
+                               glm::vec2 size = {160.0f, 88.0f}, float inset = 8.0f);
 
     // Lists: a clipped view over content that scrolls vertically; rows are cards LIST_ROW high.
     struct ScrollParts
@@ -207,8 +216,7 @@ public:
     }
 
     GameObject& MakeCanvas(const std::string& name, int sortOrder);
-
-private:
+    // The interface T on `canvasObject`, over a hidden root node; not registered (Screen() registers).
     template <typename T> T& Interface(GameObject& canvasObject)
     {
         GameObject& root = Stretch(Node(canvasObject, "Root"));
@@ -217,6 +225,8 @@ private:
         root.SetActive(false);
         return interface;
     }
+
+private:
     void PillLabel(GameObject& node, const std::string& key, glm::vec2 size, Engine::Color color);
     void Placeholder(GameObject& root, const std::string& name, const std::string& icon, bool underHeader);
     PopupParts PopupFrame(BaseInterfacePopup& popup, Data::PopupType type, const std::string& titleKey,

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/Core/Event.h"
 #include "game/Interfaces/BaseInterfaceButton.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
 
-// The shared coin buy button of the hangar's screens and shops: raises its click for whoever listens.
+// The coin buy button shared by the shops and the hangar's screens; the screen shown answers its click.
 class SoftBuyButton : public BaseInterfaceButton
 {
 public:

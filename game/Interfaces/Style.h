@@ -34,15 +34,60 @@ inline constexpr Color TRACK = Color::FromHex(0xD5E3EC);          // slider groo
 inline constexpr Color SWITCH_OFF = Color::FromHex(0xC9D3DB);     // a switch that is off
 inline constexpr Color FIELD = Color::FromHex(0xF2F7FA);          // text field faces
 inline constexpr Color BACKDROP = DEEP_SEA.WithAlpha(0.5f);       // behind a popup
+inline constexpr Color GOLD_DARK = Color::FromHex(0xC98A00);      // a coin's rim and anchor
+inline constexpr Color GOLD_LIGHT = Color::FromHex(0xFFD04D);     // a coin's inner ring
+inline constexpr Color DIAMOND_DARK = Color::FromHex(0x2BA6DA);   // a diamond's lower facets
+inline constexpr Color DIAMOND_LIGHT = Color::FromHex(0xB5ECFF);  // a diamond's crown
+inline constexpr Color CORAL_DARK = Color::FromHex(0xD94B3C);     // the rim of a broken mark
+inline constexpr Color TEXT_SHADOW = DEEP_SEA.WithAlpha(0.35f);   // under titles over the 3D scene
+inline constexpr Color NO_CURRENCY = Color::FromHex(0x8A9BA8);    // a price the balance does not pay
 inline constexpr Color COIN_FACE = Color::FromHex(0xFFF3CF);      // a price button in coins
 inline constexpr Color DIAMOND_FACE = Color::FromHex(0xE3F6FD);   // a price button in diamonds
-inline constexpr Color COIN_INK = Color::FromHex(0xC98A00);       // a price in coins the balance covers
-inline constexpr Color DIAMOND_INK = Color::FromHex(0x1E9BD7);    // a price in diamonds the balance covers
-inline constexpr Color MUTED = Color::FromHex(0x8C98A4);          // a price the balance does not cover
+inline constexpr Color DIAMOND_INK = Color::FromHex(0x1E9BD7);    // a price in diamonds the balance pays
 inline constexpr Color DONE_FACE = Color::FromHex(0xE2F4EA);      // a done or owned mark
 inline constexpr Color DONE_INK = Color::FromHex(0x1F6F54);       // its text
 inline constexpr Color GREEN = Color::FromHex(0x2D9C6A);          // checks, comfort
 inline constexpr Color WEAR = Color::FromHex(0xE08A00);           // worn counts
+
+// Tones of the 3D scene: the hangar's sky, sea and shore, and the boat models' materials and liveries.
+inline constexpr Color SKY = Color::FromHex(0x5AA6DA);     // the hangar's sky overhead
+inline constexpr Color HORIZON = Color::FromHex(0xDCEDF3); // the haze at the horizon, also the fog
+inline constexpr Color AMBIENT = Color::FromHex(0x9AB0C2); // the light of the sky on shaded sides
+inline constexpr Color SUNLIGHT = Color::FromHex(0xFFF4E0);
+inline constexpr Color WATER = Color::FromHex(0x3FA9D6);      // the sea's surface
+inline constexpr Color WATER_DEEP = Color::FromHex(0x0E5A86); // the sea's troughs
+inline constexpr Color WATER_FOAM = Color::FromHex(0xE8F7FF);
+inline constexpr Color SHORE_SAND = Color::FromHex(0xE8DCBE);
+inline constexpr Color HOUSE_WALL = Color::FromHex(0xF8F5EE);
+inline constexpr Color ROOF_TILE = Color::FromHex(0xD98B64);
+inline constexpr Color HARBOUR_STONE = Color::FromHex(0xA9A397);
+inline constexpr Color LANTERN = Color::FromHex(0xFFF1C2); // the lighthouse's light
+inline constexpr Color IRON = Color::FromHex(0x33434F);
+inline constexpr Color HILL_FAR = Color::FromHex(0x86A596);
+inline constexpr Color HILL_FAR_PALE = Color::FromHex(0xA7B9A3);
+inline constexpr Color HILL_NEAR = Color::FromHex(0x6C9574);
+inline constexpr Color HILL_NEAR_PALE = Color::FromHex(0xA6B184);
+inline constexpr Color METAL = Color::FromHex(0xC4CCD3);       // masts, rails, fittings
+inline constexpr Color GLASS = Color::FromHex(0x1E3344);       // windows
+inline constexpr Color ANTIFOULING = Color::FromHex(0x1C2E3E); // below the waterline
+inline constexpr Color FOIL = Color::FromHex(0x2B3138);        // keels, rudders, daggerboards
+inline constexpr Color NET = Color::FromHex(0x34444F);         // a catamaran's trampoline
+inline constexpr Color SAILCLOTH = Color::FromHex(0xFAF7EF);
+inline constexpr Color HULL_IVORY = Color::FromHex(0xF2F2EE);
+inline constexpr Color HULL_CREAM = Color::FromHex(0xF7F5F0);
+inline constexpr Color HULL_PEARL = Color::FromHex(0xE9EEF2);
+inline constexpr Color HULL_CHARCOAL = Color::FromHex(0x24303A);
+inline constexpr Color STRIPE_GRAPHITE = Color::FromHex(0x2E2E2E);
+inline constexpr Color STRIPE_BURGUNDY = Color::FromHex(0x8A1C2B);
+inline constexpr Color STRIPE_PINE = Color::FromHex(0x2D6A4F);
+inline constexpr Color TEAK = Color::FromHex(0xD9CBB0); // decks, lightest to darkest
+inline constexpr Color TEAK_HONEY = Color::FromHex(0xE3D7BC);
+inline constexpr Color TEAK_WHEAT = Color::FromHex(0xD8C8A8);
+inline constexpr Color TEAK_SAND = Color::FromHex(0xD6C6A4);
+inline constexpr Color TEAK_OAT = Color::FromHex(0xCDBA94);
+inline constexpr Color TEAK_GOLDEN = Color::FromHex(0xC8B68F);
+inline constexpr Color TEAK_AGED = Color::FromHex(0xBFA982);
+inline constexpr Color TEAK_DARK = Color::FromHex(0xB89C6E);
 
 // Type looks: a font material and its size.
 struct TextLook
@@ -78,6 +123,7 @@ inline constexpr float TOUCH_TARGET = 120.0f; // the smallest button
 // Radii and shadow.
 inline constexpr float RADIUS = 32.0f;
 inline constexpr float RADIUS_SMALL = 24.0f;
+inline constexpr float RADIUS_LARGE = 48.0f; // bands and hero cards
 inline constexpr Color SHADOW_COLOR{0.0f, 0.0f, 0.0f, 0.25f};
 inline constexpr glm::vec2 SHADOW_OFFSET{0.0f, -8.0f};
 inline constexpr float SHADOW_BLUR = 24.0f;
