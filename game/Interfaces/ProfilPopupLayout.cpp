@@ -322,11 +322,11 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
     };
     struct Terms
     {
-        using type = OpenGTUButton;
+        using type [[maybe_unused]] = OpenGTUButton;
     };
     struct Privacy
     {
-        using type = OpenPPButton;
+        using type [[maybe_unused]] = OpenPPButton;
     };
     link(Terms{}, "GTU_Terms", "mdi-file-document", -216.0f);
     link(Privacy{}, "GTU_Privacy", "mdi-shield-outline", 216.0f);

@@ -24,6 +24,8 @@
 #include "game/Interfaces/MaintenanceHardBuyButton.h"
 #include "game/Interfaces/MaintenanceSoftBuyButton.h"
 #include "game/Interfaces/OverviewCanvas.h"
+#include "game/Interfaces/OverviewElement.h"
+#include "game/Interfaces/OverviewElementButton.h"
 #include "game/Interfaces/OverviewElements.h"
 #include "game/Interfaces/OverviewPopupElementButton.h"
 #include "game/Interfaces/PurchaseNotice.h"
@@ -367,6 +369,35 @@ TEST_F(HangarScreens, OverviewFitsSailsLocksFurlerSlotsAndRecordsASwap)
     Interfaces::OverviewPopupElementButton::OnButtonClicked.Invoke(sails, 2, 1);
     EXPECT_EQ(Elements::ElementManager::GetOverviewElements(&Data::SectionData::_AcastillageData)[0], 0)
         << "a locked slot takes nothing";
+}
+
+TEST_F(HangarScreens, ASailIsSwappedThroughItsCardAndThePopupAndSavedAtOnce)
+{
+    Elements::ElementManager::UnlockElement(SectionType::Acastillage, 2, static_cast<int>(Data::SailType::Solent));
+    Go(CanvasType::Overview);
+    auto& overview = Canvas<Interfaces::OverviewCanvas>(CanvasType::Overview);
+    auto* sails = overview.m_Blocks[1].Get();
+    ASSERT_GE(sails->m_OverviewElements.size(), 2u);
+    auto* change = sails->m_OverviewElements[1].Get()->m_OverviewElementButton.Get();
+    ASSERT_TRUE(change->IsHandlerRegistered()) << "a front sail slot can be changed";
+    change->ButtonClicked();
+    m_Game.Frames(30);
+    ASSERT_EQ(Manager().CurrentPopupType(), Data::PopupType::Overview);
+    Interfaces::OverviewPopupElementButton* solent = nullptr;
+    for (auto* candidate : Manager()
+                               .GetPopup(Data::PopupType::Overview)
+                               ->GetGameObject()
+                               .GetComponentsInChildren<Interfaces::OverviewPopupElementButton>())
+    {
+        solent = candidate->m_NewID == 2 ? candidate : solent;
+    }
+    ASSERT_NE(solent, nullptr) << "the solent is offered for the front slot";
+    solent->ButtonClicked();
+    m_Game.Frames(30);
+    EXPECT_EQ(Manager().CurrentPopupType(), Data::PopupType::Null);
+    EXPECT_EQ(Saved()._AcastillageData._Overviews[1], 2);
+    const auto news = Saved()._AcastillageData._NewElementIDs;
+    EXPECT_EQ(std::find(news.begin(), news.end(), 2), news.end()) << "no longer flagged new";
 }
 
 } // namespace

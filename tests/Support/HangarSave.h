@@ -6,6 +6,7 @@
 #include "game/Data/SaveManager.h"
 #include "game/Data/SavePlayerManager.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Tutorial/TutorialManager.h"
 
 #include <filesystem>
 #include <string>
@@ -15,7 +16,7 @@ namespace TestSupport
 
 // A saved game in `dataDir` as a voyage would leave it: the terms accepted, one boat of the shop (the
 // Bali 4.6 catamaran) selected in the hangar with a destroyed hull, a worn rudder, a worn main sail and a
-// worn first engine, and the balances given.
+// worn first engine, the tutorial played, and the balances given.
 struct HangarSave
 {
     int m_BoatID = -1;
@@ -45,6 +46,8 @@ struct HangarSave
             boats->UpdateMaintenanceElement(save.m_BoatID, 1, &Data::SectionData::_StructureData, 0.35f);
             boats->UpdateMaintenanceElement(save.m_BoatID, 0, &Data::SectionData::_AcastillageData, 0.5f);
             boats->UpdateMaintenanceElement(save.m_BoatID, 0, &Data::SectionData::_EngineData, 0.8f);
+            // A player past the first-time tutorial, whose guide would hold the screens.
+            Tutorial::TutorialManager::Instance()->MarkAllPlayed();
         }
         Engine::Preferences::Install(std::make_unique<Engine::MemoryPreferenceStore>());
         return save;
