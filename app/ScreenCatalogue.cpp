@@ -8,7 +8,6 @@
 #include "game/Data/SaveMissionManager.h"
 #include "game/Data/SavePlayerManager.h"
 #include "game/Data/SaveTutorialManager.h"
-#include <utility>
 
 #include <utility>
 
@@ -36,24 +35,26 @@ auto FromHangar(const std::string& steps)
 void StartWornInHangar(ScreenStage& stage)
 {
     stage.SaveFleet();
-        stage.SaveGame(
-            [](Brelto::Tidewake::Data::SaveManager& save)
+    stage.SaveGame(
+        [](Brelto::Tidewake::Data::SaveManager& save)
+        {
+            using namespace Brelto::Tidewake::Data;
+            auto* boats = save._SaveBoatManager();
+            const int boat = boats->BoatID();
+            boats->UpdateMaintenanceElement(boat, 0, &SectionData::_StructureData, 0.0f);
+            boats->UpdateMaintenanceElement(boat, 1, &SectionData::_StructureData, 0.35f);
+            boats->UpdateMaintenanceElement(boat, 0, &SectionData::_AcastillageData, 0.5f);
+            boats->UpdateMaintenanceElement(boat, 0, &SectionData::_EngineData, 0.8f);
+            auto* looks = save._SaveCustomizationManager();
+            for (const auto& [type, look] : {std::pair{CustomizationType::Sail, 1},
+                                             {CustomizationType::Hull, 0},
+                                             {CustomizationType::Equipment, 0},
+                                             {CustomizationType::Equipment, 2}})
             {
-                using namespace Brelto::Tidewake::Data;
-                auto* boats = save._SaveBoatManager();
-                const int boat = boats->BoatID();
-                boats->UpdateMaintenanceElement(boat, 0, &SectionData::_StructureData, 0.0f);
-                boats->UpdateMaintenanceElement(boat, 1, &SectionData::_StructureData, 0.35f);
-                boats->UpdateMaintenanceElement(boat, 0, &SectionData::_AcastillageData, 0.5f);
-                boats->UpdateMaintenanceElement(boat, 0, &SectionData::_EngineData, 0.8f);
-                auto* looks = save._SaveCustomizationManager();
-                for (const auto& [type, look] : {std::pair{CustomizationType::Sail, 1}, {CustomizationType::Hull, 0},
-                                                 {CustomizationType::Equipment, 0}, {CustomizationType::Equipment, 2}})
-                {
-                    looks->AddUnlockedCustomization(type, look);
-                    looks->AddAddedCustomization(type, look);
-                }
-            });
+                looks->AddUnlockedCustomization(type, look);
+                looks->AddAddedCustomization(type, look);
+            }
+        });
     stage.Start();
     stage.Play("wait 3\nexpect-screen Hangar\n");
 }
@@ -172,20 +173,25 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"HangarWornWithLooks", FromWornHangar("")},
         {"MaintenanceSection", FromWornHangar("tap InternButton 0\nwait 1\ntap SectionButton 0\nwait 1.5\n")},
         {"MaintenanceRepaired",
-         FromWornHangar("tap InternButton 0\nwait 1\ntap SectionButton 0\nwait 1\ntap MaintenanceSoftBuyButton 1\n"
-                        "wait 1.5\n")},
+         FromWornHangar(
+             "tap InternButton 0\nwait 1\ntap SectionButton 0\nwait 1\ntap MaintenanceSoftBuyButton 1\n"
+             "wait 1.5\n")},
         {"ImprovementSection", FromWornHangar("tap InternButton 1\nwait 1\ntap SectionButton 1\nwait 1.5\n")},
         {"ImprovementLocked",
-         FromWornHangar("tap InternButton 1\nwait 1\ntap SectionButton 0\nwait 1\ntap ImprovementElementButton 6\n"
-                        "wait 1\n")},
-        {"CustomizationSails", FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton 0\nwait 1\n")},
+         FromWornHangar(
+             "tap InternButton 1\nwait 1\ntap SectionButton 0\nwait 1\ntap ImprovementElementButton 6\n"
+             "wait 1\n")},
+        {"CustomizationSails",
+         FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton 0\nwait 1\n")},
         {"CustomizationHullPage2",
-         FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton 1\nwait 0.5\ntap ChangeElementsButton\n"
-                        "wait 1\n")},
-        {"CustomizationEquipment",
-         FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton 2\nwait 0.5\ntap ElementButton 3\nwait 1\n")},
+         FromWornHangar(
+             "tap InternButton 2\nwait 1\ntap CustomizationButton 1\nwait 0.5\ntap ChangeElementsButton\n"
+             "wait 1\n")},
+        {"CustomizationEquipment", FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton "
+                                                  "2\nwait 0.5\ntap ElementButton 3\nwait 1\n")},
         {"OverviewWorn", WornHangarCanvas(CanvasType::Overview, "wait 0.5\n")},
-        {"OverviewSailChoice", WornHangarCanvas(CanvasType::Overview, "tap OverviewElementButton 1\nwait 1\n")},
+        {"OverviewSailChoice",
+         WornHangarCanvas(CanvasType::Overview, "tap OverviewElementButton 1\nwait 1\n")},
         {"BoatShop", Shops(BOAT_SHOP)},
         {"BoatShopOwned", Shops("tap InternButton 3\nwait 1\nexpect-screen BoatShop\n")},
         {"BoatShopDescription", Shops(BOAT_SHOP + "tap DescriptionButton\nwait 0.5\n")},

@@ -31,7 +31,8 @@ BoatLooks BoatLooks::FromSave()
 {
     const auto* library = Game::LibraryManager::Instance();
     const auto* save = Data::SaveManager::Instance();
-    const Data::SaveCustomizationManager* records = save != nullptr ? save->_SaveCustomizationManager() : nullptr;
+    const Data::SaveCustomizationManager* records =
+        save != nullptr ? save->_SaveCustomizationManager() : nullptr;
     if (library == nullptr || records == nullptr)
     {
         return {};
@@ -45,8 +46,10 @@ BoatLooks BoatLooks::FromSave()
                 records->GetAddedCustomization(CustomizationType::Equipment));
 }
 
-BoatLooks BoatLooks::From(const Interfaces::CustomizationScriptableObject* sails, const std::vector<int>& addedSails,
-                          const Interfaces::CustomizationScriptableObject* hulls, const std::vector<int>& addedHulls,
+BoatLooks BoatLooks::From(const Interfaces::CustomizationScriptableObject* sails,
+                          const std::vector<int>& addedSails,
+                          const Interfaces::CustomizationScriptableObject* hulls,
+                          const std::vector<int>& addedHulls,
                           const Interfaces::CustomizationScriptableObject* equipment,
                           const std::vector<int>& addedEquipment)
 {

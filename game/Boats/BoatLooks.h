@@ -24,12 +24,10 @@ public:
     // none when either is missing. Applied indexes the catalogue no longer has are skipped.
     static BoatLooks FromSave();
     // The looks of the applied indexes of each kind; for sails and hull the last applied one.
-    static BoatLooks From(const Interfaces::CustomizationScriptableObject* sails,
-                          const std::vector<int>& addedSails,
-                          const Interfaces::CustomizationScriptableObject* hulls,
-                          const std::vector<int>& addedHulls,
-                          const Interfaces::CustomizationScriptableObject* equipment,
-                          const std::vector<int>& addedEquipment);
+    static BoatLooks
+    From(const Interfaces::CustomizationScriptableObject* sails, const std::vector<int>& addedSails,
+         const Interfaces::CustomizationScriptableObject* hulls, const std::vector<int>& addedHulls,
+         const Interfaces::CustomizationScriptableObject* equipment, const std::vector<int>& addedEquipment);
 
     bool IsEmpty() const { return !m_Sail && !m_Hull && m_Equipment.empty(); }
 };

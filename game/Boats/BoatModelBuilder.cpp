@@ -316,7 +316,10 @@ void AddSail(MeshCombiner& mesh, glm::vec3 head, glm::vec3 tack, glm::vec3 clew,
     for (const ClothBand& band : ClothBands(cloth))
     {
         const int rows = std::max(1, static_cast<int>(std::lround(SAIL_ROWS * (band.m_To - band.m_From))));
-        const auto height = [&](float v) { return band.m_From + (band.m_To - band.m_From) * v; };
+        const auto height = [&](float v)
+        {
+            return band.m_From + (band.m_To - band.m_From) * v;
+        };
         mesh.AddSurface(
             SAIL_COLUMNS, rows, [&](float chord, float v) { return point(chord, height(v)); },
             [&](float chord, float v)
@@ -358,8 +361,8 @@ glm::mat4 Placed(glm::vec3 position, float yawDegrees, glm::vec3 scale = glm::ve
 void AddBoard(MeshCombiner& mesh, glm::vec3 centre, glm::vec3 size, Color side, Color top)
 {
     const glm::vec3 h = size * 0.5f;
-    mesh.AddPrism(Frustum(centre.x - h.x, centre.x + h.x, h.z, centre.y - h.y, centre.x - h.x, centre.x + h.x, h.z,
-                          centre.y + h.y, centre.z),
+    mesh.AddPrism(Frustum(centre.x - h.x, centre.x + h.x, h.z, centre.y - h.y, centre.x - h.x, centre.x + h.x,
+                          h.z, centre.y + h.y, centre.z),
                   side, top);
 }
 
@@ -372,13 +375,14 @@ void AddPiece(MeshCombiner& body, const DeckPlan& plan, Piece piece, Color color
     {
         const float aft = plan.m_SternX + l * 0.05f;
         const float fore = plan.m_CockpitFore;
-        body.AddPrism(Frustum(aft, fore, plan.m_SternHalfBeam * 0.9f, plan.m_CanopyY, aft + l * 0.01f, fore - l * 0.01f,
-                              plan.m_SternHalfBeam * 0.82f, plan.m_CanopyY + l * 0.012f),
+        body.AddPrism(Frustum(aft, fore, plan.m_SternHalfBeam * 0.9f, plan.m_CanopyY, aft + l * 0.01f,
+                              fore - l * 0.01f, plan.m_SternHalfBeam * 0.82f, plan.m_CanopyY + l * 0.012f),
                       color, color);
         for (const float side : {-1.0f, 1.0f})
         {
             AddRod(body, glm::vec3(aft + l * 0.01f, plan.m_Deck, side * plan.m_SternHalfBeam * 0.85f),
-                   glm::vec3(aft + l * 0.01f, plan.m_CanopyY, side * plan.m_SternHalfBeam * 0.85f), l * 0.003f, Interfaces::Style::METAL);
+                   glm::vec3(aft + l * 0.01f, plan.m_CanopyY, side * plan.m_SternHalfBeam * 0.85f),
+                   l * 0.003f, Interfaces::Style::METAL);
         }
         break;
     }
@@ -392,13 +396,15 @@ void AddPiece(MeshCombiner& body, const DeckPlan& plan, Piece piece, Color color
             for (const float side : {-1.0f, 1.0f})
             {
                 AddRod(body, glm::vec3(x, plan.m_Deck, side * plan.m_SternHalfBeam * 0.8f),
-                       glm::vec3(x, y, side * plan.m_SternHalfBeam * 0.8f), l * 0.005f, Interfaces::Style::METAL);
+                       glm::vec3(x, y, side * plan.m_SternHalfBeam * 0.8f), l * 0.005f,
+                       Interfaces::Style::METAL);
             }
         }
         for (const float side : {-1.0f, 1.0f})
         {
             AddBoard(body, glm::vec3(x + l * 0.02f, y + l * 0.006f, side * plan.m_SternHalfBeam * 0.42f),
-                     glm::vec3(l * 0.09f, l * 0.006f, plan.m_SternHalfBeam * 0.78f), Interfaces::Style::METAL, color);
+                     glm::vec3(l * 0.09f, l * 0.006f, plan.m_SternHalfBeam * 0.78f), Interfaces::Style::METAL,
+                     color);
         }
         break;
     }
@@ -413,8 +419,8 @@ void AddPiece(MeshCombiner& body, const DeckPlan& plan, Piece piece, Color color
         for (const float side : {-1.0f, 1.0f})
         {
             const float z = side * length * 0.35f;
-            AddRod(body, glm::vec3(plan.m_SternX + l * 0.01f, plan.m_Deck, z),
-                   glm::vec3(x, y + l * 0.06f, z), l * 0.004f, Interfaces::Style::METAL);
+            AddRod(body, glm::vec3(plan.m_SternX + l * 0.01f, plan.m_Deck, z), glm::vec3(x, y + l * 0.06f, z),
+                   l * 0.004f, Interfaces::Style::METAL);
         }
         break;
     }
@@ -444,14 +450,16 @@ void AddPiece(MeshCombiner& body, const DeckPlan& plan, Piece piece, Color color
     case Piece::Kayak:
     {
         const auto kayak = BoatModelBuilder::HullMesh(l * 0.26f, l * 0.045f, l * 0.03f, color);
-        body.AddMesh(*kayak, Placed(glm::vec3(plan.m_ForeDeckX, plan.m_ForeDeckY + l * 0.012f,
-                                              plan.m_ForeDeckHalf * 0.55f),
-                                    0.0f),
-                     color);
+        body.AddMesh(
+            *kayak,
+            Placed(glm::vec3(plan.m_ForeDeckX, plan.m_ForeDeckY + l * 0.012f, plan.m_ForeDeckHalf * 0.55f),
+                   0.0f),
+            color);
         break;
     }
     case Piece::Paddleboard:
-        AddBoard(body, glm::vec3(plan.m_ForeDeckX, plan.m_ForeDeckY + l * 0.006f, -plan.m_ForeDeckHalf * 0.55f),
+        AddBoard(body,
+                 glm::vec3(plan.m_ForeDeckX, plan.m_ForeDeckY + l * 0.006f, -plan.m_ForeDeckHalf * 0.55f),
                  glm::vec3(l * 0.24f, l * 0.008f, l * 0.05f), color, color);
         break;
     case Piece::Ensign:
@@ -459,8 +467,8 @@ void AddPiece(MeshCombiner& body, const DeckPlan& plan, Piece piece, Color color
         const glm::vec3 foot(plan.m_SternX + l * 0.01f, plan.m_Deck, plan.m_SternHalfBeam * 0.5f);
         const glm::vec3 top = foot + glm::vec3(-l * 0.02f, l * 0.16f, 0.0f);
         AddRod(body, foot, top, l * 0.003f, Interfaces::Style::METAL);
-        AddBoard(body, top + glm::vec3(-l * 0.045f, -l * 0.028f, 0.0f), glm::vec3(l * 0.09f, l * 0.055f, l * 0.004f),
-                 color, color);
+        AddBoard(body, top + glm::vec3(-l * 0.045f, -l * 0.028f, 0.0f),
+                 glm::vec3(l * 0.09f, l * 0.055f, l * 0.004f), color, color);
         break;
     }
     case Piece::None:
@@ -794,7 +802,8 @@ void BoatModelBuilder::Build(Engine::GameObject& model, const BoatScriptableObje
     Build(model, boat, BoatLooks::FromSave());
 }
 
-void BoatModelBuilder::Build(Engine::GameObject& model, const BoatScriptableObject& boat, const BoatLooks& looks)
+void BoatModelBuilder::Build(Engine::GameObject& model, const BoatScriptableObject& boat,
+                             const BoatLooks& looks)
 {
     Build(model, boat._BoatType(), boat._Size(), boat._BoatBrand(), looks);
 }
@@ -805,8 +814,8 @@ void BoatModelBuilder::Build(Engine::GameObject& model, Data::BoatType type, int
     Build(model, type, sizeFeet, brand, BoatLooks{});
 }
 
-void BoatModelBuilder::Build(Engine::GameObject& model, Data::BoatType type, int sizeFeet, Data::BoatBrand brand,
-                             const BoatLooks& looks)
+void BoatModelBuilder::Build(Engine::GameObject& model, Data::BoatType type, int sizeFeet,
+                             Data::BoatBrand brand, const BoatLooks& looks)
 {
     const Palette palette = Dressed(BrandPalette(brand), looks);
     const float length = ModelLength(sizeFeet);

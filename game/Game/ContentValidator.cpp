@@ -6,8 +6,8 @@
 #include "game/Game/CountriesCsvHelper.h"
 #include "game/Game/GameScene.h"
 #include "game/Game/LibraryManager.h"
-#include "game/Interfaces/CustomizationScriptableObject.h"
 #include "game/Game/ShopContentValidator.h"
+#include "game/Interfaces/CustomizationScriptableObject.h"
 #include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/CsvHelper.h"
@@ -747,7 +747,8 @@ private:
         {
             const Engine::AssetReader reader(*asset);
             std::shared_ptr<Interfaces::CustomizationScriptableObject> catalogue;
-            if (!Attempt(m_Problems, [&] { catalogue = Interfaces::CustomizationScriptableObject::FromAsset(reader); }))
+            if (!Attempt(m_Problems,
+                         [&] { catalogue = Interfaces::CustomizationScriptableObject::FromAsset(reader); }))
             {
                 continue;
             }
@@ -767,8 +768,8 @@ private:
                             Indexed("m_ElementCustomizationElements", i) + ".m_TitleKey");
             }
         }
-        for (const auto type :
-             {Data::CustomizationType::Sail, Data::CustomizationType::Hull, Data::CustomizationType::Equipment})
+        for (const auto type : {Data::CustomizationType::Sail, Data::CustomizationType::Hull,
+                                Data::CustomizationType::Equipment})
         {
             if (!kinds.contains(type))
             {

@@ -9,9 +9,9 @@
 #include "game/Gameplay/NauticalScriptableObject.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
 #include "game/Gameplay/WeatherWaterScriptableObject.h"
+#include "game/Interfaces/CustomizationScriptableObject.h"
 #include "game/Interfaces/GeneralShopElementScriptableObject.h"
 #include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
-#include "game/Interfaces/CustomizationScriptableObject.h"
 #include "game/Interfaces/MissionElementScriptableObject.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Patterns/SingletonComponent.h"
@@ -104,7 +104,8 @@ public:
 
     std::vector<std::shared_ptr<const Boats::BoatScriptableObject>> m_BoatScriptableObjects;
     // The catalogues of looks, one per kind, from every asset of that type.
-    std::vector<std::shared_ptr<const Interfaces::CustomizationScriptableObject>> m_CustomizationScriptableObjects;
+    std::vector<std::shared_ptr<const Interfaces::CustomizationScriptableObject>>
+        m_CustomizationScriptableObjects;
     std::vector<std::shared_ptr<const Boats::BoatScriptableObject>> m_BoatInBoatShopOnlyScriptableObjects;
     float m_FuelMaxValue = 100.0f;
     std::vector<std::shared_ptr<const Journeys::JourneyScriptableObject>> m_JourneyScriptableObjects;

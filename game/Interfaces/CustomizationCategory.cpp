@@ -76,13 +76,15 @@ bool CustomizationCategory::IsOwned(int look) const
 
 bool CustomizationCategory::IsApplied(int look) const
 {
-    return std::find(m_AddedCustomization.begin(), m_AddedCustomization.end(), look) != m_AddedCustomization.end();
+    return std::find(m_AddedCustomization.begin(), m_AddedCustomization.end(), look) !=
+           m_AddedCustomization.end();
 }
 
 void CustomizationCategory::ReadRecords()
 {
     const auto* records = Records();
-    m_UnlockedCustomization = records != nullptr ? records->GetUnlockedCustomization(m_Type) : std::vector<int>{};
+    m_UnlockedCustomization =
+        records != nullptr ? records->GetUnlockedCustomization(m_Type) : std::vector<int>{};
     m_AddedCustomization = records != nullptr ? records->GetAddedCustomization(m_Type) : std::vector<int>{};
 }
 
@@ -153,12 +155,16 @@ void CustomizationCategory::Listen(bool listening)
     }
     m_Subscriptions.push_back(ChangeElementsButton::OnButtonClicked.Subscribe(
         [this](bool isLeft) { ChangeElementsButton_OnButtonClicked(isLeft); }, this));
+    m_Subscriptions.push_back(ElementButton::OnButtonClicked.Subscribe(
+        [this](int ID) { ElementButton_OnButtonClicked(ID); }, this));
     m_Subscriptions.push_back(
-        ElementButton::OnButtonClicked.Subscribe([this](int ID) { ElementButton_OnButtonClicked(ID); }, this));
-    m_Subscriptions.push_back(SoftBuyButton::OnButtonClicked.Subscribe([this] { SoftBuyButton_OnButtonClicked(); }, this));
-    m_Subscriptions.push_back(HardBuyButton::OnButtonClicked.Subscribe([this] { HardBuyButton_OnButtonClicked(); }, this));
-    m_Subscriptions.push_back(AddButton::OnButtonClicked.Subscribe([this] { AddButton_OnButtonClicked(); }, this));
-    m_Subscriptions.push_back(RemoveButton::OnButtonClicked.Subscribe([this] { RemoveButton_OnButtonClicked(); }, this));
+        SoftBuyButton::OnButtonClicked.Subscribe([this] { SoftBuyButton_OnButtonClicked(); }, this));
+    m_Subscriptions.push_back(
+        HardBuyButton::OnButtonClicked.Subscribe([this] { HardBuyButton_OnButtonClicked(); }, this));
+    m_Subscriptions.push_back(
+        AddButton::OnButtonClicked.Subscribe([this] { AddButton_OnButtonClicked(); }, this));
+    m_Subscriptions.push_back(
+        RemoveButton::OnButtonClicked.Subscribe([this] { RemoveButton_OnButtonClicked(); }, this));
 }
 
 void CustomizationCategory::ManageButtons()
@@ -209,7 +215,8 @@ void CustomizationCategory::ChangeElementsButton_OnButtonClicked(bool isLeft)
 void CustomizationCategory::ElementButton_OnButtonClicked(int ID)
 {
     // A slot past the end of the catalogue has no look: it cannot be selected.
-    if (ID < 0 || ID >= static_cast<int>(m_Elements.size()) || ID + static_cast<int>(m_Elements.size()) * m_DotIndex >= LookCount())
+    if (ID < 0 || ID >= static_cast<int>(m_Elements.size()) ||
+        ID + static_cast<int>(m_Elements.size()) * m_DotIndex >= LookCount())
     {
         return;
     }
@@ -249,24 +256,28 @@ void CustomizationCategory::SelectElement(int ID)
     if (Engine::UI::Text* soft = m_SoftText.Get())
     {
         soft->m_Text = HangarWidgets::CoinText(data->m_SoftPrice);
-        soft->m_Color = HangarWidgets::PriceColor(Data::Currencies::GetSoftCurrency() >= data->m_SoftPrice, false);
+        soft->m_Color =
+            HangarWidgets::PriceColor(Data::Currencies::GetSoftCurrency() >= data->m_SoftPrice, false);
     }
     if (Engine::UI::Text* hard = m_HardText.Get())
     {
         hard->m_Text = HangarWidgets::DiamondText(data->m_HardPrice);
-        hard->m_Color = HangarWidgets::PriceColor(Data::Currencies::GetHardCurrency() >= data->m_HardPrice, true);
+        hard->m_Color =
+            HangarWidgets::PriceColor(Data::Currencies::GetHardCurrency() >= data->m_HardPrice, true);
     }
     // A look sold in one currency shows one centred button; in both, the two side by side.
     const bool both = data->m_SoftPrice > 0 && data->m_HardPrice > 0;
     if (auto* soft = m_SoftBuyButton.Get())
     {
         soft->GetGameObject().SetActive(data->m_SoftPrice > 0);
-        soft->GetGameObject().GetComponent<Engine::UI::RectTransform>()->m_AnchoredPosition.x = both ? -224.0f : 0.0f;
+        soft->GetGameObject().GetComponent<Engine::UI::RectTransform>()->m_AnchoredPosition.x =
+            both ? -224.0f : 0.0f;
     }
     if (auto* hard = m_HardBuyButton.Get())
     {
         hard->GetGameObject().SetActive(data->m_HardPrice > 0);
-        hard->GetGameObject().GetComponent<Engine::UI::RectTransform>()->m_AnchoredPosition.x = both ? 224.0f : 0.0f;
+        hard->GetGameObject().GetComponent<Engine::UI::RectTransform>()->m_AnchoredPosition.x =
+            both ? 224.0f : 0.0f;
     }
     const bool owned = IsOwned(look);
     SetActive(m_BuyVisual, !owned);
@@ -297,7 +308,8 @@ void CustomizationCategory::Buy(bool hard)
     {
         return;
     }
-    if (!Purchase::Make(hard, price, m_Notice.Get(), [&] { records->AddUnlockedCustomization(m_Type, look); }))
+    if (!Purchase::Make(hard, price, m_Notice.Get(),
+                        [&] { records->AddUnlockedCustomization(m_Type, look); }))
     {
         return;
     }

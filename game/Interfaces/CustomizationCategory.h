@@ -52,7 +52,10 @@ public:
     Engine::Ref<PurchaseNotice> m_Notice;
 
     // Number of pages for n looks on pages of s slots (one page for no look).
-    static int PageCount(int lookCount, int slotCount) { return slotCount > 0 ? (lookCount - 1) / slotCount + 1 : 1; }
+    static int PageCount(int lookCount, int slotCount)
+    {
+        return slotCount > 0 ? (lookCount - 1) / slotCount + 1 : 1;
+    }
 
     void Initialization(Data::CustomizationType type);
     // Shows the open kind again (back from another screen), on the page last shown.

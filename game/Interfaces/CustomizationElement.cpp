@@ -1,9 +1,9 @@
-#include "game/Interfaces/Style.h"
 #include "game/Interfaces/CustomizationElement.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Image.h"
 #include "game/Interfaces/ElementButton.h"
+#include "game/Interfaces/Style.h"
 
 namespace Brelto::Tidewake::Interfaces
 {

@@ -40,13 +40,14 @@ public:
     std::vector<Engine::Ref<Engine::UI::Image>> m_Bands;
     Engine::Ref<Engine::UI::Image> m_Icon;
 
-    static CustomizationElement& Create(LayoutKit& kit, Engine::GameObject& parent, int index, glm::vec2 offset,
-                                        glm::vec2 size);
+    static CustomizationElement& Create(LayoutKit& kit, Engine::GameObject& parent, int index,
+                                        glm::vec2 offset, glm::vec2 size);
 
     void ManageVisual(bool isActive, bool isLock, bool isAddded);
     void SetSelector(bool active);
     // Draws the look of that kind on the slot's face.
-    void ShowLook(Data::CustomizationType type, const CustomizationScriptableObject::ElementCustomizationData& look);
+    void ShowLook(Data::CustomizationType type,
+                  const CustomizationScriptableObject::ElementCustomizationData& look);
 
     bool IsActiveSlot() const { return m_IsActive; }
 

@@ -138,7 +138,8 @@ std::string CustomizationScriptableObject::TypeName(Data::CustomizationType type
     return std::to_string(static_cast<int>(type));
 }
 
-const CustomizationScriptableObject::ElementCustomizationData* CustomizationScriptableObject::Find(int index) const
+const CustomizationScriptableObject::ElementCustomizationData*
+CustomizationScriptableObject::Find(int index) const
 {
     return index >= 0 && index < Count() ? &m_ElementCustomizationElements[static_cast<std::size_t>(index)]
                                          : nullptr;

@@ -28,10 +28,12 @@ long long DetailBoat::RoundedMiles(float miles)
 
 long long DetailBoat::RoundedKilometres(float miles)
 {
-    return static_cast<long long>(Engine::Mathf::RoundHalfEven(miles * Game::LibraryManager::KILOMETER_TO_MILES));
+    return static_cast<long long>(
+        Engine::Mathf::RoundHalfEven(miles * Game::LibraryManager::KILOMETER_TO_MILES));
 }
 
-void DetailBoat::Initialize(float miles, const std::string& location, const std::string& name, bool isSpecialBoat)
+void DetailBoat::Initialize(float miles, const std::string& location, const std::string& name,
+                            bool isSpecialBoat)
 {
     m_LocationText = location;
     m_BoatNameText = name;
@@ -40,9 +42,9 @@ void DetailBoat::Initialize(float miles, const std::string& location, const std:
     const float shown = Game::LibraryManager::CapDisplayedValue(miles);
     if (Engine::UI::Text* distance = m_Distance.Get())
     {
-        distance->m_Text =
-            localization.GetString("Hangar_Distance", {Tools::LocalizationManager::FormatBigNumber(RoundedMiles(shown)),
-                                                       Tools::LocalizationManager::FormatBigNumber(RoundedKilometres(shown))});
+        distance->m_Text = localization.GetString(
+            "Hangar_Distance", {Tools::LocalizationManager::FormatBigNumber(RoundedMiles(shown)),
+                                Tools::LocalizationManager::FormatBigNumber(RoundedKilometres(shown))});
     }
     if (Engine::UI::Text* text = m_Location.Get())
     {

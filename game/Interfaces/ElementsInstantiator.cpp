@@ -8,7 +8,8 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-std::vector<ElementsInstantiator::BaseElementData> ElementsInstantiator::ComputeElements(Data::SectionType sectionType)
+std::vector<ElementsInstantiator::BaseElementData>
+ElementsInstantiator::ComputeElements(Data::SectionType sectionType)
 {
     const auto* section = Elements::ElementManager::GetElementManager(sectionType);
     if (section == nullptr)

@@ -50,9 +50,9 @@ void Gauge::Update()
         return;
     }
     float& x = bar->GetTransform().m_LocalScale.x;
-    x = m_WithAnimation ? x + (m_CurrentRatio - x) * std::clamp(Engine::Time::DeltaTime() * m_SpeedBarValue,
-                                                                0.0f, 1.0f)
-                        : m_CurrentRatio;
+    x = m_WithAnimation
+            ? x + (m_CurrentRatio - x) * std::clamp(Engine::Time::DeltaTime() * m_SpeedBarValue, 0.0f, 1.0f)
+            : m_CurrentRatio;
 }
 
 float Gauge::BarScale() const

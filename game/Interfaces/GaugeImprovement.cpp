@@ -22,7 +22,8 @@ void MoveBar(Engine::GameObject* bar, float ratio, bool animated, float speed)
 }
 } // namespace
 
-void GaugeImprovement::Initialization(float improvementValue, float unlockValue, float maxValue, bool withAnimation)
+void GaugeImprovement::Initialization(float improvementValue, float unlockValue, float maxValue,
+                                      bool withAnimation)
 {
     const float max = std::max(maxValue, 0.0f);
     const float improvement = std::clamp(improvementValue, 0.0f, max);

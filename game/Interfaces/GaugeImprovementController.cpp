@@ -35,7 +35,8 @@ void GaugeImprovementController::Show(Elements::ElementValues value, Elements::E
 {
     if (GaugeImprovement* gauge = m_PerformanceGauge.Get())
     {
-        gauge->Initialization(value.m_PerformanceValue, value.m_PerformanceValue + unlockable.m_PerformanceValue,
+        gauge->Initialization(value.m_PerformanceValue,
+                              value.m_PerformanceValue + unlockable.m_PerformanceValue,
                               total.m_PerformanceValue, withAnimation);
     }
     if (GaugeImprovement* gauge = m_ComfortGauge.Get())

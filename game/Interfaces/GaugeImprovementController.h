@@ -22,8 +22,8 @@ public:
     void InitializationVoid();
 
 private:
-    void Show(Elements::ElementValues value, Elements::ElementValues unlockable, Elements::ElementValues total,
-              bool withAnimation);
+    void Show(Elements::ElementValues value, Elements::ElementValues unlockable,
+              Elements::ElementValues total, bool withAnimation);
 };
 
 } // namespace Brelto::Tidewake::Interfaces

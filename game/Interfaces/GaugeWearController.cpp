@@ -13,7 +13,8 @@ void GaugeWearController::InitializationBoat(bool withAnimation)
     const auto value = ElementManager::GetBoatElementTypeValue();
     const auto max = ElementManager::GetBoatElementTypeMaxValue();
     Show(value.m_PerformanceValue + value.m_ComfortValue, max.m_PerformanceValue + max.m_ComfortValue,
-         ElementManager::GetElementAllDestroyCount(), ElementManager::GetElementAllWearCount(), withAnimation);
+         ElementManager::GetElementAllDestroyCount(), ElementManager::GetElementAllWearCount(),
+         withAnimation);
 }
 
 void GaugeWearController::InitializationSection(Data::SectionType sectionType, bool withAnimation)

@@ -87,7 +87,8 @@ void HangarCanvas::Refresh(int boatID, bool withAnimation)
 {
     const auto& localization = Engine::Localization::Instance();
     const auto* library = Game::LibraryManager::Instance();
-    const Boats::BoatScriptableObject* boat = library != nullptr && boatID >= 0 ? library->GetBoat(boatID) : nullptr;
+    const Boats::BoatScriptableObject* boat =
+        library != nullptr && boatID >= 0 ? library->GetBoat(boatID) : nullptr;
     const bool buy = boat == nullptr;
     if (PlayButton* play = m_PlayButton.Get())
     {
@@ -149,7 +150,8 @@ void HangarCanvas::ManageDetailBoat(int boatID)
     DetailBoat* detail = m_DetailBoat.Get();
     const auto* boats = Boats();
     const auto* library = Game::LibraryManager::Instance();
-    const Boats::BoatScriptableObject* boat = library != nullptr && boatID >= 0 ? library->GetBoat(boatID) : nullptr;
+    const Boats::BoatScriptableObject* boat =
+        library != nullptr && boatID >= 0 ? library->GetBoat(boatID) : nullptr;
     if (detail == nullptr)
     {
         return;

@@ -20,8 +20,8 @@ LayoutKit HangarWidgets::RuntimeKit(Engine::Scene& scene)
 }
 
 Engine::UI::Text& HangarWidgets::Text(LayoutKit& kit, Engine::GameObject& parent, const std::string& key,
-                                      Style::TextLook look, Engine::Color color, glm::vec2 anchor, glm::vec2 offset,
-                                      glm::vec2 box, Engine::UI::TextAlignment alignment)
+                                      Style::TextLook look, Engine::Color color, glm::vec2 anchor,
+                                      glm::vec2 offset, glm::vec2 box, Engine::UI::TextAlignment alignment)
 {
     return LayoutKit::TextOf(
         kit.TextNode(parent, key.empty() ? "Text" : key, key, look, color, anchor, offset, box, alignment));
@@ -36,14 +36,16 @@ Engine::UI::Text& HangarWidgets::Fit(Engine::UI::Text& text, float minSize, bool
     return text;
 }
 
-Engine::UI::Image& HangarWidgets::Picture(LayoutKit& kit, Engine::GameObject& parent, const std::string& sprite,
-                                          Engine::Color color, glm::vec2 anchor, glm::vec2 offset, float size)
+Engine::UI::Image& HangarWidgets::Picture(LayoutKit& kit, Engine::GameObject& parent,
+                                          const std::string& sprite, Engine::Color color, glm::vec2 anchor,
+                                          glm::vec2 offset, float size)
 {
     return *kit.Icon(parent, sprite, color, anchor, offset, size).GetComponent<Engine::UI::Image>();
 }
 
-Engine::GameObject& HangarWidgets::Bar(LayoutKit& kit, Engine::GameObject& parent, glm::vec2 anchor, glm::vec2 offset,
-                                       glm::vec2 size, Engine::Color track, Engine::Color fill)
+Engine::GameObject& HangarWidgets::Bar(LayoutKit& kit, Engine::GameObject& parent, glm::vec2 anchor,
+                                       glm::vec2 offset, glm::vec2 size, Engine::Color track,
+                                       Engine::Color fill)
 {
     Engine::GameObject& trackNode = kit.PlacedNode(parent, "BarTrack", anchor, offset, size);
     LayoutKit::Panel(trackNode, track, size.y * 0.5f, false, false);
@@ -53,14 +55,16 @@ Engine::GameObject& HangarWidgets::Bar(LayoutKit& kit, Engine::GameObject& paren
     return bar;
 }
 
-Engine::GameObject& HangarWidgets::DoneMark(LayoutKit& kit, Engine::GameObject& parent, const std::string& key,
-                                            glm::vec2 anchor, glm::vec2 offset, glm::vec2 size)
+Engine::GameObject& HangarWidgets::DoneMark(LayoutKit& kit, Engine::GameObject& parent,
+                                            const std::string& key, glm::vec2 anchor, glm::vec2 offset,
+                                            glm::vec2 size)
 {
     Engine::GameObject& done = kit.PlacedNode(parent, "Done", anchor, offset, size);
     LayoutKit::Panel(done, Style::DONE_FACE, size.y * 0.5f, false, false);
-    kit.Icon(done, "mdi-check-circle", Style::GREEN, {0.0f, 0.5f}, {size.y * 0.5f + 4.0f, 0.0f}, size.y * 0.54f);
-    Fit(Text(kit, done, key, Style::BODY_BOLD.Sized(36.0f), Style::DONE_INK, {0.5f, 0.5f}, {size.y * 0.3f, 0.0f},
-             size - glm::vec2(size.y * 1.1f, 8.0f)),
+    kit.Icon(done, "mdi-check-circle", Style::GREEN, {0.0f, 0.5f}, {size.y * 0.5f + 4.0f, 0.0f},
+             size.y * 0.54f);
+    Fit(Text(kit, done, key, Style::BODY_BOLD.Sized(36.0f), Style::DONE_INK, {0.5f, 0.5f},
+             {size.y * 0.3f, 0.0f}, size - glm::vec2(size.y * 1.1f, 8.0f)),
         24.0f);
     return done;
 }
@@ -80,11 +84,12 @@ Engine::GameObject& HangarWidgets::ScreenBase(LayoutKit& kit, BaseInterface& scr
 PurchaseNotice& HangarWidgets::Notice(LayoutKit& kit, BaseInterface& screen)
 {
     Engine::GameObject& root = LayoutKit::Root(screen);
-    Engine::GameObject& toast = kit.PlacedNode(root, "Notice", {0.5f, 0.0f}, {0.0f, 260.0f}, {900.0f, 128.0f});
+    Engine::GameObject& toast =
+        kit.PlacedNode(root, "Notice", {0.5f, 0.0f}, {0.0f, 260.0f}, {900.0f, 128.0f});
     LayoutKit::Panel(toast, Style::DEEP_SEA.WithAlpha(0.92f), 64.0f, true, false);
     kit.Icon(toast, "mdi-alert-circle", Style::CORAL, {0.0f, 0.5f}, {76.0f, 0.0f}, 64.0f);
-    auto& text = Fit(Text(kit, toast, "", Style::BODY_BOLD.Sized(38.0f), Style::FOAM, {0.5f, 0.5f}, {40.0f, 0.0f},
-                          {720.0f, 112.0f}),
+    auto& text = Fit(Text(kit, toast, "", Style::BODY_BOLD.Sized(38.0f), Style::FOAM, {0.5f, 0.5f},
+                          {40.0f, 0.0f}, {720.0f, 112.0f}),
                      28.0f, true);
     auto& notice = root.AddComponent<PurchaseNotice>();
     notice.m_Root = toast.SelfRef();
@@ -113,7 +118,8 @@ std::vector<SectionButton*> HangarWidgets::SectionGrid(LayoutKit& kit, Engine::G
     {
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * 248.0f;
         const float y = -top - 160.0f - 336.0f * static_cast<float>(i / 2);
-        Engine::GameObject& node = kit.PlacedNode(parent, "SectionCard", {0.5f, 1.0f}, {x, y}, {472.0f, 312.0f});
+        Engine::GameObject& node =
+            kit.PlacedNode(parent, "SectionCard", {0.5f, 1.0f}, {x, y}, {472.0f, 312.0f});
         auto& button = kit.Button<SectionButton>(node, owner, Style::FOAM, Style::RADIUS);
         button.m_SectionType = cards[i].m_Type;
         kit.Badge(node, cards[i].m_Icon, {0.5f, 1.0f}, {0.0f, -92.0f}, 128.0f, 76.0f);
@@ -123,12 +129,12 @@ std::vector<SectionButton*> HangarWidgets::SectionGrid(LayoutKit& kit, Engine::G
             kit.PlacedNode(node, "MaintenanceCount", {0.5f, 0.0f}, {0.0f, 52.0f}, {440.0f, 64.0f});
         auto& destroyed = Text(kit, maintenance, "", Style::NUMBER.Sized(38.0f), Style::CORAL, {0.5f, 0.5f},
                                {-90.0f, 0.0f}, {170.0f, 60.0f});
-        auto& worn = Text(kit, maintenance, "", Style::NUMBER.Sized(38.0f), Style::WEAR, {0.5f, 0.5f}, {90.0f, 0.0f},
-                          {170.0f, 60.0f});
+        auto& worn = Text(kit, maintenance, "", Style::NUMBER.Sized(38.0f), Style::WEAR, {0.5f, 0.5f},
+                          {90.0f, 0.0f}, {170.0f, 60.0f});
         Engine::GameObject& improvement =
             kit.PlacedNode(node, "ImprovementCount", {0.5f, 0.0f}, {0.0f, 52.0f}, {440.0f, 64.0f});
-        auto& count = Text(kit, improvement, "", Style::NUMBER.Sized(40.0f), Style::SEA, {0.5f, 0.5f}, {0.0f, 0.0f},
-                           {400.0f, 60.0f});
+        auto& count = Text(kit, improvement, "", Style::NUMBER.Sized(40.0f), Style::SEA, {0.5f, 0.5f},
+                           {0.0f, 0.0f}, {400.0f, 60.0f});
         button.m_MaintenanceElementDestroy = destroyed.SelfRef<Engine::UI::Text>();
         button.m_MaintenanceElementWear = worn.SelfRef<Engine::UI::Text>();
         button.m_ImprovementElementCount = count.SelfRef<Engine::UI::Text>();
@@ -139,20 +145,22 @@ std::vector<SectionButton*> HangarWidgets::SectionGrid(LayoutKit& kit, Engine::G
     return buttons;
 }
 
-GaugeWearController& HangarWidgets::WearCard(LayoutKit& kit, Engine::GameObject& parent, const std::string& titleKey,
-                                             float top, float height)
+GaugeWearController& HangarWidgets::WearCard(LayoutKit& kit, Engine::GameObject& parent,
+                                             const std::string& titleKey, float top, float height)
 {
     Engine::GameObject& card =
         kit.Card(parent, "WearCard", {0.5f, 1.0f}, {0.0f, -top - height * 0.5f}, {Style::CARD_WIDTH, height});
     Text(kit, card, titleKey, Style::BODY_BOLD.Sized(36.0f), Style::DEEP_SEA, {0.0f, 1.0f}, {308.0f, -48.0f},
          {520.0f, 56.0f}, Engine::UI::TextAlignment::Left);
-    Engine::GameObject& bar =
-        Bar(kit, card, {0.0f, 0.0f}, {348.0f, 48.0f}, {600.0f, 28.0f}, Style::DEEP_SEA.WithAlpha(0.12f), Style::LAGOON);
+    Engine::GameObject& bar = Bar(kit, card, {0.0f, 0.0f}, {348.0f, 48.0f}, {600.0f, 28.0f},
+                                  Style::DEEP_SEA.WithAlpha(0.12f), Style::LAGOON);
     auto& gauge = card.AddComponent<GaugeWear>();
     gauge.m_Bar = bar.SelfRef();
     gauge.m_SpeedBarValue = 4.0f;
-    auto& destroyed = Text(kit, card, "", Style::NUMBER, Style::CORAL, {1.0f, 0.5f}, {-210.0f, 0.0f}, {150.0f, 60.0f});
-    auto& worn = Text(kit, card, "", Style::NUMBER, Style::WEAR, {1.0f, 0.5f}, {-80.0f, 0.0f}, {130.0f, 60.0f});
+    auto& destroyed =
+        Text(kit, card, "", Style::NUMBER, Style::CORAL, {1.0f, 0.5f}, {-210.0f, 0.0f}, {150.0f, 60.0f});
+    auto& worn =
+        Text(kit, card, "", Style::NUMBER, Style::WEAR, {1.0f, 0.5f}, {-80.0f, 0.0f}, {130.0f, 60.0f});
     auto& controller = card.AddComponent<GaugeWearController>();
     controller.m_WearGauge = gauge.SelfRef<GaugeWear>();
     controller.m_MaintenanceElementDestroy = destroyed.SelfRef<Engine::UI::Text>();
@@ -160,11 +168,11 @@ GaugeWearController& HangarWidgets::WearCard(LayoutKit& kit, Engine::GameObject&
     return controller;
 }
 
-GaugeImprovementController& HangarWidgets::ImprovementCard(LayoutKit& kit, Engine::GameObject& parent, float top,
-                                                           float height)
+GaugeImprovementController& HangarWidgets::ImprovementCard(LayoutKit& kit, Engine::GameObject& parent,
+                                                           float top, float height)
 {
-    Engine::GameObject& card =
-        kit.Card(parent, "ImprovementCard", {0.5f, 1.0f}, {0.0f, -top - height * 0.5f}, {Style::CARD_WIDTH, height});
+    Engine::GameObject& card = kit.Card(parent, "ImprovementCard", {0.5f, 1.0f}, {0.0f, -top - height * 0.5f},
+                                        {Style::CARD_WIDTH, height});
     auto& controller = card.AddComponent<GaugeImprovementController>();
     const char* keys[] = {"Gauge_Performance", "Gauge_Comfort"};
     for (int i = 0; i < 2; ++i)
@@ -173,7 +181,8 @@ GaugeImprovementController& HangarWidgets::ImprovementCard(LayoutKit& kit, Engin
         Engine::GameObject& row = kit.PlacedNode(card, "GaugeRow", {0.5f, 0.5f}, {0.0f, y}, {900.0f, 56.0f});
         Text(kit, row, keys[i], Style::BODY_BOLD.Sized(32.0f), Style::DEEP_SEA, {0.0f, 0.5f}, {120.0f, 0.0f},
              {240.0f, 56.0f}, Engine::UI::TextAlignment::Left);
-        Engine::GameObject& track = kit.PlacedNode(row, "BarTrack", {1.0f, 0.5f}, {-310.0f, 0.0f}, {620.0f, 28.0f});
+        Engine::GameObject& track =
+            kit.PlacedNode(row, "BarTrack", {1.0f, 0.5f}, {-310.0f, 0.0f}, {620.0f, 28.0f});
         LayoutKit::Panel(track, Style::DEEP_SEA.WithAlpha(0.12f), 14.0f, false, false);
         Engine::GameObject& unlock = LayoutKit::Stretch(kit.Node(track, "UnlockBar"));
         LayoutKit::Rect(unlock).m_Pivot = {0.0f, 0.5f};
@@ -185,12 +194,14 @@ GaugeImprovementController& HangarWidgets::ImprovementCard(LayoutKit& kit, Engin
         gauge.m_ImprovementBar = improvement.SelfRef();
         gauge.m_UnlockBar = unlock.SelfRef();
         gauge.m_SpeedBarValue = 4.0f;
-        (i == 0 ? controller.m_PerformanceGauge : controller.m_ComfortGauge) = gauge.SelfRef<GaugeImprovement>();
+        (i == 0 ? controller.m_PerformanceGauge : controller.m_ComfortGauge) =
+            gauge.SelfRef<GaugeImprovement>();
     }
     return controller;
 }
 
-Engine::GameObject& HangarWidgets::ScrollList(LayoutKit& kit, Engine::GameObject& parent, float top, float bottom)
+Engine::GameObject& HangarWidgets::ScrollList(LayoutKit& kit, Engine::GameObject& parent, float top,
+                                              float bottom)
 {
     Engine::GameObject& view =
         LayoutKit::Stretch(kit.Node(parent, "ScrollView"), {Style::MARGIN, bottom}, {Style::MARGIN, top});

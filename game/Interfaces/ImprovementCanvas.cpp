@@ -36,8 +36,8 @@ void ImprovementCanvas::Show()
     RefreshSelection();
     m_SectionSubscription = SectionButton::OnButtonClicked.Subscribe(
         [this](Data::SectionType section) { SectionButton_OnButtonClicked(section); }, this);
-    m_CloseSubscription =
-        CloseImprovementButton::OnButtonClicked.Subscribe([this] { CloseImprovementButton_OnButtonClicked(); }, this);
+    m_CloseSubscription = CloseImprovementButton::OnButtonClicked.Subscribe(
+        [this] { CloseImprovementButton_OnButtonClicked(); }, this);
 }
 
 void ImprovementCanvas::Hide()

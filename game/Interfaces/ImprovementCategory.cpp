@@ -1,4 +1,3 @@
-#include "game/Interfaces/Style.h"
 #include "game/Interfaces/ImprovementCategory.h"
 
 #include "engine/Core/GameObject.h"
@@ -20,6 +19,7 @@
 #include "game/Interfaces/Purchase.h"
 #include "game/Interfaces/PurchaseNotice.h"
 #include "game/Interfaces/SoftBuyButton.h"
+#include "game/Interfaces/Style.h"
 #include "game/Tools/RomanConverter.h"
 
 #include <algorithm>
@@ -130,8 +130,8 @@ void ImprovementCategory::Initialization(Data::SectionType sectionType)
     m_SectionType = sectionType;
     m_LastElementID = 0;
     m_BoatID = Elements::ElementManager::BoatID();
-    SetText(m_SubTitle,
-            Engine::Localization::Instance().GetString("Section_" + Data::EnumerationNames::Name(sectionType)));
+    SetText(m_SubTitle, Engine::Localization::Instance().GetString(
+                            "Section_" + Data::EnumerationNames::Name(sectionType)));
     if (GaugeImprovementController* gauges = m_GaugeImprovementController.Get())
     {
         gauges->InitializationSection(sectionType, false);
@@ -189,7 +189,8 @@ void ImprovementCategory::BuildTree()
         rect.m_SizeDelta = {0.0f, drawnHeights[g]};
         rect.m_AnchoredPosition = {0.0f, -top};
         LayoutKit::Panel(panel, Style::FOAM, Style::RADIUS, true, false);
-        auto& title = HangarWidgets::Text(kit, panel, keys[g], Style::TextLook{"Heading", 40.0f}, Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -56.0f}, {880.0f, 64.0f});
+        auto& title = HangarWidgets::Text(kit, panel, keys[g], Style::TextLook{"Heading", 40.0f},
+                                          Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -56.0f}, {880.0f, 64.0f});
         title.m_AutoSize = true;
         title.m_FontSizeMin = 28.0f;
         title.m_FontSizeMax = 40.0f;
@@ -201,7 +202,10 @@ void ImprovementCategory::BuildTree()
     contentRect->m_AnchoredPosition.y = 0.0f;
 
     const auto& owned = section->GetImprovements();
-    const auto isOwned = [&](int id) { return std::find(owned.begin(), owned.end(), id) != owned.end(); };
+    const auto isOwned = [&](int id)
+    {
+        return std::find(owned.begin(), owned.end(), id) != owned.end();
+    };
     struct Placement
     {
         std::shared_ptr<const Elements::ElementScriptableObject> m_Element;
@@ -221,8 +225,9 @@ void ImprovementCategory::BuildTree()
         placement.m_Element = element;
         placement.m_Group = static_cast<std::size_t>(data.m_GroupIndex);
         const glm::vec2 layout = ElementPosition(data.m_ColumnID, data.m_RowID);
-        placement.m_Position = {(layout.x - DISTANCE_ELEMENT_X * maxColumns[placement.m_Group] * 0.5f) * VISUAL_SCALE_X,
-                                -(GROUP_TITLE + std::abs(layout.y) * VISUAL_SCALE_Y + NODE_SIZE * 0.5f - 24.0f)};
+        placement.m_Position = {
+            (layout.x - DISTANCE_ELEMENT_X * maxColumns[placement.m_Group] * 0.5f) * VISUAL_SCALE_X,
+            -(GROUP_TITLE + std::abs(layout.y) * VISUAL_SCALE_Y + NODE_SIZE * 0.5f - 24.0f)};
         // The parent is the first element placed before whose asset is the prerequisite.
         for (std::size_t p = 0; p < placements.size() && data.m_UnlockableElement; ++p)
         {
@@ -237,13 +242,16 @@ void ImprovementCategory::BuildTree()
     // The links from parent to child first, so that the nodes are drawn over them.
     for (const Placement& placement : placements)
     {
-        if (placement.m_Parent < 0 || placements[static_cast<std::size_t>(placement.m_Parent)].m_Group != placement.m_Group)
+        if (placement.m_Parent < 0 ||
+            placements[static_cast<std::size_t>(placement.m_Parent)].m_Group != placement.m_Group)
         {
             continue;
         }
         const glm::vec2 from = placements[static_cast<std::size_t>(placement.m_Parent)].m_Position;
         const glm::vec2 delta = placement.m_Position - from;
-        Engine::GameObject& link = LayoutKit::Place(kit.Node(*groups[placement.m_Group], "Link"), {0.5f, 1.0f}, (from + placement.m_Position) * 0.5f, {glm::length(delta), 10.0f});
+        Engine::GameObject& link =
+            LayoutKit::Place(kit.Node(*groups[placement.m_Group], "Link"), {0.5f, 1.0f},
+                             (from + placement.m_Position) * 0.5f, {glm::length(delta), 10.0f});
         LayoutKit::Panel(link, Style::SEA.WithAlpha(0.25f), 5.0f, false, false);
         link.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(delta.y, delta.x))});
     }
@@ -251,8 +259,11 @@ void ImprovementCategory::BuildTree()
     {
         const auto data = placement.m_Element->_ElementImprovementData();
         ImprovementElement* parent =
-            placement.m_Parent >= 0 ? m_ImprovementElements[static_cast<std::size_t>(placement.m_Parent)].Get() : nullptr;
-        ImprovementElement& node = ImprovementElement::Create(*groups[placement.m_Group], placement.m_Position);
+            placement.m_Parent >= 0
+                ? m_ImprovementElements[static_cast<std::size_t>(placement.m_Parent)].Get()
+                : nullptr;
+        ImprovementElement& node =
+            ImprovementElement::Create(*groups[placement.m_Group], placement.m_Position);
         node.Initialization(placement.m_Element, data.m_ID, parent);
         const int parentID = parent != nullptr ? parent->ID() : 0;
         node.ManageVisual(!isOwned(data.m_ID), !isOwned(parentID), false);
@@ -289,8 +300,10 @@ void ImprovementCategory::Listen(bool listening)
     }
     m_ElementSubscription = ImprovementElementButton::OnButtonClicked.Subscribe(
         [this](int ID) { ImprovementElementButton_OnButtonClicked(ID); }, this);
-    m_SoftSubscription = SoftBuyButton::OnButtonClicked.Subscribe([this] { SoftBuyButton_OnButtonClicked(); }, this);
-    m_HardSubscription = HardBuyButton::OnButtonClicked.Subscribe([this] { HardBuyButton_OnButtonClicked(); }, this);
+    m_SoftSubscription =
+        SoftBuyButton::OnButtonClicked.Subscribe([this] { SoftBuyButton_OnButtonClicked(); }, this);
+    m_HardSubscription =
+        HardBuyButton::OnButtonClicked.Subscribe([this] { HardBuyButton_OnButtonClicked(); }, this);
 }
 
 void ImprovementCategory::SelectElement(int ID)
@@ -326,12 +339,14 @@ void ImprovementCategory::SelectElement(int ID)
     if (Engine::UI::Text* soft = m_SoftText.Get())
     {
         soft->m_Text = HangarWidgets::CoinText(data.m_SoftPrice);
-        soft->m_Color = HangarWidgets::PriceColor(Data::Currencies::GetSoftCurrency() >= data.m_SoftPrice, false);
+        soft->m_Color =
+            HangarWidgets::PriceColor(Data::Currencies::GetSoftCurrency() >= data.m_SoftPrice, false);
     }
     if (Engine::UI::Text* hard = m_HardText.Get())
     {
         hard->m_Text = HangarWidgets::DiamondText(data.m_HardPrice);
-        hard->m_Color = HangarWidgets::PriceColor(Data::Currencies::GetHardCurrency() >= data.m_HardPrice, true);
+        hard->m_Color =
+            HangarWidgets::PriceColor(Data::Currencies::GetHardCurrency() >= data.m_HardPrice, true);
     }
     const bool parentOwned = IsOwned(node->ParentID());
     const bool owned = IsOwned(ID);
@@ -340,9 +355,10 @@ void ImprovementCategory::SelectElement(int ID)
     SetActive(m_LockedPart, !parentOwned && !owned);
     if (!parentOwned && !owned && node->Parent() != nullptr)
     {
-        SetText(m_LockedText, localization.GetString(
-                                  "Improvement_LockedBy",
-                                  {localization.GetString(node->Parent()->Element()->_ElementGlobalData().m_TitleKey)}));
+        SetText(m_LockedText,
+                localization.GetString(
+                    "Improvement_LockedBy",
+                    {localization.GetString(node->Parent()->Element()->_ElementGlobalData().m_TitleKey)}));
     }
 }
 
@@ -392,7 +408,8 @@ void ImprovementCategory::UnlockElement()
     {
         return;
     }
-    Elements::ElementManager::UnlockElement(m_SectionType, m_LastElementID, node->Element()->GetElementTypeID());
+    Elements::ElementManager::UnlockElement(m_SectionType, m_LastElementID,
+                                            node->Element()->GetElementTypeID());
     node->ManageVisual(false, false, true);
     for (ImprovementElement* child : Nodes())
     {
@@ -422,9 +439,9 @@ void ImprovementCategory::UnlockElement()
 
 void ImprovementCategory::UpdateImprovementCount()
 {
-    SetText(m_ImprovementElementCount, std::to_string(Elements::ElementManager::GetElementsCount(m_SectionType)) +
-                                           " / " +
-                                           std::to_string(Elements::ElementManager::GetElementsMaxCount(m_SectionType)));
+    SetText(m_ImprovementElementCount,
+            std::to_string(Elements::ElementManager::GetElementsCount(m_SectionType)) + " / " +
+                std::to_string(Elements::ElementManager::GetElementsMaxCount(m_SectionType)));
 }
 
 } // namespace Brelto::Tidewake::Interfaces

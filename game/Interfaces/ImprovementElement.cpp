@@ -1,4 +1,3 @@
-#include "game/Interfaces/Style.h"
 #include "game/Interfaces/ImprovementElement.h"
 
 #include "engine/Core/GameObject.h"
@@ -7,6 +6,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/Interfaces/ImprovementElementButton.h"
+#include "game/Interfaces/Style.h"
 #include "game/Tools/RomanConverter.h"
 
 #include <algorithm>
@@ -26,14 +26,14 @@ void SetActive(const Engine::Ref<Engine::GameObject>& ref, bool active)
 constexpr float GROW_SECONDS = 0.3f;
 } // namespace
 
-void ImprovementElement::Initialization(std::shared_ptr<const Elements::ElementScriptableObject> element, int ID,
-                                        ImprovementElement* improvementElementParent)
+void ImprovementElement::Initialization(std::shared_ptr<const Elements::ElementScriptableObject> element,
+                                        int ID, ImprovementElement* improvementElementParent)
 {
     m_Element = std::move(element);
     m_ID = ID;
-    m_ImprovementElementParent =
-        improvementElementParent != nullptr ? improvementElementParent->SelfRef<ImprovementElement>()
-                                            : Engine::Ref<ImprovementElement>();
+    m_ImprovementElementParent = improvementElementParent != nullptr
+                                     ? improvementElementParent->SelfRef<ImprovementElement>()
+                                     : Engine::Ref<ImprovementElement>();
     m_ImprovementParentID = improvementElementParent != nullptr ? improvementElementParent->ID() : 0;
     if (auto* button = m_ImprovementElementButton.Get())
     {
@@ -72,7 +72,7 @@ void ImprovementElement::ManageVisual(bool isLock, bool isVeryLock, bool withAni
     if (Engine::GameObject* image = m_Image.Get())
     {
         auto* picture = image->GetComponent<Engine::UI::Image>();
-        picture->m_Color = look == Look::Owned    ? Style::FOAM
+        picture->m_Color = look == Look::Owned     ? Style::FOAM
                            : look == Look::Buyable ? Style::SEA
                                                    : Style::NO_CURRENCY;
     }

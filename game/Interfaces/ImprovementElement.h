@@ -5,7 +5,6 @@
 #include "game/Elements/ElementScriptableObject.h"
 
 #include <glm/glm.hpp>
-
 #include <memory>
 
 namespace Engine

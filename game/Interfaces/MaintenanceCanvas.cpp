@@ -61,8 +61,8 @@ void MaintenanceCanvas::Show()
     RefreshSelection();
     m_SectionSubscription = SectionButton::OnButtonClicked.Subscribe(
         [this](Data::SectionType section) { SectionButton_OnButtonClicked(section); }, this);
-    m_CloseSubscription =
-        CloseMaintenanceButton::OnButtonClicked.Subscribe([this] { CloseMaintenanceButton_OnButtonClicked(); }, this);
+    m_CloseSubscription = CloseMaintenanceButton::OnButtonClicked.Subscribe(
+        [this] { CloseMaintenanceButton_OnButtonClicked(); }, this);
 }
 
 void MaintenanceCanvas::Hide()

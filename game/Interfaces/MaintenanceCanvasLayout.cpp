@@ -34,17 +34,18 @@ MaintenanceElement& MaintenanceElement::Create(Engine::GameObject& content, floa
     element.m_Image = badge.GetTransform().GetChildren().back()->GetGameObject().SelfRef();
     Engine::GameObject& rank = kit.PlacedNode(badge, "RankChip", {0.5f, 0.0f}, {0.0f, 4.0f}, {64.0f, 36.0f});
     LayoutKit::Panel(rank, Style::DEEP_SEA, 18.0f, false, false);
-    element.m_Rank = W::Text(kit, rank, "", Style::NUMBER.Sized(24.0f), Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f},
-                             {60.0f, 32.0f})
+    element.m_Rank = W::Text(kit, rank, "", Style::NUMBER.Sized(24.0f), Style::FOAM, {0.5f, 0.5f},
+                             {0.0f, 0.0f}, {60.0f, 32.0f})
                          .SelfRef<Engine::UI::Text>();
-    element.m_Title = W::Fit(W::Text(kit, row, "", Style::BODY_BOLD.Sized(34.0f), Style::DEEP_SEA, {0.0f, 1.0f},
-                                     {176.0f + 170.0f, -52.0f}, {340.0f, 56.0f}, Engine::UI::TextAlignment::Left),
-                             24.0f)
-                          .SelfRef<Engine::UI::Text>();
+    element.m_Title =
+        W::Fit(W::Text(kit, row, "", Style::BODY_BOLD.Sized(34.0f), Style::DEEP_SEA, {0.0f, 1.0f},
+                       {176.0f + 170.0f, -52.0f}, {340.0f, 56.0f}, Engine::UI::TextAlignment::Left),
+               24.0f)
+            .SelfRef<Engine::UI::Text>();
     Engine::GameObject& bar = W::Bar(kit, row, {0.0f, 0.0f}, {176.0f + 170.0f, 56.0f}, {340.0f, 24.0f},
                                      Style::DEEP_SEA.WithAlpha(0.12f), Style::LAGOON);
-    Engine::GameObject& broken = kit.PlacedNode(row, "Destroyed", {0.0f, 0.0f}, {176.0f + 170.0f, 56.0f},
-                                                {340.0f, 40.0f});
+    Engine::GameObject& broken =
+        kit.PlacedNode(row, "Destroyed", {0.0f, 0.0f}, {176.0f + 170.0f, 56.0f}, {340.0f, 40.0f});
     LayoutKit::Panel(broken, Style::CORAL, 20.0f, false, false);
     W::Text(kit, broken, "Maintenance_Destroyed", Style::BODY_BOLD.Sized(26.0f), Style::FOAM, {0.5f, 0.5f},
             {0.0f, 0.0f}, {320.0f, 36.0f});
@@ -78,12 +79,13 @@ void MaintenanceCanvas::BuildLayout(LayoutKit& kit)
     const glm::vec2 backAt{Style::MARGIN + 72.0f, -(W::TOP + 88.0f)};
 
     Engine::GameObject& selection = LayoutKit::Stretch(kit.Node(root, "SelectionPart"));
-    W::Text(kit, selection, "Maintenance_Title", Style::TITLE, Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -W::TOP - 88.0f},
-            {720.0f, 120.0f});
+    W::Text(kit, selection, "Maintenance_Title", Style::TITLE, Style::DEEP_SEA, {0.5f, 1.0f},
+            {0.0f, -W::TOP - 88.0f}, {720.0f, 120.0f});
     auto& back = kit.RoundButton<CloseButton>(selection, screen, "mdi-arrow-left", {0.0f, 1.0f}, backAt);
     back.m_BackToCanvasType = Data::CanvasType::Hangar;
-    screen.m_GaugeWearController = W::WearCard(kit, selection, "Maintenance_BoatCondition", W::TOP + 200.0f, 176.0f)
-                                       .SelfRef<GaugeWearController>();
+    screen.m_GaugeWearController =
+        W::WearCard(kit, selection, "Maintenance_BoatCondition", W::TOP + 200.0f, 176.0f)
+            .SelfRef<GaugeWearController>();
     for (SectionButton* button : W::SectionGrid(kit, selection, screen, W::TOP + 420.0f))
     {
         screen.m_SectionButtons.push_back(button->SelfRef<SectionButton>());
@@ -93,22 +95,24 @@ void MaintenanceCanvas::BuildLayout(LayoutKit& kit)
 
     Engine::GameObject& part = LayoutKit::Stretch(kit.Node(root, "CategoryPart"));
     auto& category = part.AddComponent<MaintenanceCategory>();
-    category.m_SubTitle = W::Fit(W::Text(kit, part, "", Style::TITLE.Sized(64.0f), Style::DEEP_SEA, {0.5f, 1.0f},
-                                         {0.0f, -W::TOP - 88.0f}, {700.0f, 120.0f}),
+    category.m_SubTitle = W::Fit(W::Text(kit, part, "", Style::TITLE.Sized(64.0f), Style::DEEP_SEA,
+                                         {0.5f, 1.0f}, {0.0f, -W::TOP - 88.0f}, {700.0f, 120.0f}),
                                  40.0f)
                               .SelfRef<Engine::UI::Text>();
     kit.RoundButton<CloseMaintenanceButton>(part, screen, "mdi-arrow-left", {0.0f, 1.0f}, backAt);
     category.m_GaugeWearController =
-        W::WearCard(kit, part, "Maintenance_SectionCondition", W::TOP + 200.0f, 160.0f).SelfRef<GaugeWearController>();
+        W::WearCard(kit, part, "Maintenance_SectionCondition", W::TOP + 200.0f, 160.0f)
+            .SelfRef<GaugeWearController>();
 
     const float blockTop = W::TOP + 384.0f;
     Engine::GameObject& block = kit.Card(part, "RepairAll", {0.5f, 1.0f}, {0.0f, -blockTop - 88.0f},
                                          {Style::CARD_WIDTH, 176.0f}, Style::DEEP_SEA);
     kit.Icon(block, "mdi-wrench", Style::LAGOON, {0.0f, 0.5f}, {80.0f, 0.0f}, 64.0f);
-    W::Fit(W::Text(kit, block, "Maintenance_RepairAll", Style::BODY_BOLD.Sized(36.0f), Style::FOAM, {0.0f, 0.5f},
-                   {136.0f + 150.0f, 0.0f}, {300.0f, 150.0f}, Engine::UI::TextAlignment::Left),
+    W::Fit(W::Text(kit, block, "Maintenance_RepairAll", Style::BODY_BOLD.Sized(36.0f), Style::FOAM,
+                   {0.0f, 0.5f}, {136.0f + 150.0f, 0.0f}, {300.0f, 150.0f}, Engine::UI::TextAlignment::Left),
            26.0f, true);
-    Engine::GameObject& prices = kit.PlacedNode(block, "BuyPart", {1.0f, 0.5f}, {-260.0f, 0.0f}, {480.0f, 120.0f});
+    Engine::GameObject& prices =
+        kit.PlacedNode(block, "BuyPart", {1.0f, 0.5f}, {-260.0f, 0.0f}, {480.0f, 120.0f});
     Engine::UI::Text* softText = nullptr;
     Engine::UI::Text* hardText = nullptr;
     W::PriceButton<SoftBuyButton>(kit, prices, &screen, {0.0f, 0.5f}, {124.0f, 0.0f}, {240.0f, 112.0f}, false,
@@ -119,7 +123,8 @@ void MaintenanceCanvas::BuildLayout(LayoutKit& kit)
     category.m_SoftText = softText->SelfRef<Engine::UI::Text>();
     category.m_HardText = hardText->SelfRef<Engine::UI::Text>();
     category.m_DonePart =
-        W::DoneMark(kit, block, "Maintenance_AllDone", {1.0f, 0.5f}, {-260.0f, 0.0f}, {460.0f, 104.0f}).SelfRef();
+        W::DoneMark(kit, block, "Maintenance_AllDone", {1.0f, 0.5f}, {-260.0f, 0.0f}, {460.0f, 104.0f})
+            .SelfRef();
     category.m_ElementContent = W::ScrollList(kit, part, blockTop + 208.0f, Style::MARGIN).SelfRef();
     part.SetActive(false);
 

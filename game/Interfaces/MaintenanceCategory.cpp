@@ -70,8 +70,8 @@ void MaintenanceCategory::Initialization(Data::SectionType sectionType)
     m_BoatID = Elements::ElementManager::BoatID();
     if (Engine::UI::Text* title = m_SubTitle.Get())
     {
-        title->m_Text =
-            Engine::Localization::Instance().GetString("Section_" + Data::EnumerationNames::Name(sectionType));
+        title->m_Text = Engine::Localization::Instance().GetString("Section_" +
+                                                                   Data::EnumerationNames::Name(sectionType));
     }
     BuildRows();
     if (GaugeWearController* gauges = m_GaugeWearController.Get())
@@ -148,8 +148,10 @@ void MaintenanceCategory::Listen(bool listening)
     }
     if (!m_SoftSubscription.IsActive())
     {
-        m_SoftSubscription = SoftBuyButton::OnButtonClicked.Subscribe([this] { SoftBuyButton_OnButtonClicked(); }, this);
-        m_HardSubscription = HardBuyButton::OnButtonClicked.Subscribe([this] { HardBuyButton_OnButtonClicked(); }, this);
+        m_SoftSubscription =
+            SoftBuyButton::OnButtonClicked.Subscribe([this] { SoftBuyButton_OnButtonClicked(); }, this);
+        m_HardSubscription =
+            HardBuyButton::OnButtonClicked.Subscribe([this] { HardBuyButton_OnButtonClicked(); }, this);
         m_PriceSubscription = MaintenanceElement::OnElementPriceChanged.Subscribe(
             [this](int soft, int hard, MaintenanceElement* row)
             { MaintenanceElement_OnElementPriceChanged(soft, hard, row); },
@@ -172,19 +174,22 @@ void MaintenanceCategory::ReUpdateColor()
 
 void MaintenanceCategory::ShowTotals()
 {
-    const bool worn = std::any_of(m_MaintenanceElements.begin(), m_MaintenanceElements.end(),
-                                  [](const auto& ref) { return ref.Get() != nullptr && ref.Get()->Value() < 1.0f; });
+    const bool worn =
+        std::any_of(m_MaintenanceElements.begin(), m_MaintenanceElements.end(),
+                    [](const auto& ref) { return ref.Get() != nullptr && ref.Get()->Value() < 1.0f; });
     SetActive(m_BuyPart, worn);
     SetActive(m_DonePart, !worn);
     if (Engine::UI::Text* soft = m_SoftText.Get())
     {
         soft->m_Text = HangarWidgets::CoinText(m_GeneralSoftPrice);
-        soft->m_Color = HangarWidgets::PriceColor(Data::Currencies::GetSoftCurrency() >= m_GeneralSoftPrice, false);
+        soft->m_Color =
+            HangarWidgets::PriceColor(Data::Currencies::GetSoftCurrency() >= m_GeneralSoftPrice, false);
     }
     if (Engine::UI::Text* hard = m_HardText.Get())
     {
         hard->m_Text = HangarWidgets::DiamondText(m_GeneralHardPrice);
-        hard->m_Color = HangarWidgets::PriceColor(Data::Currencies::GetHardCurrency() >= m_GeneralHardPrice, true);
+        hard->m_Color =
+            HangarWidgets::PriceColor(Data::Currencies::GetHardCurrency() >= m_GeneralHardPrice, true);
     }
 }
 

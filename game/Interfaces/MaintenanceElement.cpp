@@ -142,8 +142,9 @@ void MaintenanceElement::Buy(bool hard)
         }
         return;
     }
-    const bool paid = Purchase::Make(hard, hard ? m_HardPrice : m_SoftPrice, notice,
-                                     [this] { Elements::ElementManager::UpdateMaintenanceElement(m_SectionType, m_SaveID, 1.0f); });
+    const bool paid = Purchase::Make(
+        hard, hard ? m_HardPrice : m_SoftPrice, notice,
+        [this] { Elements::ElementManager::UpdateMaintenanceElement(m_SectionType, m_SaveID, 1.0f); });
     if (!paid)
     {
         return;

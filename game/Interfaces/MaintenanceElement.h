@@ -55,8 +55,8 @@ public:
     // Repair price of a condition: the worn share of the full price, rounded up (0 at full condition).
     static int Price(float value, int maxPrice);
 
-    void Initialization(std::shared_ptr<const Elements::ElementScriptableObject> element, int currentID, int saveID,
-                        float value);
+    void Initialization(std::shared_ptr<const Elements::ElementScriptableObject> element, int currentID,
+                        int saveID, float value);
     // Starts or stops listening to the row buy buttons.
     void Listen(bool listening);
     void Stop();

@@ -56,7 +56,8 @@ void OverviewCanvas::Show()
             auto* interfaces = InterfaceManager::Instance();
             if (m_OverviewPopup.Get() == nullptr && interfaces != nullptr)
             {
-                if (auto* found = dynamic_cast<OverviewPopup*>(interfaces->GetPopup(Data::PopupType::Overview)))
+                if (auto* found =
+                        dynamic_cast<OverviewPopup*>(interfaces->GetPopup(Data::PopupType::Overview)))
                 {
                     m_OverviewPopup = found->SelfRef<OverviewPopup>();
                 }
@@ -70,7 +71,8 @@ void OverviewCanvas::Show()
             interfaces->OpenPopup(Data::PopupType::Overview);
         },
         this));
-    m_Subscriptions.push_back(OverviewElements::OnElementUpdated.Subscribe([this] { ManageStartButton(); }, this));
+    m_Subscriptions.push_back(
+        OverviewElements::OnElementUpdated.Subscribe([this] { ManageStartButton(); }, this));
 }
 
 void OverviewCanvas::Hide()
@@ -122,14 +124,15 @@ void OverviewCanvas::Arrange()
         int visible = 0;
         for (const auto& card : block->m_OverviewElements)
         {
-            if (OverviewElement* element = card.Get(); element != nullptr && element->GetGameObject().IsActiveSelf())
+            if (OverviewElement* element = card.Get();
+                element != nullptr && element->GetGameObject().IsActiveSelf())
             {
                 auto& rect = *element->GetGameObject().GetComponent<Engine::UI::RectTransform>();
                 const int column = visible % COLUMNS;
                 const int row = visible / COLUMNS;
-                rect.m_AnchoredPosition = {(static_cast<float>(column) - 1.0f) * (rect.m_SizeDelta.x + CARD_GAP),
-                                           -BLOCK_HEADER - CARD_HEIGHT * 0.5f -
-                                               (CARD_HEIGHT + CARD_GAP) * static_cast<float>(row)};
+                rect.m_AnchoredPosition = {
+                    (static_cast<float>(column) - 1.0f) * (rect.m_SizeDelta.x + CARD_GAP),
+                    -BLOCK_HEADER - CARD_HEIGHT * 0.5f - (CARD_HEIGHT + CARD_GAP) * static_cast<float>(row)};
                 ++visible;
             }
         }

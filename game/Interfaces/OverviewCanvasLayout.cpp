@@ -15,7 +15,8 @@ namespace Brelto::Tidewake::Interfaces
 
 using W = HangarWidgets;
 
-OverviewElement& OverviewElement::Create(LayoutKit& kit, Engine::GameObject& parent, glm::vec2 offset, glm::vec2 size)
+OverviewElement& OverviewElement::Create(LayoutKit& kit, Engine::GameObject& parent, glm::vec2 offset,
+                                         glm::vec2 size)
 {
     Engine::GameObject& node = kit.PlacedNode(parent, "OverviewElement", {0.5f, 1.0f}, offset, size);
     auto& button = W::RowButton<OverviewElementButton>(node, Style::FOAM, Style::RADIUS_SMALL, true);
@@ -24,20 +25,25 @@ OverviewElement& OverviewElement::Create(LayoutKit& kit, Engine::GameObject& par
 
     Engine::GameObject& active = LayoutKit::Stretch(kit.Node(node, "Active"));
     Engine::GameObject& badge = kit.Badge(active, "", {0.5f, 1.0f}, {0.0f, -70.0f}, 104.0f, 64.0f);
-    card.m_Image = badge.GetTransform().GetChildren().back()->GetGameObject().GetComponent<Engine::UI::Image>()
+    card.m_Image = badge.GetTransform()
+                       .GetChildren()
+                       .back()
+                       ->GetGameObject()
+                       .GetComponent<Engine::UI::Image>()
                        ->SelfRef<Engine::UI::Image>();
     Engine::GameObject& rank = kit.PlacedNode(badge, "RankChip", {0.5f, 0.0f}, {0.0f, 2.0f}, {60.0f, 34.0f});
     LayoutKit::Panel(rank, Style::DEEP_SEA, 17.0f, false, false);
     card.m_Rank = W::Text(kit, rank, "", Style::NUMBER.Sized(22.0f), Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f},
                           {56.0f, 30.0f})
                       .SelfRef<Engine::UI::Text>();
-    card.m_Title = W::Fit(W::Text(kit, active, "", Style::BODY_BOLD.Sized(30.0f), Style::DEEP_SEA, {0.5f, 0.0f},
-                                  {0.0f, 82.0f}, {size.x - 24.0f, 72.0f}),
+    card.m_Title = W::Fit(W::Text(kit, active, "", Style::BODY_BOLD.Sized(30.0f), Style::DEEP_SEA,
+                                  {0.5f, 0.0f}, {0.0f, 82.0f}, {size.x - 24.0f, 72.0f}),
                           22.0f, true)
                        .SelfRef<Engine::UI::Text>();
     Engine::GameObject& bar = W::Bar(kit, active, {0.5f, 0.0f}, {0.0f, 30.0f}, {size.x - 56.0f, 18.0f},
                                      Style::DEEP_SEA.WithAlpha(0.12f), Style::LAGOON);
-    Engine::GameObject& broken = kit.PlacedNode(active, "Destroyed", {0.5f, 0.0f}, {0.0f, 30.0f}, {size.x - 56.0f, 34.0f});
+    Engine::GameObject& broken =
+        kit.PlacedNode(active, "Destroyed", {0.5f, 0.0f}, {0.0f, 30.0f}, {size.x - 56.0f, 34.0f});
     LayoutKit::Panel(broken, Style::CORAL, 17.0f, false, false);
     W::Text(kit, broken, "Maintenance_Destroyed", Style::BODY_BOLD.Sized(22.0f), Style::FOAM, {0.5f, 0.5f},
             {0.0f, 0.0f}, {size.x - 64.0f, 30.0f});
@@ -47,31 +53,32 @@ OverviewElement& OverviewElement::Create(LayoutKit& kit, Engine::GameObject& par
     card.m_GaugeWear = gauge.SelfRef<Gauge>();
     card.m_ElementActive = active.SelfRef();
 
-    Engine::GameObject& empty = LayoutKit::Stretch(kit.Node(node, "NoActive"), {12.0f, 12.0f}, {12.0f, 12.0f});
+    Engine::GameObject& empty =
+        LayoutKit::Stretch(kit.Node(node, "NoActive"), {12.0f, 12.0f}, {12.0f, 12.0f});
     LayoutKit::Panel(empty, Style::DEEP_SEA.WithAlpha(0.05f), Style::RADIUS_SMALL, false, false);
     kit.Icon(empty, "mdi-plus", Style::INK_SOFT, {0.5f, 0.5f}, {0.0f, 24.0f}, 72.0f);
-    W::Fit(W::Text(kit, empty, "Overview_EmptySlot", Style::BODY_MEDIUM.Sized(28.0f), Style::INK_SOFT, {0.5f, 0.0f},
-                   {0.0f, 48.0f}, {size.x - 40.0f, 56.0f}),
+    W::Fit(W::Text(kit, empty, "Overview_EmptySlot", Style::BODY_MEDIUM.Sized(28.0f), Style::INK_SOFT,
+                   {0.5f, 0.0f}, {0.0f, 48.0f}, {size.x - 40.0f, 56.0f}),
            20.0f, true);
     card.m_ElementNoActive = empty.SelfRef();
 
     Engine::GameObject& locked = LayoutKit::Stretch(kit.Node(node, "Lock"), {12.0f, 12.0f}, {12.0f, 12.0f});
     LayoutKit::Panel(locked, Style::TRACK, Style::RADIUS_SMALL, false, false);
     kit.Icon(locked, "mdi-lock", Style::INK_SOFT, {0.5f, 0.5f}, {0.0f, 24.0f}, 64.0f);
-    W::Fit(W::Text(kit, locked, "Overview_NeedsFurler", Style::BODY_MEDIUM.Sized(28.0f), Style::INK_SOFT, {0.5f, 0.0f},
-                   {0.0f, 48.0f}, {size.x - 40.0f, 64.0f}),
+    W::Fit(W::Text(kit, locked, "Overview_NeedsFurler", Style::BODY_MEDIUM.Sized(28.0f), Style::INK_SOFT,
+                   {0.5f, 0.0f}, {0.0f, 48.0f}, {size.x - 40.0f, 64.0f}),
            20.0f, true);
     card.m_ElementLock = locked.SelfRef();
 
     Engine::GameObject& isNew = kit.PlacedNode(node, "New", {0.0f, 1.0f}, {56.0f, -28.0f}, {92.0f, 40.0f});
     LayoutKit::Panel(isNew, Style::CORAL, 20.0f, false, false);
-    W::Fit(W::Text(kit, isNew, "Overview_New", Style::BODY_BOLD.Sized(24.0f), Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f},
-                   {84.0f, 36.0f}),
+    W::Fit(W::Text(kit, isNew, "Overview_New", Style::BODY_BOLD.Sized(24.0f), Style::FOAM, {0.5f, 0.5f},
+                   {0.0f, 0.0f}, {84.0f, 36.0f}),
            16.0f);
     card.m_ElementNewIcon = isNew.SelfRef();
-    card.m_ElementChangeIcon =
-        kit.Badge(node, "mdi-swap-horizontal", {1.0f, 1.0f}, {-34.0f, -34.0f}, 52.0f, 34.0f, Style::SEA, Style::FOAM)
-            .SelfRef();
+    card.m_ElementChangeIcon = kit.Badge(node, "mdi-swap-horizontal", {1.0f, 1.0f}, {-34.0f, -34.0f}, 52.0f,
+                                         34.0f, Style::SEA, Style::FOAM)
+                                   .SelfRef();
     return card;
 }
 
@@ -106,26 +113,29 @@ void OverviewCanvas::BuildLayout(LayoutKit& kit)
         LayoutKit::Panel(node, Style::SAND_DARK.WithAlpha(0.6f), Style::RADIUS, false, false);
         auto& block = node.AddComponent<OverviewElements>();
         block.m_SectionType = entry.m_Type;
-        W::Text(kit, node, "Section_" + Data::EnumerationNames::Name(entry.m_Type), Style::HEADING.Sized(44.0f),
-                Style::DEEP_SEA, {0.0f, 1.0f}, {32.0f + 220.0f, -52.0f}, {440.0f, 72.0f},
-                Engine::UI::TextAlignment::Left);
-        Engine::GameObject& repair = kit.PlacedNode(node, "Repair", {1.0f, 1.0f}, {-160.0f, -52.0f}, {280.0f, 80.0f});
+        W::Text(kit, node, "Section_" + Data::EnumerationNames::Name(entry.m_Type),
+                Style::HEADING.Sized(44.0f), Style::DEEP_SEA, {0.0f, 1.0f}, {32.0f + 220.0f, -52.0f},
+                {440.0f, 72.0f}, Engine::UI::TextAlignment::Left);
+        Engine::GameObject& repair =
+            kit.PlacedNode(node, "Repair", {1.0f, 1.0f}, {-160.0f, -52.0f}, {280.0f, 80.0f});
         auto& shortcut = kit.Button<OverviewMaintenanceButton>(repair, screen, Style::CORAL, 40.0f, false);
         shortcut.m_SectionType = entry.m_Type;
         kit.Icon(repair, "mdi-wrench", Style::FOAM, {0.0f, 0.5f}, {44.0f, 0.0f}, 40.0f);
-        W::Fit(W::Text(kit, repair, "Overview_Repair", Style::BODY_BOLD.Sized(30.0f), Style::FOAM, {0.5f, 0.5f},
-                       {24.0f, 0.0f}, {190.0f, 64.0f}),
+        W::Fit(W::Text(kit, repair, "Overview_Repair", Style::BODY_BOLD.Sized(30.0f), Style::FOAM,
+                       {0.5f, 0.5f}, {24.0f, 0.0f}, {190.0f, 64.0f}),
                20.0f);
         block.m_OverviewMaintenanceButtonVisual = repair.SelfRef();
         for (int i = 0; i < entry.m_Slots; ++i)
         {
             block.m_OverviewElements.push_back(
-                OverviewElement::Create(kit, node, {0.0f, 0.0f}, {296.0f, 248.0f}).SelfRef<OverviewElement>());
+                OverviewElement::Create(kit, node, {0.0f, 0.0f}, {296.0f, 248.0f})
+                    .SelfRef<OverviewElement>());
         }
         screen.m_Blocks.push_back(block.SelfRef<OverviewElements>());
     }
 
-    Engine::GameObject& start = kit.PlacedNode(root, "Start", {0.5f, 0.0f}, {0.0f, 144.0f}, Style::PILL_BUTTON);
+    Engine::GameObject& start =
+        kit.PlacedNode(root, "Start", {0.5f, 0.0f}, {0.0f, 144.0f}, Style::PILL_BUTTON);
     kit.Button<StartButton>(start, screen, Style::SEA, Style::PILL_BUTTON.y * 0.5f);
     Engine::GameObject& on = LayoutKit::Stretch(kit.Node(start, "On"));
     W::Fit(W::Text(kit, on, "Overview_Start", Style::BUTTON, Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f},

@@ -23,8 +23,8 @@ void SetActive(const Engine::Ref<Engine::GameObject>& ref, bool active)
 } // namespace
 
 void OverviewElement::Initialization(OverviewElements* block, int index,
-                                     const Game::LibraryManager::ElementParameter* parameter, bool isLock, bool isNew,
-                                     bool containChangeIcon)
+                                     const Game::LibraryManager::ElementParameter* parameter, bool isLock,
+                                     bool isNew, bool containChangeIcon)
 {
     const bool present = parameter != nullptr && parameter->_Element;
     m_ElementID = present ? parameter->_ID : -1;

@@ -41,10 +41,12 @@ public:
     Engine::Ref<Engine::GameObject> m_ElementChangeIcon;
     Engine::Ref<OverviewElementButton> m_OverviewElementButton;
 
-    static OverviewElement& Create(LayoutKit& kit, Engine::GameObject& parent, glm::vec2 offset, glm::vec2 size);
+    static OverviewElement& Create(LayoutKit& kit, Engine::GameObject& parent, glm::vec2 offset,
+                                   glm::vec2 size);
 
-    void Initialization(OverviewElements* block, int index, const Game::LibraryManager::ElementParameter* parameter,
-                        bool isLock, bool isNew, bool containChangeIcon);
+    void Initialization(OverviewElements* block, int index,
+                        const Game::LibraryManager::ElementParameter* parameter, bool isLock, bool isNew,
+                        bool containChangeIcon);
     void Stop();
 
     bool IsBroken() const { return m_IsBroken; }

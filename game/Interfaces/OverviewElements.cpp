@@ -68,7 +68,8 @@ const OverviewElements::ElementParameter* OverviewElements::Find(int ID) const
 
 void OverviewElements::UpdateOverview(int index, int ID)
 {
-    WithSection(m_SectionType, [&](auto section) { ElementManager::UpdateOverviewElement(index, ID, section); });
+    WithSection(m_SectionType,
+                [&](auto section) { ElementManager::UpdateOverviewElement(index, ID, section); });
 }
 
 void OverviewElements::RemoveNew(int ID)
@@ -95,8 +96,9 @@ void OverviewElements::Initialization()
                 continue;
             }
             const auto position = static_cast<std::size_t>(found - unlocked.begin());
-            m_ElementParameters.push_back(ElementParameter{element, id, element->_ElementImprovementData().m_Rank,
-                                                           position < conditions.size() ? conditions[position] : 1.0f});
+            m_ElementParameters.push_back(
+                ElementParameter{element, id, element->_ElementImprovementData().m_Rank,
+                                 position < conditions.size() ? conditions[position] : 1.0f});
         }
     }
     const auto newIDs = WithSection(m_SectionType, [](auto s) { return ElementManager::GetNewElements(s); });
@@ -108,7 +110,8 @@ void OverviewElements::Initialization()
         }
     }
     std::vector<ElementParameter> saved;
-    for (const int id : WithSection(m_SectionType, [](auto s) { return ElementManager::GetOverviewElements(s); }))
+    for (const int id :
+         WithSection(m_SectionType, [](auto s) { return ElementManager::GetOverviewElements(s); }))
     {
         if (const ElementParameter* parameter = id != -1 ? Find(id) : nullptr)
         {
@@ -127,7 +130,8 @@ void OverviewElements::Initialization()
     if (Engine::GameObject* shortcut = m_OverviewMaintenanceButtonVisual.Get())
     {
         shortcut->SetActive(std::any_of(m_Fitted.begin(), m_Fitted.end(),
-                                        [](const ElementParameter& p) { return p._MaintenanceValue < 1.0f; }));
+                                        [](const ElementParameter& p)
+                                        { return p._MaintenanceValue < 1.0f; }));
     }
     m_PopupSubscription = OverviewPopupElementButton::OnButtonClicked.Subscribe(
         [this](OverviewElements* block, int index, int newID)
@@ -147,8 +151,8 @@ void OverviewElements::Stop()
     }
 }
 
-std::optional<OverviewElements::ElementParameter> OverviewElements::TakeNew(int type,
-                                                                            std::optional<ElementParameter> current)
+std::optional<OverviewElements::ElementParameter>
+OverviewElements::TakeNew(int type, std::optional<ElementParameter> current)
 {
     int best = current ? current->_Rank : -1;
     const std::vector<ElementParameter> news = m_NewParameters;
@@ -180,8 +184,8 @@ OverviewElements::GetSpecificElementParameters(const std::vector<ElementParamete
     for (int type = 0; type < TypeCount(m_SectionType); ++type)
     {
         std::optional<ElementParameter> current;
-        const auto found =
-            std::find_if(saved.begin(), saved.end(), [type](const ElementParameter& p) { return TypeOf(p) == type; });
+        const auto found = std::find_if(saved.begin(), saved.end(),
+                                        [type](const ElementParameter& p) { return TypeOf(p) == type; });
         if (found != saved.end())
         {
             current = *found;
@@ -203,8 +207,8 @@ OverviewElements::SailElementParameters(const std::vector<ElementParameter>& sav
     std::vector<ElementParameter> result;
     m_Slots.clear();
     std::optional<ElementParameter> main;
-    const auto savedMain =
-        std::find_if(saved.begin(), saved.end(), [](const ElementParameter& p) { return TypeOf(p) == MAIN_SAIL; });
+    const auto savedMain = std::find_if(saved.begin(), saved.end(),
+                                        [](const ElementParameter& p) { return TypeOf(p) == MAIN_SAIL; });
     if (savedMain != saved.end())
     {
         main = *savedMain;
@@ -240,14 +244,16 @@ OverviewElements::SailElementParameters(const std::vector<ElementParameter>& sav
         std::optional<ElementParameter> current;
         if (static_cast<std::size_t>(slot) < working.size())
         {
-            current = TakeNew(TypeOf(working[static_cast<std::size_t>(slot)]), working[static_cast<std::size_t>(slot)]);
+            current = TakeNew(TypeOf(working[static_cast<std::size_t>(slot)]),
+                              working[static_cast<std::size_t>(slot)]);
         }
         else
         {
             for (int type = MAIN_SAIL + 1; type < TypeCount(m_SectionType) && !current; ++type)
             {
-                const bool present = std::any_of(working.begin(), working.end(),
-                                                 [type](const ElementParameter& p) { return TypeOf(p) == type; });
+                const bool present =
+                    std::any_of(working.begin(), working.end(),
+                                [type](const ElementParameter& p) { return TypeOf(p) == type; });
                 if (!present)
                 {
                     current = TakeNew(type, std::nullopt);
@@ -284,7 +290,8 @@ bool OverviewElements::HasNewElements(int index) const
         return !m_NewParameters.empty();
     }
     return std::any_of(m_NewParameters.begin(), m_NewParameters.end(),
-                       [index](const ElementParameter& p) { return (TypeOf(p) == MAIN_SAIL) == (index == 0); });
+                       [index](const ElementParameter& p)
+                       { return (TypeOf(p) == MAIN_SAIL) == (index == 0); });
 }
 
 bool OverviewElements::IsBroken() const
@@ -321,7 +328,8 @@ std::vector<OverviewElements::ElementParameter> OverviewElements::Candidates(int
     return candidates;
 }
 
-void OverviewElements::OverviewPopupElementButton_OnButtonClicked(OverviewElements* block, int index, int newID)
+void OverviewElements::OverviewPopupElementButton_OnButtonClicked(OverviewElements* block, int index,
+                                                                  int newID)
 {
     const ElementParameter* chosen = Find(newID);
     if (block != this || m_SectionType != Data::SectionType::Acastillage || chosen == nullptr || index < 0 ||
@@ -372,7 +380,8 @@ void OverviewElements::OverviewPopupElementButton_OnButtonClicked(OverviewElemen
 
 void OverviewElements::ShowCards()
 {
-    const int slots = m_SectionType == Data::SectionType::Acastillage ? SAIL_SLOTS : static_cast<int>(m_Fitted.size());
+    const int slots =
+        m_SectionType == Data::SectionType::Acastillage ? SAIL_SLOTS : static_cast<int>(m_Fitted.size());
     for (int i = 0; i < static_cast<int>(m_OverviewElements.size()); ++i)
     {
         OverviewElement* card = m_OverviewElements[static_cast<std::size_t>(i)].Get();
@@ -384,7 +393,8 @@ void OverviewElements::ShowCards()
         const auto slot = std::find(m_Slots.begin(), m_Slots.end(), i);
         const ElementParameter* parameter =
             slot != m_Slots.end() ? &m_Fitted[static_cast<std::size_t>(slot - m_Slots.begin())] : nullptr;
-        card->Initialization(this, i, parameter, IsElementLocked(i), parameter != nullptr && HasNewElements(i),
+        card->Initialization(this, i, parameter, IsElementLocked(i),
+                             parameter != nullptr && HasNewElements(i),
                              m_SectionType == Data::SectionType::Acastillage && !IsElementLocked(i));
     }
 }

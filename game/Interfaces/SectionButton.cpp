@@ -39,8 +39,9 @@ void SectionButton::UpdateMaintenanceElementIndicator()
 void SectionButton::UpdateImprovementElementIndicator()
 {
     using Elements::ElementManager;
-    SetText(m_ImprovementElementCount, std::to_string(ElementManager::GetElementsCount(m_SectionType)) + " / " +
-                                           std::to_string(ElementManager::GetElementsMaxCount(m_SectionType)));
+    SetText(m_ImprovementElementCount,
+            std::to_string(ElementManager::GetElementsCount(m_SectionType)) + " / " +
+                std::to_string(ElementManager::GetElementsMaxCount(m_SectionType)));
     SetActive(m_MaintenanceCountRoot, false);
     SetActive(m_ImprovementCountRoot, true);
 }

@@ -17,15 +17,17 @@ using TestSupport::HangarSave;
 using TestSupport::Quoted;
 using TestSupport::RunGame;
 
-std::string ScriptArguments(const TestSupport::TempFolder& folder, const std::string& name, const std::string& script)
+std::string ScriptArguments(const TestSupport::TempFolder& folder, const std::string& name,
+                            const std::string& script)
 {
     const auto file = folder / (name + ".txt");
     std::ofstream(file) << script;
-    return "--headless --size 540x960 --fixed-dt 0.0166667 --data-dir " + Quoted(folder / "data") + " --script " +
-           Quoted(file);
+    return "--headless --size 540x960 --fixed-dt 0.0166667 --data-dir " + Quoted(folder / "data") +
+           " --script " + Quoted(file);
 }
 
-CommandResult RunScript(const TestSupport::TempFolder& folder, const std::string& name, const std::string& script)
+CommandResult RunScript(const TestSupport::TempFolder& folder, const std::string& name,
+                        const std::string& script)
 {
     return RunGame(ScriptArguments(folder, name, script));
 }
@@ -44,11 +46,13 @@ nlohmann::json Record(const nlohmann::json& prefs, const std::string& key)
 
 int MaintenanceMax(const std::string& element, const std::string& field)
 {
-    std::ifstream file(std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "assets/data/elements" / (element + ".json"));
+    std::ifstream file(std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "assets/data/elements" /
+                       (element + ".json"));
     return nlohmann::json::parse(file)["m_ElementMaintenanceData"][field].get<int>();
 }
 
-const char* REPAIRS_AND_TREES = R"(# the Bali 4.6 is back from a voyage with its hull destroyed and its main sail worn
+const char* REPAIRS_AND_TREES =
+    R"(# the Bali 4.6 is back from a voyage with its hull destroyed and its main sail worn
 wait 3
 expect-screen Hangar
 tap InternButton 0
@@ -95,7 +99,8 @@ TEST(HangarScenario, RepairsForCoinsAndDiamondsAndAnImprovementAreChargedAndSave
     const auto prefs = Prefs(folder);
     const auto boat = Record(prefs, "BoatElements")["m_BoatsData"][0]["_SectionData"];
     EXPECT_EQ(boat["_StructureData"]["_Maintenances"][0], 1.0) << "the hull repaired for coins";
-    EXPECT_FLOAT_EQ(boat["_StructureData"]["_Maintenances"][1].get<float>(), 0.35f) << "the rudder left as it was";
+    EXPECT_FLOAT_EQ(boat["_StructureData"]["_Maintenances"][1].get<float>(), 0.35f)
+        << "the rudder left as it was";
     EXPECT_EQ(boat["_AcastillageData"]["_Maintenances"][0], 1.0) << "the sails section repaired for diamonds";
     const auto owned = boat["_AcastillageData"]["_Improvements"].get<std::vector<int>>();
     EXPECT_NE(std::find(owned.begin(), owned.end(), 4), owned.end());
@@ -150,7 +155,8 @@ nlohmann::json KillOnceSaved(const TestSupport::TempFolder& folder, const std::s
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const auto result = RunGame("prefs --data-dir " + Quoted(folder / "data"), false);
-        prefs = result.m_Status == 0 ? nlohmann::json::parse(result.m_Output, nullptr, false) : nlohmann::json();
+        prefs =
+            result.m_Status == 0 ? nlohmann::json::parse(result.m_Output, nullptr, false) : nlohmann::json();
     }
     if (pid > 0)
     {
@@ -163,12 +169,10 @@ TEST(HangarScenario, LooksAreBoughtForTheirPriceRemovedAndAddedAgainAndSurviveAK
 {
     TestSupport::TempFolder folder;
     HangarSave::Prepare(folder / "data", 20000, 20);
-    const auto seen = KillOnceSaved(folder, ScriptArguments(folder, "looks", LOOKS),
-                                    [](const nlohmann::json& prefs)
-                                    {
-                                        return !Record(prefs, "CustomizationEquipmentData")["_AddedElements"]
-                                                    .empty();
-                                    });
+    const auto seen =
+        KillOnceSaved(folder, ScriptArguments(folder, "looks", LOOKS),
+                      [](const nlohmann::json& prefs)
+                      { return !Record(prefs, "CustomizationEquipmentData")["_AddedElements"].empty(); });
     ASSERT_TRUE(seen.is_object()) << "the game never saved the deck piece";
     const auto prefs = Prefs(folder);
     const auto sails = Record(prefs, "CustomizationSailData");

@@ -118,7 +118,8 @@ TEST(BoatModelBuilderTests, HullSkinFacesOutwardAndSailsBellyToLeeward)
 }
 
 // Colours of the part `name` of a model, and its triangle count.
-std::pair<std::vector<Engine::Color>, std::size_t> PartOf(const Engine::GameObject& model, const std::string& name)
+std::pair<std::vector<Engine::Color>, std::size_t> PartOf(const Engine::GameObject& model,
+                                                          const std::string& name)
 {
     for (auto* renderer : model.GetComponentsInChildren<Engine::MeshRenderer>())
     {

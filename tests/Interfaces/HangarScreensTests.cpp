@@ -130,7 +130,8 @@ TEST_F(HangarScreens, RepairingARowChargesItOnceSavesItAndSlidesItToTheBottom)
     EXPECT_EQ(Data::Currencies::GetSoftCurrency(), 12000);
     EXPECT_EQ(Condition(SectionType::Structure, 0), 1.0f);
     EXPECT_EQ(Saved()._StructureData._Maintenances[0], 1.0f) << "written at once";
-    EXPECT_EQ(rows[0]->Place(), 1) << "the repaired row goes after the worn one, before the rows made earlier";
+    EXPECT_EQ(rows[0]->Place(), 1)
+        << "the repaired row goes after the worn one, before the rows made earlier";
     EXPECT_EQ(category.GeneralSoftPrice(), rows[1]->SoftPrice());
 
     // The row keeps its last prices on display, but an element in order is not sold again.
@@ -280,7 +281,8 @@ TEST_F(HangarScreens, LooksAreChargedOnceAndAddedAgainForFree)
     EXPECT_EQ(records.GetUnlockedCustomization(Data::CustomizationType::Sail), std::vector<int>{0});
     category.AddButton_OnButtonClicked();
     Interfaces::SoftBuyButton::OnButtonClicked.Invoke();
-    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), 20000 - price) << "adding again is free, buying again refused";
+    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), 20000 - price)
+        << "adding again is free, buying again refused";
     EXPECT_EQ(records.GetAddedCustomization(Data::CustomizationType::Sail), std::vector<int>{0});
 
     // A look sold for diamonds the balance does not cover changes nothing.
@@ -373,7 +375,8 @@ TEST_F(HangarScreens, OverviewFitsSailsLocksFurlerSlotsAndRecordsASwap)
 
 TEST_F(HangarScreens, ASailIsSwappedThroughItsCardAndThePopupAndSavedAtOnce)
 {
-    Elements::ElementManager::UnlockElement(SectionType::Acastillage, 2, static_cast<int>(Data::SailType::Solent));
+    Elements::ElementManager::UnlockElement(SectionType::Acastillage, 2,
+                                            static_cast<int>(Data::SailType::Solent));
     Go(CanvasType::Overview);
     auto& overview = Canvas<Interfaces::OverviewCanvas>(CanvasType::Overview);
     auto* sails = overview.m_Blocks[1].Get();
