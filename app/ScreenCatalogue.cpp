@@ -32,13 +32,17 @@ auto FromHangar(const std::string& steps)
 
 // As FromHangar, on a fleet whose selected boat came back from a voyage worn (its hull destroyed, its
 // rudder, main sail and first engine worn) and wears a sail, a hull and two deck looks.
-void StartWornInHangar(ScreenStage& stage)
+void StartWornInHangar(ScreenStage& stage, int coins = -1)
 {
     stage.SaveFleet();
     stage.SaveGame(
-        [](Brelto::Tidewake::Data::SaveManager& save)
+        [coins](Brelto::Tidewake::Data::SaveManager& save)
         {
             using namespace Brelto::Tidewake::Data;
+            if (coins >= 0)
+            {
+                save._SavePlayerManager()->SetSoftCurrency(coins);
+            }
             auto* boats = save._SaveBoatManager();
             const int boat = boats->BoatID();
             boats->UpdateMaintenanceElement(boat, 0, &SectionData::_StructureData, 0.0f);
@@ -59,11 +63,11 @@ void StartWornInHangar(ScreenStage& stage)
     stage.Play("wait 3\nexpect-screen Hangar\n");
 }
 
-auto FromWornHangar(const std::string& steps)
+auto FromWornHangar(const std::string& steps, int coins = -1)
 {
-    return [steps](ScreenStage& stage)
+    return [steps, coins](ScreenStage& stage)
     {
-        StartWornInHangar(stage);
+        StartWornInHangar(stage, coins);
         stage.Play(steps);
     };
 }
@@ -176,10 +180,14 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          FromWornHangar(
              "tap InternButton 0\nwait 1\ntap SectionButton 0\nwait 1\ntap MaintenanceSoftBuyButton 1\n"
              "wait 1.5\n")},
+        {"MaintenanceNotEnoughCoins",
+         FromWornHangar("tap InternButton 0\nwait 1\ntap SectionButton 0\nwait 1\ntap MaintenanceSoftBuyButton 0\n"
+                        "wait 0.5\n",
+                        100)},
         {"ImprovementSection", FromWornHangar("tap InternButton 1\nwait 1\ntap SectionButton 1\nwait 1.5\n")},
         {"ImprovementLocked",
          FromWornHangar(
-             "tap InternButton 1\nwait 1\ntap SectionButton 0\nwait 1\ntap ImprovementElementButton 6\n"
+             "tap InternButton 1\nwait 1\ntap SectionButton 0\nwait 1\ntap ImprovementElementButton 5\n"
              "wait 1\n")},
         {"CustomizationSails",
          FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton 0\nwait 1\n")},
