@@ -3,13 +3,11 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/UI/RectTransform.h"
-#include "game/Game/GameManager.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/OverviewElement.h"
 #include "game/Interfaces/OverviewElementButton.h"
 #include "game/Interfaces/OverviewElements.h"
 #include "game/Interfaces/OverviewPopup.h"
-#include "game/Interfaces/StartButton.h"
 
 #include <algorithm>
 
@@ -41,15 +39,6 @@ void OverviewCanvas::Show()
     Arrange();
     ManageStartButton();
     m_Subscriptions.clear();
-    m_Subscriptions.push_back(StartButton::OnButtonClicked.Subscribe(
-        []
-        {
-            if (auto* game = Game::GameManager::Instance())
-            {
-                game->GoToLevel();
-            }
-        },
-        this));
     m_Subscriptions.push_back(OverviewElementButton::OnButtonClicked.Subscribe(
         [this](OverviewElements* block, int index)
         {

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "engine/Core/Event.h"
 #include "game/Interfaces/BaseInterfaceButton.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
 
-// Starts the voyage from the overview.
+// Sets sail: the voyage chosen in the navigation window begins.
 class StartButton : public BaseInterfaceButton
 {
 public:
-    static inline Engine::Event<> OnButtonClicked;
-
     void ButtonClicked() override;
     std::string_view ClassName() const override { return "StartButton"; }
 };
