@@ -234,9 +234,10 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
              "tap InternButton 0\nwait 1\ntap SectionButton 0\nwait 1\ntap MaintenanceSoftBuyButton 1\n"
              "wait 1.5\n")},
         {"MaintenanceNotEnoughCoins",
-         FromWornHangar("tap InternButton 0\nwait 1\ntap SectionButton 0\nwait 1\ntap MaintenanceSoftBuyButton 0\n"
-                        "wait 0.5\n",
-                        100)},
+         FromWornHangar(
+             "tap InternButton 0\nwait 1\ntap SectionButton 0\nwait 1\ntap MaintenanceSoftBuyButton 0\n"
+             "wait 0.5\n",
+             100)},
         {"ImprovementSection", FromWornHangar("tap InternButton 1\nwait 1\ntap SectionButton 1\nwait 1.5\n")},
         {"ImprovementLocked",
          FromWornHangar(
