@@ -14,6 +14,7 @@
 #include "game/Game/LibraryManager.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/LayoutKit.h"
+#include "game/Tutorial/TutorialManager.h"
 
 namespace Tidewake::App
 {
@@ -112,6 +113,10 @@ void ScreenStage::SaveFleet()
                 player->AddPlayerLevel();
             }
             player->AddPlayerExperience(620);
+            if (auto* tutorial = Brelto::Tidewake::Tutorial::TutorialManager::Instance())
+            {
+                tutorial->MarkAllPlayed();
+            }
         });
 }
 
