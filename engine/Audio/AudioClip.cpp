@@ -218,19 +218,18 @@ std::shared_ptr<const AudioClip> AudioClip::LoadInBackground(const std::filesyst
     {
         throw AudioError(file.string(), "cannot be decoded as Ogg Vorbis");
     }
-    // Closed when the last holder lets go: a decode job dropped at quit must not leak its stream.
-    std::shared_ptr<OggVorbis_File> vorbis(opened.release(),
-                                           [](OggVorbis_File* stream)
-                                           {
-                                               ov_clear(stream);
-                                               delete stream;
-                                           });
+    // Closed with its last holder: the decode job, or the clip's loader when the job never runs.
+    const std::shared_ptr<OggVorbis_File> vorbis(opened.release(),
+                                                 [](OggVorbis_File* stream)
+                                                 {
+                                                     ov_clear(stream);
+                                                     delete stream;
+                                                 });
     const vorbis_info* info = ov_info(vorbis.get(), -1);
     const ogg_int64_t frames = ov_pcm_total(vorbis.get(), -1);
     if (info == nullptr || info->channels != CHANNELS || info->rate != sampleRate || frames <= 0)
     {
         // Another layout is converted by SDL, which needs the whole stream: decoded here.
-        vorbis.reset();
         return LoadOgg(file, sampleRate);
     }
     std::shared_ptr<AudioClip> clip(
