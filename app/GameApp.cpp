@@ -10,6 +10,7 @@
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Notifications.h"
 #include "engine/Services/Screen.h"
+#include "engine/Services/Store.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/UIRenderer.h"
@@ -86,6 +87,8 @@ void GameApp::Frame(float realSeconds)
     m_Scene->Update(Engine::Time::DeltaTime());
     // Reminders come due while the game runs in the background too.
     Engine::Notifications::Backend().Update(Engine::DateTime::Now());
+    // Store results (a purchase paid or refused) are delivered on the main thread, between frames.
+    Engine::Store::Instance().Poll();
 }
 
 void GameApp::Pause(bool pause)

@@ -54,6 +54,7 @@
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
 #include "game/Tools/VibrationManager.h"
+#include "game/Tutorial/TutorialCanvas.h"
 #include "game/Tutorial/TutorialManager.h"
 
 namespace Brelto::Tidewake::Game
@@ -215,7 +216,9 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     review.Load(assets);
     auto& services = AddManager<GameServicesManager>(scene, "GameServicesManager");
     auto& hours = AddManager<TotalHoursController>(scene, "TotalHoursController");
-    AddManager<Tutorial::TutorialManager>(scene, "TutorialManager");
+    auto& tutorial = AddManager<Tutorial::TutorialManager>(scene, "TutorialManager");
+    tutorial.Load(assets);
+    tutorial.m_TutorialCanvas = Engine::RefTo(scene.FindObjectOfType<Tutorial::TutorialCanvas>());
     AddManager<Tools::VibrationManager>(scene, "VibrationManager");
     AddManager<Gameplay::NauticalController>(scene, "NauticalController");
     AddManager<Gameplay::WeatherController>(scene, "WeatherController");
