@@ -27,9 +27,11 @@ AnalyticsBackend& Analytics::Backend()
 std::string Analytics::ParametersToJson(const AnalyticsParameters& parameters)
 {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : parameters)
+    for (const auto& parameter : parameters)
     {
-        std::visit([&](const auto& held) { json[name] = held; }, value);
+        // Not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
+        auto& field = json[parameter.first];
+        std::visit([&field](const auto& held) { field = held; }, parameter.second);
     }
     return json.dump();
 }
