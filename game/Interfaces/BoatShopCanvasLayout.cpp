@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <set>
+#include <type_traits>
 
 namespace Brelto::Tidewake::Interfaces
 {
