@@ -27,9 +27,9 @@ AnalyticsBackend& Analytics::Backend()
 std::string Analytics::ParametersToJson(const AnalyticsParameters& parameters)
 {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    // Not a structured binding: clang 14, which builds the fuzz targets, cannot capture one in a lambda.
     for (const auto& parameter : parameters)
     {
+        // Not a structured binding: clang (the fuzz build) does not let a lambda capture one.
         const auto& name = parameter.first;
         std::visit([&](const auto& held) { json[name] = held; }, parameter.second);
     }

@@ -67,12 +67,15 @@ public:
     void ResetRotateBoat();
 
     void InterfaceManager_OnCanvasChanged(Data::CanvasType canvasType);
+    // Builds every model again, so that the looks the player applied show at once.
+    void RefreshLooks();
 
     int BoatID() const { return m_BoatID; }
     int CurrentID() const { return m_CurrentID; }
     int CurrentCount() const { return m_CurrentCount; }
     float DeltaX() const { return m_DeltaX; }
     bool IsLocked() const { return m_Lock; }
+    // True when the last filter hid at least one boat that the shop sells.
     bool IsFilterActive() const { return m_IsFilterActive; }
     bool IsAnimating() const { return IsRoutineRunning(m_RootAnimation); }
     const std::vector<int>& UnlockedBoats() const { return m_UnlockedBoats; }
@@ -92,6 +95,7 @@ protected:
 
 private:
     void InstantiateBoats();
+    void BuildModel(Engine::GameObject& model, const BoatScriptableObject& boat) const;
     void DestroyBoats();
     void HideAllBoats();
     void ShowOnlyUnlockedBoats();

@@ -42,6 +42,7 @@
 #include "game/Gameplay/LevelHarborController.h"
 #include "game/Gameplay/LevelStartAnimation.h"
 #include "game/Gameplay/LevelTime.h"
+#include "game/Gameplay/MissionReward.h"
 #include "game/Gameplay/NauticalController.h"
 #include "game/Gameplay/NauticalManager.h"
 #include "game/Gameplay/SateliteController.h"
@@ -54,6 +55,7 @@
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
 #include "game/Tools/VibrationManager.h"
+#include "game/Tutorial/TutorialCanvas.h"
 #include "game/Tutorial/TutorialManager.h"
 
 namespace Brelto::Tidewake::Game
@@ -84,7 +86,7 @@ T& AddCameraRig(Engine::Scene& scene, Engine::GameObject& managerObject, const c
 
 // The harbour of the hangar: a hazy sky over calm water, the far shore with its lighthouse, the sun, and
 // the row's root in front of a fixed camera.
-void BuildHangarEnvironment(Engine::Scene& scene, Boats::BoatSelector& selector)
+void BuildHangarEnvironment(Engine::Scene& scene, Boats::BoatSelector& selector, HangarGameplayData& hangar)
 {
     // The fog takes the horizon's colour, so the far water melts into the sky without an edge.
     const Engine::Color horizon = Interfaces::Style::HORIZON;
@@ -106,11 +108,15 @@ void BuildHangarEnvironment(Engine::Scene& scene, Boats::BoatSelector& selector)
     light.m_Color = Interfaces::Style::SUNLIGHT;
     light.m_Intensity = 1.1f;
 
-    auto& water = scene.CreateGameObject("HangarWater");
+    // Hidden until the hangar's gameplay starts.
+    auto& scenery = scene.CreateGameObject("HangarScenery");
+    scenery.SetActive(false);
+    hangar.m_Scenery = scenery.SelfRef();
+    auto& water = scene.CreateGameObject("HangarWater", &scenery);
     // Reaching from just behind the camera to past the fog's end.
     water.GetTransform().m_LocalPosition = glm::vec3(0.0f, 0.0f, 45.0f);
     water.AddComponent<Gameplay::HangarWater>();
-    Gameplay::HarbourSceneryBuilder::Build(scene);
+    Gameplay::HarbourSceneryBuilder::Build(scene, &scenery);
 
     auto& boatRoot = scene.CreateGameObject("BoatRoot");
     selector.m_BoatRoot = boatRoot.SelfRef();
@@ -211,7 +217,9 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     review.Load(assets);
     auto& services = AddManager<GameServicesManager>(scene, "GameServicesManager");
     auto& hours = AddManager<TotalHoursController>(scene, "TotalHoursController");
-    AddManager<Tutorial::TutorialManager>(scene, "TutorialManager");
+    auto& tutorial = AddManager<Tutorial::TutorialManager>(scene, "TutorialManager");
+    tutorial.Load(assets);
+    tutorial.m_TutorialCanvas = Engine::RefTo(scene.FindObjectOfType<Tutorial::TutorialCanvas>());
     AddManager<Tools::VibrationManager>(scene, "VibrationManager");
     AddManager<Gameplay::NauticalController>(scene, "NauticalController");
     AddManager<Gameplay::WeatherController>(scene, "WeatherController");
@@ -228,8 +236,9 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     AddManager<Gameplay::LevelBoat>(scene, "LevelBoat");
     AddManager<Gameplay::LevelEnvironment>(scene, "LevelEnvironment");
     AddManager<Gameplay::SateliteController>(scene, "SateliteController");
+    AddManager<Gameplay::MissionReward>(scene, "MissionReward");
     AddManager<Tools::AnalyticsManager>(scene, "AnalyticsManager");
-    BuildHangarEnvironment(scene, AddManager<Boats::BoatSelector>(scene, "BoatSelector"));
+    BuildHangarEnvironment(scene, AddManager<Boats::BoatSelector>(scene, "BoatSelector"), hangar);
 
     GameManager::Managers managers;
     managers.m_CsvHelperManager = &tables;

@@ -75,6 +75,12 @@ void LibraryManager::LoadCatalogues(const Engine::AssetDatabase& assets, const E
         Interfaces::GeneralShopGeographicalZoneScriptableObject::ASSET_TYPE,
         [](const Engine::AssetReader& zone)
         { return Interfaces::GeneralShopGeographicalZoneScriptableObject::FromAsset(zone); });
+    m_CustomizationScriptableObjects.clear();
+    for (const auto* asset : assets.DataOfType(Interfaces::CustomizationScriptableObject::ASSET_TYPE))
+    {
+        m_CustomizationScriptableObjects.push_back(
+            Interfaces::CustomizationScriptableObject::FromAsset(Engine::AssetReader(*asset)));
+    }
     m_MissionElements = ReadNamedList<Interfaces::MissionElementScriptableObject>(
         assets, reader, "m_MissionElements", Interfaces::MissionElementScriptableObject::ASSET_TYPE,
         [](const Engine::AssetReader& mission)
@@ -88,6 +94,22 @@ void LibraryManager::LoadCatalogues(const Engine::AssetDatabase& assets, const E
                             "; it must equal its position " + std::to_string(i));
         }
     }
+    const auto findZone =
+        [this](const std::string& name) -> Interfaces::GeneralShopElementScriptableObject::Item
+    {
+        for (const auto& zone : m_GeneralShopGeographicalZones)
+        {
+            if (zone->Name() == name)
+            {
+                return zone;
+            }
+        }
+        return nullptr;
+    };
+    m_GeneralShopElements = ReadNamedList<Interfaces::GeneralShopElementScriptableObject>(
+        assets, reader, "m_GeneralShopElements", Interfaces::GeneralShopElementScriptableObject::ASSET_TYPE,
+        [&](const Engine::AssetReader& section)
+        { return Interfaces::GeneralShopElementScriptableObject::FromAsset(assets, section, findZone); });
 }
 
 int LibraryManager::GetOnlyShopBoatCount() const
@@ -128,6 +150,19 @@ const Journeys::JourneyScriptableObject* LibraryManager::GetJourney(int journeyI
         if (journey->m_Id == journeyID)
         {
             return journey.get();
+        }
+    }
+    return nullptr;
+}
+
+const Interfaces::CustomizationScriptableObject*
+LibraryManager::GetCustomization(Data::CustomizationType type) const
+{
+    for (const auto& catalogue : m_CustomizationScriptableObjects)
+    {
+        if (catalogue->m_CustomizationType == type)
+        {
+            return catalogue.get();
         }
     }
     return nullptr;

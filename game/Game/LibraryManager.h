@@ -9,6 +9,8 @@
 #include "game/Gameplay/NauticalScriptableObject.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
 #include "game/Gameplay/WeatherWaterScriptableObject.h"
+#include "game/Interfaces/CustomizationScriptableObject.h"
+#include "game/Interfaces/GeneralShopElementScriptableObject.h"
 #include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Interfaces/MissionElementScriptableObject.h"
 #include "game/Journeys/JourneyScriptableObject.h"
@@ -83,6 +85,8 @@ public:
     const Boats::BoatScriptableObject* GetBoat(int boatID) const;
     // The first journey with that ID; none when there is no such journey.
     const Journeys::JourneyScriptableObject* GetJourney(int journeyID) const;
+    // The first catalogue of looks of that kind; none when the content has none.
+    const Interfaces::CustomizationScriptableObject* GetCustomization(Data::CustomizationType type) const;
 
     Engine::Color LerpNauticalColors(int value) const;
     Engine::Color LerpCurrentColors(float value) const;
@@ -99,11 +103,16 @@ public:
     }
 
     std::vector<std::shared_ptr<const Boats::BoatScriptableObject>> m_BoatScriptableObjects;
+    // The catalogues of looks, one per kind, from every asset of that type.
+    std::vector<std::shared_ptr<const Interfaces::CustomizationScriptableObject>>
+        m_CustomizationScriptableObjects;
     std::vector<std::shared_ptr<const Boats::BoatScriptableObject>> m_BoatInBoatShopOnlyScriptableObjects;
     float m_FuelMaxValue = 100.0f;
     std::vector<std::shared_ptr<const Journeys::JourneyScriptableObject>> m_JourneyScriptableObjects;
     std::vector<std::shared_ptr<const Interfaces::GeneralShopGeographicalZoneScriptableObject>>
         m_GeneralShopGeographicalZones;
+    // The general shop's sections in display order; their zone items are the objects above.
+    std::vector<std::shared_ptr<const Interfaces::GeneralShopElementScriptableObject>> m_GeneralShopElements;
     int m_CountryQG = 0;
     // Mission templates; each one's m_Id is its position here.
     std::vector<std::shared_ptr<const Interfaces::MissionElementScriptableObject>> m_MissionElements;
