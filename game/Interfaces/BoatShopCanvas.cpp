@@ -97,16 +97,13 @@ void BoatShopCanvas::Show()
     m_Subscriptions.push_back(Boats::BoatSelector::OnFilterChanged.Subscribe(
         [this](int ID, int filtered) { BoatSelector_OnFilterChanged(ID, filtered); }, this));
     m_Subscriptions.push_back(FilterButton::OnButtonClicked.Subscribe([this] { ShowFilter(true); }, this));
-    m_Subscriptions.push_back(
-        CloseFilterButton::OnButtonClicked.Subscribe([this] { ShowFilter(false); }, this));
+    m_Subscriptions.push_back(CloseFilterButton::OnButtonClicked.Subscribe([this] { ShowFilter(false); }, this));
     m_Subscriptions.push_back(
         ValidateButton::OnButtonClicked.Subscribe([this] { ValidateButton_OnButtonClicked(); }, this));
     m_Subscriptions.push_back(
         ResetButton::OnButtonClicked.Subscribe([this] { ResetButton_OnButtonClicked(); }, this));
-    m_Subscriptions.push_back(
-        Data::Currencies::OnSoftCurrencyUpdated.Subscribe([this] { ManagePriceColors(); }, this));
-    m_Subscriptions.push_back(
-        Data::Currencies::OnHardCurrencyUpdated.Subscribe([this] { ManagePriceColors(); }, this));
+    m_Subscriptions.push_back(Data::Currencies::OnSoftCurrencyUpdated.Subscribe([this] { ManagePriceColors(); }, this));
+    m_Subscriptions.push_back(Data::Currencies::OnHardCurrencyUpdated.Subscribe([this] { ManagePriceColors(); }, this));
 }
 
 void BoatShopCanvas::Hide()
@@ -196,11 +193,9 @@ void BoatShopCanvas::ShowInformations(const Boats::BoatScriptableObject* boat)
     SetText(m_BrandText, boat != nullptr ? localization.GetString(boat->_LocalizationKeyBrand()) : "");
     SetText(m_NameText, boat != nullptr ? localization.GetString(boat->_LocalizationKeyName()) : "");
     SetText(m_TypeText, boat != nullptr ? localization.GetString(boat->_LocalizationKeyType()) : "");
-    SetText(m_DescriptionText,
-            boat != nullptr ? localization.GetString(boat->_LocalizationKeyDescription()) : "");
-    SetText(m_SizeText, boat != nullptr
-                            ? localization.GetString("BoatShop_SizeFeet", {std::to_string(boat->_Size())})
-                            : "");
+    SetText(m_DescriptionText, boat != nullptr ? localization.GetString(boat->_LocalizationKeyDescription()) : "");
+    SetText(m_SizeText,
+            boat != nullptr ? localization.GetString("BoatShop_SizeFeet", {std::to_string(boat->_Size())}) : "");
 }
 
 void BoatShopCanvas::ShowPosition(int currentID, int count)
