@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <set>
+#include <type_traits>
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -284,16 +285,8 @@ void BoatShopCanvas::BuildLayout(LayoutKit& kit)
         return kit.TextNode(node, "Price", "", Style::NUMBER.Sized(48.0f), Style::DEEP_SEA, {0.5f, 0.5f},
                             {0.0f, -20.0f}, {420.0f, 72.0f});
     };
-    struct Soft
-    {
-        using type = SoftBuyButton;
-    };
-    struct Hard
-    {
-        using type = HardBuyButton;
-    };
-    buy.m_SoftText = TextRef(price(Soft{}, -248.0f));
-    buy.m_HardText = TextRef(price(Hard{}, 248.0f));
+    buy.m_SoftText = TextRef(price(std::type_identity<SoftBuyButton>{}, -248.0f));
+    buy.m_HardText = TextRef(price(std::type_identity<HardBuyButton>{}, 248.0f));
     GameObject& message = kit.TextNode(buyBlock, "Message", "", Style::BODY_BOLD.Sized(34.0f), Style::CORAL,
                                        {0.5f, 1.0f}, {0.0f, -8.0f}, {960.0f, 48.0f});
     buy.m_MessageText = TextRef(message);
