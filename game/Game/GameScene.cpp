@@ -35,16 +35,14 @@
 #include "game/Gameplay/HarbourSceneryBuilder.h"
 #include "game/Gameplay/LevelBoat.h"
 #include "game/Gameplay/LevelElements.h"
-#include "game/Gameplay/LevelEndAnimation.h"
 #include "game/Gameplay/LevelEnvironment.h"
 #include "game/Gameplay/LevelFuel.h"
 #include "game/Gameplay/LevelGameplayData.h"
-#include "game/Gameplay/LevelHarborController.h"
-#include "game/Gameplay/LevelStartAnimation.h"
 #include "game/Gameplay/LevelTime.h"
 #include "game/Gameplay/NauticalController.h"
 #include "game/Gameplay/NauticalManager.h"
 #include "game/Gameplay/SateliteController.h"
+#include "game/Gameplay/VoyageSceneBuilder.h"
 #include "game/Gameplay/WeatherController.h"
 #include "game/Gameplay/WeatherManager.h"
 #include "game/Interfaces/InterfaceBuilder.h"
@@ -144,6 +142,8 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     hangarCamera.m_PositionOffset = glm::vec3(0.0f, 2.6f, 0.0f);
     hangarCamera.m_TargetOffset = glm::vec3(0.0f, -0.5f, 0.0f);
     hangarCamera._Camera()->SetFieldOfView(42.0f);
+    // The hangar's harbour is on the default layer; the voyage and the globe have layers of their own.
+    hangarCamera._Camera()->m_CullingMask = 1u;
     auto& levelCamera = AddCameraRig<Cameras::LevelCameraData>(scene, camerasObject, "LevelCameraData");
     levelCamera.m_LimitAxis = glm::vec2(60.0f, 5.0f);
     levelCamera.m_SpeedRatio = glm::vec2(0.25f, 0.15f);
@@ -191,12 +191,6 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
         scene.CreateGameObject("HangarGameplayData", &gameplayObject).AddComponent<HangarGameplayData>();
     auto& levelObject = scene.CreateGameObject("LevelGameplayData", &gameplayObject);
     auto& level = levelObject.AddComponent<Gameplay::LevelGameplayData>();
-    level.SetAnimations(&scene.CreateGameObject("LevelStartAnimation", &levelObject)
-                             .AddComponent<Gameplay::LevelStartAnimation>(),
-                        &scene.CreateGameObject("LevelEndAnimation", &levelObject)
-                             .AddComponent<Gameplay::LevelEndAnimation>());
-    level.SetHarborController(&scene.CreateGameObject("LevelHarborController", &levelObject)
-                                   .AddComponent<Gameplay::LevelHarborController>());
     gameplay.SetGameplayData({&hangar, &level});
 
     auto& audio = AddManager<Tools::AudioManager>(scene, "AudioManager");
@@ -223,7 +217,9 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     AddManager<Gameplay::LevelFuel>(scene, "LevelFuel");
     AddManager<Gameplay::LevelElements>(scene, "LevelElements");
     AddManager<Gameplay::LevelBoat>(scene, "LevelBoat");
-    AddManager<Gameplay::LevelEnvironment>(scene, "LevelEnvironment");
+    Gameplay::VoyageSceneBuilder::Build(scene, level,
+                                        AddManager<Gameplay::LevelEnvironment>(scene, "LevelEnvironment"),
+                                        levelCamera);
     AddManager<Gameplay::SateliteController>(scene, "SateliteController");
     AddManager<Tools::AnalyticsManager>(scene, "AnalyticsManager");
     BuildHangarEnvironment(scene, AddManager<Boats::BoatSelector>(scene, "BoatSelector"));
