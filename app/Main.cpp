@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "app/PolarCommand.h"
 #include "app/PrefsCommand.h"
+#include "app/SceneCommand.h"
 
 #include <functional>
 #include <iostream>
@@ -21,7 +22,7 @@ const std::map<std::string, Command>& Commands()
     static const std::map<std::string, Command> commands{
         {"prefs", Tidewake::App::RunPrefsCommand},     {"forecast", Tidewake::App::RunForecastCommand},
         {"polar", Tidewake::App::RunPolarCommand},     {"check-data", Tidewake::App::RunCheckDataCommand},
-        {"gallery", Tidewake::App::RunGalleryCommand},
+        {"gallery", Tidewake::App::RunGalleryCommand}, {"scene", Tidewake::App::RunSceneCommand},
     };
     return commands;
 }
@@ -36,7 +37,9 @@ void PrintUsage()
            "DIR]\n"
            "       tidewake polar [--out FILE.png] [--csv]\n"
            "       tidewake check-data [--assets DIR]\n"
-           "       tidewake gallery --out DIR\n";
+           "       tidewake gallery --out DIR\n"
+           "       tidewake scene --weather NAME --hour H [--wind KNOTS] [--progress P] [--size WxH] --out "
+           "FILE.png\n";
 }
 } // namespace
 

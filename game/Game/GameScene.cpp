@@ -150,7 +150,7 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     levelCamera.m_LimitZoomMin = 60.0f;
     levelCamera.m_LimitZoomMax = 30.0f;
     levelCamera.m_InitialZoom = 50.0f;
-    levelCamera.m_DefaultDistance = 20.0f;
+    levelCamera.m_DefaultDistance = 12.0f;
     auto& worldCamera = AddCameraRig<Cameras::WorldCameraData>(scene, camerasObject, "WorldCameraData");
     auto& sateliteCamera =
         AddCameraRig<Cameras::SateliteCameraData>(scene, camerasObject, "SateliteCameraData");
@@ -217,9 +217,8 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     AddManager<Gameplay::LevelFuel>(scene, "LevelFuel");
     AddManager<Gameplay::LevelElements>(scene, "LevelElements");
     AddManager<Gameplay::LevelBoat>(scene, "LevelBoat");
-    Gameplay::VoyageSceneBuilder::Build(scene, level,
-                                        AddManager<Gameplay::LevelEnvironment>(scene, "LevelEnvironment"),
-                                        levelCamera);
+    Gameplay::VoyageSceneBuilder::Build(
+        scene, level, AddManager<Gameplay::LevelEnvironment>(scene, "LevelEnvironment"), levelCamera);
     AddManager<Gameplay::SateliteController>(scene, "SateliteController");
     AddManager<Tools::AnalyticsManager>(scene, "AnalyticsManager");
     BuildHangarEnvironment(scene, AddManager<Boats::BoatSelector>(scene, "BoatSelector"));
