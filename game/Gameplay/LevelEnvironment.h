@@ -75,7 +75,7 @@ public:
     }
     int Index() const { return m_Index; }
     bool IsStarted() const { return m_IsStarted; }
-    bool IsTransitionRunning() const { return m_CurrentRoutine.IsSet(); }
+    bool IsTransitionRunning() const { return IsRoutineRunning(m_CurrentRoutine); }
     bool IsClosed() const { return m_IsClosed; }
     const SkyboxParameter& CurrentSkyboxParameter() const { return m_CurrentSkyboxParameter; }
     const SkyboxParameter& LastSkyboxParameter() const { return m_LastSkyboxParameter; }
