@@ -15,6 +15,7 @@
 #include "game/Gameplay/LevelHarborController.h"
 #include "game/Gameplay/LevelStartAnimation.h"
 #include "game/Gameplay/LevelWater.h"
+#include "game/Gameplay/SateliteController.h"
 #include "game/Interfaces/FrontSailElement.h"
 #include "game/Interfaces/MainSailElement.h"
 
@@ -31,7 +32,7 @@ namespace Gameplay = Brelto::Tidewake::Gameplay;
 namespace Game = Brelto::Tidewake::Game;
 
 constexpr const char* USAGE = "usage: tidewake scene --weather NAME --hour H [--wind KNOTS] [--progress P] "
-                              "[--size WxH] [--data-dir DIR] [--assets DIR] --out FILE.png\n";
+                              "[--satellite] [--size WxH] [--data-dir DIR] [--assets DIR] --out FILE.png\n";
 
 std::optional<float> Number(const std::optional<std::string>& text)
 {
@@ -73,7 +74,8 @@ int RunSceneCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
     if (auto unknown = options.Unknown(
-            {"--weather", "--hour", "--wind", "--progress", "--size", "--out", "--data-dir", "--assets"}, {}))
+            {"--weather", "--hour", "--wind", "--progress", "--size", "--out", "--data-dir", "--assets"},
+            {"--satellite"}))
     {
         return Refuse("unknown option \"" + *unknown + "\"");
     }
@@ -151,7 +153,16 @@ int RunSceneCommand(const std::vector<std::string>& args)
         // A voyage from the boat's harbour along its first journey, run past the departure's camera move.
         if (!library.m_JourneyScriptableObjects.empty())
         {
-            const auto& journey = *library.m_JourneyScriptableObjects.front();
+            // The satellite view shows off the longest route; the sea, the first one.
+            auto chosen = library.m_JourneyScriptableObjects.front();
+            for (const auto& candidate : library.m_JourneyScriptableObjects)
+            {
+                if (options.Flag("--satellite") && candidate->JourneyDistance() > chosen->JourneyDistance())
+                {
+                    chosen = candidate;
+                }
+            }
+            const auto& journey = *chosen;
             Gameplay::LevelDestination::SetDepartureID(journey.FirstIndex());
             Gameplay::LevelDestination::SetDestinationID(journey.LastIndex());
         }
@@ -209,6 +220,15 @@ int RunSceneCommand(const std::vector<std::string>& args)
                     emitter->Emit(emitter->m_BurstCount);
                     emitter->Simulate(0.06f);
                 }
+            }
+        }
+        if (options.Flag("--satellite"))
+        {
+            // The route on the globe with the boat's badge at the voyage's progress.
+            Game::GameManager::Instance()->OpenSatelite();
+            if (auto* satelite = Gameplay::SateliteController::Instance())
+            {
+                satelite->ManualUpdate(*progress);
             }
         }
         frame.Render(&scene);

@@ -17,6 +17,7 @@
 #include "game/Controls/SateliteControlData.h"
 #include "game/Controls/WorldControlData.h"
 #include "game/Data/SaveManager.h"
+#include "game/Earth/GlobeBuilder.h"
 #include "game/Game/CountriesCsvHelper.h"
 #include "game/Game/CsvHelperManager.h"
 #include "game/Game/GameManager.h"
@@ -29,6 +30,7 @@
 #include "game/Game/StateManager.h"
 #include "game/Game/StoreReviewManager.h"
 #include "game/Game/TotalHoursController.h"
+#include "game/Game/WorldGameplayData.h"
 #include "game/Gameplay/CurrentController.h"
 #include "game/Gameplay/CurrentManager.h"
 #include "game/Gameplay/HangarWater.h"
@@ -165,7 +167,18 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
         globe->m_LimitZoomMax = 3.0f;
         globe->m_InitialZoom = 9.0f;
         globe->m_DefaultDistance = 30.0f;
+        // The globe on its own layer against the deep sea of space; near enough that no fog reaches it.
+        globe->_Camera()->m_CullingMask = 1u << Earth::GlobeBuilder::LAYER;
+        globe->_Camera()->m_ClearFlags = Engine::CameraClearFlags::SolidColor;
+        globe->_Camera()->m_BackgroundColor = Engine::Color::FromHex(0x0B3C5D);
+        globe->m_DefaultDistance = 12.0f;
     }
+    // The world map zooms in to a sea; the satellite view opens over its route, close enough to read the
+    // coasts.
+    worldCamera.m_LimitZoomMax = 2.0f;
+    sateliteCamera.m_LimitZoomMin = 9.0f;
+    sateliteCamera.m_LimitZoomMax = 1.4f;
+    sateliteCamera.m_InitialZoom = 2.6f;
     cameras.m_CameraData = {
         hangarCamera.SelfRef<Cameras::BaseCameraData>(), levelCamera.SelfRef<Cameras::BaseCameraData>(),
         worldCamera.SelfRef<Cameras::BaseCameraData>(), sateliteCamera.SelfRef<Cameras::BaseCameraData>()};
@@ -191,7 +204,12 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
         scene.CreateGameObject("HangarGameplayData", &gameplayObject).AddComponent<HangarGameplayData>();
     auto& levelObject = scene.CreateGameObject("LevelGameplayData", &gameplayObject);
     auto& level = levelObject.AddComponent<Gameplay::LevelGameplayData>();
-    gameplay.SetGameplayData({&hangar, &level});
+    Engine::GameObject& globePoints = Earth::GlobeBuilder::Build(scene, assets.Root());
+    auto& world =
+        scene.CreateGameObject("WorldGameplayData", &gameplayObject).AddComponent<WorldGameplayData>();
+    world.m_CountryPointParent = globePoints.SelfRef();
+    world.m_BaseCameraData = worldCamera.SelfRef<Cameras::WorldCameraData>();
+    gameplay.SetGameplayData({&hangar, &level, &world});
 
     auto& audio = AddManager<Tools::AudioManager>(scene, "AudioManager");
     // The clips are synthesized by the build into sounds/, next to the assets folder.
@@ -219,7 +237,10 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     AddManager<Gameplay::LevelBoat>(scene, "LevelBoat");
     Gameplay::VoyageSceneBuilder::Build(
         scene, level, AddManager<Gameplay::LevelEnvironment>(scene, "LevelEnvironment"), levelCamera);
-    AddManager<Gameplay::SateliteController>(scene, "SateliteController");
+    auto& satelite = AddManager<Gameplay::SateliteController>(scene, "SateliteController");
+    satelite.m_CountryPointParent = globePoints.SelfRef();
+    satelite.m_CountryLineParent = globePoints.SelfRef();
+    satelite.m_BaseCameraData = sateliteCamera.SelfRef<Cameras::WorldCameraData>();
     AddManager<Tools::AnalyticsManager>(scene, "AnalyticsManager");
     BuildHangarEnvironment(scene, AddManager<Boats::BoatSelector>(scene, "BoatSelector"));
 

@@ -368,6 +368,20 @@ T& PlainScreen(Context& context, CanvasType type, const std::string& name, const
     return screen;
 }
 
+// A screen over the 3D scene (the globe, the voyage): its backdrop and placeholder card give way so the
+// scene shows through.
+void ShowSceneThrough(BaseInterface& screen)
+{
+    for (Engine::Transform* child : RootOf(screen).GetTransform().GetChildren())
+    {
+        const std::string& name = child->GetGameObject().GetName();
+        if (name == "Background" || name == "Card")
+        {
+            child->GetGameObject().SetActive(false);
+        }
+    }
+}
+
 template <typename T>
 T& BackScreen(Context& context, CanvasType type, const std::string& name, const std::string& icon,
               CanvasType backTo)
@@ -630,9 +644,11 @@ void BuildScreens(Context& context)
                               CanvasType::Hangar);
 
     auto& world = PlainScreen<WorldCanvas>(context, CanvasType::World, "World", "mdi-earth", true);
+    ShowSceneThrough(world);
     RoundButton<HangarButton>(RootOf(world), world, "mdi-arrow-left", {0.0f, 1.0f},
                               {MARGIN + 72.0f, -(STATUS_BAR + HEADER_HEIGHT + 88.0f)});
     auto& level = PlainScreen<LevelCanvas>(context, CanvasType::Level, "Level", "mdi-compass-outline", false);
+    ShowSceneThrough(level);
     PillButton<FinishButton>(RootOf(level), level, "Level_Finish", {0.5f, 0.0f}, {0.0f, 200.0f});
     auto& win = PlainScreen<WinCanvas>(context, CanvasType::Win, "Win", "mdi-trophy-outline", true);
     PillButton<FinishButton>(RootOf(win), win, "Condition_Finish", {0.5f, 0.0f}, {0.0f, 200.0f});

@@ -37,15 +37,35 @@ for (const feature of land.features) {
     const polygons = geometry.type === 'Polygon' ? [geometry.coordinates] : geometry.coordinates;
     for (const polygon of polygons) for (const ring of polygon) rings.push(ring);
 }
-// Edges in sub-sample space; even-odd filling handles holes (lakes, seas inside land) in one pass.
+// Rings may cross the antimeridian. Each ring's longitudes are made continuous; a ring that winds once
+// round a pole (Antarctica) is closed along that pole; then the ring is drawn at -360, 0 and +360 degrees
+// so every part of it lands on the map. Edges are in sub-sample space; even-odd filling handles holes
+// (lakes, seas inside land) in one pass.
 const edges = [];
 for (const ring of rings) {
-    for (let i = 0; i + 1 < ring.length; ++i) {
-        const [lon0, lat0] = ring[i];
-        const [lon1, lat1] = ring[i + 1];
-        const x0 = (lon0 + 180) / 360 * width * SUB, y0 = (90 - lat0) / 180 * height * SUB;
-        const x1 = (lon1 + 180) / 360 * width * SUB, y1 = (90 - lat1) / 180 * height * SUB;
-        if (y0 !== y1) edges.push(y0 < y1 ? [y0, y1, x0, (x1 - x0) / (y1 - y0)] : [y1, y0, x1, (x0 - x1) / (y0 - y1)]);
+    const points = [];
+    let shift = 0;
+    for (let i = 0; i < ring.length; ++i) {
+        if (i > 0) {
+            const step = ring[i][0] - ring[i - 1][0];
+            if (step > 180) shift -= 360;
+            else if (step < -180) shift += 360;
+        }
+        points.push([ring[i][0] + shift, ring[i][1]]);
+    }
+    const first = points[0], last = points[points.length - 1];
+    if (Math.abs(last[0] - first[0]) > 180) {
+        const pole = points.reduce((sum, p) => sum + p[1], 0) < 0 ? -90 : 90;
+        points.push([last[0], pole], [first[0], pole], first);
+    }
+    for (const offset of [-360, 0, 360]) {
+        for (let i = 0; i + 1 < points.length; ++i) {
+            const [lon0, lat0] = points[i];
+            const [lon1, lat1] = points[i + 1];
+            const x0 = (lon0 + offset + 180) / 360 * width * SUB, y0 = (90 - lat0) / 180 * height * SUB;
+            const x1 = (lon1 + offset + 180) / 360 * width * SUB, y1 = (90 - lat1) / 180 * height * SUB;
+            if (y0 !== y1) edges.push(y0 < y1 ? [y0, y1, x0, (x1 - x0) / (y1 - y0)] : [y1, y0, x1, (x0 - x1) / (y0 - y1)]);
+        }
     }
 }
 edges.sort((a, b) => a[0] - b[0]);
