@@ -109,8 +109,8 @@ void VoyageStage::Show(const std::shared_ptr<const Gameplay::WeatherScriptableOb
     }
     Interfaces::MainSailElement::OnMainSailSliderChanged.Invoke(0.9f);
     Interfaces::FrontSailElement::OnFrontSailSliderChanged.Invoke(0.9f);
-    Interfaces::MainSailElement::OnMainSailAngleChanged.Invoke(-60.0f);
-    Interfaces::FrontSailElement::OnFrontSailAngleChanged.Invoke(-65.0f);
+    Interfaces::MainSailElement::OnMainSailAngleChanged.Invoke(-35.0f);
+    Interfaces::FrontSailElement::OnFrontSailAngleChanged.Invoke(-40.0f);
     for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i)
     {
         Step();

@@ -177,12 +177,18 @@ void main()
 
 constexpr const char* SKY_VERTEX = R"(#version 300 es
 precision highp float;
+uniform mat4 u_InverseViewProjection;
 out vec2 v_Ndc;
+out vec4 v_NearPoint;
+out vec4 v_FarPoint;
 void main()
 {
-    // One triangle covering the viewport.
+    // One triangle covering the viewport. The view ray's two ends are projective in the screen, so their
+    // homogeneous points interpolate exactly: the matrix products run per corner, not per pixel.
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     v_Ndc = p;
+    v_NearPoint = u_InverseViewProjection * vec4(p, -1.0, 1.0);
+    v_FarPoint = u_InverseViewProjection * vec4(p, 1.0, 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -190,7 +196,8 @@ void main()
 constexpr const char* SKY_FRAGMENT = R"(#version 300 es
 precision highp float;
 in vec2 v_Ndc;
-uniform mat4 u_InverseViewProjection;
+in vec4 v_NearPoint;
+in vec4 v_FarPoint;
 uniform int u_Orthographic;
 uniform vec4 _UpColor;
 uniform vec4 _DownColor;
@@ -207,9 +214,7 @@ void main()
     }
     else
     {
-        vec4 nearPoint = u_InverseViewProjection * vec4(v_Ndc, -1.0, 1.0);
-        vec4 farPoint = u_InverseViewProjection * vec4(v_Ndc, 1.0, 1.0);
-        vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+        vec3 direction = normalize(v_FarPoint.xyz / v_FarPoint.w - v_NearPoint.xyz / v_NearPoint.w);
         height = direction.y;
     }
     if (_HorizonHeight > 0.0)
