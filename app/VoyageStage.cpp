@@ -99,8 +99,8 @@ void VoyageStage::Show(const std::shared_ptr<const Gameplay::WeatherScriptableOb
                            ? nullptr
                            : presets[Gameplay::LevelEnvironment::SeaPresetIndex(
                                  static_cast<int>(power), library.m_WeatherWaterThresholds, presets.size())];
-    Gameplay::LevelEnvironment::Instance()->ShowSection(section, weather, weather, water, water, t,
-                                                        section == 0);
+    // A morning after the voyage's first night: from the night sky towards the day's (a dawn).
+    Gameplay::LevelEnvironment::Instance()->ShowSection(section, weather, weather, water, water, t, false);
     if (auto* camera = scene.FindObjectOfType<Brelto::Tidewake::Cameras::LevelCameraData>())
     {
         // Leaving: the harbour behind the boat; at sea and arriving: from astern, the way ahead.

@@ -54,7 +54,7 @@ Engine::ParticleEmitter& AddLightning(Engine::Scene& scene, Engine::GameObject& 
 {
     // Bolts far out over the sea: a burst of bright streaks falling fast from the clouds, now and then.
     Engine::GameObject& object = scene.CreateGameObject("Lightning", &root);
-    object.GetTransform().m_LocalPosition = glm::vec3(-18.0f, 26.0f, -52.0f);
+    object.GetTransform().m_LocalPosition = glm::vec3(-5.0f, 9.0f, -34.0f);
     auto& lightning = object.AddComponent<Engine::ParticleEmitter>();
     lightning.m_EmissionRate = 0.0f;
     lightning.m_BurstIntervalMin = 2.5f;
