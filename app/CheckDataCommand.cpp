@@ -11,10 +11,9 @@ namespace Tidewake::App
 int RunCheckDataCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
-    if (auto unknown = options.Unknown({"--assets"}, {}))
+    if (auto unknown = options.Problem({"--assets"}, {}))
     {
-        std::cerr << "tidewake check-data: unknown option \"" << *unknown
-                  << "\"\nusage: tidewake check-data [--assets DIR]\n";
+        std::cerr << "tidewake check-data: " << *unknown << "\nusage: tidewake check-data [--assets DIR]\n";
         return 2;
     }
     const auto root = ResolveAssetsDir(options.Value("--assets").value_or(""));

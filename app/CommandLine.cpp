@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "engine/Services/UserPaths.h"
+#include "game/Game/GameIdentity.h"
 
 #include <algorithm>
 #include <charconv>
@@ -91,12 +92,9 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
             {
                 return std::nullopt;
             }
-            const auto cross = value.find('x');
             int width = 0;
             int height = 0;
-            if (cross == std::string::npos || !ParseNumber(value.substr(0, cross), width) ||
-                !ParseNumber(value.substr(cross + 1), height) || width < 64 || height < 64 || width > 8192 ||
-                height > 8192)
+            if (!ParseSize(value, width, height))
             {
                 error = "--size needs WIDTHxHEIGHT in pixels (64 to 8192), not \"" + value + "\"";
                 return std::nullopt;
@@ -120,6 +118,14 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
     return options;
 }
 
+bool ParseSize(const std::string& text, int& width, int& height)
+{
+    const auto cross = text.find('x');
+    return cross != std::string::npos && ParseNumber(text.substr(0, cross), width) &&
+           ParseNumber(text.substr(cross + 1), height) && width >= 64 && height >= 64 && width <= 8192 &&
+           height <= 8192;
+}
+
 double ShortestDouble(float value)
 {
     char text[32];
@@ -131,7 +137,10 @@ double ShortestDouble(float value)
 
 std::filesystem::path ResolveDataDir(const std::filesystem::path& requested)
 {
-    std::filesystem::path folder = requested.empty() ? Engine::UserPaths::DataFolder() : requested;
+    std::filesystem::path folder =
+        requested.empty() ? Engine::UserPaths::DataFolder(Brelto::Tidewake::Game::GameIdentity::ORGANISATION,
+                                                          Brelto::Tidewake::Game::GameIdentity::NAME)
+                          : requested;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;
@@ -150,6 +159,24 @@ std::optional<std::string> OptionReader::Value(const std::string& name) const
         {
             return m_Args[i + 1];
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> OptionReader::Problem(const std::vector<std::string>& valued,
+                                                 const std::vector<std::string>& flags) const
+{
+    for (std::size_t i = 0; i < m_Args.size(); ++i)
+    {
+        if (std::find(valued.begin(), valued.end(), m_Args[i]) != valued.end() &&
+            (i + 1 >= m_Args.size() || m_Args[i + 1].starts_with("--")))
+        {
+            return m_Args[i] + " needs a value";
+        }
+    }
+    if (auto unknown = Unknown(valued, flags))
+    {
+        return "unknown option \"" + *unknown + "\"";
     }
     return std::nullopt;
 }

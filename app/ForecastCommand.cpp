@@ -61,9 +61,9 @@ int RunForecastCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
     if (auto unknown =
-            options.Unknown({"--departure", "--destination", "--days", "--data-dir", "--assets"}, {}))
+            options.Problem({"--departure", "--destination", "--days", "--data-dir", "--assets"}, {}))
     {
-        std::cerr << "tidewake forecast: unknown option \"" << *unknown << "\"\n" << USAGE;
+        std::cerr << "tidewake forecast: " << *unknown << "\n" << USAGE;
         return 2;
     }
     const auto departure = ParseWhole(options.Value("--departure"));

@@ -1,16 +1,21 @@
 #include "app/GameApp.h"
 
 #include "app/InterfaceInput.h"
+#include "app/LocalServices.h"
 #include "app/PreferenceFile.h"
 #include "app/ScriptRunner.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/PlatformError.h"
+#include "engine/Services/Notifications.h"
 #include "engine/Services/Screen.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/UIRenderer.h"
+#include "game/Game/ContentValidator.h"
+#include "game/Game/GameIdentity.h"
 #include "game/Game/GameScene.h"
+#include "game/Interfaces/Style.h"
 
 #include <chrono>
 #include <iostream>
@@ -34,14 +39,24 @@ int GameApp::Start(std::string& error)
 {
     Engine::Time::Reset();
     Engine::Time::SetFixedFrameDelta(m_Options.m_FixedDeltaTime);
-    if (!InstallPreferenceFile(ResolveDataDir(m_Options.m_DataDir), error))
+    if (!m_Options.m_UseInstalledStore && !InstallPreferenceFile(ResolveDataDir(m_Options.m_DataDir), error))
     {
         return EXIT_FAILURE_STATUS;
     }
+    // The game starts only on content that `tidewake check-data` passes: the same checks, from one place.
+    const auto assetsDir = ResolveAssetsDir(m_Options.m_AssetsDir);
+    if (const auto problems = Brelto::Tidewake::Game::ContentValidator::Run(assetsDir); !problems.empty())
+    {
+        error = std::string(problems.front().what()) +
+                (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) +
+                                           " more: tidewake check-data --assets " + assetsDir.string() + ")"
+                                     : std::string());
+        return EXIT_BAD_DATA;
+    }
+    InstallLocalServices(ResolveDataDir(m_Options.m_DataDir), m_Options.m_Headless);
     try
     {
-        m_Assets = std::make_unique<Engine::AssetDatabase>(
-            Engine::AssetDatabase::Load(ResolveAssetsDir(m_Options.m_AssetsDir)));
+        m_Assets = std::make_unique<Engine::AssetDatabase>(Engine::AssetDatabase::Load(assetsDir));
         m_Scene = std::make_unique<Engine::Scene>();
         Brelto::Tidewake::Game::GameScene::Build(*m_Scene, *m_Assets);
         m_Scene->Activate();
@@ -64,6 +79,8 @@ void GameApp::Frame(float realSeconds)
         m_Scene->FixedUpdate();
     }
     m_Scene->Update(Engine::Time::DeltaTime());
+    // Reminders come due while the game runs in the background too.
+    Engine::Notifications::Backend().Update(Engine::DateTime::Now());
 }
 
 void GameApp::Pause(bool pause)
@@ -88,6 +105,7 @@ int GameApp::Run()
     windowOptions.m_Width = m_Options.m_Width;
     windowOptions.m_Height = m_Options.m_Height;
     windowOptions.m_Headless = m_Options.m_Headless;
+    windowOptions.m_Title = Brelto::Tidewake::Game::GameIdentity::NAME;
     try
     {
         m_Frame = std::make_unique<Engine::FrameDriver>(windowOptions);
@@ -98,7 +116,7 @@ int GameApp::Run()
         return EXIT_FAILURE_STATUS;
     }
     Engine::Screen::SetBackend([](bool neverSleep) { Engine::Window::SetScreenSleepAllowed(!neverSleep); });
-    m_Frame->SetClearColor(Engine::Color::FromHex(0x0B3C5D));
+    m_Frame->SetClearColor(Brelto::Tidewake::Interfaces::Style::DEEP_SEA);
     // Without any audio device the game still runs, silently (the device says so once).
     Engine::AudioDevice::Open();
 

@@ -1,11 +1,14 @@
+#include "app/AnalyticsCommand.h"
 #include "app/CheckDataCommand.h"
 #include "app/CommandLine.h"
 #include "app/ForecastCommand.h"
 #include "app/GalleryCommand.h"
 #include "app/GameApp.h"
+#include "app/GrantCommand.h"
 #include "app/PolarCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/SceneCommand.h"
+#include "app/ScreensCommand.h"
 
 #include <functional>
 #include <iostream>
@@ -22,7 +25,9 @@ const std::map<std::string, Command>& Commands()
     static const std::map<std::string, Command> commands{
         {"prefs", Tidewake::App::RunPrefsCommand},     {"forecast", Tidewake::App::RunForecastCommand},
         {"polar", Tidewake::App::RunPolarCommand},     {"check-data", Tidewake::App::RunCheckDataCommand},
-        {"gallery", Tidewake::App::RunGalleryCommand}, {"scene", Tidewake::App::RunSceneCommand},
+        {"gallery", Tidewake::App::RunGalleryCommand}, {"grant", Tidewake::App::RunGrantCommand},
+        {"screens", Tidewake::App::RunScreensCommand}, {"analytics", Tidewake::App::RunAnalyticsCommand},
+        {"scene", Tidewake::App::RunSceneCommand},
     };
     return commands;
 }
@@ -38,12 +43,18 @@ void PrintUsage()
            "       tidewake polar [--out FILE.png] [--csv]\n"
            "       tidewake check-data [--assets DIR]\n"
            "       tidewake gallery --out DIR\n"
-           "       tidewake scene --weather NAME --hour H [--wind KNOTS] [--progress P] [--size WxH] --out "
-           "FILE.png\n";
+           "       tidewake grant boat ID | coins N | diamonds N | tokens N [--data-dir DIR]\n"
+           "       tidewake screens --out DIR [--lang en|fr|all] [--size WxH] [--only NAME,...]\n"
+           "       tidewake analytics [--data-dir DIR]\n"
+           "       tidewake scene --weather NAME --hour H [--wind KNOTS] [--progress P] [--satellite] "
+           "[--size "
+           "WxH] --out FILE.png\n";
 }
 } // namespace
 
-int main(int argc, char** argv)
+namespace
+{
+int Run(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help"))
@@ -73,4 +84,20 @@ int main(int argc, char** argv)
     }
     Tidewake::App::GameApp app(*options);
     return app.Run();
+}
+} // namespace
+
+// Every input is checked where it enters; this is the last net, so that a fault nobody foresaw still ends
+// with a message and a failure status instead of an abort.
+int main(int argc, char** argv)
+{
+    try
+    {
+        return Run(argc, argv);
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "tidewake: " << error.what() << "\n";
+    }
+    return 1;
 }

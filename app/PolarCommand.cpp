@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "engine/Image/PixelCanvas.h"
 #include "game/Gameplay/NauticalController.h"
+#include "game/Interfaces/Style.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,6 +18,9 @@ namespace
 using Brelto::Tidewake::Gameplay::NauticalController;
 using Engine::Color;
 using Engine::PixelCanvas;
+namespace Style = Brelto::Tidewake::Interfaces::Style;
+
+constexpr const char* DEGREE = "\u00B0";
 
 constexpr const char* USAGE = "usage: tidewake polar [--out FILE.png] [--csv]\n";
 constexpr int SAIL_MIN = -180;
@@ -59,24 +63,40 @@ Best BestSail(const NauticalController& nautical, float windAngle)
 // Sea-blue to lagoon to sand to coral: calm colours for a slow sail, warm ones for a fast one.
 Color RatioColor(float ratio)
 {
-    static const Color STOPS[] = {Color::FromHex(0x0B3C5D), Color::FromHex(0x1D7FB8),
-                                  Color::FromHex(0x5FC3E4), Color::FromHex(0xF5B700),
-                                  Color::FromHex(0xFF6B5B)};
+    static const Color STOPS[] = {Style::DEEP_SEA, Style::SEA, Style::LAGOON, Style::GOLD, Style::CORAL};
     const float x = Engine::Mathf::Clamp01(ratio) * 4.0f;
     const int i = std::min(static_cast<int>(x), 3);
     return Color::Lerp(STOPS[i], STOPS[i + 1], x - static_cast<float>(i));
 }
 
-const Color DEEP_SEA = Color::FromHex(0x0B3C5D);
-const Color SAND = Color::FromHex(0xF4EBD6);
-const Color FOAM = Color::FromHex(0xFFFFFF);
-const Color CORAL = Color::FromHex(0xFF6B5B);
-const Color GRID = Color{0.04f, 0.24f, 0.36f, 0.25f};
+const Color DEEP_SEA = Style::DEEP_SEA;
+const Color SAND = Style::SAND;
+const Color FOAM = Style::FOAM;
+const Color CORAL = Style::CORAL;
+const Color GRID = Style::DEEP_SEA.WithAlpha(0.25f);
 
-void CenteredText(PixelCanvas& canvas, int centerX, int y, const std::string& text, int scale,
-                  const Color& color)
+// The picture's type looks, in pixels.
+constexpr Style::TextLook TITLE = Style::TITLE.Sized(56.0f);
+constexpr Style::TextLook HEADING = Style::HEADING.Sized(32.0f);
+constexpr Style::TextLook LABEL = Style::CAPTION.Sized(22.0f);
+
+enum class Align
 {
-    canvas.DrawText(centerX - PixelCanvas::TextWidth(text, scale) / 2, y, text, scale, color);
+    Left,
+    Center,
+    Right,
+};
+
+// A line of text in a look of the style sheet, `x` its left end, middle or right end, `middleY` the middle
+// of its line.
+void Write(PixelCanvas& canvas, int x, int middleY, const std::string& text, Style::TextLook look,
+           const Color& color, Align align = Align::Center)
+{
+    const std::string material(look.m_Material);
+    const int size = static_cast<int>(look.m_Size);
+    const int width = PixelCanvas::TextWidth(text, material, size);
+    const int left = align == Align::Left ? x : align == Align::Center ? x - width / 2 : x - width;
+    canvas.DrawText(left, middleY - PixelCanvas::TextHeight(material, size) / 2, text, material, size, color);
 }
 
 void DrawPolarPlot(PixelCanvas& canvas, const NauticalController& nautical, float cx, float cy, float radius)
@@ -110,16 +130,14 @@ void DrawPolarPlot(PixelCanvas& canvas, const NauticalController& nautical, floa
         canvas.DrawLine(cx, cy, x, y, 1.5f, GRID);
         const auto [lx, ly] = at(static_cast<float>(offBow), radius + 30.0f);
         const int shown = offBow <= 180 ? offBow : 360 - offBow;
-        const std::string label = std::to_string(shown) + "*";
-        canvas.DrawText(static_cast<int>(lx) - PixelCanvas::TextWidth(label, 2) / 2, static_cast<int>(ly) - 7,
-                        label, 2, DEEP_SEA);
+        Write(canvas, static_cast<int>(lx), static_cast<int>(ly), std::to_string(shown) + DEGREE, LABEL,
+              DEEP_SEA);
     }
     for (int ring = 1; ring <= 5; ++ring)
     {
-        const std::string label = Shortest(static_cast<float>(ring) / 5.0f);
-        canvas.DrawText(static_cast<int>(cx) + 6,
-                        static_cast<int>(cy - radius * static_cast<float>(ring) / 5.0f) + 4, label, 2,
-                        DEEP_SEA);
+        Write(canvas, static_cast<int>(cx) + 6,
+              static_cast<int>(cy - radius * static_cast<float>(ring) / 5.0f) + 11,
+              Shortest(static_cast<float>(ring) / 5.0f), LABEL, DEEP_SEA, Align::Left);
     }
 
     // The best speed ratio for every wind direction, coloured by its value.
@@ -145,13 +163,14 @@ void DrawPolarPlot(PixelCanvas& canvas, const NauticalController& nautical, floa
     canvas.DrawLine(cx, cy - 34.0f, cx - 14.0f, cy + 26.0f, 4.0f, DEEP_SEA);
     canvas.DrawLine(cx, cy - 34.0f, cx + 14.0f, cy + 26.0f, 4.0f, DEEP_SEA);
     canvas.DrawLine(cx - 14.0f, cy + 26.0f, cx + 14.0f, cy + 26.0f, 4.0f, DEEP_SEA);
-    CenteredText(canvas, static_cast<int>(cx), static_cast<int>(cy - radius) - 74, "BOW", 2, DEEP_SEA);
-    CenteredText(canvas, static_cast<int>(cx - radius) - 30, static_cast<int>(cy) + 16, "PORT", 2, DEEP_SEA);
-    CenteredText(canvas, static_cast<int>(cx + radius) + 30, static_cast<int>(cy) + 16, "STARBOARD", 2,
-                 DEEP_SEA);
-    CenteredText(canvas, static_cast<int>(cx), static_cast<int>(cy + radius) + 58, "STERN", 2, DEEP_SEA);
+    Write(canvas, static_cast<int>(cx), static_cast<int>(cy - radius) - 67, "Bow", LABEL, DEEP_SEA);
+    Write(canvas, static_cast<int>(cx - radius) - 8, static_cast<int>(cy) + 24, "Port", LABEL, DEEP_SEA,
+          Align::Right);
+    Write(canvas, static_cast<int>(cx + radius) + 8, static_cast<int>(cy) + 24, "Starboard", LABEL, DEEP_SEA,
+          Align::Left);
+    Write(canvas, static_cast<int>(cx), static_cast<int>(cy + radius) + 65, "Stern", LABEL, DEEP_SEA);
     const auto [nx, ny] = at(28.0f, radius * 0.75f);
-    CenteredText(canvas, static_cast<int>(nx), static_cast<int>(ny), "NO-GO", 2, CORAL);
+    Write(canvas, static_cast<int>(nx), static_cast<int>(ny) + 7, "No-go", LABEL, CORAL);
 }
 
 void DrawHeatMap(PixelCanvas& canvas, const NauticalController& nautical, int left, int top, int width,
@@ -203,26 +222,23 @@ void DrawHeatMap(PixelCanvas& canvas, const NauticalController& nautical, int le
         const int x = left + offBow * width / 360;
         canvas.DrawLine(static_cast<float>(x), static_cast<float>(top + height), static_cast<float>(x),
                         static_cast<float>(top + height + 8), 2.0f, DEEP_SEA);
-        CenteredText(canvas, x, top + height + 14, std::to_string(offBow) + "*", 2, DEEP_SEA);
+        Write(canvas, x, top + height + 21, std::to_string(offBow) + DEGREE, LABEL, DEEP_SEA);
     }
-    const char* sides[] = {"HEAD", "PORT", "ASTERN", "STARBOARD", "HEAD"};
+    const char* sides[] = {"Head", "Port", "Astern", "Starboard", "Head"};
     for (int i = 0; i < 5; ++i)
     {
-        CenteredText(canvas, left + i * width / 4, top + height + 36, sides[i], 2,
-                     Color{DEEP_SEA.r, DEEP_SEA.g, DEEP_SEA.b, 0.7f});
+        Write(canvas, left + i * width / 4, top + height + 45, sides[i], LABEL, DEEP_SEA.WithAlpha(0.7f));
     }
     for (int sail = SAIL_MIN; sail <= SAIL_MAX; sail += 30)
     {
         const int y = top + (SAIL_MAX - sail) * height / (SAIL_MAX - SAIL_MIN);
         canvas.DrawLine(static_cast<float>(left - 8), static_cast<float>(y), static_cast<float>(left),
                         static_cast<float>(y), 2.0f, DEEP_SEA);
-        const std::string label = std::to_string(sail) + "*";
-        canvas.DrawText(left - 14 - PixelCanvas::TextWidth(label, 2), y - 7, label, 2, DEEP_SEA);
+        Write(canvas, left - 14, y, std::to_string(sail) + DEGREE, LABEL, DEEP_SEA, Align::Right);
     }
-    CenteredText(canvas, left + width / 2, top + height + 62, "WIND FROM (DEGREES OFF THE BOW)", 2, DEEP_SEA);
-    canvas.DrawText(left - 110, top - 30, "SAIL ANGLE (MAIN SAIL DIAL)", 2, DEEP_SEA);
-    canvas.DrawText(left + width - PixelCanvas::TextWidth("WHITE: BEST SAIL ANGLE", 2), top - 30,
-                    "WHITE: BEST SAIL ANGLE", 2, DEEP_SEA);
+    Write(canvas, left + width / 2, top + height + 73, "Wind from (degrees off the bow)", LABEL, DEEP_SEA);
+    Write(canvas, left - 110, top - 23, "Sail angle (main sail dial)", LABEL, DEEP_SEA, Align::Left);
+    Write(canvas, left + width, top - 23, "White: best sail angle", LABEL, DEEP_SEA, Align::Right);
 }
 
 void DrawColorScale(PixelCanvas& canvas, int left, int top, int width, int height)
@@ -237,22 +253,23 @@ void DrawColorScale(PixelCanvas& canvas, int left, int top, int width, int heigh
         const int x = left + tick * (width - 1) / 5;
         canvas.DrawLine(static_cast<float>(x), static_cast<float>(top + height), static_cast<float>(x),
                         static_cast<float>(top + height + 8), 2.0f, DEEP_SEA);
-        CenteredText(canvas, x, top + height + 14, Shortest(static_cast<float>(tick) / 5.0f), 2, DEEP_SEA);
+        Write(canvas, x, top + height + 21, Shortest(static_cast<float>(tick) / 5.0f), LABEL, DEEP_SEA);
     }
-    canvas.DrawText(left, top - 24, "SPEED RATIO (SHARE OF FULL SAIL SPEED)", 2, DEEP_SEA);
+    Write(canvas, left, top - 17, "Speed ratio (share of full sail speed)", LABEL, DEEP_SEA, Align::Left);
 }
 
 bool WritePicture(const NauticalController& nautical, const std::string& path, std::string& error)
 {
     PixelCanvas canvas(1600, 1000, SAND);
     canvas.FillRect(0, 0, 1600, 96, DEEP_SEA);
-    canvas.DrawText(40, 22, "SAIL POLAR", 5, FOAM);
-    canvas.DrawText(420, 40, "SPEED RATIO OF A SAIL FOR EVERY WIND DIRECTION AND SAIL ANGLE", 2, FOAM);
+    Write(canvas, 40, 48, "Sail polar", TITLE, FOAM, Align::Left);
+    Write(canvas, 420, 48, "Speed ratio of a sail for every wind direction and sail angle", LABEL, FOAM,
+          Align::Left);
 
-    CenteredText(canvas, 420, 124, "BEST SPEED RATIO BY WIND DIRECTION", 3, DEEP_SEA);
+    Write(canvas, 420, 134, "Best speed ratio by wind direction", HEADING, DEEP_SEA);
     DrawPolarPlot(canvas, nautical, 420.0f, 560.0f, 280.0f);
 
-    CenteredText(canvas, 1230, 124, "SPEED RATIO BY WIND AND SAIL ANGLE", 3, DEEP_SEA);
+    Write(canvas, 1230, 134, "Speed ratio by wind and sail angle", HEADING, DEEP_SEA);
     DrawHeatMap(canvas, nautical, 920, 230, 620, 520);
     DrawColorScale(canvas, 920, 900, 620, 28);
     return canvas.SavePng(path, error);
@@ -262,9 +279,9 @@ bool WritePicture(const NauticalController& nautical, const std::string& path, s
 int RunPolarCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
-    if (auto unknown = options.Unknown({"--out"}, {"--csv"}))
+    if (auto unknown = options.Problem({"--out"}, {"--csv"}))
     {
-        std::cerr << "tidewake polar: unknown option \"" << *unknown << "\"\n" << USAGE;
+        std::cerr << "tidewake polar: " << *unknown << "\n" << USAGE;
         return 2;
     }
     const auto out = options.Value("--out");

@@ -2,7 +2,6 @@
 
 #include "engine/Prefs/PreferenceStore.h"
 
-#include <iostream>
 #include <stdexcept>
 
 namespace Tidewake::App
@@ -15,8 +14,8 @@ bool InstallPreferenceFile(const std::filesystem::path& dataDir, std::string& er
         auto opened = Engine::SqlitePreferenceStore::Open(dataDir / PREFERENCE_FILE_NAME);
         if (!opened.m_RecoveryMessage.empty())
         {
-            std::cerr << "tidewake: " << opened.m_RecoveryMessage << "\n";
-            Engine::Preferences::SetNotice(opened.m_RecoveryMessage);
+            Engine::Preferences::PostNotice({Engine::PreferenceNotice::Kind::StoreMovedAside, "",
+                                             opened.m_MovedAsidePath.string(), opened.m_RecoveryMessage});
         }
         Engine::Preferences::Install(std::move(opened.m_Store));
         return true;

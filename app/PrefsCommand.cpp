@@ -13,20 +13,25 @@ namespace Tidewake::App
 int RunPrefsCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
-    if (auto unknown = options.Unknown({"--data-dir"}, {}))
+    if (auto unknown = options.Problem({"--data-dir"}, {}))
     {
-        std::cerr << "tidewake prefs: unknown option \"" << *unknown
-                  << "\"\nusage: tidewake prefs [--data-dir DIR]\n";
+        std::cerr << "tidewake prefs: " << *unknown << "\nusage: tidewake prefs [--data-dir DIR]\n";
         return 2;
     }
-    std::string error;
-    if (!InstallPreferenceFile(ResolveDataDir(options.Value("--data-dir").value_or("")), error))
+    // Printing the saved game changes nothing: a damaged one is reported and left where it is.
+    std::unique_ptr<Engine::SqlitePreferenceStore> store;
+    try
     {
-        std::cerr << "tidewake prefs: " << error << "\n";
+        store = Engine::SqlitePreferenceStore::OpenToRead(
+            ResolveDataDir(options.Value("--data-dir").value_or("")) / PREFERENCE_FILE_NAME);
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "tidewake prefs: " << error.what() << "\n";
         return 1;
     }
     nlohmann::json output = nlohmann::json::object();
-    for (const auto& [key, value] : Engine::Preferences::Store().Entries())
+    for (const auto& [key, value] : store->Entries())
     {
         if (const int* number = std::get_if<int>(&value))
         {
@@ -41,7 +46,7 @@ int RunPrefsCommand(const std::vector<std::string>& args)
             output[key] = std::get<std::string>(value);
         }
     }
-    std::cout << output.dump(2) << "\n";
+    std::cout << output.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     return 0;
 }
 

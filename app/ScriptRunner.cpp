@@ -11,7 +11,9 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -70,7 +72,8 @@ std::optional<float> ToFloat(const std::string& text)
 {
     float value = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
+    // "inf" and "nan" parse as floats but make no sense as seconds or pixels: a wait would never end.
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
     {
         return std::nullopt;
     }
@@ -155,13 +158,23 @@ std::string CheckCommand(const ScriptRunner::Command& command)
     {
         return args.empty() ? "" : "quit takes no argument";
     }
+    if (name == "monkey")
+    {
+        return args.size() == 2 && ToInt(args[0]) && ToInt(args[1]) ? "" : "monkey wants ACTIONS SEED";
+    }
     return "unknown command '" + name + "'";
 }
 } // namespace
 
 std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file, std::string& error)
 {
-    std::ifstream stream(file);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored))
+    {
+        error = "the script " + file.string() + " is a folder, not a file";
+        return std::nullopt;
+    }
+    std::ifstream stream(file, std::ios::binary);
     if (!stream)
     {
         error = "cannot read the script " + file.string();
@@ -180,7 +193,9 @@ std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file
 std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, std::string& error)
 {
     std::vector<Command> commands;
-    std::istringstream lines(text);
+    // Editors on some systems start a text file with a byte-order mark; it is not part of the first line.
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    std::istringstream lines(text.starts_with(BYTE_ORDER_MARK) ? text.substr(BYTE_ORDER_MARK.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(lines, line))
@@ -240,6 +255,19 @@ bool ScriptRunner::BeforeUpdate(Engine::Scene& scene, Engine::Input& input)
         // The frame after the finger lifts reports the release.
         m_FramesToWait = 1;
         return true;
+    }
+    if (m_Monkey)
+    {
+        if (!m_Monkey->IsDone())
+        {
+            const MonkeyPlayer::Pause pause = m_Monkey->Act(scene, input);
+            m_FramesToWait = pause.m_Frames;
+            m_SecondsToWait = pause.m_Seconds;
+            m_WaitGesture = pause.m_Gesture;
+            return true;
+        }
+        std::cerr << m_Monkey->Summary() << "\n";
+        m_Monkey.reset();
     }
     Advance(scene, input);
     return !m_Finished;
@@ -334,8 +362,14 @@ void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)
             m_Finished = true;
             return;
         }
+        if (command.m_Name == "monkey")
+        {
+            m_Monkey.emplace(*ToInt(args[0]), static_cast<std::uint32_t>(*ToInt(args[1])));
+            return;
+        }
     }
-    if (m_Next >= m_Commands.size() && !m_PendingScreenshot && m_FramesToWait == 0 && m_SecondsToWait <= 0.0f)
+    if (m_Next >= m_Commands.size() && !m_PendingScreenshot && !m_Monkey && m_FramesToWait == 0 &&
+        m_SecondsToWait <= 0.0f)
     {
         m_Finished = true;
     }

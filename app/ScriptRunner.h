@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MonkeyPlayer.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -24,6 +26,7 @@ namespace Tidewake::App
 //   screenshot FILE.png       what the window shows
 //   expect-screen TYPE        the interface manager's current screen
 //   quit
+//   monkey ACTIONS SEED       that many random actions aimed at the buttons on screen (see MonkeyPlayer)
 // Blank lines and lines starting with # are skipped. Coordinates are reference pixels of the 1080 x 1920
 // portrait canvas, origin at the top-left, y down, as a designer reads a screenshot.
 class ScriptRunner
@@ -62,6 +65,7 @@ private:
     float m_SecondsToWait = 0.0f;
     bool m_WaitGesture = false;
     std::optional<Command> m_PendingScreenshot;
+    std::optional<MonkeyPlayer> m_Monkey;
     bool m_Finished = false;
     int m_Status = 0;
     std::string m_Message;

@@ -1,4 +1,4 @@
-#include "app/GalleryCommand.h"
+#include "app/ScreenStage.h"
 #include "engine/Core/Scene.h"
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/Window.h"
@@ -116,13 +116,10 @@ void BM_DrawGalleryWidgetsOffscreen(benchmark::State& state)
     options.m_Headless = true;
     Engine::FrameDriver frame(options);
     Engine::UI::UIRenderer renderer;
-    std::map<std::string, std::string> strings;
-    std::string error;
-    Tidewake::App::LoadGalleryStrings(
-        std::filesystem::path(TIDEWAKE_BINARY_DIR) / "assets/localization/en.json", strings, error);
-    Engine::Scene scene;
-    Tidewake::App::BuildGalleryScreen(scene, "widgets", strings);
-    frame.SetOverlay([&](glm::ivec2 size) { renderer.Draw(scene, size); });
+    Tidewake::App::ScreenStage stage(frame, std::filesystem::temp_directory_path() / "tidewake-bench-gallery",
+                                     std::filesystem::path(TIDEWAKE_BINARY_DIR) / "assets", "en");
+    stage.ShowGallery(Brelto::Tidewake::Interfaces::GalleryCanvas::Page::Widgets);
+    frame.SetOverlay([&](glm::ivec2 size) { renderer.Draw(stage.Scene(), size); });
     for (auto _ : state)
     {
         frame.Render(nullptr);

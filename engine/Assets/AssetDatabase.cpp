@@ -74,11 +74,13 @@ AssetDatabase AssetDatabase::Load(const std::filesystem::path& root)
             auto& assets = database.m_Data[type];
             for (const auto& file : SortedFiles(folder, ".json"))
             {
-                auto json = nlohmann::ordered_json::parse(ReadFile(file), nullptr, false);
-                if (json.is_discarded())
+                std::string parseError;
+                auto parsed = Json::Parse(ReadFile(file), &parseError);
+                if (!parsed)
                 {
-                    throw AssetError(file.string(), "", "is not valid JSON");
+                    throw AssetError(file.string(), "", "is not valid JSON (" + parseError + ")");
                 }
+                auto json = std::move(*parsed);
                 if (!json.is_object() || !json.contains("name") || !json["name"].is_string())
                 {
                     throw AssetError(file.string(), "name",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Json/JsonRecord.h"
+
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -89,7 +91,13 @@ public:
         const auto& value = At(field);
         try
         {
-            return value.template get<T>();
+            T result{};
+            Json::Read(value, result);
+            return result;
+        }
+        catch (const Json::RangeError& error)
+        {
+            throw AssetError(m_File, FieldPath(field), std::string("is out of range (") + error.what() + ")");
         }
         catch (const nlohmann::json::exception& error)
         {

@@ -27,17 +27,17 @@ float AudioClip::Length() const
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, int sampleRate)
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr)
+    if (SDL_LoadWAV(file.string().c_str(), &format, &buffer, &length) == nullptr)
     {
         throw AudioError(file.string(), std::string("cannot be decoded as WAV (") + SDL_GetError() + ")");
     }
 
     SDL_AudioCVT cvt{};
-    const int built =
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, CHANNELS, sampleRate);
+    const int built = SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS,
+                                        CHANNELS, sampleRate);
     if (built < 0)
     {
         SDL_FreeWAV(buffer);

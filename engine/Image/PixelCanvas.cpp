@@ -1,7 +1,7 @@
 #include "engine/Image/PixelCanvas.h"
 
-#include "engine/Image/BitmapFont.h"
 #include "engine/Render/Image.h"
+#include "engine/UI/FontLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,30 +141,35 @@ void PixelCanvas::DrawCircle(float centerX, float centerY, float radius, float t
     }
 }
 
-void PixelCanvas::DrawText(int x, int y, std::string_view text, int scale, const Color& color)
+void PixelCanvas::DrawText(int x, int y, std::string_view text, const std::string& material, int pixelSize,
+                           const Color& color)
 {
-    scale = std::max(scale, 1);
-    int penX = x;
-    for (const char character : text)
+    auto& fonts = UI::FontLibrary::Instance();
+    const UI::Bitmap line = fonts.RasterizeText(fonts.GetMaterial(material).m_FontFile, pixelSize, 0, text);
+    for (int row = 0; row < line.m_Height; ++row)
     {
-        const auto rows = BitmapFont::Glyph(character);
-        for (int row = 0; row < BitmapFont::GLYPH_HEIGHT; ++row)
+        for (int column = 0; column < line.m_Width; ++column)
         {
-            for (int column = 0; column < BitmapFont::GLYPH_WIDTH; ++column)
+            const float coverage = static_cast<float>(line.Pixel(column, row)[3]) / 255.0f;
+            if (coverage > 0.0f)
             {
-                if ((rows[static_cast<std::size_t>(row)] >> (BitmapFont::GLYPH_WIDTH - 1 - column)) & 1u)
-                {
-                    FillRect(penX + column * scale, y + row * scale, scale, scale, color);
-                }
+                BlendPixel(x + column, y + row, color.WithAlpha(color.a * coverage));
             }
         }
-        penX += BitmapFont::ADVANCE * scale;
     }
 }
 
-int PixelCanvas::TextWidth(std::string_view text, int scale)
+int PixelCanvas::TextWidth(std::string_view text, const std::string& material, int pixelSize)
 {
-    return text.empty() ? 0 : static_cast<int>(text.size()) * BitmapFont::ADVANCE * scale - scale;
+    auto& fonts = UI::FontLibrary::Instance();
+    return static_cast<int>(std::lround(
+        fonts.MeasureWidth(fonts.GetMaterial(material).m_FontFile, static_cast<float>(pixelSize), text)));
+}
+
+int PixelCanvas::TextHeight(const std::string& material, int pixelSize)
+{
+    auto& fonts = UI::FontLibrary::Instance();
+    return fonts.RasterizeText(fonts.GetMaterial(material).m_FontFile, pixelSize, 0, "Hg").m_Height;
 }
 
 bool PixelCanvas::SavePng(const std::string& path, std::string& error) const

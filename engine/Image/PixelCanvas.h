@@ -11,7 +11,7 @@ namespace Engine
 {
 
 // An RGBA picture drawn in software, for tools that write charts: rectangles, lines, discs, text in the
-// built-in bitmap font, alpha blending. Rows run from the top.
+// fonts of the text library, alpha blending. Rows run from the top.
 class PixelCanvas
 {
 public:
@@ -27,9 +27,13 @@ public:
     void DrawLine(float x0, float y0, float x1, float y1, float thickness, const Color& color);
     void FillCircle(float centerX, float centerY, float radius, const Color& color);
     void DrawCircle(float centerX, float centerY, float radius, float thickness, const Color& color);
-    // Text in the bitmap font, `scale` pixels per font pixel, from its top-left corner.
-    void DrawText(int x, int y, std::string_view text, int scale, const Color& color);
-    static int TextWidth(std::string_view text, int scale);
+    // Text in the font of a material of the text library ("Body", "Title", ...), `pixelSize` pixels tall,
+    // with the top-left corner of its line at `x`, `y`.
+    void DrawText(int x, int y, std::string_view text, const std::string& material, int pixelSize,
+                  const Color& color);
+    static int TextWidth(std::string_view text, const std::string& material, int pixelSize);
+    // The height of a line of that text.
+    static int TextHeight(const std::string& material, int pixelSize);
 
     // Writes an 8-bit RGBA PNG; returns false with `error` set on failure.
     bool SavePng(const std::string& path, std::string& error) const;

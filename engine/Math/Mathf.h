@@ -90,7 +90,7 @@ struct Color
 {
     float r = 0.0f, g = 0.0f, b = 0.0f, a = 1.0f;
 
-    static Color FromHex(unsigned rgb, float alpha = 1.0f)
+    static constexpr Color FromHex(unsigned rgb, float alpha = 1.0f)
     {
         return Color{static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
                      static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
@@ -102,7 +102,7 @@ struct Color
         return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
                      a.a + (b.a - a.a) * t};
     }
-    Color WithAlpha(float alpha) const { return Color{r, g, b, alpha}; }
+    constexpr Color WithAlpha(float alpha) const { return Color{r, g, b, alpha}; }
     glm::vec4 ToVec4() const { return glm::vec4(r, g, b, a); }
     bool operator==(const Color&) const = default;
 };

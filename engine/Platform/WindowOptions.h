@@ -12,7 +12,8 @@ struct WindowOptions
     int m_Width = 450;
     int m_Height = 800;
     bool m_Headless = false;
-    std::string m_Title = "Tidewake";
+    // Shown in the window's title bar.
+    std::string m_Title;
     // Vertical synchronisation for a real window; headless frames never wait.
     bool m_VSync = true;
 };

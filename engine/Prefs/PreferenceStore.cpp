@@ -2,9 +2,15 @@
 
 #include "engine/Calendar/DateTime.h"
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <limits>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace Engine
 {
@@ -37,6 +43,13 @@ std::optional<std::string> PreferenceStore::GetString(const std::string& key) co
         return std::get<std::string>(*value);
     }
     return std::nullopt;
+}
+
+std::string PreferenceStore::KeepAside(const std::string& key, const std::string& text)
+{
+    const std::string asideKey = key + ".unreadable-" + DateTime::Now().Format("yyyyMMdd-HHmmss");
+    SetString(asideKey, text);
+    return asideKey;
 }
 
 std::optional<PreferenceValue> MemoryPreferenceStore::Get(const std::string& key) const
@@ -86,17 +99,125 @@ bool Execute(sqlite3* database, const char* sql, std::string& error)
     return true;
 }
 
-std::filesystem::path AsidePath(const std::filesystem::path& file)
+std::filesystem::path AsidePath(const std::filesystem::path& file, const std::string& tail = "")
 {
     const std::string stamp = DateTime::Now().Format("yyyyMMdd-HHmmss");
     std::filesystem::path candidate = file;
-    candidate += ".unreadable-" + stamp;
-    for (int suffix = 2; std::filesystem::exists(candidate); ++suffix)
+    candidate += ".unreadable-" + stamp + tail;
+    std::error_code ignored;
+    for (int suffix = 2; std::filesystem::exists(candidate, ignored); ++suffix)
     {
         candidate = file;
-        candidate += ".unreadable-" + stamp + "-" + std::to_string(suffix);
+        candidate += ".unreadable-" + stamp + "-" + std::to_string(suffix) + tail;
     }
     return candidate;
+}
+
+void Correct(const std::string& key, const std::string& stored, const std::string& now)
+{
+    Preferences::PostNotice({PreferenceNotice::Kind::ValueCorrected, key, "", stored + " -> " + now});
+}
+
+// One stored row to a value. Numbers the game's types cannot hold are clamped (and said so); a real that is
+// not a number reads as absent, so the game writes its default.
+std::optional<PreferenceValue> ReadRow(sqlite3_stmt* select, const std::string& key, const std::string& type)
+{
+    if (type == "int")
+    {
+        const sqlite3_int64 stored = sqlite3_column_int64(select, 2);
+        if (sqlite3_column_type(select, 2) == SQLITE_FLOAT)
+        {
+            const double real = sqlite3_column_double(select, 2);
+            if (std::isnan(real))
+            {
+                Correct(key, "NaN", "the default");
+                return std::nullopt;
+            }
+        }
+        constexpr sqlite3_int64 low = std::numeric_limits<int>::min();
+        constexpr sqlite3_int64 high = std::numeric_limits<int>::max();
+        const sqlite3_int64 clamped = std::clamp(stored, low, high);
+        if (clamped != stored || (sqlite3_column_type(select, 2) == SQLITE_FLOAT &&
+                                  sqlite3_column_double(select, 2) != static_cast<double>(clamped)))
+        {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+            Correct(key, text != nullptr ? text : "?", std::to_string(clamped));
+        }
+        return static_cast<int>(clamped);
+    }
+    if (type == "float")
+    {
+        const double stored = sqlite3_column_double(select, 2);
+        if (std::isnan(stored))
+        {
+            Correct(key, "NaN", "the default");
+            return std::nullopt;
+        }
+        constexpr double limit = std::numeric_limits<float>::max();
+        const double clamped = std::clamp(stored, -limit, limit);
+        if (clamped != stored)
+        {
+            Correct(key, std::to_string(stored), std::to_string(clamped));
+        }
+        return static_cast<float>(clamped);
+    }
+    if (type == "string")
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+        const int size = sqlite3_column_bytes(select, 2);
+        return std::string(text != nullptr ? text : "", text != nullptr ? static_cast<std::size_t>(size) : 0);
+    }
+    return std::nullopt;
+}
+
+bool HasPrefsTable(sqlite3* database)
+{
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';",
+                           -1, &query, nullptr) != SQLITE_OK)
+    {
+        return false;
+    }
+    const bool found = sqlite3_step(query) == SQLITE_ROW;
+    sqlite3_finalize(query);
+    return found;
+}
+
+bool ReadAll(sqlite3* database, std::map<std::string, PreferenceValue>& values, std::string& error,
+             std::map<std::string, PreferenceValue>* corrected = nullptr)
+{
+    sqlite3_stmt* select = nullptr;
+    int code = sqlite3_prepare_v2(database, "SELECT key, type, value FROM prefs;", -1, &select, nullptr);
+    if (code != SQLITE_OK)
+    {
+        error = ErrorText(database, code);
+        return false;
+    }
+    while ((code = sqlite3_step(select)) == SQLITE_ROW)
+    {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+        if (key == nullptr || type == nullptr)
+        {
+            continue;
+        }
+        const std::size_t noticesBefore = Preferences::NoticeCount();
+        if (auto value = ReadRow(select, key, type))
+        {
+            if (corrected != nullptr && Preferences::NoticeCount() != noticesBefore)
+            {
+                (*corrected)[key] = *value;
+            }
+            values[key] = std::move(*value);
+        }
+    }
+    sqlite3_finalize(select);
+    if (code != SQLITE_DONE)
+    {
+        error = ErrorText(database, code);
+        return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -119,7 +240,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
         {
             return {nullptr, ErrorText(handles->m_Database, openCode)};
         }
-        sqlite3_busy_timeout(handles->m_Database, 2000);
+        // A store held by another program makes a write wait this long before it is queued for a retry.
+        sqlite3_busy_timeout(handles->m_Database, 500);
         std::string error;
         if (!Execute(handles->m_Database, "PRAGMA journal_mode=WAL;", error) ||
             !Execute(handles->m_Database, "PRAGMA synchronous=FULL;", error) ||
@@ -127,47 +249,19 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);",
                      error))
         {
+            // A read-only saved game still opens: the game reads it, and its writes wait to be retried.
+            if (!Execute(handles->m_Database, "SELECT count(*) FROM prefs;", error))
+            {
+                return {nullptr, error};
+            }
+        }
+        std::map<std::string, PreferenceValue> values;
+        std::map<std::string, PreferenceValue> corrected;
+        if (!ReadAll(handles->m_Database, values, error, &corrected))
+        {
             return {nullptr, error};
         }
-
-        std::map<std::string, PreferenceValue> values;
-        sqlite3_stmt* select = nullptr;
-        int code = sqlite3_prepare_v2(handles->m_Database, "SELECT key, type, value FROM prefs;", -1, &select,
-                                      nullptr);
-        if (code != SQLITE_OK)
-        {
-            return {nullptr, ErrorText(handles->m_Database, code)};
-        }
-        while ((code = sqlite3_step(select)) == SQLITE_ROW)
-        {
-            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-            if (key == nullptr || type == nullptr)
-            {
-                continue;
-            }
-            const std::string typeText = type;
-            if (typeText == "int")
-            {
-                values[key] = sqlite3_column_int(select, 2);
-            }
-            else if (typeText == "float")
-            {
-                values[key] = static_cast<float>(sqlite3_column_double(select, 2));
-            }
-            else if (typeText == "string")
-            {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-                values[key] = std::string(text != nullptr ? text : "");
-            }
-        }
-        sqlite3_finalize(select);
-        if (code != SQLITE_DONE)
-        {
-            return {nullptr, ErrorText(handles->m_Database, code)};
-        }
-
-        code =
+        const int code =
             sqlite3_prepare_v2(handles->m_Database,
                                "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value;",
@@ -176,9 +270,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
         {
             return {nullptr, ErrorText(handles->m_Database, code)};
         }
-        return std::make_pair(std::unique_ptr<SqlitePreferenceStore>(
-                                  new SqlitePreferenceStore(file, std::move(handles), std::move(values))),
-                              std::string());
+        std::unique_ptr<SqlitePreferenceStore> store(
+            new SqlitePreferenceStore(file, std::move(handles), std::move(values)));
+        // Corrected values are written back with the next save, so the correction is made once.
+        store->m_Pending = std::move(corrected);
+        return std::make_pair(std::move(store), std::string());
     };
 
     OpenResult result;
@@ -226,6 +322,49 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
     return result;
 }
 
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenToRead(const std::filesystem::path& file)
+{
+    auto handles = std::make_unique<Handles>();
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored))
+    {
+        return std::unique_ptr<SqlitePreferenceStore>(
+            new SqlitePreferenceStore(file, std::move(handles), {}));
+    }
+    // Reading a saved game whose writer was killed replays its write-ahead log, which needs write access;
+    // the content is never changed. A file that cannot be written is read as it is.
+    int openCode = sqlite3_open_v2(file.c_str(), &handles->m_Database, SQLITE_OPEN_READWRITE, nullptr);
+    if (openCode != SQLITE_OK)
+    {
+        sqlite3_close(handles->m_Database);
+        handles->m_Database = nullptr;
+        openCode = sqlite3_open_v2(file.c_str(), &handles->m_Database, SQLITE_OPEN_READONLY, nullptr);
+    }
+    std::map<std::string, PreferenceValue> values;
+    std::string error;
+    if (openCode != SQLITE_OK)
+    {
+        error = ErrorText(handles->m_Database, openCode);
+    }
+    else
+    {
+        sqlite3_busy_timeout(handles->m_Database, 2000);
+        // A game killed while creating its store leaves a database without the table yet: an empty store.
+        if (Execute(handles->m_Database,
+                    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';", error) &&
+            HasPrefsTable(handles->m_Database))
+        {
+            ReadAll(handles->m_Database, values, error);
+        }
+    }
+    if (!error.empty())
+    {
+        throw std::runtime_error("the saved game " + file.string() + " cannot be read (" + error + ")");
+    }
+    return std::unique_ptr<SqlitePreferenceStore>(
+        new SqlitePreferenceStore(file, std::move(handles), std::move(values)));
+}
+
 std::optional<PreferenceValue> SqlitePreferenceStore::Get(const std::string& key) const
 {
     if (auto it = m_Values.find(key); it != m_Values.end())
@@ -237,33 +376,118 @@ std::optional<PreferenceValue> SqlitePreferenceStore::Get(const std::string& key
 
 void SqlitePreferenceStore::Set(const std::string& key, const PreferenceValue& value)
 {
-    sqlite3_stmt* upsert = m_Handles->m_Upsert;
-    sqlite3_reset(upsert);
-    sqlite3_bind_text(upsert, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (const int* intValue = std::get_if<int>(&value))
-    {
-        sqlite3_bind_text(upsert, 2, "int", -1, SQLITE_STATIC);
-        sqlite3_bind_int(upsert, 3, *intValue);
-    }
-    else if (const float* floatValue = std::get_if<float>(&value))
-    {
-        sqlite3_bind_text(upsert, 2, "float", -1, SQLITE_STATIC);
-        sqlite3_bind_double(upsert, 3, static_cast<double>(*floatValue));
-    }
-    else
-    {
-        const std::string& text = std::get<std::string>(value);
-        sqlite3_bind_text(upsert, 2, "string", -1, SQLITE_STATIC);
-        sqlite3_bind_text(upsert, 3, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    const int code = sqlite3_step(upsert);
-    sqlite3_reset(upsert);
-    if (code != SQLITE_DONE)
-    {
-        throw std::runtime_error("cannot save \"" + key + "\" to " + m_File.string() + ": " +
-                                 sqlite3_errmsg(m_Handles->m_Database));
-    }
     m_Values[key] = value;
+    m_Pending[key] = value;
+    if (m_Failing && std::chrono::steady_clock::now() < m_NextRetry)
+    {
+        return;
+    }
+    Flush();
+}
+
+bool SqlitePreferenceStore::Flush()
+{
+    if (m_Pending.empty())
+    {
+        return true;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (m_Failing && now < m_NextRetry)
+    {
+        return false;
+    }
+    std::string error;
+    if (WritePending(error))
+    {
+        m_Pending.clear();
+        if (m_Failing)
+        {
+            m_Failing = false;
+            Preferences::PostNotice({PreferenceNotice::Kind::SaveRecovered, "", m_File.string(), ""});
+        }
+        return true;
+    }
+    m_NextRetry = now + RETRY_INTERVAL;
+    if (!m_Failing)
+    {
+        m_Failing = true;
+        Preferences::PostNotice({PreferenceNotice::Kind::SaveFailing, "", m_File.string(), error});
+    }
+    return false;
+}
+
+bool SqlitePreferenceStore::WritePending(std::string& error)
+{
+    sqlite3* database = m_Handles->m_Database;
+    sqlite3_stmt* upsert = m_Handles->m_Upsert;
+    if (database == nullptr || upsert == nullptr)
+    {
+        error = "the saved game was opened only to be read";
+        return false;
+    }
+    // Several waiting values go in one transaction, so a kill leaves all or none of them.
+    const bool batch = m_Pending.size() > 1;
+    if (batch && !Execute(database, "BEGIN IMMEDIATE;", error))
+    {
+        return false;
+    }
+    for (const auto& [key, value] : m_Pending)
+    {
+        sqlite3_reset(upsert);
+        sqlite3_bind_text(upsert, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (const int* intValue = std::get_if<int>(&value))
+        {
+            sqlite3_bind_text(upsert, 2, "int", -1, SQLITE_STATIC);
+            sqlite3_bind_int(upsert, 3, *intValue);
+        }
+        else if (const float* floatValue = std::get_if<float>(&value))
+        {
+            sqlite3_bind_text(upsert, 2, "float", -1, SQLITE_STATIC);
+            sqlite3_bind_double(upsert, 3, static_cast<double>(*floatValue));
+        }
+        else
+        {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_text(upsert, 2, "string", -1, SQLITE_STATIC);
+            sqlite3_bind_text(upsert, 3, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        }
+        const int code = sqlite3_step(upsert);
+        sqlite3_reset(upsert);
+        if (code != SQLITE_DONE)
+        {
+            error = "cannot save \"" + key + "\" to " + m_File.string() + ": " + sqlite3_errmsg(database);
+            if (batch)
+            {
+                std::string ignored;
+                Execute(database, "ROLLBACK;", ignored);
+            }
+            return false;
+        }
+    }
+    if (batch && !Execute(database, "COMMIT;", error))
+    {
+        std::string ignored;
+        Execute(database, "ROLLBACK;", ignored);
+        return false;
+    }
+    return true;
+}
+
+std::string SqlitePreferenceStore::KeepAside(const std::string& key, const std::string& text)
+{
+    const std::filesystem::path aside = AsidePath(m_File, "." + key + ".json");
+    {
+        std::ofstream out(aside, std::ios::binary);
+        out << text;
+        out.flush();
+        if (out)
+        {
+            return aside.string();
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove(aside, ignored);
+    return PreferenceStore::KeepAside(key, text);
 }
 
 PreferenceStore& Preferences::Store()
@@ -273,6 +497,39 @@ PreferenceStore& Preferences::Store()
         s_Store = std::make_unique<MemoryPreferenceStore>();
     }
     return *s_Store;
+}
+
+void Preferences::PostNotice(PreferenceNotice notice)
+{
+    using Kind = PreferenceNotice::Kind;
+    std::string line;
+    switch (notice.m_Kind)
+    {
+    case Kind::StoreMovedAside:
+        line = notice.m_Detail.empty() ? "the saved game could not be read; it was kept as " + notice.m_Where
+                                       : notice.m_Detail;
+        break;
+    case Kind::RecordSetAside:
+        line = "the saved record " + notice.m_Key + " could not be read (" + notice.m_Detail +
+               "); it was kept as " + notice.m_Where;
+        break;
+    case Kind::ValueCorrected:
+        line = "the saved value " + notice.m_Key + " was out of range: " + notice.m_Detail;
+        break;
+    case Kind::SaveFailing:
+        line = "the game cannot be saved right now (" + notice.m_Detail + "); it will keep trying";
+        break;
+    case Kind::SaveRecovered:
+        line = "the game is saved again";
+        break;
+    }
+    std::cerr << "tidewake: " << line << "\n";
+    s_Notices.push_back(std::move(notice));
+}
+
+std::vector<PreferenceNotice> Preferences::TakeNotices()
+{
+    return std::exchange(s_Notices, {});
 }
 
 } // namespace Engine

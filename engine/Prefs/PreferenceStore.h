@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Engine
 {
@@ -13,7 +15,25 @@ namespace Engine
 // One stored preference: an int, a float or a string.
 using PreferenceValue = std::variant<int, float, std::string>;
 
-// Persistent key-value store of the player's state. Every set is durable when it returns.
+// Something about the saved game that the player is told on screen (and that goes to the log).
+struct PreferenceNotice
+{
+    enum class Kind
+    {
+        StoreMovedAside, // the whole saved game could not be read; m_Where is where it was kept
+        RecordSetAside,  // one saved record could not be read; m_Key is the record, m_Where where it went
+        ValueCorrected,  // a saved value was out of range; m_Key, m_Detail is "stored -> now"
+        SaveFailing,     // writing fails; m_Detail is why (the game keeps running and retries)
+        SaveRecovered,   // writing works again and everything waiting was saved
+    };
+    Kind m_Kind = Kind::StoreMovedAside;
+    std::string m_Key;
+    std::string m_Where;
+    std::string m_Detail;
+};
+
+// Persistent key-value store of the player's state. Every set is durable when it returns, unless writing
+// fails: then the value is kept in memory, the failure is announced once and the write is retried.
 class PreferenceStore
 {
 public:
@@ -23,6 +43,10 @@ public:
     virtual std::optional<PreferenceValue> Get(const std::string& key) const = 0;
     virtual void Set(const std::string& key, const PreferenceValue& value) = 0;
     virtual std::map<std::string, PreferenceValue> Entries() const = 0;
+    // Retries writes that failed (at most every few seconds); true when nothing waits to be saved.
+    virtual bool Flush() { return true; }
+    // Keeps a copy of a stored text that could not be read where the player can find it, and says where.
+    virtual std::string KeepAside(const std::string& key, const std::string& text);
 
     std::optional<int> GetInt(const std::string& key) const;
     std::optional<float> GetFloat(const std::string& key) const;
@@ -61,6 +85,12 @@ public:
     // Opens or creates the store. A file that is not a readable store is renamed (never deleted) and a new
     // store is started in its place. Throws std::runtime_error only when no store can be created at all.
     static OpenResult Open(const std::filesystem::path& file);
+    // Opens an existing store to read it, changing nothing on disk. Throws std::runtime_error with the
+    // reason when the file is not a readable store. A missing file reads as an empty store.
+    static std::unique_ptr<SqlitePreferenceStore> OpenToRead(const std::filesystem::path& file);
+
+    // How long a failed write waits before it is tried again.
+    static constexpr std::chrono::milliseconds RETRY_INTERVAL{3000};
 
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
@@ -70,16 +100,24 @@ public:
     std::optional<PreferenceValue> Get(const std::string& key) const override;
     void Set(const std::string& key, const PreferenceValue& value) override;
     std::map<std::string, PreferenceValue> Entries() const override { return m_Values; }
+    bool Flush() override;
+    std::string KeepAside(const std::string& key, const std::string& text) override;
     const std::filesystem::path& File() const { return m_File; }
+    bool IsFailing() const { return m_Failing; }
 
 private:
     struct Handles;
     SqlitePreferenceStore(std::filesystem::path file, std::unique_ptr<Handles> handles,
                           std::map<std::string, PreferenceValue> values);
+    // Writes every waiting value in one transaction; false (and nothing written) on failure.
+    bool WritePending(std::string& error);
 
     std::filesystem::path m_File;
     std::unique_ptr<Handles> m_Handles;
     std::map<std::string, PreferenceValue> m_Values;
+    std::map<std::string, PreferenceValue> m_Pending;
+    bool m_Failing = false;
+    std::chrono::steady_clock::time_point m_NextRetry{};
 };
 
 // The store the game reads and writes. The application installs one before the game wakes.
@@ -90,13 +128,15 @@ public:
     static bool IsInstalled() { return s_Store != nullptr; }
     // Installs an in-memory store first if none is installed, so that tools and tests never crash.
     static PreferenceStore& Store();
-    // A message for the player about the store (for instance that a damaged file was moved aside).
-    static const std::string& Notice() { return s_Notice; }
-    static void SetNotice(std::string notice) { s_Notice = std::move(notice); }
+    // Notices for the player about the saved game, in the order they happened; also written to the log.
+    static void PostNotice(PreferenceNotice notice);
+    static std::vector<PreferenceNotice> TakeNotices();
+    static bool HasNotices() { return !s_Notices.empty(); }
+    static std::size_t NoticeCount() { return s_Notices.size(); }
 
 private:
     static inline std::unique_ptr<PreferenceStore> s_Store;
-    static inline std::string s_Notice;
+    static inline std::vector<PreferenceNotice> s_Notices;
 };
 
 } // namespace Engine

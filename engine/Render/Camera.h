@@ -32,7 +32,7 @@ public:
     // Cameras draw in ascending depth; later ones draw over earlier ones.
     float m_Depth = 0.0f;
     CameraClearFlags m_ClearFlags = CameraClearFlags::Skybox;
-    Color m_BackgroundColor = Color::FromHex(0x0B3C5D);
+    Color m_BackgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
     // Bit n set: renderers of layer n are drawn.
     std::uint32_t m_CullingMask = 0xFFFFFFFFu;
     // Part of the frame drawn into: x, y, width, height in 0..1 from the bottom-left.

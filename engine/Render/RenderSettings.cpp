@@ -8,8 +8,8 @@ namespace Engine
 
 RenderSettings::RenderSettings() : m_Skybox(Material::Create(ShaderType::Sky))
 {
-    m_Skybox->SetColor("_UpColor", Color::FromHex(0x5FC3E4));
-    m_Skybox->SetColor("_DownColor", Color::FromHex(0xF4EBD6));
+    m_Skybox->SetColor("_UpColor", Color{0.6f, 0.6f, 0.6f, 1.0f});
+    m_Skybox->SetColor("_DownColor", Color{0.9f, 0.9f, 0.9f, 1.0f});
 }
 
 RenderSettings* RenderSettings::Find(const Scene& scene)

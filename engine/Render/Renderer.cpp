@@ -317,8 +317,8 @@ glm::vec4 DefaultVector(const std::string& name)
 {
     static const std::map<std::string, glm::vec4> defaults = {
         {"_EmptyColor", {1.0f, 1.0f, 1.0f, 0.3f}},
-        {"_UpColor", Color::FromHex(0x5FC3E4).ToVec4()},
-        {"_DownColor", Color::FromHex(0xF4EBD6).ToVec4()},
+        {"_UpColor", {0.6f, 0.6f, 0.6f, 1.0f}},
+        {"_DownColor", {0.9f, 0.9f, 0.9f, 1.0f}},
         {"_FoamLimit", {0.0f, 0.0f, 0.0f, 0.0f}},
     };
     const auto it = defaults.find(name);

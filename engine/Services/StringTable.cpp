@@ -18,25 +18,28 @@ StringTable StringTable::LoadJson(const std::filesystem::path& file)
     }
     std::stringstream text;
     text << stream.rdbuf();
-    nlohmann::json json;
-    try
+    return ParseJson(text.str(), file.string());
+}
+
+StringTable StringTable::ParseJson(const std::string& text, const std::string& file)
+{
+    std::string parseError;
+    const auto parsed = Json::Parse(text, &parseError);
+    if (!parsed)
     {
-        json = nlohmann::json::parse(text.str());
+        throw AssetError(file, "", "is not valid JSON (" + parseError + ")");
     }
-    catch (const nlohmann::json::parse_error& error)
-    {
-        throw AssetError(file.string(), "", std::string("is not valid JSON (") + error.what() + ")");
-    }
+    const Json::Value& json = *parsed;
     if (!json.is_object())
     {
-        throw AssetError(file.string(), "", "must be an object of key -> text");
+        throw AssetError(file, "", "must be an object of key -> text");
     }
     std::map<std::string, std::string, std::less<>> entries;
     for (const auto& [key, value] : json.items())
     {
         if (!value.is_string())
         {
-            throw AssetError(file.string(), key, "must be a text");
+            throw AssetError(file, key, "must be a text");
         }
         entries.emplace(key, value.get<std::string>());
     }

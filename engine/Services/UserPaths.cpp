@@ -5,9 +5,9 @@
 namespace Engine
 {
 
-std::filesystem::path UserPaths::DataFolder()
+std::filesystem::path UserPaths::DataFolder(const std::string& organisation, const std::string& application)
 {
-    char* path = SDL_GetPrefPath("Brelto", "Tidewake");
+    char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str());
     if (path == nullptr)
     {
         return std::filesystem::current_path();

@@ -22,11 +22,6 @@ int WholeSize(float size)
 {
     return std::max(1, static_cast<int>(std::lround(size)));
 }
-
-Color DeepSea()
-{
-    return Color::FromHex(0x0B3C5D);
-}
 } // namespace
 
 struct FontLibrary::Impl
@@ -118,7 +113,8 @@ FontLibrary& FontLibrary::Instance()
 
 FontLibrary::FontLibrary() : m_Impl(std::make_unique<Impl>())
 {
-    const Color deepSea = DeepSea();
+    // Effects default to black; a game gives them its own colours by registering the material again.
+    const Color ink{0.0f, 0.0f, 0.0f, 1.0f};
     RegisterMaterial({"Body", "Inter-Regular.otf"});
     RegisterMaterial({"BodyMedium", "Inter-Medium.otf"});
     RegisterMaterial({"BodyBold", "Inter-SemiBold.otf"});
@@ -128,10 +124,10 @@ FontLibrary::FontLibrary() : m_Impl(std::make_unique<Impl>())
     RegisterMaterial({"Heading", "Quicksand-Bold.ttf"});
     FontMaterial outline{"TitleOutline", "Quicksand-Bold.ttf"};
     outline.m_OutlineWidth = 0.08f;
-    outline.m_OutlineColor = deepSea;
+    outline.m_OutlineColor = ink;
     RegisterMaterial(outline);
     FontMaterial shadow{"TitleShadow", "Quicksand-Bold.ttf"};
-    shadow.m_UnderlayColor = deepSea.WithAlpha(0.35f);
+    shadow.m_UnderlayColor = ink.WithAlpha(0.35f);
     shadow.m_UnderlayOffset = {0.0f, -0.06f};
     RegisterMaterial(shadow);
 }

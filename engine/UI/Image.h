@@ -23,7 +23,7 @@ enum class ImageFillMethod
 class Image : public Graphic
 {
 public:
-    // Empty: a plain panel. Otherwise a sprite name of the SpriteLibrary ("Coin", "mdi-anchor", ...).
+    // Empty: a plain panel. Otherwise a sprite name of the SpriteLibrary ("mdi-anchor", "flag-FR", a registered pictogram, ...).
     std::string m_Sprite;
     bool m_PreserveAspect = true;
     float m_CornerRadius = 0.0f;

@@ -71,8 +71,38 @@ std::size_t ReadSpriteTag(std::string_view text, std::size_t start, std::string&
 }
 } // namespace
 
+namespace
+{
+constexpr std::string_view NOPARSE_OPEN = "<noparse>";
+constexpr std::string_view NOPARSE_CLOSE = "</noparse>";
+} // namespace
+
+std::string RichText::Literal(std::string_view text)
+{
+    // A closing tag inside the text is split so that it no longer closes: "<" ends one literal run and
+    // "/noparse>" starts the next.
+    std::string result(NOPARSE_OPEN);
+    for (std::size_t i = 0; i < text.size();)
+    {
+        if (text.compare(i, NOPARSE_CLOSE.size(), NOPARSE_CLOSE) == 0)
+        {
+            result += "<";
+            result += NOPARSE_CLOSE;
+            result += NOPARSE_OPEN;
+            result += NOPARSE_CLOSE.substr(1);
+            i += NOPARSE_CLOSE.size();
+            continue;
+        }
+        result.push_back(text[i]);
+        ++i;
+    }
+    result += NOPARSE_CLOSE;
+    return result;
+}
+
 std::vector<RichText::Segment> RichText::Parse(std::string_view text, bool richText)
 {
+    bool literal = false;
     std::vector<Segment> segments;
     std::string current;
     auto flush = [&]
@@ -99,6 +129,21 @@ std::vector<RichText::Segment> RichText::Parse(std::string_view text, bool richT
         }
         std::string name;
         if (richText && text[i] == '<')
+        {
+            if (!literal && text.compare(i, NOPARSE_OPEN.size(), NOPARSE_OPEN) == 0)
+            {
+                literal = true;
+                i += NOPARSE_OPEN.size();
+                continue;
+            }
+            if (literal && text.compare(i, NOPARSE_CLOSE.size(), NOPARSE_CLOSE) == 0)
+            {
+                literal = false;
+                i += NOPARSE_CLOSE.size();
+                continue;
+            }
+        }
+        if (richText && !literal && text[i] == '<')
         {
             if (const std::size_t length = ReadSpriteTag(text, i, name); length > 0)
             {

@@ -2,6 +2,7 @@
 
 #include "engine/UI/Bitmap.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,7 +16,8 @@ namespace Engine::UI
 //   the colour of its image or text;
 // - "flag-<XX>": the emoji flag of an ISO 3166 two-letter country code ("flag-FR");
 // - "emoji-<hex>[-<hex>...]": an emoji by its code points ("emoji-2600-fe0f" is a sun);
-// - "Coin", "Diamond", "SkipCoin", "CrossDestroy", "CrossWear": the game's own pictograms, in colour.
+// - any name registered with RegisterPictogram: a picture drawn in code, in its own colours (a game's
+//   currencies, say).
 class SpriteLibrary
 {
 public:
@@ -27,7 +29,13 @@ public:
         float m_Aspect = 1.0f;
     };
 
+    // Draws a pictogram about `pixelSize` pixels tall.
+    using Pictogram = std::function<Bitmap(int pixelSize)>;
+
     static SpriteLibrary& Instance();
+
+    // Adds or replaces the pictogram `name`.
+    void RegisterPictogram(const std::string& name, Pictogram draw);
 
     std::optional<SpriteInfo> Find(const std::string& name);
     bool Exists(const std::string& name) { return Find(name).has_value(); }
@@ -38,6 +46,7 @@ public:
 private:
     SpriteLibrary() = default;
     Bitmap Build(const std::string& name, int pixelSize);
+    std::map<std::string, Pictogram> m_Pictograms;
     std::map<std::string, std::optional<SpriteInfo>> m_Infos;
     std::map<std::pair<std::string, int>, std::shared_ptr<const Bitmap>> m_Bitmaps;
 };

@@ -9,7 +9,7 @@
 namespace Engine::UI
 {
 
-// A label. Its text may carry inline sprite tags (<sprite name="Coin">) unless m_RichText is off (texts
+// A label. Its text may carry inline sprite tags (<sprite name="mdi-anchor">) unless m_RichText is off (texts
 // the player typed). The look comes from a font material by name ("Body", "Title", "TitleOutline", ...),
 // which can be swapped at run time. With auto size on, the largest size between the bounds that fits the
 // rectangle is used. The layout is cached until one of its inputs changes.

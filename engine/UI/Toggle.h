@@ -20,8 +20,8 @@ public:
     Ref<Graphic> m_Graphic;
     Ref<Graphic> m_Background;
     Ref<RectTransform> m_Knob;
-    Color m_OnColor = Color::FromHex(0x1D7FB8);
-    Color m_OffColor = Color::FromHex(0xC9D3DB);
+    Color m_OnColor{0.3f, 0.3f, 0.3f, 1.0f};
+    Color m_OffColor{0.8f, 0.8f, 0.8f, 1.0f};
     // Seconds for the knob to cross.
     float m_KnobDuration = 0.15f;
 

@@ -9,6 +9,7 @@
 #include "engine/Render/MeshCombiner.h"
 #include "engine/Render/MeshRenderer.h"
 #include "game/Boats/BoatScriptableObject.h"
+#include "game/Interfaces/Style.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,12 +33,6 @@ constexpr int SAIL_COLUMNS = 5;
 // Where the topsides end and the underwater body begins, as a fraction of the way from the sheer round to
 // the keel.
 constexpr float WATERLINE_Q = 0.4f;
-
-const Color METAL = Color::FromHex(0xC4CCD3);
-const Color GLASS = Color::FromHex(0x1E3344);
-const Color ANTIFOULING = Color::FromHex(0x1C2E3E);
-const Color FOIL = Color::FromHex(0x2B3138);
-const Color NET = Color::FromHex(0x34444F);
 
 float Smooth(float edge0, float edge1, float x)
 {
@@ -207,7 +202,7 @@ void AddHullWindows(MeshCombiner& mesh, const HullForm& form, glm::vec3 offset, 
                 const float q = 0.17f + (2.0f * v - 1.0f) * half;
                 return offset + form.Point(hullU, q, side) + form.Normal(hullU, q, side) * lift;
             },
-            [](float, float) { return GLASS; }, -side);
+            [](float, float) { return Interfaces::Style::GLASS; }, -side);
     }
 }
 
@@ -227,7 +222,7 @@ void AddWindow(MeshCombiner& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::v
     mesh.AddPolygon(
         {OnFace(a, b, c, d, from, low) + normal * lift, OnFace(a, b, c, d, to, low) + normal * lift,
          OnFace(a, b, c, d, to, high) + normal * lift, OnFace(a, b, c, d, from, high) + normal * lift},
-        normal, GLASS);
+        normal, Interfaces::Style::GLASS);
 }
 
 // A box of two horizontal rectangles: the bottom from x0 to x1 and +-halfWidth at y0, the top from x2 to x3
@@ -307,7 +302,8 @@ void AddPart(Engine::GameObject& parent, const char* name, const MeshCombiner& m
 
 HullColors ColorsOf(const BoatModelBuilder::Palette& palette)
 {
-    return {palette.m_Hull, palette.m_Stripe, palette.m_Stripe, ANTIFOULING, palette.m_Deck};
+    return {palette.m_Hull, palette.m_Stripe, palette.m_Stripe, Interfaces::Style::ANTIFOULING,
+            palette.m_Deck};
 }
 
 // A sail that turns about the vertical through `pivot`: a node whose local z is the mast's direction
@@ -371,12 +367,14 @@ void AddRig(Engine::GameObject& model, MeshCombiner& body, float length, float m
             Color sailColor)
 {
     const float top = mastBase + mastHeight;
-    AddRod(body, glm::vec3(mastX, mastBase, 0.0f), glm::vec3(mastX, top, 0.0f), length * 0.011f, METAL);
+    AddRod(body, glm::vec3(mastX, mastBase, 0.0f), glm::vec3(mastX, top, 0.0f), length * 0.011f,
+           Interfaces::Style::METAL);
     for (const float at : {0.38f, 0.66f})
     {
         const float y = mastBase + mastHeight * at;
         const float reach = length * (0.085f - 0.03f * at);
-        AddRod(body, glm::vec3(mastX, y, -reach), glm::vec3(mastX, y, reach), length * 0.004f, METAL);
+        AddRod(body, glm::vec3(mastX, y, -reach), glm::vec3(mastX, y, reach), length * 0.004f,
+               Interfaces::Style::METAL);
     }
     const glm::vec3 gooseneck(mastX, boomHeight, 0.0f);
     const glm::vec3 boomEnd = gooseneck + glm::vec3(-boomLength, 0.0f, 0.0f);
@@ -387,7 +385,7 @@ void AddRig(Engine::GameObject& model, MeshCombiner& body, float length, float m
         gooseneck + (boomEnd - gooseneck) * 0.96f + glm::vec3(0.0f, lift, 0.0f),
         glm::vec3(mastX - length * 0.014f, boomHeight + lift, 0.0f), mainHead, length * 0.014f, sailColor);
     MeshCombiner boom;
-    AddRod(boom, glm::vec3(0.0f), boomEnd - gooseneck, length * 0.009f, METAL);
+    AddRod(boom, glm::vec3(0.0f), boomEnd - gooseneck, length * 0.009f, Interfaces::Style::METAL);
     Engine::GameObject& boomNode = model.GetScene().CreateGameObject("Boom", &main);
     boomNode.GetTransform().m_LocalRotation = glm::inverse(main.GetTransform().m_LocalRotation);
     boomNode.AddComponent<Engine::MeshRenderer>(boom.Build(), PartMaterial(false));
@@ -397,7 +395,7 @@ void AddRig(Engine::GameObject& model, MeshCombiner& body, float length, float m
     AddTurningSail(model, "FrontSail", jibTack, jibHead, jibTack, jibClew, jibTack, jibHead, length * 0.012f,
                    sailColor);
     // The forestay, from the jib's head down to its tack.
-    AddRod(body, jibHead, jibTack, length * 0.003f, METAL);
+    AddRod(body, jibHead, jibTack, length * 0.003f, Interfaces::Style::METAL);
 }
 
 void BuildMonohull(Engine::GameObject& model, float length, int sizeFeet,
@@ -418,15 +416,15 @@ void BuildMonohull(Engine::GameObject& model, float length, int sizeFeet,
     const float keelTip = -length * 0.19f;
     body.AddPrism(Frustum(-length * 0.03f, length * 0.06f, length * 0.007f, keelTip, -length * 0.05f,
                           length * 0.11f, length * 0.011f, keelRoot),
-                  FOIL, FOIL);
+                  Interfaces::Style::FOIL, Interfaces::Style::FOIL);
     static const std::shared_ptr<Engine::Mesh> bulb = Engine::MeshBuilder::Sphere(1.0f, 10, 6);
     body.AddMesh(*bulb,
                  glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(length * 0.0f, keelTip, 0.0f)),
                             glm::vec3(length * 0.11f, length * 0.025f, length * 0.03f)),
-                 FOIL);
+                 Interfaces::Style::FOIL);
     body.AddPrism(Frustum(-length * 0.43f, -length * 0.385f, length * 0.004f, -length * 0.12f,
                           -length * 0.44f, -length * 0.37f, length * 0.006f, -form.m_Draft * 0.2f),
-                  FOIL, FOIL);
+                  Interfaces::Style::FOIL, Interfaces::Style::FOIL);
 
     // The coachroof: raked front, sides leaning in, a long window band down each side and across the front.
     const float deck = form.Sheer(0.5f) + form.m_HalfBeam * 0.06f;
@@ -537,7 +535,7 @@ void BuildCatamaran(Engine::GameObject& model, float length, int sizeFeet,
     const float netHalf = spacing - form.m_HalfBeam * 0.9f;
     body.AddPolygon({glm::vec3(length * 0.17f, netHeight, -netHalf), glm::vec3(netFore, netHeight, -netHalf),
                      glm::vec3(netFore, netHeight, netHalf), glm::vec3(length * 0.17f, netHeight, netHalf)},
-                    glm::vec3(0.0f, 1.0f, 0.0f), NET);
+                    glm::vec3(0.0f, 1.0f, 0.0f), Interfaces::Style::NET);
     const float beamHeight = form.Sheer(0.8f) - length * 0.01f;
     AddRod(body, glm::vec3(netFore, beamHeight, -spacing), glm::vec3(netFore, beamHeight, spacing),
            length * 0.01f, palette.m_Hull);
@@ -553,28 +551,31 @@ void BuildCatamaran(Engine::GameObject& model, float length, int sizeFeet,
 
 BoatModelBuilder::Palette BoatModelBuilder::BrandPalette(Data::BoatBrand brand)
 {
-    const Color white = Color::FromHex(0xFFFFFF);
-    const Color sail = Color::FromHex(0xFAF7EF);
+    const Color white = Interfaces::Style::FOAM;
+    const Color sail = Interfaces::Style::SAILCLOTH;
     switch (brand)
     {
     case Data::BoatBrand::Outremer:
-        return {white, Color::FromHex(0x0B3C5D), Color::FromHex(0xD9CBB0), sail};
+        return {white, Interfaces::Style::DEEP_SEA, Interfaces::Style::TEAK, sail};
     case Data::BoatBrand::Leopard:
-        return {Color::FromHex(0xF2F2EE), Color::FromHex(0x2E2E2E), Color::FromHex(0xC8B68F), sail};
+        return {Interfaces::Style::HULL_IVORY, Interfaces::Style::STRIPE_GRAPHITE,
+                Interfaces::Style::TEAK_GOLDEN, sail};
     case Data::BoatBrand::Lagoon:
-        return {white, Color::FromHex(0x1D7FB8), Color::FromHex(0xE3D7BC), sail};
+        return {white, Interfaces::Style::SEA, Interfaces::Style::TEAK_HONEY, sail};
     case Data::BoatBrand::FontainePajot:
-        return {Color::FromHex(0xF7F5F0), Color::FromHex(0xFF6B5B), Color::FromHex(0xD8C8A8), sail};
+        return {Interfaces::Style::HULL_CREAM, Interfaces::Style::CORAL, Interfaces::Style::TEAK_WHEAT, sail};
     case Data::BoatBrand::Bali:
-        return {white, Color::FromHex(0x5FC3E4), Color::FromHex(0xCDBA94), sail};
+        return {white, Interfaces::Style::LAGOON, Interfaces::Style::TEAK_OAT, sail};
     case Data::BoatBrand::Catana:
-        return {Color::FromHex(0xE9EEF2), Color::FromHex(0x8A1C2B), Color::FromHex(0xBFA982), sail};
+        return {Interfaces::Style::HULL_PEARL, Interfaces::Style::STRIPE_BURGUNDY,
+                Interfaces::Style::TEAK_AGED, sail};
     case Data::BoatBrand::Excess:
-        return {Color::FromHex(0x24303A), Color::FromHex(0xF5B700), Color::FromHex(0xD6C6A4), sail};
+        return {Interfaces::Style::HULL_CHARCOAL, Interfaces::Style::GOLD, Interfaces::Style::TEAK_SAND,
+                sail};
     case Data::BoatBrand::Catathai40:
-        return {Color::FromHex(0xF4EBD6), Color::FromHex(0x2D6A4F), Color::FromHex(0xB89C6E), sail};
+        return {Interfaces::Style::SAND, Interfaces::Style::STRIPE_PINE, Interfaces::Style::TEAK_DARK, sail};
     }
-    return {white, Color::FromHex(0x0B3C5D), Color::FromHex(0xD9CBB0), sail};
+    return {white, Interfaces::Style::DEEP_SEA, Interfaces::Style::TEAK, sail};
 }
 
 float BoatModelBuilder::ModelLength(int sizeFeet)

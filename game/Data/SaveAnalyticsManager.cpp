@@ -7,12 +7,15 @@ namespace Brelto::Tidewake::Data
 
 void SaveAnalyticsManager::InitializePreferences()
 {
-    m_HasRepairedElement = SavePreferencesManager::InitializeIntValue(ANALYTICS_HAS_REPAIRED_ELEMENT, 0);
-    m_HasImprovedElement = SavePreferencesManager::InitializeIntValue(ANALYTICS_HAS_IMPROVED_ELEMENT, 0);
-    m_AllElementImproved = SavePreferencesManager::InitializeIntValue(ANALYTICS_ALL_ELEMENT_IMPROVED, 0);
-    m_HasSeenWorld = SavePreferencesManager::InitializeIntValue(ANALYTICS_HAS_SEEN_WORLD, 0);
-    m_HasSeenMission = SavePreferencesManager::InitializeIntValue(ANALYTICS_HAS_SEEN_MISSION, 0);
-    m_HasSeenSatellite = SavePreferencesManager::InitializeIntValue(ANALYTICS_HAS_SEEN_SATELLITE, 0);
+    m_HasRepairedElement =
+        SavePreferencesManager::InitializeIntValue(ANALYTICS_HAS_REPAIRED_ELEMENT, 0, 0, 1);
+    m_HasImprovedElement =
+        SavePreferencesManager::InitializeIntValue(ANALYTICS_HAS_IMPROVED_ELEMENT, 0, 0, 1);
+    m_AllElementImproved =
+        SavePreferencesManager::InitializeIntValue(ANALYTICS_ALL_ELEMENT_IMPROVED, 0, 0, 1);
+    m_HasSeenWorld = SavePreferencesManager::InitializeIntValue(ANALYTICS_HAS_SEEN_WORLD, 0, 0, 1);
+    m_HasSeenMission = SavePreferencesManager::InitializeIntValue(ANALYTICS_HAS_SEEN_MISSION, 0, 0, 1);
+    m_HasSeenSatellite = SavePreferencesManager::InitializeIntValue(ANALYTICS_HAS_SEEN_SATELLITE, 0, 0, 1);
 }
 
 void SaveAnalyticsManager::ManageHasRepairedElement(bool value)

@@ -9,8 +9,8 @@ namespace Brelto::Tidewake::Data
 
 void SaveBoatManager::InitializePreferences()
 {
-    m_BoatID = SavePreferencesManager::InitializeIntValue(BOAT_ID_KEY, -1);
-    m_CurrentBoatID = SavePreferencesManager::InitializeIntValue(CURRENT_BOAT_ID_KEY, 0);
+    m_BoatID = SavePreferencesManager::InitializeIntValue(BOAT_ID_KEY, -1, -1);
+    m_CurrentBoatID = SavePreferencesManager::InitializeIntValue(CURRENT_BOAT_ID_KEY, 0, 0);
     const auto stored = SavePreferencesManager::InitializeClassValue(BOAT_ELEMENTS_KEY, Boat{});
     m_ElementBoats = stored ? stored->m_BoatsData : std::vector<BoatData>{};
     // A record written by hand or by an older build may lack conditions; the game indexes conditions by

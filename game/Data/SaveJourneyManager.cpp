@@ -12,7 +12,7 @@ void SaveJourneyManager::InitializePreferences()
     const auto reached = SavePreferencesManager::InitializeClassValue(
         JOURNEY_REACHED_IDS_KEY, SavePreferencesManager::IntArrayWrapper{{FIRST_REACHED_ID}});
     m_ReachedIDs = reached ? reached->m_Array : std::vector<int>{};
-    m_JourneyCount = SavePreferencesManager::InitializeFloatValue(JOURNEY_COUNT, 0.0f);
+    m_JourneyCount = SavePreferencesManager::InitializeFloatValue(JOURNEY_COUNT, 0.0f, 0.0f);
 }
 
 void SaveJourneyManager::AddReachedID(int reachedID)

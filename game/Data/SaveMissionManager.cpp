@@ -10,8 +10,8 @@ namespace Brelto::Tidewake::Data
 
 void SaveMissionManager::InitializePreferences()
 {
-    m_UpdateTimerValue =
-        SavePreferencesManager::InitializeFloatValue(MISSION_UPDATE_TIMER_KEY, MISSION_UPDATE_TIMER_DEFAULT);
+    m_UpdateTimerValue = SavePreferencesManager::InitializeFloatValue(
+        MISSION_UPDATE_TIMER_KEY, MISSION_UPDATE_TIMER_DEFAULT, 0.0f, MISSION_UPDATE_TIMER_DEFAULT);
     m_StopPlayTime = SavePreferencesManager::InitializeStringValue(MISSION_STOP_PLAY_TIME_KEY,
                                                                    Engine::DateTime::Now().ToGeneralString());
     const auto stored = SavePreferencesManager::InitializeClassValue(MISSION_ELEMENTS_KEY, Mission{});

@@ -3,6 +3,7 @@
 #include "engine/Calendar/DateTime.h"
 #include "engine/Math/Mathf.h"
 #include "game/Data/SavePreferencesManager.h"
+#include "game/Game/LibraryManager.h"
 
 namespace Brelto::Tidewake::Data
 {
@@ -11,23 +12,27 @@ void SavePlayerManager::InitializeAllPreferences()
 {
     const std::string today = Engine::DateTime::Today().Format(DATE_FORMAT);
     m_PlayerName = SavePreferencesManager::InitializeStringValue(PLAYER_NAME, "");
-    m_PlayerPictureID = SavePreferencesManager::InitializeIntValue(PLAYER_PICTURE_ID, -1);
+    m_PlayerPictureID = SavePreferencesManager::InitializeIntValue(PLAYER_PICTURE_ID, -1, -1);
     m_PlayerLocalesCode = SavePreferencesManager::InitializeStringValue(PLAYER_LOCALES_CODE, "");
-    m_PlayerLevel = SavePreferencesManager::InitializeIntValue(PLAYER_LEVEL, 1);
-    m_PlayerExperience = SavePreferencesManager::InitializeIntValue(PLAYER_EXPERIENCE, 0);
+    m_PlayerLevel = SavePreferencesManager::InitializeIntValue(PLAYER_LEVEL, 1, 1,
+                                                               Game::LibraryManager::PLAYER_LEVEL_MAX);
+    m_PlayerExperience = SavePreferencesManager::InitializeIntValue(PLAYER_EXPERIENCE, 0, 0);
     m_PlayerDate = SavePreferencesManager::InitializeStringValue(PLAYER_DATE, today);
     m_PlayerCreateAccountDate =
         SavePreferencesManager::InitializeStringValue(PLAYER_CREATE_ACCOUNT_DATE, today);
-    m_PlayerTotalHours = SavePreferencesManager::InitializeFloatValue(PLAYER_TOTAL_HOURS, 0.0f);
-    m_PlayerSoftCurrency = SavePreferencesManager::InitializeIntValue(PLAYER_SOFT_CURRENCY, 0);
-    m_PlayerHardCurrency = SavePreferencesManager::InitializeIntValue(PLAYER_HARD_CURRENCY, 0);
+    m_PlayerTotalHours = SavePreferencesManager::InitializeFloatValue(PLAYER_TOTAL_HOURS, 0.0f, 0.0f);
+    m_PlayerSoftCurrency = SavePreferencesManager::InitializeIntValue(PLAYER_SOFT_CURRENCY, 0, 0);
+    m_PlayerHardCurrency = SavePreferencesManager::InitializeIntValue(PLAYER_HARD_CURRENCY, 0, 0);
     m_PlayerWeatherTokenCurrency =
-        SavePreferencesManager::InitializeIntValue(PLAYER_WEATHER_TOKEN_CURRENCY, 10);
-    m_PlayerMasterVolumeValue = SavePreferencesManager::InitializeFloatValue(PLAYER_MASTER_VOLUME_NAME, 0.5f);
-    m_PlayerMusicVolumeValue = SavePreferencesManager::InitializeFloatValue(PLAYER_MUSIC_VOLUME_NAME, 0.5f);
-    m_PlayerVibrationEnabled = SavePreferencesManager::InitializeIntValue(PLAYER_VIBRATION_NAME, 1);
-    m_PlayerGTUANDPPVersion = SavePreferencesManager::InitializeIntValue(PLAYER_GTUANDPP_VERSION_NAME, -1);
-    m_PlayerAnalytics = SavePreferencesManager::InitializeIntValue(PLAYER_ANALYTICS_NAME, 0);
+        SavePreferencesManager::InitializeIntValue(PLAYER_WEATHER_TOKEN_CURRENCY, 10, 0);
+    m_PlayerMasterVolumeValue =
+        SavePreferencesManager::InitializeFloatValue(PLAYER_MASTER_VOLUME_NAME, 0.5f, 0.0f, 1.0f);
+    m_PlayerMusicVolumeValue =
+        SavePreferencesManager::InitializeFloatValue(PLAYER_MUSIC_VOLUME_NAME, 0.5f, 0.0f, 1.0f);
+    m_PlayerVibrationEnabled = SavePreferencesManager::InitializeIntValue(PLAYER_VIBRATION_NAME, 1, 0, 1);
+    m_PlayerGTUANDPPVersion =
+        SavePreferencesManager::InitializeIntValue(PLAYER_GTUANDPP_VERSION_NAME, -1, -1);
+    m_PlayerAnalytics = SavePreferencesManager::InitializeIntValue(PLAYER_ANALYTICS_NAME, 0, 0, 1);
 }
 
 void SavePlayerManager::ChangePlayerName(const std::string& newName)

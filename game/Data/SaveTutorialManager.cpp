@@ -9,7 +9,7 @@ namespace Brelto::Tidewake::Data
 
 void SaveTutorialManager::InitializeAllPreferences()
 {
-    m_TutorialOrderID = SavePreferencesManager::InitializeIntValue(TUTORIAL_ORDER_ID, 0);
+    m_TutorialOrderID = SavePreferencesManager::InitializeIntValue(TUTORIAL_ORDER_ID, 0, 0);
     const auto played = SavePreferencesManager::InitializeClassValue(
         TUTORIAL_RANDOM_IDS, SavePreferencesManager::IntArrayWrapper{});
     m_TutorialRandomIDs = played ? played->m_Array : std::vector<int>{};

@@ -4,6 +4,7 @@
 #include "game/Data/EnumerationNames.h"
 #include "game/Elements/ElementAssetCache.h"
 #include "game/Game/CountriesCsvHelper.h"
+#include "game/Game/GameScene.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Journeys/JourneyScriptableObject.h"
@@ -106,12 +107,20 @@ private:
         }
         std::ostringstream text;
         text << stream.rdbuf();
-        auto json = Json::parse(text.str(), nullptr, false);
-        if (json.is_discarded() || !json.is_object())
+        std::string error;
+        auto parsed = Engine::Json::Parse(text.str(), &error);
+        // Worded as the game's own loader words them, so that its refusal is not reported twice.
+        if (!parsed)
         {
-            problems.emplace_back(file.string(), "", "is not a JSON object of key -> text");
+            problems.emplace_back(file.string(), "", "is not valid JSON (" + error + ")");
             return std::nullopt;
         }
+        if (!parsed->is_object())
+        {
+            problems.emplace_back(file.string(), "", "must be an object of key -> text");
+            return std::nullopt;
+        }
+        Json json = std::move(*parsed);
         for (const auto& [key, value] : json.items())
         {
             if (!value.is_string())
@@ -177,6 +186,7 @@ public:
         }
         CheckAllElements();
         m_Texts.Check(m_Root, m_Problems);
+        CheckGameLoads();
         return std::move(m_Problems);
     }
 
@@ -217,6 +227,11 @@ private:
             return;
         }
         const auto& rows = m_Countries.CountryDataList();
+        if (rows.empty())
+        {
+            m_Problems.emplace_back(m_CountriesFile, "",
+                                    "holds no country: at least the home port is needed");
+        }
         for (std::size_t row = 0; row < rows.size(); ++row)
         {
             const auto& country = rows[row];
@@ -441,7 +456,11 @@ private:
             }
             const std::string file = table->m_File.string();
             std::vector<std::string> keys;
-            const auto rows = Tools::CsvHelper::GetValues(*table);
+            std::vector<std::vector<std::string>> rows;
+            if (!Attempt(m_Problems, [&] { rows = Tools::CsvHelper::GetValues(*table); }))
+            {
+                return std::nullopt;
+            }
             for (std::size_t row = 0; row < rows.size(); ++row)
             {
                 const auto& cells = rows[row];
@@ -651,6 +670,29 @@ private:
                         library.File(), Indexed("m_BoatInBoatShopOnlyScriptableObjects", i),
                         "\"" + shopOnly[i] + "\" is not a boat of m_BoatScriptableObjects");
                 }
+            }
+        }
+    }
+
+    // The game's own start-up reads the content too; whatever it refuses is a problem here as well, so that
+    // this check and the game never disagree.
+    void CheckGameLoads()
+    {
+        Problems found;
+        Attempt(found,
+                [&]
+                {
+                    Engine::Scene scene;
+                    GameScene::Build(scene, *m_Assets);
+                });
+        for (auto& problem : found)
+        {
+            const bool known = std::any_of(m_Problems.begin(), m_Problems.end(),
+                                           [&](const Engine::AssetError& other)
+                                           { return std::string_view(other.what()) == problem.what(); });
+            if (!known)
+            {
+                m_Problems.push_back(std::move(problem));
             }
         }
     }

@@ -48,6 +48,7 @@
 #include "game/Gameplay/WeatherController.h"
 #include "game/Gameplay/WeatherManager.h"
 #include "game/Interfaces/InterfaceBuilder.h"
+#include "game/Interfaces/Style.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Tools/AnalyticsManager.h"
 #include "game/Tools/AudioManager.h"
@@ -86,9 +87,9 @@ T& AddCameraRig(Engine::Scene& scene, Engine::GameObject& managerObject, const c
 void BuildHangarEnvironment(Engine::Scene& scene, Boats::BoatSelector& selector)
 {
     // The fog takes the horizon's colour, so the far water melts into the sky without an edge.
-    const Engine::Color horizon = Engine::Color::FromHex(0xDCEDF3);
+    const Engine::Color horizon = Interfaces::Style::HORIZON;
     auto& settings = scene.CreateGameObject("RenderSettings").AddComponent<Engine::RenderSettings>();
-    settings.m_Skybox->SetColor("_UpColor", Engine::Color::FromHex(0x5AA6DA));
+    settings.m_Skybox->SetColor("_UpColor", Interfaces::Style::SKY);
     settings.m_Skybox->SetColor("_HorizonColor", horizon);
     settings.m_Skybox->SetColor("_DownColor", horizon);
     settings.m_Skybox->SetFloat("_HorizonHeight", 0.3f);
@@ -97,12 +98,12 @@ void BuildHangarEnvironment(Engine::Scene& scene, Boats::BoatSelector& selector)
     settings.m_FogColor = horizon;
     settings.m_FogStartDistance = 34.0f;
     settings.m_FogEndDistance = 150.0f;
-    settings.m_AmbientLight = Engine::Color::FromHex(0x9AB0C2);
+    settings.m_AmbientLight = Interfaces::Style::AMBIENT;
 
     auto& sun = scene.CreateGameObject("Sun");
     sun.GetTransform().SetLocalEulerAngles(glm::vec3(40.0f, -30.0f, 0.0f));
     auto& light = sun.AddComponent<Engine::DirectionalLight>();
-    light.m_Color = Engine::Color::FromHex(0xFFF4E0);
+    light.m_Color = Interfaces::Style::SUNLIGHT;
     light.m_Intensity = 1.1f;
 
     auto& water = scene.CreateGameObject("HangarWater");
@@ -215,9 +216,11 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     // The clips are synthesized by the build into sounds/, next to the assets folder.
     audio.Load(assets, assets.Root().parent_path() / "sounds");
     auto& notifications = AddManager<NotificationsManager>(scene, "NotificationsManager");
+    notifications.Load(assets);
     auto& localization = AddManager<Tools::LocalizationManager>(scene, "LocalizationManager");
     Tools::LocalizationManager::LoadTables(assets);
     auto& review = AddManager<StoreReviewManager>(scene, "StoreReviewManager");
+    review.Load(assets);
     auto& services = AddManager<GameServicesManager>(scene, "GameServicesManager");
     auto& hours = AddManager<TotalHoursController>(scene, "TotalHoursController");
     AddManager<Tutorial::TutorialManager>(scene, "TutorialManager");

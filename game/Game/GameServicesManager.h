@@ -5,11 +5,13 @@
 namespace Brelto::Tidewake::Game
 {
 
-// Stand-in until this manager is built: it keeps the operations its callers use.
+// Starts the online services once, without waiting for them; nothing depends on the outcome.
 class GameServicesManager : public Patterns::SingletonComponent<GameServicesManager>
 {
 public:
-    void Initialization() {}
+    static constexpr const char* ENVIRONMENT = "production";
+
+    void Initialization();
 };
 
 } // namespace Brelto::Tidewake::Game

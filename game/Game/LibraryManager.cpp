@@ -75,6 +75,19 @@ void LibraryManager::LoadCatalogues(const Engine::AssetDatabase& assets, const E
         Interfaces::GeneralShopGeographicalZoneScriptableObject::ASSET_TYPE,
         [](const Engine::AssetReader& zone)
         { return Interfaces::GeneralShopGeographicalZoneScriptableObject::FromAsset(zone); });
+    m_MissionElements = ReadNamedList<Interfaces::MissionElementScriptableObject>(
+        assets, reader, "m_MissionElements", Interfaces::MissionElementScriptableObject::ASSET_TYPE,
+        [](const Engine::AssetReader& mission)
+        { return Interfaces::MissionElementScriptableObject::FromAsset(mission); });
+    for (std::size_t i = 0; i < m_MissionElements.size(); ++i)
+    {
+        if (m_MissionElements[i]->m_Id != static_cast<int>(i))
+        {
+            reader.Fail("m_MissionElements[" + std::to_string(i) + "]",
+                        "names a mission whose m_Id is " + std::to_string(m_MissionElements[i]->m_Id) +
+                            "; it must equal its position " + std::to_string(i));
+        }
+    }
 }
 
 int LibraryManager::GetOnlyShopBoatCount() const

@@ -10,6 +10,7 @@
 #include "game/Gameplay/WeatherScriptableObject.h"
 #include "game/Gameplay/WeatherWaterScriptableObject.h"
 #include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
+#include "game/Interfaces/MissionElementScriptableObject.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Patterns/SingletonComponent.h"
 
@@ -104,6 +105,8 @@ public:
     std::vector<std::shared_ptr<const Interfaces::GeneralShopGeographicalZoneScriptableObject>>
         m_GeneralShopGeographicalZones;
     int m_CountryQG = 0;
+    // Mission templates; each one's m_Id is its position here.
+    std::vector<std::shared_ptr<const Interfaces::MissionElementScriptableObject>> m_MissionElements;
     std::vector<Engine::Color> m_NauticalPowerColors;
     std::vector<int> m_NauticalThresholds;
     std::vector<int> m_NauticalPowers;

@@ -37,9 +37,10 @@ std::shared_ptr<Engine::Texture> BaseCountryPoint::BadgeTexture(unsigned fill, c
     canvas.FillCircle(SIZE * 0.5f, SIZE * 0.5f, SIZE * 0.37f, Engine::Color::FromHex(fill));
     if (!label.empty())
     {
-        const int scale = label.size() > 2 ? 2 : 4;
-        const int width = Engine::PixelCanvas::TextWidth(label, scale);
-        canvas.DrawText((SIZE - width) / 2 + scale / 2, (SIZE - 7 * scale) / 2, label, scale,
+        const int pixels = label.size() > 2 ? 22 : 30;
+        const int width = Engine::PixelCanvas::TextWidth(label, "BodyBold", pixels);
+        const int height = Engine::PixelCanvas::TextHeight("BodyBold", pixels);
+        canvas.DrawText((SIZE - width) / 2, (SIZE - height) / 2, label, "BodyBold", pixels,
                         Engine::Color::FromHex(0xFFFFFF));
     }
     Engine::Image image(SIZE, SIZE);

@@ -6,6 +6,7 @@
 #include "engine/Render/MeshBuilder.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Time/Time.h"
+#include "game/Interfaces/Style.h"
 
 #include <cmath>
 
@@ -17,9 +18,9 @@ void HangarWater::Awake()
     m_Mesh = Engine::MeshBuilder::Grid(m_Width, m_Depth, m_Segments, m_Segments);
     m_Mesh->MarkDynamic();
     auto material = Engine::Material::Create(Engine::ShaderType::Water);
-    material->SetColor(Engine::Material::BASE_COLOR, Engine::Color::FromHex(0x3FA9D6));
-    material->SetColor("_SecondColor", Engine::Color::FromHex(0x0E5A86));
-    material->SetColor("_FoamColor", Engine::Color::FromHex(0xE8F7FF));
+    material->SetColor(Engine::Material::BASE_COLOR, Interfaces::Style::WATER);
+    material->SetColor("_SecondColor", Interfaces::Style::WATER_DEEP);
+    material->SetColor("_FoamColor", Interfaces::Style::WATER_FOAM);
     material->SetFloat("_HeightRange", m_Amplitude * 2.0f);
     material->SetVector("_FoamLimit", glm::vec4(0.88f, 1.0f, 0.0f, 0.0f));
     GetGameObject().AddComponent<Engine::MeshRenderer>(m_Mesh, material);

@@ -7,6 +7,7 @@
 #include "engine/Render/MeshBuilder.h"
 #include "engine/Render/MeshCombiner.h"
 #include "engine/Render/MeshRenderer.h"
+#include "game/Interfaces/Style.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,13 +23,6 @@ using Engine::Color;
 using Engine::MeshCombiner;
 
 constexpr float PI = std::numbers::pi_v<float>;
-const Color SAND = Color::FromHex(0xE8DCBE);
-const Color WALL = Color::FromHex(0xF8F5EE);
-const Color ROOF = Color::FromHex(0xD98B64);
-const Color STONE = Color::FromHex(0xA9A397);
-const Color CORAL = Color::FromHex(0xFF6B5B);
-const Color LANTERN = Color::FromHex(0xFFF1C2);
-const Color IRON = Color::FromHex(0x33434F);
 
 float Smooth(float edge0, float edge1, float x)
 {
@@ -75,7 +69,7 @@ void AddRidge(MeshCombiner& mesh, const Ridge& ridge, int columns, bool beach)
             const float across = v * v;
             if (beach && across < 0.02f)
             {
-                return SAND;
+                return Interfaces::Style::SHORE_SAND;
             }
             const float x = ridge.m_FromX + (ridge.m_ToX - ridge.m_FromX) * u;
             return Color::Lerp(
@@ -100,7 +94,7 @@ void AddHouse(MeshCombiner& mesh, const Ridge& ridge, float x, float across, flo
                    glm::vec3(x + width * 0.5f, eaves, ground.z - depth * 0.5f),
                    glm::vec3(x + width * 0.5f, eaves, ground.z + depth * 0.5f),
                    glm::vec3(x - width * 0.5f, eaves, ground.z + depth * 0.5f)},
-                  WALL, WALL);
+                  Interfaces::Style::HOUSE_WALL, Interfaces::Style::HOUSE_WALL);
     const float overhang = width * 0.06f;
     const float ridgeTop = eaves + height * 0.45f;
     mesh.AddPrism({glm::vec3(x - width * 0.5f - overhang, eaves, ground.z - depth * 0.5f - overhang),
@@ -111,7 +105,7 @@ void AddHouse(MeshCombiner& mesh, const Ridge& ridge, float x, float across, flo
                    glm::vec3(x + width * 0.2f, ridgeTop, ground.z - 0.01f),
                    glm::vec3(x + width * 0.2f, ridgeTop, ground.z + 0.01f),
                    glm::vec3(x - width * 0.2f, ridgeTop, ground.z + 0.01f)},
-                  ROOF, ROOF);
+                  Interfaces::Style::ROOF_TILE, Interfaces::Style::ROOF_TILE);
 }
 
 // A tapering round tower section from y0 to y1.
@@ -138,7 +132,8 @@ void AddLighthouse(MeshCombiner& mesh, glm::vec2 at, float base)
     {
         const float next = y + stripe * (i % 2 == 0 ? 1.3f : 0.7f);
         const float nextRadius = radius - 0.05f * (next - y) / stripe;
-        AddTower(mesh, at, y, next, radius, nextRadius, i % 2 == 0 ? WALL : CORAL);
+        AddTower(mesh, at, y, next, radius, nextRadius,
+                 i % 2 == 0 ? Interfaces::Style::HOUSE_WALL : Interfaces::Style::CORAL);
         y = next;
         radius = nextRadius;
     }
@@ -151,19 +146,33 @@ void AddLighthouse(MeshCombiner& mesh, glm::vec2 at, float base)
                        glm::vec3(discRadius, height, discRadius)),
             color);
     };
-    place(y, 0.1f, radius + 0.18f, IRON);
-    place(y + 0.1f, 0.5f, radius * 0.7f, LANTERN);
-    AddTower(mesh, at, y + 0.6f, y + 0.95f, radius * 0.8f, 0.02f, CORAL);
+    place(y, 0.1f, radius + 0.18f, Interfaces::Style::IRON);
+    place(y + 0.1f, 0.5f, radius * 0.7f, Interfaces::Style::LANTERN);
+    AddTower(mesh, at, y + 0.6f, y + 0.95f, radius * 0.8f, 0.02f, Interfaces::Style::CORAL);
 }
 } // namespace
 
 std::shared_ptr<Engine::Mesh> HarbourSceneryBuilder::CoastMesh()
 {
     MeshCombiner mesh;
-    const Ridge far{
-        -90.0f, 2.0f, 96.0f, 20.0f, 9.0f, 2.2f, -14.0f, Color::FromHex(0x86A596), Color::FromHex(0xA7B9A3)};
-    const Ridge near{
-        -70.0f, 7.0f, 64.0f, 14.0f, 6.0f, 0.4f, -3.0f, Color::FromHex(0x6C9574), Color::FromHex(0xA6B184)};
+    const Ridge far{-90.0f,
+                    2.0f,
+                    96.0f,
+                    20.0f,
+                    9.0f,
+                    2.2f,
+                    -14.0f,
+                    Interfaces::Style::HILL_FAR,
+                    Interfaces::Style::HILL_FAR_PALE};
+    const Ridge near{-70.0f,
+                     7.0f,
+                     64.0f,
+                     14.0f,
+                     6.0f,
+                     0.4f,
+                     -3.0f,
+                     Interfaces::Style::HILL_NEAR,
+                     Interfaces::Style::HILL_NEAR_PALE};
     AddRidge(mesh, far, 40, false);
     AddRidge(mesh, near, 56, true);
     struct House
@@ -187,7 +196,8 @@ std::shared_ptr<Engine::Mesh> HarbourSceneryBuilder::CoastMesh()
                    glm::vec3(endX + 0.8f, -0.4f, moleZ + 1.1f), glm::vec3(startX, -0.4f, moleZ + 1.1f),
                    glm::vec3(startX, mole, moleZ - 0.6f), glm::vec3(endX + 0.5f, mole, moleZ - 0.6f),
                    glm::vec3(endX + 0.5f, mole, moleZ + 0.6f), glm::vec3(startX, mole, moleZ + 0.6f)},
-                  STONE, Color::Lerp(STONE, SAND, 0.3f));
+                  Interfaces::Style::HARBOUR_STONE,
+                  Color::Lerp(Interfaces::Style::HARBOUR_STONE, Interfaces::Style::SHORE_SAND, 0.3f));
     AddLighthouse(mesh, glm::vec2(endX, moleZ), mole);
     return mesh.Build();
 }

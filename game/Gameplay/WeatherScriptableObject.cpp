@@ -13,7 +13,7 @@ Engine::Color ReadColor(const Engine::AssetReader& reader, const char* field)
     {
         reader.Fail(field, "is missing");
     }
-    return Game::LibraryManager::ReadColor(reader, reader.Json().at(field), reader.FieldPath(field));
+    return Game::LibraryManager::ReadColor(reader, reader.Json().at(field), field);
 }
 
 SkyboxParameter ReadSkybox(const Engine::AssetReader& parent, const char* field)

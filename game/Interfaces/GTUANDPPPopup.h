@@ -4,6 +4,8 @@
 #include "engine/Core/Ref.h"
 #include "game/Interfaces/BaseInterfacePopup.h"
 
+#include <string>
+
 namespace Engine
 {
 class GameObject;
@@ -18,6 +20,7 @@ class RectTransform;
 namespace Brelto::Tidewake::Interfaces
 {
 
+class LayoutKit;
 class PopupTransition;
 
 // The terms of use and privacy policy gate: both texts in sub-panels, the analytics consent switch and
@@ -26,6 +29,9 @@ class PopupTransition;
 class GTUANDPPPopup : public BaseInterfacePopup
 {
 public:
+    // Lays the screen out with the kit (in GTUANDPPPopupLayout.cpp) and registers it.
+    static void BuildLayout(LayoutKit& kit);
+
     struct SubPanel
     {
         Engine::Ref<Engine::GameObject> m_Root;
@@ -45,8 +51,14 @@ public:
     void Show() override;
     void Hide() override;
 
-    void OpenSubPanel(SubPanel& panel);
-    void CloseSubPanel(SubPanel& panel);
+    // Shared with the profile, which shows the same texts in the same sub-panels.
+    static void OpenSubPanel(SubPanel& panel);
+    static void CloseSubPanel(SubPanel& panel);
+    // Lays out one text sub-panel over the whole `card`, closed by a button of class CloseT (in
+    // GTUANDPPPopupLayout.cpp, for CloseGTUButton and ClosePPButton).
+    template <typename CloseT>
+    static SubPanel BuildTextPanel(LayoutKit& kit, BaseInterface& owner, Engine::GameObject& card,
+                                   const char* name, const std::string& titleKey, const std::string& textKey);
 
 private:
     Engine::Subscription m_OpenGTUSubscription;

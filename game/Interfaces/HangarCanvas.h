@@ -12,6 +12,7 @@ class Text;
 namespace Brelto::Tidewake::Interfaces
 {
 
+class LayoutKit;
 class PlayButton;
 
 // The hangar: the selected boat's name and particulars over the 3D row, the shortcuts to the hangar's
@@ -19,6 +20,9 @@ class PlayButton;
 class HangarCanvas : public BaseInterface
 {
 public:
+    // Lays the screen out with the kit (in HangarCanvasLayout.cpp) and registers it.
+    static void BuildLayout(LayoutKit& kit);
+
     Engine::Ref<Engine::UI::Text> m_BoatName;
     Engine::Ref<Engine::UI::Text> m_BoatDetails;
     Engine::Ref<Engine::UI::Text> m_PlayTitle;

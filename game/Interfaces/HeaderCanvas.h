@@ -15,6 +15,7 @@ class Text;
 namespace Brelto::Tidewake::Interfaces
 {
 
+class LayoutKit;
 class ProfilButton;
 
 // The band at the top of the hangar screens: the profile button and the two balances, which count to
@@ -22,6 +23,9 @@ class ProfilButton;
 class HeaderCanvas : public BaseInterface
 {
 public:
+    // Lays the screen out with the kit (in HeaderCanvasLayout.cpp) and registers it.
+    static void BuildLayout(LayoutKit& kit);
+
     Engine::Ref<Engine::UI::Text> m_SoftCurrency;
     Engine::Ref<Engine::UI::Text> m_HardCurrency;
     float m_ChangeCurrencyDuration = 0.6f;

@@ -9,13 +9,16 @@ namespace Brelto::Tidewake::Interfaces
 {
 
 class InterfaceManager;
+class LayoutKit;
 
 // Builds every screen, popup, header and transition of the game in code, the way an editor would author
-// them, and wires them into the interface manager. Layout follows the game's style sheet: reference
-// pixels of the 1080 x 1920 portrait canvas, margins of 48, the top 96 left to the status bar.
+// them, and wires them into the interface manager. Each one is laid out by its own class with the layout
+// kit; this only puts them together, in drawing order.
 class InterfaceBuilder
 {
 public:
+    using Layout = void (*)(LayoutKit& kit);
+
     static void Build(Engine::Scene& scene, InterfaceManager& interfaces);
 };
 

@@ -6,9 +6,14 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
+class LayoutKit;
+
 // Transition of the water cover of a voyage's start and of its outcome screens.
 class LevelTransition : public MarkerTransition<Tools::WaterTransitionAnimation>
 {
+public:
+    // Lays the screen out with the kit (in LevelTransitionLayout.cpp) and registers it.
+    static void BuildLayout(LayoutKit& kit);
 };
 
 } // namespace Brelto::Tidewake::Interfaces

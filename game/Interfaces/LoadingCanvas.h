@@ -18,11 +18,16 @@ class AnimationController;
 namespace Brelto::Tidewake::Interfaces
 {
 
+class LayoutKit;
+
 // The start-up screen: it fills its bar, asks for the terms of use and the privacy policy when the player
 // has not accepted the current version, applies the saved analytics consent and opens the hangar.
 class LoadingCanvas : public BaseInterface
 {
 public:
+    // Lays the screen out with the kit (in LoadingCanvasLayout.cpp) and registers it.
+    static void BuildLayout(LayoutKit& kit);
+
     Engine::Ref<Tools::AnimationController> m_ShowAnimation;
     // Filled by its horizontal scale.
     Engine::Ref<Engine::GameObject> m_Bar;

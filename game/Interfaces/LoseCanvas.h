@@ -5,9 +5,14 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
+class LayoutKit;
+
 // The voyage ended with a rescue.
 class LoseCanvas : public ConditionCanvas
 {
+public:
+    // Lays the screen out with the kit (in LoseCanvasLayout.cpp) and registers it.
+    static void BuildLayout(LayoutKit& kit);
 };
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -5,9 +5,14 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
+class LayoutKit;
+
 // The voyage reached its harbour.
 class WinCanvas : public ConditionCanvas
 {
+public:
+    // Lays the screen out with the kit (in WinCanvasLayout.cpp) and registers it.
+    static void BuildLayout(LayoutKit& kit);
 };
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -1,5 +1,6 @@
 #include "game/Tools/CsvHelper.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Brelto::Tidewake::Tools
@@ -27,6 +28,15 @@ std::vector<std::string> Split(const std::string& text, char separator)
 
 std::vector<std::vector<std::string>> CsvHelper::GetValues(const Engine::TextAsset& textAsset)
 {
+    // A table saved with CR LF line ends would leave a stray character at the end of every last cell.
+    if (const std::size_t carriage = textAsset.m_Text.find('\r'); carriage != std::string::npos)
+    {
+        const auto line = static_cast<std::size_t>(
+            std::count(textAsset.m_Text.begin(),
+                       textAsset.m_Text.begin() + static_cast<std::ptrdiff_t>(carriage), '\n'));
+        throw Engine::AssetError(textAsset.m_File.string(), "line " + std::to_string(line + 1),
+                                 "has a carriage return: the table must use line-feed line ends");
+    }
     return GetValues(textAsset.m_Text);
 }
 

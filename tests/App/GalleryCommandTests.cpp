@@ -1,3 +1,4 @@
+#include "Support/TempFolder.h"
 #include "app/GalleryCommand.h"
 #include "engine/Platform/Window.h"
 #include "engine/Render/Image.h"
@@ -8,11 +9,6 @@
 
 namespace
 {
-std::filesystem::path GalleryFolder()
-{
-    return std::filesystem::path(TIDEWAKE_BINARY_DIR) / "gallery";
-}
-
 struct Rgb
 {
     int r, g, b;
@@ -39,7 +35,11 @@ TEST(GalleryCommand, RendersEveryScreenInBothLanguagesWithWidgetsWhereTheirRects
     {
         GTEST_SKIP() << "no headless EGL display";
     }
-    std::filesystem::remove_all(GalleryFolder());
+    const TestSupport::TempFolder folder;
+    const auto GalleryFolder = [&]
+    {
+        return folder.Path();
+    };
     const std::string assets = std::string(TIDEWAKE_SOURCE_DIR) + "/assets";
     ASSERT_EQ(Tidewake::App::RunGalleryCommand({"--out", GalleryFolder().string(), "--assets", assets}), 0);
 

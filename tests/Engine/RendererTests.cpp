@@ -66,9 +66,10 @@ struct SceneFixture
     }
 };
 
+// Frames worth a look by eye land in the system's temporary folder, never in the sources or the build.
 void SaveForInspection(const Image& image, const std::string& name)
 {
-    const std::filesystem::path dir = std::filesystem::path(TIDEWAKE_BINARY_DIR) / "test-output";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tidewake-renderer-tests";
     std::filesystem::create_directories(dir);
     image.SavePng((dir / name).string());
 }
@@ -360,6 +361,7 @@ TEST(RendererTests, VoyageLikeScene)
     globeCamera.m_OrthographicSize = 1.2f;
     globeCamera.m_Depth = 1.0f;
     globeCamera.m_ClearFlags = Engine::CameraClearFlags::SolidColor;
+    globeCamera.m_BackgroundColor = Color::FromHex(0x0B3C5D);
     globeCamera.m_ViewportRect = glm::vec4(0.65f, 0.8f, 0.3f, 0.17f);
     globeCamera.m_CullingMask = 1u << 3;
     camera.m_CullingMask = ~(1u << 3);

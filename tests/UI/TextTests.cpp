@@ -4,6 +4,7 @@
 #include "engine/UI/SpriteLibrary.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/TextLayout.h"
+#include "game/Interfaces/StyleSheet.h"
 
 using namespace Engine::UI;
 
@@ -174,6 +175,8 @@ TEST_F(TextComponent, RelayoutsWhenTextSizeOrMaterialChange)
 
 TEST(SpriteLibrary, NamesResolveToIconsFlagsEmojiAndPictograms)
 {
+    // The game's pictograms come from its style sheet.
+    Brelto::Tidewake::Interfaces::StyleSheet::Install();
     SpriteLibrary& sprites = SpriteLibrary::Instance();
     for (const char* name : {"Coin", "Diamond", "SkipCoin", "CrossDestroy", "CrossWear", "mdi-anchor",
                              "mdi-weather-sunny", "flag-FR", "flag-gb", "emoji-2600-fe0f"})
@@ -203,4 +206,36 @@ TEST(SpriteLibrary, NamesResolveToIconsFlagsEmojiAndPictograms)
     const std::uint8_t* red = flag->Pixel(flag->m_Width * 4 / 5, y);
     EXPECT_GT(blue[2], blue[0]);
     EXPECT_GT(red[0], red[2]);
+}
+
+TEST(SpriteLibrary, ARegisteredPictogramIsDrawnByItsFunctionAndReplacesTheCachedOne)
+{
+    SpriteLibrary& sprites = SpriteLibrary::Instance();
+    EXPECT_FALSE(sprites.Exists("TestSquare"));
+    auto square = [](std::uint8_t red)
+    {
+        return [red](int size)
+        {
+            Engine::UI::Bitmap bitmap;
+            bitmap.Resize(size, size);
+            for (int y = 0; y < size; ++y)
+            {
+                for (int x = 0; x < size; ++x)
+                {
+                    std::uint8_t* pixel = bitmap.Pixel(x, y);
+                    pixel[0] = red;
+                    pixel[3] = 255;
+                }
+            }
+            return bitmap;
+        };
+    };
+    sprites.RegisterPictogram("TestSquare", square(200));
+    ASSERT_TRUE(sprites.Exists("TestSquare"));
+    EXPECT_FALSE(sprites.Find("TestSquare")->m_Tintable);
+    const auto first = sprites.Rasterize("TestSquare", 32);
+    ASSERT_EQ(first->m_Width, 32);
+    EXPECT_EQ(first->Pixel(5, 5)[0], 200);
+    sprites.RegisterPictogram("TestSquare", square(90));
+    EXPECT_EQ(sprites.Rasterize("TestSquare", 32)->Pixel(5, 5)[0], 90);
 }

@@ -3,6 +3,7 @@
 python3 tools/content/build.py   (then python3 tools/content/check.py)"""
 
 import json
+import re
 import math
 import os
 import shutil
@@ -259,8 +260,8 @@ ACCESSORY_FIGURES = {  # wind resistance, current resistance, wear years, repair
 }
 
 
-def build_boat(spec):
-    model, brand, hull, feet, coins, diamonds, shop, position, version, sail, engine, fuel, comfort = spec
+def build_boat(row):
+    model, brand, hull, feet, coins, diamonds, shop, position, version, sail, engine, fuel, comfort = row
     premium = coins >= 150000
     pf = coins / 60000
     boat_name = "Boat_" + model
@@ -447,7 +448,7 @@ def build_library(boats, mission_boats, journeys, weathers, tutorial, waters, cu
         "m_JourneyScriptableObjects": journeys,
         "m_GeneralShopGeographicalZones": zones,
         "m_CountryQG": [c[0] for c in places.COUNTRIES].index(places.HOME),
-        "m_MissionElements": [],
+        "m_MissionElements": ["Mission_Delivery", "Mission_Regatta", "Mission_Charter", "Mission_Rescue", "Mission_Survey", "Mission_Storm"],
         "m_NauticalScriptableObjects": nautical,
         "m_NauticalPowerColors": ["#5FC3E4", "#3FB68B", "#F5B700", "#FF8C42", "#FF6B5B"],
         "m_NauticalThresholds": [7, 14, 21, 28],
@@ -484,8 +485,8 @@ def build_library(boats, mission_boats, journeys, weathers, tutorial, waters, cu
         "m_BarColors": ["#3FB68B", "#F5B700", "#FF6B5B"],
         "m_BarThresholds": [1.0, 0.6, 0.3],
         "m_NoPicture": "mdi-account-circle",
-        "m_Pictures": ["🧑‍✈️", "👩‍✈️", "🧜", "🐬", "🐢", "🦈", "🐙", "🦀"],
-        "m_Flags": ["🇫🇷", "🇬🇧", "🇺🇸", "🇪🇸", "🇮🇹", "🇵🇹", "🇩🇪", "🇳🇱", "🇬🇷", "🇭🇷", "🇲🇹", "🇧🇪", "🇨🇭", "🇨🇦", "🇲🇽", "🇧🇷"],
+        "m_Pictures": ["emoji-1f9d1-200d-2708-fe0f", "emoji-1f469-200d-2708-fe0f", "emoji-1f9dc", "emoji-1f42c", "emoji-1f422", "emoji-1f988", "emoji-1f419", "emoji-1f980"],
+        "m_Flags": ["flag-GB", "flag-FR"],
         "m_ExperienceOffset": 4,
         "m_WeatherTokenMaxCount": 10,
         "m_NoCurrencyFontMaterial": "NoCurrency",
@@ -495,6 +496,12 @@ def build_library(boats, mission_boats, journeys, weathers, tutorial, waters, cu
     })
 
 
+def french_typography(text):
+    """One apostrophe (’) and a no-break space before ? ! : ; as French typesetting wants."""
+    text = text.replace("'", "\u2019")
+    return re.sub(r"[ \u202f]?([?!:;])(?=\s|$)", "\u00a0\\1", text)
+
+
 def write_localization():
     folder = os.path.join(ASSETS, "localization")
     os.makedirs(folder, exist_ok=True)
@@ -502,8 +509,8 @@ def write_localization():
     for c in places.COUNTRIES:
         en["Country_" + c[0]] = c[6]
         fr["Country_" + c[0]] = c[7]
-    for spec in BOATS:
-        e, f = boat_texts(spec)
+    for row in BOATS:
+        e, f = boat_texts(row)
         en.update(e)
         fr.update(f)
     e, f = element_texts()
@@ -512,6 +519,7 @@ def write_localization():
     missing = sorted(k for k in keys_used if k not in en or k not in fr)
     if missing:
         raise SystemExit("texts missing: " + ", ".join(missing))
+    fr = {k: v if k.endswith("Format") else french_typography(v) for k, v in fr.items()}
     for name, table in (("en.json", en), ("fr.json", fr)):
         table = {k: table[k] for k in sorted(keys_used)}
         with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as f:
@@ -525,8 +533,8 @@ def main():
     build_tables()
     journeys = build_journeys()
     boats, mission_boats = [], []
-    for spec in BOATS:
-        name, shop = build_boat(spec)
+    for row in BOATS:
+        name, shop = build_boat(row)
         boats.append(name)
         if not shop:
             mission_boats.append(name)

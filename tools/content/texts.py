@@ -49,7 +49,7 @@ ELEMENTS = {
     "Rudder": ("Rudder", "Steers the boat; it tires in strong wind and heavy seas.", "Safran", "Dirige le bateau ; il fatigue par vent fort et mer formée."),
     "CompositeRudder": ("Composite rudder", "A lighter, stiffer rudder that holds a straighter course.", "Safran composite", "Un safran plus léger et plus rigide qui tient mieux le cap."),
     "ElectricWinch": ("Electric winch", "Trims the sheets at the press of a button; draws a little power from the engines.", "Winch électrique", "Règle les écoutes d'une simple pression ; puise un peu d'énergie sur les moteurs."),
-    "SelfTailingWinch": ("Self-tailing electric winch", "Faster and stronger trimming, for a little more power.", "Winch électrique self-tailing", "Des réglages plus rapides et plus puissants, pour un peu plus d'énergie."),
+    "SelfTailingWinch": ("Self-tailing electric winch", "Faster and stronger trimming, for a little more power.", "Winch électrique self-tailing", "Des réglages plus rapides et plus puissants, au prix d'un peu plus d'énergie."),
     "AluminiumMast": ("Aluminium mast", "A sturdy aluminium rig.", "Mât aluminium", "Un gréement en aluminium robuste."),
     "CarbonMast": ("Carbon mast", "A light carbon rig: more speed, and a higher repair bill.", "Mât carbone", "Un gréement carbone léger : plus de vitesse, et des réparations plus chères."),
     "AntiFouling": ("Antifouling", "Keeps weed and shells off the hull: a cleaner hull goes faster and lasts longer.", "Antifouling", "Protège la coque des algues et des coquillages : une coque propre va plus vite et dure plus longtemps."),
@@ -70,8 +70,8 @@ ELEMENTS = {
     "CarbonCode0": ("Carbon code 0", "A carbon code 0: fast in light airs, fragile in gusts.", "Code 0 carbone", "Un code 0 en carbone : rapide dans le petit temps, fragile dans les rafales."),
     "PortEngine": ("Port engine", "The diesel engine of the port hull.", "Moteur bâbord", "Le moteur diesel de la coque bâbord."),
     "StarboardEngine": ("Starboard engine", "The diesel engine of the starboard hull.", "Moteur tribord", "Le moteur diesel de la coque tribord."),
-    "PortEngineTurbo": ("Turbo port engine", "More power on the port side, for more fuel.", "Moteur bâbord turbo", "Plus de puissance à bâbord, pour plus de carburant."),
-    "StarboardEngineTurbo": ("Turbo starboard engine", "More power on the starboard side, for more fuel.", "Moteur tribord turbo", "Plus de puissance à tribord, pour plus de carburant."),
+    "PortEngineTurbo": ("Turbo port engine", "More power on the port side, for more fuel.", "Moteur bâbord turbo", "Plus de puissance à bâbord, au prix d'une consommation plus forte."),
+    "StarboardEngineTurbo": ("Turbo starboard engine", "More power on the starboard side, for more fuel.", "Moteur tribord turbo", "Plus de puissance à tribord, au prix d'une consommation plus forte."),
     "MainEngine": ("Main engine", "The boat's inboard diesel.", "Moteur principal", "Le diesel in-bord du bateau."),
     "AuxiliaryEngine": ("Auxiliary engine", "A small second engine for manoeuvres and calms.", "Moteur auxiliaire", "Un petit second moteur pour les manœuvres et les calmes."),
     "MainEngineTurbo": ("Turbo main engine", "A stronger inboard diesel, thirstier too.", "Moteur principal turbo", "Un diesel in-bord plus puissant, et plus gourmand."),
@@ -115,8 +115,8 @@ def french(text):
     return text
 
 
-def boat_texts(spec):
-    model = spec[0]
+def boat_texts(row):
+    model = row[0]
     name, en, fr = BOATS[model]
     return ({f"Boat_{model}_Name": name, f"Boat_{model}_Description": en},
             {f"Boat_{model}_Name": name, f"Boat_{model}_Description": french(fr)})

@@ -1,0 +1,44 @@
+#include "engine/Services/Analytics.h"
+
+#include "engine/Calendar/DateTime.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Engine
+{
+
+void MemoryAnalyticsBackend::RecordEvent(const std::string& name, const AnalyticsParameters& parameters)
+{
+    if (m_Collecting)
+    {
+        m_Events.push_back({DateTime::Now().ToGeneralString(), name, parameters});
+    }
+}
+
+AnalyticsBackend& Analytics::Backend()
+{
+    if (!s_Backend)
+    {
+        s_Backend = std::make_unique<MemoryAnalyticsBackend>();
+    }
+    return *s_Backend;
+}
+
+std::string Analytics::ParametersToJson(const AnalyticsParameters& parameters)
+{
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : parameters)
+    {
+        std::visit([&](const auto& held) { json[name] = held; }, value);
+    }
+    return json.dump();
+}
+
+std::string Analytics::ToJsonLine(const AnalyticsEvent& event)
+{
+    return "{\"time\":" + nlohmann::json(event.m_Time).dump() +
+           ",\"name\":" + nlohmann::json(event.m_Name).dump() +
+           ",\"parameters\":" + ParametersToJson(event.m_Parameters) + "}";
+}
+
+} // namespace Engine

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "engine/Math/Mathf.h"
+
+#include <glm/glm.hpp>
+#include <string_view>
+
+// The game's style sheet: every colour, type look, size, radius, spacing and shadow of the game is named
+// here once, in reference pixels of the 1080 x 1920 portrait canvas. Screens, popups, the gallery, the
+// designer pictures, the boat models and the scenery take their values from it; nothing else writes a
+// colour of the palette out.
+namespace Brelto::Tidewake::Interfaces::Style
+{
+
+using Engine::Color;
+
+// Palette.
+inline constexpr Color DEEP_SEA = Color::FromHex(0x0B3C5D); // backgrounds, titles, ink
+inline constexpr Color SEA = Color::FromHex(0x1D7FB8);      // primary buttons
+inline constexpr Color LAGOON = Color::FromHex(0x5FC3E4);   // highlights, progress
+inline constexpr Color SAND = Color::FromHex(0xF4EBD6);     // panels
+inline constexpr Color FOAM = Color::FromHex(0xFFFFFF);     // text on dark, cards
+inline constexpr Color CORAL = Color::FromHex(0xFF6B5B);    // warnings, wear, loss
+inline constexpr Color GOLD = Color::FromHex(0xF5B700);     // coins
+inline constexpr Color DIAMOND = Color::FromHex(0x5BD1FF);  // diamonds
+
+// Tones derived from the palette.
+inline constexpr Color DEEP_SEA_LIGHT = Color::FromHex(0x12527D); // lower end of a deep sea gradient
+inline constexpr Color SEA_DARK = Color::FromHex(0x176C9E);       // lower end of a primary button
+inline constexpr Color SAND_DARK = Color::FromHex(0xE9DDC2);      // lower end of a sand background
+inline constexpr Color MIST = Color::FromHex(0xDCEFF7);           // light sea backgrounds, badges
+inline constexpr Color INK_SOFT = Color::FromHex(0x4F6B80);       // secondary text
+inline constexpr Color TRACK = Color::FromHex(0xD5E3EC);          // slider grooves, locked badges
+inline constexpr Color SWITCH_OFF = Color::FromHex(0xC9D3DB);     // a switch that is off
+inline constexpr Color FIELD = Color::FromHex(0xF2F7FA);          // text field faces
+inline constexpr Color BACKDROP = DEEP_SEA.WithAlpha(0.5f);       // behind a popup
+inline constexpr Color GOLD_DARK = Color::FromHex(0xC98A00);      // a coin's rim and anchor
+inline constexpr Color GOLD_LIGHT = Color::FromHex(0xFFD04D);     // a coin's inner ring
+inline constexpr Color DIAMOND_DARK = Color::FromHex(0x2BA6DA);   // a diamond's lower facets
+inline constexpr Color DIAMOND_LIGHT = Color::FromHex(0xB5ECFF);  // a diamond's crown
+inline constexpr Color CORAL_DARK = Color::FromHex(0xD94B3C);     // the rim of a broken mark
+inline constexpr Color TEXT_SHADOW = DEEP_SEA.WithAlpha(0.35f);   // under titles over the 3D scene
+
+// Tones of the 3D scene: the hangar's sky, sea and shore, and the boat models' materials and liveries.
+inline constexpr Color SKY = Color::FromHex(0x5AA6DA);     // the hangar's sky overhead
+inline constexpr Color HORIZON = Color::FromHex(0xDCEDF3); // the haze at the horizon, also the fog
+inline constexpr Color AMBIENT = Color::FromHex(0x9AB0C2); // the light of the sky on shaded sides
+inline constexpr Color SUNLIGHT = Color::FromHex(0xFFF4E0);
+inline constexpr Color WATER = Color::FromHex(0x3FA9D6);      // the sea's surface
+inline constexpr Color WATER_DEEP = Color::FromHex(0x0E5A86); // the sea's troughs
+inline constexpr Color WATER_FOAM = Color::FromHex(0xE8F7FF);
+inline constexpr Color SHORE_SAND = Color::FromHex(0xE8DCBE);
+inline constexpr Color HOUSE_WALL = Color::FromHex(0xF8F5EE);
+inline constexpr Color ROOF_TILE = Color::FromHex(0xD98B64);
+inline constexpr Color HARBOUR_STONE = Color::FromHex(0xA9A397);
+inline constexpr Color LANTERN = Color::FromHex(0xFFF1C2); // the lighthouse's light
+inline constexpr Color IRON = Color::FromHex(0x33434F);
+inline constexpr Color HILL_FAR = Color::FromHex(0x86A596);
+inline constexpr Color HILL_FAR_PALE = Color::FromHex(0xA7B9A3);
+inline constexpr Color HILL_NEAR = Color::FromHex(0x6C9574);
+inline constexpr Color HILL_NEAR_PALE = Color::FromHex(0xA6B184);
+inline constexpr Color METAL = Color::FromHex(0xC4CCD3);       // masts, rails, fittings
+inline constexpr Color GLASS = Color::FromHex(0x1E3344);       // windows
+inline constexpr Color ANTIFOULING = Color::FromHex(0x1C2E3E); // below the waterline
+inline constexpr Color FOIL = Color::FromHex(0x2B3138);        // keels, rudders, daggerboards
+inline constexpr Color NET = Color::FromHex(0x34444F);         // a catamaran's trampoline
+inline constexpr Color SAILCLOTH = Color::FromHex(0xFAF7EF);
+inline constexpr Color HULL_IVORY = Color::FromHex(0xF2F2EE);
+inline constexpr Color HULL_CREAM = Color::FromHex(0xF7F5F0);
+inline constexpr Color HULL_PEARL = Color::FromHex(0xE9EEF2);
+inline constexpr Color HULL_CHARCOAL = Color::FromHex(0x24303A);
+inline constexpr Color STRIPE_GRAPHITE = Color::FromHex(0x2E2E2E);
+inline constexpr Color STRIPE_BURGUNDY = Color::FromHex(0x8A1C2B);
+inline constexpr Color STRIPE_PINE = Color::FromHex(0x2D6A4F);
+inline constexpr Color TEAK = Color::FromHex(0xD9CBB0); // decks, lightest to darkest
+inline constexpr Color TEAK_HONEY = Color::FromHex(0xE3D7BC);
+inline constexpr Color TEAK_WHEAT = Color::FromHex(0xD8C8A8);
+inline constexpr Color TEAK_SAND = Color::FromHex(0xD6C6A4);
+inline constexpr Color TEAK_OAT = Color::FromHex(0xCDBA94);
+inline constexpr Color TEAK_GOLDEN = Color::FromHex(0xC8B68F);
+inline constexpr Color TEAK_AGED = Color::FromHex(0xBFA982);
+inline constexpr Color TEAK_DARK = Color::FromHex(0xB89C6E);
+
+// Type looks: a font material and its size.
+struct TextLook
+{
+    std::string_view m_Material;
+    float m_Size = 40.0f;
+
+    constexpr TextLook Sized(float size) const { return TextLook{m_Material, size}; }
+};
+
+inline constexpr TextLook DISPLAY{"Title", 140.0f};           // the game's name on the loading screen
+inline constexpr TextLook TITLE{"Title", 72.0f};              // a screen's title
+inline constexpr TextLook POPUP_TITLE{"Title", 64.0f};        // a popup's title
+inline constexpr TextLook TITLE_SHADOW{"TitleShadow", 80.0f}; // titles over the 3D scene
+inline constexpr TextLook TITLE_OUTLINE{"TitleOutline", 72.0f};
+inline constexpr TextLook HEADING{"Heading", 56.0f};
+inline constexpr TextLook BUTTON{"Heading", 52.0f}; // the label of a pill button
+inline constexpr TextLook BODY{"Body", 40.0f};
+inline constexpr TextLook BODY_MEDIUM{"BodyMedium", 40.0f};
+inline constexpr TextLook BODY_BOLD{"BodyBold", 40.0f};
+inline constexpr TextLook CAPTION{"Caption", 32.0f};
+inline constexpr TextLook NUMBER{"Number", 36.0f};
+
+// Canvas and spacing.
+inline constexpr float CANVAS_WIDTH = 1080.0f;
+inline constexpr float CANVAS_HEIGHT = 1920.0f;
+inline constexpr float SPACING = 16.0f; // every gap is a multiple of it
+inline constexpr float MARGIN = 48.0f;
+inline constexpr float STATUS_BAR = 96.0f; // kept clear for the phone's status bar
+inline constexpr float HEADER_HEIGHT = 160.0f;
+inline constexpr float TOUCH_TARGET = 120.0f; // the smallest button
+
+// Radii and shadow.
+inline constexpr float RADIUS = 32.0f;
+inline constexpr float RADIUS_SMALL = 24.0f;
+inline constexpr float RADIUS_LARGE = 48.0f; // bands and hero cards
+inline constexpr Color SHADOW_COLOR{0.0f, 0.0f, 0.0f, 0.25f};
+inline constexpr glm::vec2 SHADOW_OFFSET{0.0f, -8.0f};
+inline constexpr float SHADOW_BLUR = 24.0f;
+
+// Buttons, cards, popups, lists.
+inline constexpr glm::vec2 PILL_BUTTON{840.0f, 160.0f}; // a screen's main action
+inline constexpr float ROUND_BUTTON = 144.0f;           // navigation
+inline constexpr float CLOSE_BUTTON = 120.0f;
+inline constexpr float CARD_WIDTH = 984.0f; // a full-width card between the margins
+inline constexpr float POPUP_WIDTH = 936.0f;
+inline constexpr float POPUP_TITLE_BAND = 176.0f; // the top of a popup card kept for its title
+inline constexpr float LIST_ROW = 200.0f;
+inline constexpr float LIST_GAP = 24.0f;
+
+// Motion.
+inline constexpr float SCREEN_TRANSITION = 0.45f;
+inline constexpr float COVER_TRANSITION = 0.5f;
+inline constexpr float POPUP_TRANSITION = 0.3f;
+inline constexpr float POPUP_START_SCALE = 0.9f;
+inline constexpr float POPUP_SLIDE = 120.0f;
+
+} // namespace Brelto::Tidewake::Interfaces::Style

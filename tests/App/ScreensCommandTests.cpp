@@ -1,0 +1,108 @@
+#include "Support/TempFolder.h"
+#include "app/ScreenStage.h"
+#include "app/ScreensCommand.h"
+#include "engine/Platform/Window.h"
+#include "engine/Render/Image.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace
+{
+using Tidewake::App::ScreenCatalogue;
+using Tidewake::App::ScreenStage;
+
+std::string Read(const std::filesystem::path& file)
+{
+    std::ifstream stream(file);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Args(const TestSupport::TempFolder& folder, std::vector<std::string> more)
+{
+    std::vector<std::string> args{"--out",    (folder / "shots").string(),
+                                  "--assets", std::string(TIDEWAKE_SOURCE_DIR) + "/assets",
+                                  "--size",   "270x480"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+} // namespace
+
+TEST(ScreensCommand, PicturesEachScreenPerLanguageAndNamesTheOnesThatFail)
+{
+    if (!Engine::Window::CanOpenHeadlessDisplay())
+    {
+        GTEST_SKIP() << "no headless EGL display";
+    }
+    TestSupport::TempFolder folder;
+    const std::vector<ScreenCatalogue::Entry> entries{
+        {"Hangar",
+         [](ScreenStage& stage)
+         {
+             stage.StartInHangar();
+         }},
+        {"NoSuchButton",
+         [](ScreenStage& stage)
+         {
+             stage.StartInHangar(), stage.Play("tap NoSuchButton\n");
+         }},
+        {"Profile",
+         [](ScreenStage& stage)
+         {
+             stage.StartInHangar(), stage.Play("tap ProfilButton\nwait 1\n");
+         }},
+    };
+    testing::internal::CaptureStderr();
+    const int status = Tidewake::App::PictureScreens(Args(folder, {"--lang", "all"}), entries);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1) << "one screen failed";
+    EXPECT_NE(
+        errors.find("NoSuchButton (en) failed: script line 1: no visible, interactable button NoSuchButton"),
+        std::string::npos)
+        << errors;
+    for (const char* language : {"en", "fr"})
+    {
+        for (const char* name : {"Hangar", "Profile"})
+        {
+            const auto file = folder / "shots" / language / (std::string(name) + ".png");
+            const auto image = Engine::Image::LoadPng(file.string());
+            ASSERT_TRUE(image.has_value()) << file;
+            EXPECT_EQ(image->GetWidth(), 270);
+            EXPECT_EQ(image->GetHeight(), 480);
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder / "shots" / language / "NoSuchButton.png"));
+    }
+    const std::string sheet = Read(folder / "shots" / "index.html");
+    EXPECT_NE(sheet.find("src=\"fr/Profile.png\""), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("<figcaption>NoSuchButton</figcaption>"), std::string::npos) << sheet;
+}
+
+TEST(ScreensCommand, EveryScreenOfTheGameIsPictured)
+{
+    if (!Engine::Window::CanOpenHeadlessDisplay())
+    {
+        GTEST_SKIP() << "no headless EGL display";
+    }
+    TestSupport::TempFolder folder;
+    ASSERT_EQ(Tidewake::App::RunScreensCommand(Args(folder, {"--lang", "fr"})), 0);
+    for (const auto& entry : ScreenCatalogue::Entries())
+    {
+        EXPECT_TRUE(std::filesystem::exists(folder / "shots" / "fr" / (entry.m_Name + ".png")))
+            << entry.m_Name;
+    }
+}
+
+TEST(ScreensCommand, BadOptionsAreRefused)
+{
+    TestSupport::TempFolder folder;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Tidewake::App::RunScreensCommand({}), 2);
+    EXPECT_EQ(Tidewake::App::RunScreensCommand(Args(folder, {"--lang", "de"})), 2);
+    EXPECT_EQ(Tidewake::App::RunScreensCommand(Args(folder, {"--only", "NoSuchScreen"})), 2);
+    EXPECT_EQ(Tidewake::App::RunScreensCommand({"--out", folder.Path().string(), "--size", "9x9"}), 2);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("no screen named \"NoSuchScreen\""), std::string::npos) << errors;
+}

@@ -1,0 +1,186 @@
+#include "Support/GameHarness.h"
+#include "engine/UI/Button.h"
+#include "game/Data/Currencies.h"
+#include "game/Data/SaveManager.h"
+#include "game/Data/SaveMissionManager.h"
+#include "game/Data/SavePlayerManager.h"
+#include "game/Gameplay/LevelMission.h"
+#include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/LaunchMissionButton.h"
+#include "game/Interfaces/MissionCanvas.h"
+#include "game/Interfaces/MissionElement.h"
+#include "game/Interfaces/MissionElementController.h"
+#include "game/Interfaces/MissionUpdateController.h"
+#include "game/Interfaces/UpdateMissionButton.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace Brelto::Tidewake;
+using Data::CanvasType;
+using Engine::DateTime;
+
+
+class MissionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Game.Activate();
+        Data::SaveManager::Instance()->_SavePlayerManager()->SetGTUVersion(100);
+        m_Game.Frames(200);
+        ASSERT_EQ(Interfaces().CurrentCanvasType(), CanvasType::Hangar);
+    }
+    Interfaces::InterfaceManager& Interfaces() { return *Interfaces::InterfaceManager::Instance(); }
+    Data::SaveMissionManager& Missions() { return *Data::SaveManager::Instance()->_SaveMissionManager(); }
+    Interfaces::MissionCanvas& Canvas()
+    {
+        return *static_cast<Interfaces::MissionCanvas*>(Interfaces().GetCanvas(CanvasType::Mission));
+    }
+    Interfaces::MissionUpdateController& Update() { return *Canvas().m_MissionUpdateController.Get(); }
+    void Open()
+    {
+        Interfaces().ChangeCanvas(CanvasType::Mission);
+        m_Game.Frames(40);
+        ASSERT_TRUE(Canvas().IsActive());
+    }
+    void Close()
+    {
+        Interfaces().ChangeCanvas(CanvasType::Hangar);
+        m_Game.Frames(40);
+        ASSERT_FALSE(Canvas().IsActive());
+    }
+    // The harness's clock starts at 14/03/2026 10:00:00.
+    static void At(double secondsAfterStart)
+    {
+        Engine::Calendar::SetNow(DateTime::FromDate(2026, 3, 14, 10, 0, 0)->AddSeconds(secondsAfterStart));
+    }
+    // Marks every offered mission won, so that a renewal shows in the list.
+    void ValidateAll()
+    {
+        for (int i = 0; i < static_cast<int>(Missions()._ElementMissions().size()); ++i)
+        {
+            Missions().SetMissionToValidated(i);
+        }
+    }
+    bool AnyValidated()
+    {
+        for (const auto& mission : Missions()._ElementMissions())
+        {
+            if (mission.m_MissionValidated)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    TestSupport::GameHarness m_Game;
+};
+
+TEST_F(MissionTest, TheFirstShowDrawsASetAndTheCountdownShowsHoursMinutesSeconds)
+{
+    EXPECT_TRUE(Missions()._ElementMissions().empty());
+    Open();
+    EXPECT_FALSE(Missions()._ElementMissions().empty());
+    EXPECT_EQ(Canvas().m_MissionElementController.Get()->CurrentMissionElements().size(),
+              Missions()._ElementMissions().size());
+    EXPECT_NEAR(Update().CurrentTimeInSecond(), 21600.0f, 1.0f);
+    EXPECT_EQ(Interfaces::MissionUpdateController::FormatTime(21600.0f), "6h 0min 0s");
+    EXPECT_EQ(Interfaces::MissionUpdateController::FormatTime(86400.0f + 3661.0f), "1h 1min 1s");
+}
+
+TEST_F(MissionTest, TheCountdownRunsWhileTheScreenIsClosedAndAPauseThereLosesNoTime)
+{
+    Open();
+    Close();
+    const float saved = Missions()._UpdateTimerValue();
+    At(1000.0);
+    m_Game.Scene().SendApplicationPause(true);
+    At(2000.0);
+    m_Game.Scene().SendApplicationPause(false);
+    Open();
+    // A pause away from the screen used to move the saved stop time alone, dropping the 1000 s before it.
+    EXPECT_NEAR(Update().CurrentTimeInSecond(), saved - 2000.0f, 2.0f);
+}
+
+TEST_F(MissionTest, AClockSetBackNeitherRenewsTheSetNorStretchesTheCountdown)
+{
+    Open();
+    ValidateAll();
+    Close();
+    const float saved = Missions()._UpdateTimerValue();
+    At(-50000.0);
+    Open();
+    EXPECT_TRUE(AnyValidated()) << "the set was not renewed";
+    EXPECT_NEAR(Update().CurrentTimeInSecond(), saved, 2.0f);
+    EXPECT_LE(Update().CurrentTimeInSecond(), 21600.0f);
+    EXPECT_GT(Update().CurrentTimeInSecond(), 0.0f);
+}
+
+TEST_F(MissionTest, LeavingLongerThanTheCountdownRenewsWithTheOverrunCarried)
+{
+    Open();
+    ValidateAll();
+    Close();
+    const float saved = Missions()._UpdateTimerValue();
+    At(saved + 100.0);
+    Open();
+    EXPECT_FALSE(AnyValidated()) << "a new set";
+    EXPECT_FALSE(Missions()._ElementMissions().empty());
+    EXPECT_NEAR(Update().CurrentTimeInSecond(), 21600.0f - 100.0f, 2.0f);
+}
+
+TEST_F(MissionTest, TheCountdownRenewsOnScreenWhenItRunsOut)
+{
+    Open();
+    ValidateAll();
+    Close();
+    Missions().SetUpdateTimerValue(1.0f);
+    Missions().SetStopPlayTime();
+    Open();
+    EXPECT_TRUE(AnyValidated());
+    m_Game.Frames(60);
+    EXPECT_FALSE(AnyValidated());
+    EXPECT_GT(Update().CurrentTimeInSecond(), 21000.0f);
+}
+
+TEST_F(MissionTest, APaidRenewalTakesTheExactPriceAndReplacesEveryCard)
+{
+    Open();
+    ValidateAll();
+    Data::Currencies::AddHardCurrency(Update().m_UpdateHardPrice - 1);
+    Interfaces::UpdateMissionButton::OnButtonClicked.Invoke();
+    EXPECT_TRUE(AnyValidated()) << "too few diamonds: nothing happens";
+    Data::Currencies::AddHardCurrency(1);
+    Interfaces::UpdateMissionButton::OnButtonClicked.Invoke();
+    EXPECT_EQ(Data::Currencies::GetHardCurrency(), 0);
+    EXPECT_FALSE(AnyValidated());
+    EXPECT_NEAR(Update().CurrentTimeInSecond(), 21600.0f, 0.1f);
+}
+
+TEST_F(MissionTest, AWonMissionCannotBeLaunchedAgain)
+{
+    Open();
+    ASSERT_GE(Missions()._ElementMissions().size(), 1u);
+    Missions().SetMissionToValidated(0);
+    Close();
+    Open();
+    const auto& cards = Canvas().m_MissionElementController.Get()->CurrentMissionElements();
+    auto* button = cards.front().Get()->m_LaunchMissionButton.Get();
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_FALSE(button->IsHandlerRegistered());
+    EXPECT_FALSE(Interfaces::MissionCanvas::LaunchMission(0));
+    EXPECT_EQ(Gameplay::LevelMission::m_MissionIndex, -1);
+    if (Missions()._ElementMissions().size() > 1)
+    {
+        EXPECT_TRUE(cards[1].Get()->m_LaunchMissionButton.Get()->IsInteractable());
+        EXPECT_TRUE(Interfaces::MissionCanvas::LaunchMission(1));
+        EXPECT_EQ(Gameplay::LevelMission::m_MissionIndex, 1);
+        EXPECT_EQ(Interfaces().CurrentCanvasType(), CanvasType::Destination);
+    }
+    Gameplay::LevelMission::m_MissionIndex = -1;
+}
+
+} // namespace

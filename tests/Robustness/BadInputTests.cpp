@@ -1,0 +1,349 @@
+// Bad input, damaged saves and failing disks: the game never aborts, never loses what it read, and says so.
+#include "Support/GameProcess.h"
+#include "Support/TempFolder.h"
+#include "engine/Assets/AssetDatabase.h"
+#include "engine/Json/JsonRecord.h"
+#include "engine/Prefs/PreferenceStore.h"
+#include "engine/Services/StringTable.h"
+#include "game/Data/SaveBoatManager.h"
+#include "game/Data/SavePlayerManager.h"
+#include "game/Data/SavePreferencesManager.h"
+#include "game/Game/ContentValidator.h"
+
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <thread>
+
+namespace
+{
+
+using Brelto::Tidewake::Data::SavePreferencesManager;
+using Engine::PreferenceNotice;
+using TestSupport::Quoted;
+using TestSupport::RunGame;
+
+void Sql(const std::filesystem::path& file, const std::string& statement)
+{
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+bool HasNotice(const std::vector<PreferenceNotice>& notices, PreferenceNotice::Kind kind,
+               const std::string& key)
+{
+    return std::any_of(notices.begin(), notices.end(),
+                       [&](const PreferenceNotice& notice)
+                       { return notice.m_Kind == kind && notice.m_Key == key; });
+}
+
+TEST(BadInput, NumbersTooLargeForTheirFieldAreRefusedNotWrapped)
+{
+    std::string error;
+    EXPECT_FALSE(Engine::Json::Parse(R"({"a": 1e999})", &error));
+    EXPECT_NE(error.find("overflow"), std::string::npos) << error;
+    EXPECT_THROW(Engine::StringTable::ParseJson(R"({"Title": 1e999})", "fr.json"), Engine::AssetError);
+
+    using Wrapper = SavePreferencesManager::IntArrayWrapper;
+    EXPECT_FALSE(Engine::Json::FromText<Wrapper>(R"({"m_Array": [1, 3000000000]})"));
+    EXPECT_FALSE(Engine::Json::FromText<Wrapper>(R"({"m_Array": [-3000000000]})"));
+    EXPECT_EQ(Engine::Json::FromText<Wrapper>(R"({"m_Array": [2147483647, -2147483648]})")->m_Array,
+              (std::vector<int>{2147483647, -2147483648}));
+
+    const auto json = nlohmann::ordered_json::parse(R"({"m_Price": 3000000000, "m_Ratio": 1e300})");
+    const Engine::AssetReader reader("Boat.json", "", json);
+    EXPECT_THROW(reader.Get<int>("m_Price"), Engine::AssetError);
+    EXPECT_THROW(reader.Get<float>("m_Ratio"), Engine::AssetError);
+    EXPECT_EQ(reader.Get<long long>("m_Price"), 3000000000LL);
+}
+
+TEST(BadInput, StoredNumbersBeyondTheirTypeAreClampedAndWrittenBack)
+{
+    TestSupport::TempFolder data;
+    const auto file = data / "prefs.sqlite3";
+    Engine::SqlitePreferenceStore::Open(file);
+    Sql(file, "INSERT INTO prefs VALUES('Coins', 'int', 3000000000), ('Debt', 'int', -3000000000), "
+              "('Huge', 'int', 1e300), ('Far', 'float', 1e300), ('Fine', 'int', 12);");
+    Engine::Preferences::TakeNotices();
+    {
+        auto store = Engine::SqlitePreferenceStore::Open(file).m_Store;
+        EXPECT_EQ(store->GetInt("Coins"), 2147483647);
+        EXPECT_EQ(store->GetInt("Debt"), -2147483647 - 1);
+        EXPECT_EQ(store->GetInt("Huge"), 2147483647);
+        EXPECT_EQ(store->GetFloat("Far"), std::numeric_limits<float>::max());
+        EXPECT_EQ(store->GetInt("Fine"), 12);
+        const auto notices = Engine::Preferences::TakeNotices();
+        EXPECT_EQ(notices.size(), 4u);
+        EXPECT_TRUE(HasNotice(notices, PreferenceNotice::Kind::ValueCorrected, "Coins"));
+        store->SetInt("Other", 1);
+    }
+    // The corrections went to disk with the next write: the next start corrects nothing.
+    auto again = Engine::SqlitePreferenceStore::Open(file).m_Store;
+    EXPECT_EQ(again->GetInt("Coins"), 2147483647);
+    EXPECT_TRUE(Engine::Preferences::TakeNotices().empty());
+}
+
+TEST(BadInput, OutOfRangeSavedValuesAreClampedIntoTheirRangeAndSaidSo)
+{
+    auto store = std::make_unique<Engine::MemoryPreferenceStore>();
+    store->SetInt("PlayerSoftCurrency", -5);
+    store->SetInt("PlayerLevel", -4);
+    store->SetInt("PlayerExperience", -1);
+    store->SetFloat("PlayerMasterVolume", 7.0f);
+    store->SetFloat("PlayerTotalHours", -30.0f);
+    store->SetInt("PlayerWeatherCurrency", 4);
+    Engine::Preferences::Install(std::move(store));
+    Engine::Preferences::TakeNotices();
+    Brelto::Tidewake::Data::SavePlayerManager player;
+    player.InitializeAllPreferences();
+    auto& saved = Engine::Preferences::Store();
+    EXPECT_EQ(saved.GetInt("PlayerSoftCurrency"), 0);
+    EXPECT_EQ(saved.GetInt("PlayerLevel"), 1);
+    EXPECT_EQ(saved.GetInt("PlayerExperience"), 0);
+    EXPECT_EQ(saved.GetFloat("PlayerMasterVolume"), 1.0f);
+    EXPECT_EQ(saved.GetFloat("PlayerTotalHours"), 0.0f);
+    EXPECT_EQ(saved.GetInt("PlayerWeatherCurrency"), 4);
+    const auto notices = Engine::Preferences::TakeNotices();
+    EXPECT_EQ(notices.size(), 5u);
+    EXPECT_TRUE(HasNotice(notices, PreferenceNotice::Kind::ValueCorrected, "PlayerSoftCurrency"));
+    Engine::Preferences::Install(nullptr);
+}
+
+TEST(BadInput, ARecordThatCannotBeReadIsKeptAsideAndThePlayerTold)
+{
+    TestSupport::TempFolder data;
+    const std::string damaged = R"({"m_BoatsData":[{"_ID":1,)";
+    {
+        auto store = Engine::SqlitePreferenceStore::Open(data / "prefs.sqlite3").m_Store;
+        store->SetString("BoatElements", damaged);
+    }
+    Engine::Preferences::Install(Engine::SqlitePreferenceStore::Open(data / "prefs.sqlite3").m_Store);
+    Engine::Preferences::TakeNotices();
+    Brelto::Tidewake::Data::SaveBoatManager boats;
+    boats.InitializePreferences();
+    EXPECT_TRUE(boats.GetUnlockedBoats().empty());
+    const auto notices = Engine::Preferences::TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].m_Kind, PreferenceNotice::Kind::RecordSetAside);
+    EXPECT_EQ(notices[0].m_Key, "BoatElements");
+    std::ifstream aside(notices[0].m_Where, std::ios::binary);
+    ASSERT_TRUE(aside) << notices[0].m_Where;
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged);
+    // The key starts again from a readable record, so the next start has nothing to set aside.
+    EXPECT_TRUE(Engine::Json::FromText<Brelto::Tidewake::Data::SaveBoatManager::Boat>(
+        *Engine::Preferences::Store().GetString("BoatElements")));
+    Engine::Preferences::Install(nullptr);
+
+    // Without a folder to write to, the copy stays inside the store under its own key.
+    Engine::MemoryPreferenceStore memory;
+    const std::string where = memory.KeepAside("ReachedIDs", "[1,");
+    EXPECT_EQ(memory.GetString(where), "[1,");
+}
+
+TEST(BadInput, AStoreThatCannotBeWrittenKeepsTheValuesSaysSoOnceAndRetries)
+{
+    TestSupport::TempFolder data;
+    const auto file = data / "prefs.sqlite3";
+    auto store = Engine::SqlitePreferenceStore::Open(file).m_Store;
+    store->SetInt("Coins", 1);
+    Engine::Preferences::TakeNotices();
+
+    // Another program holds the saved game locked.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_NO_THROW(store->SetInt("Coins", 2));
+    EXPECT_NO_THROW(store->SetInt("Coins", 3));
+    EXPECT_EQ(store->GetInt("Coins"), 3);
+    EXPECT_TRUE(store->IsFailing());
+    auto notices = Engine::Preferences::TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].m_Kind, PreferenceNotice::Kind::SaveFailing);
+
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    std::this_thread::sleep_for(Engine::SqlitePreferenceStore::RETRY_INTERVAL +
+                                std::chrono::milliseconds(100));
+    EXPECT_TRUE(store->Flush());
+    notices = Engine::Preferences::TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].m_Kind, PreferenceNotice::Kind::SaveRecovered);
+    store.reset();
+    EXPECT_EQ(Engine::SqlitePreferenceStore::OpenToRead(file)->GetInt("Coins"), 3);
+}
+
+TEST(BadInput, AReadOnlySavedGameStillPlays)
+{
+    if (geteuid() == 0)
+    {
+        GTEST_SKIP() << "file permissions do not hold for root";
+    }
+    TestSupport::TempFolder data;
+    ASSERT_EQ(RunGame("--headless --frames 3 --data-dir " + Quoted(data.Path())).m_Status, 0);
+    Sql(data / "prefs.sqlite3", "PRAGMA journal_mode=DELETE;");
+    chmod((data / "prefs.sqlite3").c_str(), 0444);
+    std::ofstream(data / "script.txt") << "wait 2\ntap AcceptGTUButton\nwait 2\n";
+    const auto run = RunGame("--headless --fixed-dt 0.05 --data-dir " + Quoted(data.Path()) + " --script " +
+                             Quoted(data / "script.txt"));
+    chmod((data / "prefs.sqlite3").c_str(), 0644);
+    EXPECT_EQ(run.m_Status, 0) << run.m_Output;
+    EXPECT_NE(run.m_Output.find("cannot be saved right now"), std::string::npos) << run.m_Output;
+}
+
+TEST(BadInput, CheckDataAndTheGameAgreeOnContent)
+{
+    const auto shipped = std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "assets";
+    struct Case
+    {
+        const char* m_Name;
+        std::function<void(const std::filesystem::path&)> m_Damage;
+    };
+    const auto editJson =
+        [](const std::filesystem::path& file, const std::function<void(nlohmann::ordered_json&)>& edit)
+    {
+        std::ifstream in(file);
+        auto json = nlohmann::ordered_json::parse(in);
+        in.close();
+        edit(json);
+        std::ofstream(file) << json.dump(2);
+    };
+    const auto firstOf = [](const std::filesystem::path& folder)
+    {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+        {
+            files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        return files.front();
+    };
+    const std::vector<Case> cases{
+        {"a colour given as true",
+         [&](const auto& root)
+         {
+             editJson(firstOf(root / "data" / "weathers"),
+                      [](auto& j) { j["m_DaySkyboxColor"]["m_UpColor"] = true; });
+         }},
+        {"a sound without its ID",
+         [&](const auto& root)
+         {
+             editJson(root / "data" / "audio" / "Sounds.json",
+                      [](auto& j) { j["m_Sounds"][0].erase("m_AudioID"); });
+         }},
+        {"a sprite given as a number",
+         [&](const auto& root)
+         {
+             editJson(firstOf(root / "data" / "currents"), [](auto& j) { j["m_CurrentSprite"] = 5; });
+         }},
+        {"a price beyond 32 bits",
+         [&](const auto& root)
+         {
+             editJson(firstOf(root / "data" / "boats"), [](auto& j) { j["m_SoftPrice"] = 3000000000LL; });
+         }},
+        {"an empty countries table",
+         [](const auto& root)
+         {
+             std::ofstream(root / "tables" / "countries.csv");
+         }},
+        {"CR LF line ends",
+         [](const auto& root)
+         {
+             std::ifstream in(root / "tables" / "wind_power.csv", std::ios::binary);
+             std::string text((std::istreambuf_iterator<char>(in)), {});
+             in.close();
+             std::string crlf;
+             for (char c : text)
+             {
+                 crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+             }
+             std::ofstream(root / "tables" / "wind_power.csv", std::ios::binary) << crlf;
+         }},
+        {"no French texts",
+         [](const auto& root)
+         {
+             std::filesystem::remove(root / "localization" / "fr.json");
+         }},
+        {"a text too large for a number",
+         [](const auto& root)
+         {
+             std::ofstream(root / "localization" / "fr.json") << R"({"Title": 1e999})";
+         }},
+    };
+    for (const auto& testCase : cases)
+    {
+        TestSupport::TempFolder folder;
+        const auto root = folder / "assets";
+        std::filesystem::copy(shipped, root, std::filesystem::copy_options::recursive);
+        testCase.m_Damage(root);
+        const auto problems = Brelto::Tidewake::Game::ContentValidator::Run(root);
+        EXPECT_FALSE(problems.empty()) << testCase.m_Name;
+        for (const auto& problem : problems)
+        {
+            const std::string text = problem.what();
+            EXPECT_EQ(text.find("m_DaySkyboxColor.m_DaySkyboxColor"), std::string::npos) << text;
+        }
+        if (testCase.m_Name == cases.front().m_Name || testCase.m_Name == cases.back().m_Name)
+        {
+            const auto run = RunGame("--headless --frames 2 --assets " + Quoted(root) + " --data-dir " +
+                                     Quoted(folder / "data"));
+            EXPECT_EQ(run.m_Status, 2) << testCase.m_Name << run.m_Output;
+            EXPECT_NE(run.m_Output.find(problems.front().what()), std::string::npos) << run.m_Output;
+        }
+    }
+}
+
+TEST(BadInput, TheCommandLineRefusesWhatItCannotUse)
+{
+    TestSupport::TempFolder data;
+    {
+        std::ofstream garbage(data / "prefs.sqlite3", std::ios::binary);
+        garbage << std::string(4096, 'x');
+    }
+    // Printing a damaged saved game reports it and moves nothing.
+    const auto prefs = RunGame("prefs --data-dir " + Quoted(data.Path()));
+    EXPECT_EQ(prefs.m_Status, 1) << prefs.m_Output;
+    EXPECT_NE(prefs.m_Output.find("cannot be read"), std::string::npos) << prefs.m_Output;
+    EXPECT_EQ(std::filesystem::file_size(data / "prefs.sqlite3"), 4096u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 1);
+
+    // A game killed while it created its store leaves a database without the table: an empty saved game.
+    TestSupport::TempFolder killed;
+    Sql(killed / "prefs.sqlite3", "PRAGMA user_version = 1;");
+    const auto empty = RunGame("prefs --data-dir " + Quoted(killed.Path()), false);
+    EXPECT_EQ(empty.m_Status, 0);
+    EXPECT_EQ(nlohmann::json::parse(empty.m_Output), nlohmann::json::object());
+
+    struct Case
+    {
+        std::string m_Arguments;
+        int m_Status;
+        std::string m_Message;
+    };
+    std::ofstream(data / "wait.txt") << "wait inf\n";
+    std::ofstream(data / "bom.txt") << "\xEF\xBB\xBF"
+                                    << "frames 2\nexpect-screen Loading\n";
+    std::filesystem::create_directories(data / "folder.txt");
+    const std::string game = "--headless --data-dir " + Quoted(data / "game") + " --script ";
+    const std::vector<Case> cases{
+        {"prefs --data-dir", 2, "--data-dir needs a value"},
+        {"check-data --assets", 2, "--assets needs a value"},
+        {"forecast --departure 1 --destination --days 2", 2, "--destination needs a value"},
+        {game + Quoted(data / "folder.txt"), 1, "is a folder"},
+        {game + Quoted(data / "wait.txt"), 1, "wait wants SECONDS"},
+        {game + Quoted(data / "bom.txt"), 0, ""},
+    };
+    for (const auto& testCase : cases)
+    {
+        const auto run = RunGame(testCase.m_Arguments);
+        EXPECT_EQ(run.m_Status, testCase.m_Status) << testCase.m_Arguments << "\n" << run.m_Output;
+        EXPECT_NE(run.m_Output.find(testCase.m_Message), std::string::npos) << run.m_Output;
+    }
+}
+
+} // namespace

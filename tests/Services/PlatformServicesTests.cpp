@@ -1,0 +1,232 @@
+#include "Support/GameHarness.h"
+#include "Support/GameProcess.h"
+#include "Support/TempFolder.h"
+#include "engine/Services/Analytics.h"
+#include "engine/Services/LocalRecords.h"
+#include "engine/Services/Notifications.h"
+#include "engine/Services/StoreReview.h"
+#include "game/Data/SaveAnalyticsManager.h"
+#include "game/Data/SaveJourneyManager.h"
+#include "game/Data/SaveManager.h"
+#include "game/Data/SaveMissionManager.h"
+#include "game/Data/SavePlayerManager.h"
+#include "game/Game/NotificationsManager.h"
+#include "game/Game/StoreReviewManager.h"
+#include "game/Tools/AnalyticsManager.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace Brelto::Tidewake;
+using Engine::DateTime;
+
+class ServicesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto analytics = std::make_unique<Engine::MemoryAnalyticsBackend>();
+        m_Analytics = analytics.get();
+        Engine::Analytics::Install(std::move(analytics));
+        auto notifications = std::make_unique<Engine::MemoryNotificationBackend>();
+        m_Notifications = notifications.get();
+        Engine::Notifications::Install(std::move(notifications));
+        auto review = std::make_unique<Engine::RecordedStoreReviewBackend>();
+        m_Review = review.get();
+        Engine::StoreReview::Install(std::move(review));
+        m_Game = std::make_unique<TestSupport::GameHarness>();
+        m_Game->Activate();
+    }
+    void TearDown() override
+    {
+        m_Game.reset();
+        Engine::Analytics::Install(nullptr);
+        Engine::Notifications::Install(nullptr);
+        Engine::StoreReview::Install(nullptr);
+    }
+    Data::SaveManager& Save() { return *Data::SaveManager::Instance(); }
+    Tools::AnalyticsManager& Analytics() { return *Tools::AnalyticsManager::Instance(); }
+
+    Engine::MemoryAnalyticsBackend* m_Analytics = nullptr;
+    Engine::MemoryNotificationBackend* m_Notifications = nullptr;
+    Engine::RecordedStoreReviewBackend* m_Review = nullptr;
+    std::unique_ptr<TestSupport::GameHarness> m_Game;
+};
+
+TEST_F(ServicesTest, EventsAreKeptOnlyWhileTheConsentAllowsAndDeletionErasesThem)
+{
+    // Consent never given: the loading screen applies the saved 0, nothing is kept.
+    m_Game->Frames(200);
+    Analytics().SendCustomEvent(Tools::AnalyticsManager::ANALYTICS_HAS_USED_SKIP_EVENT_NAME);
+    EXPECT_TRUE(m_Analytics->Events().empty());
+
+    Analytics().ManageAnalytics(true, true);
+    EXPECT_EQ(Save()._SavePlayerManager()->PlayerAnalytics(), 1);
+    Analytics().SendCustomEvent("endLevel", {{"IsWin", true}, {"DestinationID", 4}});
+    ASSERT_EQ(m_Analytics->Events().size(), 1u);
+    EXPECT_EQ(Engine::Analytics::ToJsonLine(m_Analytics->Events()[0]),
+              R"({"time":"14/03/2026 10:00:00","name":"endLevel","parameters":{"IsWin":true,"DestinationID":4}})");
+
+    Analytics().ManageAnalytics(false, true);
+    Analytics().SendCustomEvent("hasUsedSkip");
+    EXPECT_EQ(m_Analytics->Events().size(), 1u) << "withdrawn consent stops recording";
+    EXPECT_EQ(Save()._SavePlayerManager()->PlayerAnalytics(), 0);
+
+    Analytics().ManageAnalytics(true, true);
+    Analytics().DeleteAnalytics();
+    EXPECT_TRUE(m_Analytics->Events().empty());
+    EXPECT_FALSE(m_Analytics->IsCollecting());
+    EXPECT_EQ(Save()._SavePlayerManager()->PlayerAnalytics(), 0);
+}
+
+TEST_F(ServicesTest, TheHangarSendsEachOneTimeFlagOnceAndClearsIt)
+{
+    Analytics().ManageAnalytics(true, false);
+    auto& flags = *Save()._SaveAnalyticsManager();
+    flags.ManageHasRepairedElement(true);
+    flags.ManageHasImprovedElement(true);
+    flags.ManageAllElementImproved(true);
+    Analytics().ManageSpecificEventsWithParameters();
+    Analytics().ManageSpecificEventsWithParameters();
+    std::vector<std::string> names;
+    for (const auto& event : m_Analytics->Events())
+    {
+        names.push_back(event.m_Name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"hasRepairedElement", "hasImprovedElement", "hasAllElementImproved"}));
+    EXPECT_EQ(flags._HasRepairedElement() + flags._HasImprovedElement() + flags._AllElementImproved(), 0);
+}
+
+TEST_F(ServicesTest, LeavingSchedulesEachReminderOnceAndReturningCancelsThem)
+{
+    auto& manager = *Game::NotificationsManager::Instance();
+    EXPECT_TRUE(m_Notifications->HasPermission()) << "asked for at start";
+    EXPECT_EQ(m_Notifications->Channels().size(), manager.m_NotificationScriptableObjects.size() + 2);
+
+    m_Game->Scene().SendApplicationPause(true);
+    m_Game->Scene().SendApplicationPause(true);
+    const auto& scheduled = m_Notifications->Scheduled();
+    ASSERT_EQ(scheduled.size(), manager.m_NotificationScriptableObjects.size() + 1);
+    EXPECT_EQ(scheduled[0].m_Id, manager.m_NotificationScriptableObjects[0].m_ID);
+    EXPECT_FALSE(scheduled[0].m_Text.empty()) << "the text comes from the string table";
+    m_Game->Scene().SendApplicationPause(false);
+    EXPECT_TRUE(m_Notifications->Scheduled().empty());
+
+    m_Game->Scene().SendApplicationPause(true);
+    m_Notifications->Update(DateTime::Now().AddSeconds(manager.m_NotificationScriptableObjects[0].m_FireTimeInSeconds));
+    EXPECT_FALSE(m_Notifications->Delivered().empty()) << "a reminder is shown when its time comes";
+}
+
+TEST_F(ServicesTest, TheMissionReminderWaitsForTheRenewalOrTheFirstDelay)
+{
+    auto& manager = *Game::NotificationsManager::Instance();
+    auto& missions = *Save()._SaveMissionManager();
+    const auto& first = *manager.m_NotificationMissionFirstScriptableObject;
+    const auto& second = *manager.m_NotificationMissionSecondScriptableObject;
+    const auto reminderFor = [&](const std::string& id) -> const Engine::ScheduledNotification*
+    {
+        for (const auto& notification : m_Notifications->Scheduled())
+        {
+            if (notification.m_Id == id)
+            {
+                return &notification;
+            }
+        }
+        return nullptr;
+    };
+
+    missions.SetStopPlayTime();
+    missions.SetUpdateTimerValue(static_cast<float>(first.m_FireTimeInSeconds * 2));
+    manager.SendNotifications();
+    const auto* running = reminderFor(first.m_ID);
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->m_FireTime, DateTime::Now().AddSeconds(first.m_FireTimeInSeconds * 2));
+
+    missions.SetUpdateTimerValue(-30.0f);
+    manager.SendNotifications();
+    const auto* ready = reminderFor(second.m_ID);
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(ready->m_FireTime, DateTime::Now().AddSeconds(first.m_FireTimeInSeconds));
+}
+
+TEST_F(ServicesTest, TheReviewIsAskedAtTheChosenVoyageCountsAndAFailureBlocksUntilRestart)
+{
+    auto& review = *Game::StoreReviewManager::Instance();
+    review.m_JourneyToReviewCount = {2, 3};
+    auto& journeys = *Save()._SaveJourneyManager();
+    journeys.AddJourneyCount();
+    review.Initialization();
+    EXPECT_TRUE(m_Review->Requests().empty());
+    journeys.AddJourneyCount();
+    review.Initialization();
+    EXPECT_EQ(m_Review->Requests().size(), 1u);
+    EXPECT_EQ(m_Review->LaunchCount(), 1);
+    EXPECT_FALSE(review.IsReviewInProgress()) << "a completed prompt allows the next one";
+
+    journeys.AddJourneyCount();
+    m_Review->FailNextRequest("no store");
+    review.Initialization();
+    review.Initialization();
+    EXPECT_EQ(m_Review->Requests().size(), 1u);
+    EXPECT_TRUE(review.IsReviewInProgress()) << "a failed request blocks further prompts";
+}
+
+TEST(LocalRecordsTest, EventsAndReviewRequestsLastInTheSavedGameFile)
+{
+    TestSupport::TempFolder folder;
+    {
+        auto records = Engine::LocalRecords::Open(folder / "prefs.sqlite3");
+        Engine::LocalAnalyticsBackend analytics(records);
+        analytics.RecordEvent("ignored", {});
+        analytics.StartDataCollection();
+        analytics.RecordEvent("hasSeenWorld", {{"SailingCount", 3.0f}, {"Name", std::string("a \"quoted\" name")}});
+        records->AddReviewRequest("14/03/2026 10:00:00");
+    }
+    auto reopened = Engine::LocalRecords::Open(folder / "prefs.sqlite3");
+    const auto events = reopened->Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].m_Name, "hasSeenWorld");
+    EXPECT_EQ(events[0].m_Parameters,
+              (Engine::AnalyticsParameters{{"SailingCount", 3.0f}, {"Name", std::string("a \"quoted\" name")}}));
+    EXPECT_EQ(reopened->ReviewRequests(), std::vector<std::string>{"14/03/2026 10:00:00"});
+    reopened->DeleteEvents();
+    EXPECT_TRUE(reopened->Events().empty());
+}
+
+TEST(AnalyticsCommandTest, PrintsNothingWithoutConsentAndTheEventsOfAPlayerWhoConsented)
+{
+    TestSupport::TempFolder folder;
+    const std::string dataDir = " --data-dir " + TestSupport::Quoted(folder.Path());
+    auto result = TestSupport::RunGame("analytics" + dataDir);
+    EXPECT_EQ(result.m_Status, 0);
+    EXPECT_EQ(result.m_Output, "") << "no saved game yet";
+
+    const auto play = [&](const std::string& name, const std::string& commands)
+    {
+        const auto script = folder / name;
+        std::ofstream(script) << commands;
+        return TestSupport::RunGame("--headless --size 270x480 --fixed-dt 0.02 --script " + TestSupport::Quoted(script) + dataDir)
+            .m_Status;
+    };
+    ASSERT_EQ(play("accept.txt", "wait 3\ntap AcceptGTUButton\nwait 1.5\ntap WorldButton\nwait 1\nquit\n"), 0);
+    result = TestSupport::RunGame("analytics" + dataDir);
+    EXPECT_EQ(result.m_Status, 0);
+    EXPECT_EQ(result.m_Output, "") << "the terms were accepted without consent";
+
+    // The consent switch of the profile, then the first show of the missions.
+    ASSERT_EQ(play("consent.txt", "wait 3\ntap ProfilButton\nwait 1\ntap 870 1464\nwait 0.5\n"
+                                  "tap ClosePopupButton\nwait 0.6\ntap MissionButton\nwait 1\nquit\n"),
+              0);
+    result = TestSupport::RunGame("analytics" + dataDir);
+    EXPECT_EQ(result.m_Status, 0);
+    EXPECT_NE(result.m_Output.find("\"name\":\"hasSeenMission\""), std::string::npos) << result.m_Output;
+
+    ASSERT_EQ(play("delete.txt", "wait 3\ntap ProfilButton\nwait 1\ntap DeleteAnalyticsButton\nwait 0.5\nquit\n"), 0);
+    result = TestSupport::RunGame("analytics" + dataDir);
+    EXPECT_EQ(result.m_Output, "") << "the delete button empties the table";
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#include "Support/GameHarness.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+
+namespace
+{
+
+nlohmann::ordered_json Table(const std::string& name)
+{
+    std::ifstream file(TestSupport::ShippedAssets() / "localization" / name);
+    return nlohmann::ordered_json::parse(file);
+}
+
+// The placeholders of a text ({0}, {1}, ...) and its sprite tags, which a translation keeps as they are.
+std::multiset<std::string> Markers(const std::string& text)
+{
+    static const std::regex MARKER(R"(\{\d+\}|<sprite[^>]*>)");
+    std::multiset<std::string> markers;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), MARKER); it != std::sregex_iterator(); ++it)
+    {
+        markers.insert(it->str());
+    }
+    return markers;
+}
+
+TEST(FrenchTextTest, EveryStringIsTypesetTheFrenchWay)
+{
+    const std::string NO_BREAK = "\u00a0";
+    const std::string NARROW_NO_BREAK = "\u202f";
+    const auto french = Table("fr.json");
+    for (const auto& [key, value] : french.items())
+    {
+        const std::string text = value.get<std::string>();
+        for (std::size_t i = 0; i < text.size(); ++i)
+        {
+            const char c = text[i];
+            if (c != '?' && c != '!' && c != ':' && c != ';')
+            {
+                continue;
+            }
+            const bool spaced = (i >= 2 && text.compare(i - 2, 2, NO_BREAK) == 0) ||
+                                (i >= 3 && text.compare(i - 3, 3, NARROW_NO_BREAK) == 0);
+            EXPECT_TRUE(spaced) << key << ": \"" << c << "\" needs a no-break space before it in \"" << text << "\"";
+        }
+        EXPECT_EQ(text.find('\''), std::string::npos) << key << ": the apostrophe is ’ in \"" << text << "\"";
+        EXPECT_EQ(text.find("Réglages"), std::string::npos) << key << ": the settings are \"Paramètres\"";
+    }
+}
+
+TEST(FrenchTextTest, BothLanguagesHaveTheSameKeysPlaceholdersAndPictograms)
+{
+    const auto english = Table("en.json");
+    const auto french = Table("fr.json");
+    for (const auto& [key, value] : english.items())
+    {
+        ASSERT_TRUE(french.contains(key)) << key << " has no French text";
+        EXPECT_EQ(Markers(value.get<std::string>()), Markers(french[key].get<std::string>())) << key;
+    }
+    for (const auto& [key, value] : french.items())
+    {
+        EXPECT_TRUE(english.contains(key)) << key << " has no English text";
+    }
+}
+
+} // namespace
