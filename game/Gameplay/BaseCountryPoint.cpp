@@ -103,10 +103,24 @@ void BaseCountryPoint::Initialization(const std::string& countryName, glm::vec3 
     {
         intermediate->SetActive(!show);
     }
+    // Facing away from the globe's centre until the view turns it to the screen.
+    transform.m_LocalRotation = FacingOutwards(position);
     if (camera != nullptr)
     {
-        ChangeRotation(*camera);
+        ChangeScale(*camera);
     }
+}
+
+glm::quat BaseCountryPoint::FacingOutwards(glm::vec3 position)
+{
+    if (glm::length(position) < 1e-6f)
+    {
+        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    }
+    const glm::vec3 inwards = -glm::normalize(position);
+    const glm::vec3 up =
+        std::abs(inwards.y) > 0.999f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    return glm::quatLookAtLH(inwards, up);
 }
 
 void BaseCountryPoint::ManualUpdate(const Cameras::WorldCameraData& camera)
@@ -130,12 +144,16 @@ void BaseCountryPoint::ChangeRotation(const Cameras::WorldCameraData& camera)
     GetTransform().m_LocalRotation = glm::inverse(parentRotation) * world;
 }
 
+float BaseCountryPoint::ScaleForZoom(float zoom, float zoomMin, float zoomMax, float scaleMin)
+{
+    const float r = std::clamp(Tools::FloatExtensions::Remap(zoom, zoomMin, zoomMax, 0.0f, 1.0f), 0.0f, 1.0f);
+    return 1.0f + r * (scaleMin - 1.0f);
+}
+
 void BaseCountryPoint::ApplyScale(const Cameras::WorldCameraData& camera, float scaleMin)
 {
-    const float r = std::clamp(Tools::FloatExtensions::Remap(camera._Zoom(), camera.LimitZoomMin(),
-                                                             camera.LimitZoomMax(), 0.0f, 1.0f),
-                               0.0f, 1.0f);
-    GetTransform().m_LocalScale = glm::vec3(1.0f) + r * (glm::vec3(scaleMin) - glm::vec3(1.0f));
+    GetTransform().m_LocalScale =
+        glm::vec3(ScaleForZoom(camera._Zoom(), camera.LimitZoomMin(), camera.LimitZoomMax(), scaleMin));
 }
 
 } // namespace Brelto::Tidewake::Gameplay

@@ -4,6 +4,7 @@
 #include "engine/Core/Ref.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,8 +52,13 @@ public:
     // A badge picture: a disc in `fill` with a white ring and `label` in white.
     static std::shared_ptr<Engine::Texture> BadgeTexture(unsigned fill, const std::string& label);
 
+    // Local scale for a zoom value: 1 at the lower zoom limit (`zoomMin`, the widest view), `scaleMin` at
+    // the upper one.
+    static float ScaleForZoom(float zoom, float zoomMin, float zoomMax, float scaleMin);
+    // A rotation that turns a badge at `position` on the globe to face outwards, north up.
+    static glm::quat FacingOutwards(glm::vec3 position);
+
 protected:
-    // Local scale between 1 at the lowest zoom value and `scaleMin` at the highest.
     void ApplyScale(const Cameras::WorldCameraData& camera, float scaleMin);
 
     std::vector<glm::vec3> m_AllPoints;

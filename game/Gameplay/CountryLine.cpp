@@ -15,7 +15,6 @@
 #include "game/Earth/GlobeBuilder.h"
 #include "game/Earth/SegmentOnSphere.h"
 #include "game/Gameplay/CountryJourneyPoint.h"
-#include "game/Tools/FloatExtensions.h"
 #include "game/Tools/LineBuilder.h"
 
 #include <algorithm>
@@ -142,6 +141,12 @@ void CountryLine::Initialization(const std::vector<CountryJourneyPoint*>& points
     {
         renderer->SetMesh(Engine::MeshBuilder::Create(data.m_Vertices, {}, {}, data.m_Uvs, data.m_Triangles));
     }
+    // The boat at the departure, facing outwards, until the voyage moves it.
+    if (Engine::GameObject* boat = m_BoatLocation.Get(); boat != nullptr && !m_Positions.empty())
+    {
+        boat->GetTransform().m_LocalPosition = m_Positions.front() * BOAT_LIFT;
+        boat->GetTransform().m_LocalRotation = BaseCountryPoint::FacingOutwards(m_Positions.front());
+    }
 }
 
 glm::vec3 CountryLine::PositionAt(const std::vector<glm::vec3>& positions, float ratio)
@@ -169,7 +174,7 @@ void CountryLine::ManualUpdate(const Cameras::WorldCameraData& camera, float rat
         return;
     }
     Engine::Transform& transform = boat->GetTransform();
-    transform.m_LocalPosition = PositionAt(m_Positions, ratio) * 1.016f;
+    transform.m_LocalPosition = PositionAt(m_Positions, ratio) * BOAT_LIFT;
     if (const Engine::Camera* view = camera._Camera())
     {
         const Engine::Transform* parent = transform.GetParent();
@@ -177,10 +182,8 @@ void CountryLine::ManualUpdate(const Cameras::WorldCameraData& camera, float rat
             glm::inverse(parent != nullptr ? parent->WorldRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) *
             view->GetTransform().WorldRotation();
     }
-    const float r = std::clamp(Tools::FloatExtensions::Remap(camera._Zoom(), camera.LimitZoomMin(),
-                                                             camera.LimitZoomMax(), 0.0f, 1.0f),
-                               0.0f, 1.0f);
-    transform.m_LocalScale = glm::vec3(1.0f) + r * (glm::vec3(m_ScaleMin) - glm::vec3(1.0f));
+    transform.m_LocalScale = glm::vec3(BaseCountryPoint::ScaleForZoom(camera._Zoom(), camera.LimitZoomMin(),
+                                                                      camera.LimitZoomMax(), m_ScaleMin));
 }
 
 void CountryLine::ChangeFillRate(float ratio)

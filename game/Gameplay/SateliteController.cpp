@@ -2,6 +2,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
+#include "engine/Core/Transform.h"
 #include "game/Cameras/CameraManager.h"
 #include "game/Cameras/WorldCameraData.h"
 #include "game/Earth/GeographicCoordinates.h"
@@ -95,6 +96,20 @@ void SateliteController::Initialization(const Journeys::JourneyScriptableObject*
             }
             camera->m_InitialZoom = std::clamp(Earth::GlobeBuilder::RADIUS * widest / SCREEN_HALF_WIDTH_RATIO,
                                                camera->LimitZoomMax(), camera->LimitZoomMin());
+            for (const auto& point : m_CountryPoints)
+            {
+                if (CountryJourneyPoint* marker = point.Get())
+                {
+                    marker->GetTransform().m_LocalScale = glm::vec3(
+                        BaseCountryPoint::ScaleForZoom(camera->m_InitialZoom, camera->LimitZoomMin(),
+                                                       camera->LimitZoomMax(), marker->m_ScaleMin));
+                }
+            }
+            if (Engine::GameObject* boat = line.m_BoatLocation.Get())
+            {
+                boat->GetTransform().m_LocalScale = glm::vec3(BaseCountryPoint::ScaleForZoom(
+                    camera->m_InitialZoom, camera->LimitZoomMin(), camera->LimitZoomMax(), line.m_ScaleMin));
+            }
             camera->m_StartCoordinates = glm::vec2(glm::degrees(std::asin(std::clamp(middle.y, -1.0f, 1.0f))),
                                                    glm::degrees(std::atan2(middle.x, -middle.z)));
         }
