@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
+#include "engine/Render/Image.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshBuilder.h"
@@ -10,6 +11,8 @@
 #include "engine/Render/Texture.h"
 #include "game/Earth/GeographicCoordinates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -61,8 +64,8 @@ Engine::GameObject& GlobeBuilder::Build(Engine::Scene& scene, const std::filesys
     Engine::GameObject& globe = scene.CreateGameObject("Globe");
     Engine::GameObject& sphere = scene.CreateGameObject("Earth", &globe);
     sphere.GetTransform().m_LocalScale = glm::vec3(RADIUS);
-    auto material = Engine::Material::Create(Engine::ShaderType::Lit);
-    material->SetFloat("_FlatShading", 0.0f);
+    // Unlit: the picture keeps its colours under the hangar's light and the voyage's night alike.
+    auto material = Engine::Material::Create(Engine::ShaderType::Unlit);
     if (auto texture = Engine::Texture::LoadPng((assetsRoot / TEXTURE_FILE).string()))
     {
         material->SetMainTexture(texture);
@@ -77,6 +80,42 @@ Engine::GameObject& GlobeBuilder::Build(Engine::Scene& scene, const std::filesys
     Engine::GameObject& points = scene.CreateGameObject("GlobePoints", &globe);
     points.GetTransform().m_LocalScale = glm::vec3(RADIUS);
     return points;
+}
+
+void GlobeBuilder::AddAtmosphere(Engine::GameObject& cameraRoot)
+{
+    static std::shared_ptr<Engine::Texture> glow;
+    constexpr float REACH = 1.18f;
+    if (!glow)
+    {
+        constexpr int SIZE = 256;
+        Engine::Image image(SIZE, SIZE);
+        const Engine::Color lagoon = Engine::Color::FromHex(0x5FC3E4);
+        for (int y = 0; y < SIZE; ++y)
+        {
+            for (int x = 0; x < SIZE; ++x)
+            {
+                const float dx = (static_cast<float>(x) + 0.5f) / SIZE * 2.0f - 1.0f;
+                const float dy = (static_cast<float>(y) + 0.5f) / SIZE * 2.0f - 1.0f;
+                const float r = std::sqrt(dx * dx + dy * dy) * REACH;
+                const float out = std::clamp((r - 1.0f) / (REACH - 1.0f), 0.0f, 1.0f);
+                const float alpha = r < 0.98f ? 0.0f : 0.75f * (1.0f - out) * (1.0f - out);
+                image.SetPixel(x, y,
+                               {static_cast<std::uint8_t>(lagoon.r * 255.0f),
+                                static_cast<std::uint8_t>(lagoon.g * 255.0f),
+                                static_cast<std::uint8_t>(lagoon.b * 255.0f),
+                                static_cast<std::uint8_t>(alpha * 255.0f)});
+            }
+        }
+        glow = std::make_shared<Engine::Texture>(std::move(image), Engine::TextureFilter::Linear,
+                                                 Engine::TextureWrap::Clamp);
+    }
+    Engine::GameObject& halo = cameraRoot.GetScene().CreateGameObject("Atmosphere", &cameraRoot);
+    auto material = Engine::Material::Create(Engine::ShaderType::Unlit);
+    material->SetMainTexture(glow);
+    material->SetTransparent(true);
+    const float size = 2.0f * RADIUS * REACH;
+    halo.AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Quad(size, size), material).SetLayer(LAYER);
 }
 
 } // namespace Brelto::Tidewake::Earth

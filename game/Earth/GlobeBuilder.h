@@ -30,6 +30,9 @@ public:
     static std::shared_ptr<Engine::Mesh> SphereMesh(int columns, int rows);
     // Builds "Globe" and returns its "GlobePoints" node. A missing picture leaves a plain sea-blue globe.
     static Engine::GameObject& Build(Engine::Scene& scene, const std::filesystem::path& assetsRoot);
+    // The glow of the atmosphere round the globe, as seen by the globe camera whose rig turns about
+    // `cameraRoot` (at the globe's centre): a disc facing that camera, lagoon at the limb fading out.
+    static void AddAtmosphere(Engine::GameObject& cameraRoot);
 };
 
 } // namespace Brelto::Tidewake::Earth

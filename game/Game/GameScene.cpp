@@ -48,8 +48,8 @@
 #include "game/Gameplay/WeatherController.h"
 #include "game/Gameplay/WeatherManager.h"
 #include "game/Interfaces/InterfaceBuilder.h"
-#include "game/Interfaces/Style.h"
 #include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/Style.h"
 #include "game/Tools/AnalyticsManager.h"
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
@@ -206,6 +206,8 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     auto& levelObject = scene.CreateGameObject("LevelGameplayData", &gameplayObject);
     auto& level = levelObject.AddComponent<Gameplay::LevelGameplayData>();
     Engine::GameObject& globePoints = Earth::GlobeBuilder::Build(scene, assets.Root());
+    Earth::GlobeBuilder::AddAtmosphere(*worldCamera.m_Root.Get());
+    Earth::GlobeBuilder::AddAtmosphere(*sateliteCamera.m_Root.Get());
     auto& world =
         scene.CreateGameObject("WorldGameplayData", &gameplayObject).AddComponent<WorldGameplayData>();
     world.m_CountryPointParent = globePoints.SelfRef();

@@ -76,8 +76,8 @@ void BaseCountryPoint::BuildVisuals(BaseCountryPoint& marker, int boatCount)
         renderer.SetLayer(Earth::GlobeBuilder::LAYER);
         return visual.SelfRef();
     };
-    marker.m_GPSPoint = add("GPSPoint", BadgeTexture(0x1D7FB8, count), 0.1f);
-    marker.m_GPSQG = add("GPSQG", BadgeTexture(0xF5B700, count.empty() ? "HQ" : count), 0.12f);
+    marker.m_GPSPoint = add("GPSPoint", BadgeTexture(0x1D7FB8, count), 0.14f);
+    marker.m_GPSQG = add("GPSQG", BadgeTexture(0xF5B700, count.empty() ? "HQ" : count), 0.16f);
     marker.m_GPSIntermediate = add("GPSIntermediate", BadgeTexture(0x5FC3E4, ""), 0.06f);
 }
 

@@ -30,7 +30,7 @@ class BaseCountryPoint : public Engine::Component
 {
 public:
     // Height of the badges above the unit sphere, so the globe hides those on its far side.
-    static constexpr float SURFACE_LIFT = 1.012f;
+    static constexpr float SURFACE_LIFT = 1.04f;
 
     Engine::Ref<Engine::GameObject> m_GPSPoint;
     Engine::Ref<Engine::GameObject> m_GPSQG;

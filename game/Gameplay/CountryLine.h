@@ -33,7 +33,7 @@ public:
     // Height of the ribbon above the unit sphere: under the badges, above the land.
     static constexpr float SURFACE_LIFT = 1.004f;
     // The boat's badge rides above the waypoints' badges.
-    static constexpr float BOAT_LIFT = 1.016f;
+    static constexpr float BOAT_LIFT = 1.05f;
 
     float m_Spacing = 0.004f;
     float m_Thickness = 0.0035f;
