@@ -7,17 +7,23 @@
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/PlatformError.h"
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Notifications.h"
 #include "engine/Services/Screen.h"
+#include "engine/Services/Store.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/UIRenderer.h"
 #include "game/Game/ContentValidator.h"
 #include "game/Game/GameIdentity.h"
 #include "game/Game/GameScene.h"
+#include "game/Game/StateManager.h"
 #include "game/Interfaces/Style.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -81,6 +87,8 @@ void GameApp::Frame(float realSeconds)
     m_Scene->Update(Engine::Time::DeltaTime());
     // Reminders come due while the game runs in the background too.
     Engine::Notifications::Backend().Update(Engine::DateTime::Now());
+    // Store results (a purchase paid or refused) are delivered on the main thread, between frames.
+    Engine::Store::Instance().Poll();
 }
 
 void GameApp::Pause(bool pause)
@@ -144,6 +152,12 @@ int GameApp::Run()
     InterfaceInput interfaceInput(m_Frame->GetInput());
     m_Frame->SetOverlay([&](glm::ivec2 size) { interfaceRenderer->Draw(*m_Scene, size); });
     int exitStatus = EXIT_OK;
+    // For the start-up benchmark: one line a presented frame with the monotonic clock and the game state.
+    std::ofstream frameLog;
+    if (const char* logFile = std::getenv("TIDEWAKE_FRAME_LOG"))
+    {
+        frameLog.open(logFile);
+    }
     using Clock = std::chrono::steady_clock;
     auto previous = Clock::now();
     const auto frameBudget = std::chrono::microseconds(16667);
@@ -176,6 +190,16 @@ int GameApp::Run()
                                 { return m_Frame->SaveScreenshot(file, &message); });
         }
         m_Frame->Present();
+        if (frameLog.is_open())
+        {
+            const auto* states = Brelto::Tidewake::Game::StateManager::Instance();
+            frameLog << std::fixed << std::setprecision(6)
+                     << std::chrono::duration<double>(Clock::now().time_since_epoch()).count() << ' '
+                     << static_cast<int>(states != nullptr ? states->CurrentStateType()
+                                                           : Brelto::Tidewake::Data::StateType::Null)
+                     << '\n'
+                     << std::flush;
+        }
         if (!m_Options.m_Headless)
         {
             std::this_thread::sleep_until(now + frameBudget);
@@ -190,10 +214,20 @@ int GameApp::Run()
     // The renderer holds GL objects of the window's context, which goes away with the frame driver.
     interfaceRenderer.reset();
     Quit();
+#ifndef TIDEWAKE_SANITIZED_BUILD
+    // The game is gone right after its last frame: the saved game is already on disk (every write is
+    // committed), so the store is closed and the system takes back the window, the GL context and the audio
+    // device, far faster than tearing them down one by one. Sanitizer builds tear down, for the leak check.
+    Engine::Preferences::Install(nullptr);
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(exitStatus);
+#else
     Engine::AudioDevice::Close();
     Engine::Screen::SetBackend(nullptr);
     m_Frame.reset();
     return exitStatus;
+#endif
 }
 
 } // namespace Tidewake::App

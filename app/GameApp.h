@@ -36,8 +36,9 @@ public:
     void Pause(bool pause);
     // Tells the components the game quits and tears the scene down.
     void Quit();
-    // Runs until the frame count is reached or the player quits; returns the exit status. The frames are
-    // drawn into a window, or offscreen when headless.
+    // Runs until the frame count is reached or the player quits and returns the exit status, or ends the
+    // process with it at once (outside sanitizer builds). The frames are drawn into a window, or offscreen
+    // when headless.
     int Run();
 
     Engine::Scene& Scene() { return *m_Scene; }

@@ -2,6 +2,11 @@
 
 #include "app/ScreenStage.h"
 #include "game/Cameras/WorldCameraData.h"
+#include "game/Data/SaveJourneyManager.h"
+#include "game/Data/SaveManager.h"
+#include "game/Data/SaveMissionManager.h"
+#include "game/Data/SavePlayerManager.h"
+#include "game/Data/SaveTutorialManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDestination.h"
@@ -41,6 +46,36 @@ auto Gallery(Page page)
         stage.ShowGallery(page);
     };
 }
+
+// The shops of a saved game with a few boats, six voyages made (the North Atlantic can be opened) and
+// `diamonds` diamonds, through the hangar's buttons.
+auto Shops(const std::string& steps, int diamonds = 340)
+{
+    return [steps, diamonds](ScreenStage& stage)
+    {
+        stage.SaveFleet();
+        stage.SaveGame(
+            [diamonds](Brelto::Tidewake::Data::SaveManager& save)
+            {
+                save._SavePlayerManager()->SetHardCurrency(diamonds);
+                for (int voyage = 0; voyage < 6; ++voyage)
+                {
+                    save._SaveJourneyManager()->AddJourneyCount();
+                }
+            });
+        stage.Start();
+        stage.Play("wait 3\nexpect-screen Hangar\n" + steps);
+    };
+}
+// The boat shop on its fourth boat, the first one this fleet does not own.
+const std::string BOAT_SHOP = "tap InternButton 3\nwait 1\nexpect-screen BoatShop\n"
+                              "drag 860 760 220 760 0.4\nwait 0.6\ndrag 860 760 220 760 0.4\nwait 0.6\n"
+                              "drag 860 760 220 760 0.4\nwait 1\n";
+// The filter panel with every brand but Lagoon unticked.
+const std::string LAGOON_ONLY = "tap FilterButton\nwait 0.4\ntap 328 856\ntap 752 856\ntap 752 976\n"
+                                "tap 328 1096\ntap 752 1096\ntap 328 1216\ntap 752 1216\nwait 0.4\n";
+const std::string GENERAL_SHOP = "tap ShopButton\nwait 1\nexpect-screen GeneralShop\n";
+const std::string SHOP_BOTTOM = "drag 540 1700 540 200 0.3\ndrag 540 1700 540 200 0.3\nwait 2.5\n";
 
 auto HangarPopup(PopupType type)
 {
@@ -87,8 +122,28 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"Maintenance", FromHangar("tap InternButton 0\nwait 1\nexpect-screen Maintenance\n")},
         {"Improvement", FromHangar("tap InternButton 1\nwait 1\nexpect-screen Improvement\n")},
         {"Customization", FromHangar("tap InternButton 2\nwait 1\nexpect-screen Customization\n")},
-        {"BoatShop", FromHangar("tap InternButton 3\nwait 1\nexpect-screen BoatShop\n")},
-        {"GeneralShop", FromHangar("tap ShopButton\nwait 1\nexpect-screen GeneralShop\n")},
+        {"BoatShop", Shops(BOAT_SHOP)},
+        {"BoatShopOwned", Shops("tap InternButton 3\nwait 1\nexpect-screen BoatShop\n")},
+        {"BoatShopDescription", Shops(BOAT_SHOP + "tap DescriptionButton\nwait 0.5\n")},
+        {"BoatShopFilter", Shops(BOAT_SHOP + LAGOON_ONLY)},
+        {"BoatShopFiltered", Shops(BOAT_SHOP + LAGOON_ONLY + "tap ValidateButton\nwait 1\n")},
+        {"BoatShopNoBoat",
+         Shops(BOAT_SHOP +
+               "tap FilterButton\nwait 0.4\ntap 328 624\ntap 752 624\ntap ValidateButton\nwait 1\n")},
+        {"GeneralShop", Shops(GENERAL_SHOP)},
+        {"GeneralShopZoneGranted",
+         Shops(GENERAL_SHOP + "tap GeneralShopButton 4\nwait 0.6\ntap GeneralShopBuyButton\nwait 1\n")},
+        {"GeneralShopZones", Shops(GENERAL_SHOP + "drag 540 1400 540 1000 0.25\nwait 3\n")},
+        {"GeneralShopMore", Shops(GENERAL_SHOP + SHOP_BOTTOM)},
+        {"GeneralShopPopup", Shops(GENERAL_SHOP + "tap GeneralShopButton 1\nwait 0.8\n")},
+        {"GeneralShopPopupZone", Shops(GENERAL_SHOP + "tap GeneralShopButton 4\nwait 0.8\n")},
+        {"GeneralShopPopupLocked", Shops(GENERAL_SHOP + "tap GeneralShopButton 5\nwait 0.8\n")},
+        {"GeneralShopNotEnoughDiamonds",
+         Shops(GENERAL_SHOP + "tap GeneralShopButton 2\nwait 0.8\ntap GeneralShopBuyButton\nwait 0.5\n", 30)},
+        {"GeneralShopStoreUnavailable",
+         Shops(GENERAL_SHOP + SHOP_BOTTOM +
+               "tap GeneralShopButton 9\nwait 0.8\ntap GeneralShopBuyButton\nwait 0.5\n")},
+        {"GeneralShopPopupBoat", Shops(GENERAL_SHOP + SHOP_BOTTOM + "tap GeneralShopButton 13\nwait 0.8\n")},
         {"Mission", FromHangar("tap MissionButton\nwait 1\nexpect-screen Mission\n")},
         {"World", FromHangar("tap WorldButton\nwait 1.5\nexpect-screen World\n")},
         {"WorldZoomed",
@@ -128,13 +183,53 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"Win", HangarCanvas(CanvasType::Win)},
         {"Lose", HangarCanvas(CanvasType::Lose)},
         {"ProfilPopup", FromHangar("tap ProfilButton\nwait 1\n")},
+        {"ProfilPictures", FromHangar("tap ProfilButton\nwait 1\ntap OpenPictureButton\nwait 0.5\n")},
+        {"ProfilLanguages", FromHangar("tap ProfilButton\nwait 1\ntap OpenFlagButton\nwait 0.5\n")},
+        {"ProfilTerms", FromHangar("tap ProfilButton\nwait 1\ntap OpenGTUButton\nwait 0.5\n")},
+        {"MissionWon",
+         [](ScreenStage& stage)
+         {
+             stage.StartInHangar();
+             stage.Play("tap MissionButton\nwait 1\nexpect-screen Mission\n");
+             Brelto::Tidewake::Data::SaveManager::Instance()->_SaveMissionManager()->SetMissionToValidated(0);
+             stage.Play("tap CloseButton\nwait 1\ntap MissionButton\nwait 1\nexpect-screen Mission\n");
+         }},
         {"ManualPopup", FromHangar("tap ManualButton\nwait 1\n")},
         {"InformationPopup", HangarPopup(PopupType::Information)},
-        {"GeneralShopPopup", HangarPopup(PopupType::GeneralShop)},
         {"DestinationPopup", HangarPopup(PopupType::Destination)},
         {"OverviewPopup", HangarPopup(PopupType::Overview)},
         {"ChangeBoatNamePopup", HangarPopup(PopupType::ChangeBoatName)},
         {"SOSPopup", HangarPopup(PopupType::SOS)},
+        {"TutorialWelcome",
+         [](ScreenStage& stage)
+         {
+             stage.Start();
+             stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\n");
+         }},
+        {"TutorialFirstBoat",
+         [](ScreenStage& stage)
+         {
+             stage.Start();
+             stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\ntap NextMessageButton\nwait 1\n");
+         }},
+        {"TutorialMaintenance",
+         [](ScreenStage& stage)
+         {
+             stage.SaveFleet();
+             stage.SaveGame([](Brelto::Tidewake::Data::SaveManager& save)
+                            { save._SaveTutorialManager()->ChangeTutorialOrderID(2); });
+             stage.Start();
+             stage.Play("wait 3\nwait 2\n");
+         }},
+        {"TutorialImprovement",
+         [](ScreenStage& stage)
+         {
+             stage.SaveFleet();
+             stage.SaveGame([](Brelto::Tidewake::Data::SaveManager& save)
+                            { save._SaveTutorialManager()->ChangeTutorialOrderID(3); });
+             stage.Start();
+             stage.Play("wait 3\nwait 2\n");
+         }},
         {"GalleryWidgets", Gallery(Page::Widgets)},
         {"GalleryTexts", Gallery(Page::Texts)},
         {"GalleryList", Gallery(Page::List)},

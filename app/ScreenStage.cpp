@@ -10,9 +10,11 @@
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SavePlayerManager.h"
+#include "game/Data/SectionData.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/LayoutKit.h"
+#include "game/Tutorial/TutorialManager.h"
 
 namespace Tidewake::App
 {
@@ -94,6 +96,14 @@ void ScreenStage::SaveFleet()
             {
                 boats->SetBoatID(catalogue[1]->Id());
                 boats->SetCurrentBoatID(1);
+                // The selected boat is back from a rough passage: its hull, a winch and the engine show wear.
+                if (auto sections = boats->GetSectionData(catalogue[1]->Id()))
+                {
+                    Data::SectionData::UpdateMaintenanceData(0, sections->_StructureData, 0.35f);
+                    Data::SectionData::UpdateMaintenanceData(1, sections->_AcastillageData, 0.6f);
+                    Data::SectionData::UpdateMaintenanceData(0, sections->_EngineData, 0.15f);
+                    boats->SetSectionData(catalogue[1]->Id(), *sections);
+                }
             }
             player->SetSoftCurrency(12500);
             player->SetHardCurrency(340);
@@ -103,6 +113,10 @@ void ScreenStage::SaveFleet()
                 player->AddPlayerLevel();
             }
             player->AddPlayerExperience(620);
+            if (auto* tutorial = Brelto::Tidewake::Tutorial::TutorialManager::Instance())
+            {
+                tutorial->MarkAllPlayed();
+            }
         });
 }
 

@@ -47,8 +47,9 @@ public:
     // Writes the saved game the stage starts from, through the game's save managers, in a first run of the
     // game that ends before Start(). Without it the stage starts as a new player does.
     void SaveGame(const std::function<void(Brelto::Tidewake::Data::SaveManager&)>& write);
-    // A player some days into the game: terms accepted, three boats with the second one selected and a
-    // few miles on them, 12,500 coins, 340 diamonds, 3 weather tokens, level 12.
+    // A player some days into the game: terms accepted, three boats with a few miles on them, the second
+    // one selected and worn (hull, a deck fitting, engine), 12,500 coins, 340 diamonds, 3 weather tokens,
+    // level 12.
     void SaveFleet();
     // Starts the game on its saved game (the loading screen shows first).
     void Start();

@@ -1,4 +1,5 @@
 #include "app/ScreenStage.h"
+#include "bench/BenchSupport.h"
 #include "engine/Core/Scene.h"
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/Window.h"
@@ -14,29 +15,6 @@
 
 namespace
 {
-// A screen full of labels: 120 texts of mixed lengths with inline sprites, as a shop or a list shows.
-void BuildLabels(Engine::Scene& scene)
-{
-    auto& root = scene.CreateGameObject("Canvas");
-    root.AddComponent<Engine::UI::RectTransform>();
-    root.AddComponent<Engine::UI::Canvas>();
-    for (int i = 0; i < 120; ++i)
-    {
-        auto& object = scene.CreateGameObject("Label" + std::to_string(i), &root);
-        auto& rect = object.AddComponent<Engine::UI::RectTransform>();
-        rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-        rect.m_Pivot = {0.0f, 1.0f};
-        rect.m_AnchoredPosition = {static_cast<float>(48 + (i % 2) * 500), -static_cast<float>(16 * (i / 2))};
-        rect.m_SizeDelta = {480.0f, 120.0f};
-        auto& text = object.AddComponent<Engine::UI::Text>();
-        text.m_Text = "Voyage " + std::to_string(i) + ": repair the hull for " + std::to_string(100 * i) +
-                      " <sprite name=\"Coin\"> before leaving";
-        text.m_FontSize = 32.0f;
-        text.m_AutoSize = i % 3 == 0;
-    }
-    scene.Activate();
-}
-
 void BM_TextLayoutScreenOfLabels(benchmark::State& state)
 {
     Engine::UI::TextLayout::Settings settings;
@@ -60,7 +38,7 @@ void BM_DrawListScreenOfLabels(benchmark::State& state)
 {
     Engine::UI::Canvas::SetScreenSize({1080.0f, 1920.0f});
     Engine::Scene scene;
-    BuildLabels(scene);
+    BenchSupport::BuildLabels(scene);
     Engine::UI::UIDrawList list;
     for (auto _ : state)
     {
@@ -84,7 +62,7 @@ void BM_DrawScreenOfLabelsOffscreen(benchmark::State& state)
     Engine::FrameDriver frame(options);
     Engine::UI::UIRenderer renderer;
     Engine::Scene scene;
-    BuildLabels(scene);
+    BenchSupport::BuildLabels(scene);
     frame.SetOverlay([&](glm::ivec2 size) { renderer.Draw(scene, size); });
     for (auto _ : state)
     {

@@ -1,7 +1,16 @@
 #include "engine/Audio/AudioClip.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <iostream>
+#include <mutex>
+#include <thread>
+#include <vorbis/vorbisfile.h>
 
 namespace Engine
 {
@@ -12,12 +21,23 @@ AudioError::AudioError(std::string file, std::string reason)
 }
 
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> interleavedStereo)
-    : m_Name(std::move(name)), m_SampleRate(sampleRate), m_Samples(std::move(interleavedStereo))
+    : m_Name(std::move(name)), m_SampleRate(sampleRate)
 {
-    if (m_Samples.size() % CHANNELS != 0)
+    if (interleavedStereo.size() % CHANNELS != 0)
     {
-        m_Samples.push_back(0.0f);
+        interleavedStereo.push_back(0.0f);
     }
+    m_Samples.resize(interleavedStereo.size());
+    for (std::size_t i = 0; i < interleavedStereo.size(); ++i)
+    {
+        const float sample = std::clamp(interleavedStereo[i], -1.0f, 1.0f);
+        m_Samples[i] = static_cast<std::int16_t>(std::lrint(sample * 32767.0f));
+    }
+}
+
+AudioClip::AudioClip(std::string name, int sampleRate, std::size_t frameCount)
+    : m_Name(std::move(name)), m_SampleRate(sampleRate), m_Samples(frameCount * CHANNELS, 0), m_Ready(false)
+{
 }
 
 float AudioClip::Length() const
@@ -25,29 +45,84 @@ float AudioClip::Length() const
     return m_SampleRate > 0 ? static_cast<float>(FrameCount()) / static_cast<float>(m_SampleRate) : 0.0f;
 }
 
-std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, int sampleRate)
+namespace
 {
-    SDL_AudioSpec format{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &format, &buffer, &length) == nullptr)
+// One thread that decodes clips in the order they were asked for. Jobs not started when the game quits
+// are dropped, so a short run never waits for sounds it did not play.
+class BackgroundDecoder
+{
+public:
+    BackgroundDecoder() : m_Worker([this] { Run(); }) {}
+    ~BackgroundDecoder()
     {
-        throw AudioError(file.string(), std::string("cannot be decoded as WAV (") + SDL_GetError() + ")");
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_Stopping = true;
+            m_Jobs.clear();
+        }
+        m_Wake.notify_all();
+        m_Worker.join();
+    }
+    BackgroundDecoder(const BackgroundDecoder&) = delete;
+    BackgroundDecoder& operator=(const BackgroundDecoder&) = delete;
+
+    static BackgroundDecoder& Instance()
+    {
+        static BackgroundDecoder decoder;
+        return decoder;
     }
 
+    void Push(std::function<void()> job)
+    {
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_Jobs.push_back(std::move(job));
+        }
+        m_Wake.notify_one();
+    }
+
+private:
+    void Run()
+    {
+        for (;;)
+        {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(m_Mutex);
+                m_Wake.wait(lock, [this] { return m_Stopping || !m_Jobs.empty(); });
+                if (m_Jobs.empty())
+                {
+                    return;
+                }
+                job = std::move(m_Jobs.front());
+                m_Jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::deque<std::function<void()>> m_Jobs;
+    bool m_Stopping = false;
+    std::thread m_Worker;
+};
+
+// Converts decoded samples of any format SDL knows to interleaved stereo float at `sampleRate`.
+std::shared_ptr<const AudioClip> Convert(const std::filesystem::path& file, SDL_AudioFormat format,
+                                         int channels, int rate, const Uint8* data, std::size_t length,
+                                         int sampleRate)
+{
     SDL_AudioCVT cvt{};
-    const int built = SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS,
-                                        CHANNELS, sampleRate);
+    const int built = SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_F32SYS,
+                                        AudioClip::CHANNELS, sampleRate);
     if (built < 0)
     {
-        SDL_FreeWAV(buffer);
         throw AudioError(file.string(),
                          std::string("has an unsupported sample format (") + SDL_GetError() + ")");
     }
-
-    std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
-    std::memcpy(work.data(), buffer, length);
-    SDL_FreeWAV(buffer);
+    std::vector<Uint8> work(length * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(work.data(), data, length);
     std::size_t convertedBytes = length;
     if (built == 1)
     {
@@ -59,10 +134,137 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path&
         }
         convertedBytes = static_cast<std::size_t>(cvt.len_cvt);
     }
-
     std::vector<float> samples(convertedBytes / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
     return std::make_shared<const AudioClip>(file.stem().string(), sampleRate, std::move(samples));
+}
+} // namespace
+
+std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, int sampleRate)
+{
+    SDL_AudioSpec format{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(file.string().c_str(), &format, &buffer, &length) == nullptr)
+    {
+        throw AudioError(file.string(), std::string("cannot be decoded as WAV (") + SDL_GetError() + ")");
+    }
+    try
+    {
+        auto clip = Convert(file, format.format, format.channels, format.freq, buffer, length, sampleRate);
+        SDL_FreeWAV(buffer);
+        return clip;
+    }
+    catch (...)
+    {
+        SDL_FreeWAV(buffer);
+        throw;
+    }
+}
+
+std::shared_ptr<const AudioClip> AudioClip::LoadOgg(const std::filesystem::path& file, int sampleRate)
+{
+    OggVorbis_File vorbis;
+    if (ov_fopen(file.string().c_str(), &vorbis) != 0)
+    {
+        throw AudioError(file.string(), "cannot be decoded as Ogg Vorbis");
+    }
+    const vorbis_info* info = ov_info(&vorbis, -1);
+    const int channels = info != nullptr ? info->channels : 0;
+    const int rate = info != nullptr ? static_cast<int>(info->rate) : 0;
+    if (channels < 1 || channels > 8 || rate <= 0)
+    {
+        ov_clear(&vorbis);
+        throw AudioError(file.string(), "has no audio stream");
+    }
+    std::vector<float> interleaved;
+    for (;;)
+    {
+        float** planes = nullptr;
+        int section = 0;
+        const long frames = ov_read_float(&vorbis, &planes, 4096, &section);
+        if (frames == 0)
+        {
+            break;
+        }
+        if (frames < 0)
+        {
+            ov_clear(&vorbis);
+            throw AudioError(file.string(),
+                             "is damaged (Ogg Vorbis stream error " + std::to_string(frames) + ")");
+        }
+        for (long frame = 0; frame < frames; ++frame)
+        {
+            for (int channel = 0; channel < channels; ++channel)
+            {
+                interleaved.push_back(planes[channel][frame]);
+            }
+        }
+    }
+    ov_clear(&vorbis);
+    return Convert(file, AUDIO_F32SYS, channels, rate, reinterpret_cast<const Uint8*>(interleaved.data()),
+                   interleaved.size() * sizeof(float), sampleRate);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::LoadInBackground(const std::filesystem::path& file,
+                                                             int sampleRate)
+{
+    if (file.extension() != ".ogg")
+    {
+        return LoadWav(file, sampleRate);
+    }
+    auto vorbis = std::make_shared<OggVorbis_File>();
+    if (ov_fopen(file.string().c_str(), vorbis.get()) != 0)
+    {
+        throw AudioError(file.string(), "cannot be decoded as Ogg Vorbis");
+    }
+    const vorbis_info* info = ov_info(vorbis.get(), -1);
+    const ogg_int64_t frames = ov_pcm_total(vorbis.get(), -1);
+    if (info == nullptr || info->channels != CHANNELS || info->rate != sampleRate || frames <= 0)
+    {
+        // Another layout is converted by SDL, which needs the whole stream: decoded here.
+        ov_clear(vorbis.get());
+        return LoadOgg(file, sampleRate);
+    }
+    std::shared_ptr<AudioClip> clip(
+        new AudioClip(file.stem().string(), sampleRate, static_cast<std::size_t>(frames)));
+    BackgroundDecoder::Instance().Push(
+        [clip, vorbis, name = file.string()]
+        {
+            std::size_t written = 0;
+            const std::size_t total = clip->m_Samples.size();
+            for (;;)
+            {
+                float** planes = nullptr;
+                int section = 0;
+                const long read = ov_read_float(vorbis.get(), &planes, 4096, &section);
+                if (read <= 0)
+                {
+                    if (read < 0)
+                    {
+                        std::cerr << "tidewake: sound " << name << ": is damaged (Ogg Vorbis stream error "
+                                  << read << "); the rest stays silent\n";
+                    }
+                    break;
+                }
+                for (long frame = 0; frame < read && written + CHANNELS <= total; ++frame)
+                {
+                    for (int channel = 0; channel < CHANNELS; ++channel)
+                    {
+                        const float sample = std::clamp(planes[channel][frame], -1.0f, 1.0f);
+                        clip->m_Samples[written++] = static_cast<std::int16_t>(std::lrint(sample * 32767.0f));
+                    }
+                }
+            }
+            ov_clear(vorbis.get());
+            clip->m_Ready.store(true, std::memory_order_release);
+        });
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& file, int sampleRate)
+{
+    return file.extension() == ".ogg" ? LoadOgg(file, sampleRate) : LoadWav(file, sampleRate);
 }
 
 } // namespace Engine

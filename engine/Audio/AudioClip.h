@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -23,30 +25,50 @@ private:
     std::string m_Reason;
 };
 
-// Decoded sound: interleaved stereo float samples at the mixer's rate, shared read-only between the game
-// and the audio thread.
+// Decoded sound: interleaved stereo samples at the mixer's rate, shared read-only between the game and the
+// audio thread. They are kept in 16 bits, the precision of the sources, at half the memory of floats.
 class AudioClip
 {
 public:
     static constexpr int CHANNELS = 2;
 
     AudioClip(std::string name, int sampleRate, std::vector<float> interleavedStereo);
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
 
     // Decodes a WAV file (any format SDL reads) and converts it to stereo float at `sampleRate`.
     // Throws AudioError naming the file.
     static std::shared_ptr<const AudioClip> LoadWav(const std::filesystem::path& file, int sampleRate);
+    // The same for an Ogg Vorbis file (the form the game ships its sounds in).
+    static std::shared_ptr<const AudioClip> LoadOgg(const std::filesystem::path& file, int sampleRate);
+    // By the file's extension: ".ogg" as Ogg Vorbis, anything else as WAV.
+    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file, int sampleRate);
+    // Like Load, but an Ogg Vorbis file already at the mixer's rate and in stereo is decoded by one
+    // background thread, in the order asked: the clip's length is known at once and it reads as not ready
+    // (silent) until its samples are in, so start-up does not wait for the sounds. A stream that turns out
+    // damaged stays silent where it fails. Throws AudioError when the file cannot be opened.
+    static std::shared_ptr<const AudioClip> LoadInBackground(const std::filesystem::path& file,
+                                                             int sampleRate);
+
+    // False while a background decode is filling the samples.
+    bool IsReady() const { return m_Ready.load(std::memory_order_acquire); }
 
     const std::string& Name() const { return m_Name; }
     int SampleRate() const { return m_SampleRate; }
     std::size_t FrameCount() const { return m_Samples.size() / CHANNELS; }
     // Seconds at pitch 1.
     float Length() const;
-    const std::vector<float>& Samples() const { return m_Samples; }
+    std::size_t SampleCount() const { return m_Samples.size(); }
+    // Sample `index` of the interleaved channels, in [-1, 1].
+    float Sample(std::size_t index) const { return static_cast<float>(m_Samples[index]) * (1.0f / 32767.0f); }
 
 private:
+    AudioClip(std::string name, int sampleRate, std::size_t frameCount);
+
     std::string m_Name;
     int m_SampleRate;
-    std::vector<float> m_Samples;
+    std::vector<std::int16_t> m_Samples;
+    std::atomic<bool> m_Ready{true};
 };
 
 } // namespace Engine

@@ -95,7 +95,12 @@ void AudioMixer::MixVoice(VoiceState& voice, float* out, std::size_t frameCount,
     {
         return;
     }
-    const std::vector<float>& samples = voice.m_Clip->Samples();
+    const AudioClip& clip = *voice.m_Clip;
+    // A clip still decoding holds its voice back: it starts once its samples are in.
+    if (!clip.IsReady())
+    {
+        return;
+    }
     const std::size_t frames = voice.m_Clip->FrameCount();
     if (frames == 0)
     {
@@ -130,8 +135,8 @@ void AudioMixer::MixVoice(VoiceState& voice, float* out, std::size_t frameCount,
         }
         for (int channel = 0; channel < CHANNELS; ++channel)
         {
-            const float a = samples[index * CHANNELS + static_cast<std::size_t>(channel)];
-            const float b = samples[next * CHANNELS + static_cast<std::size_t>(channel)];
+            const float a = clip.Sample(index * CHANNELS + static_cast<std::size_t>(channel));
+            const float b = clip.Sample(next * CHANNELS + static_cast<std::size_t>(channel));
             out[i * CHANNELS + static_cast<std::size_t>(channel)] += (a + (b - a) * fraction) * voice.m_Gain;
         }
 

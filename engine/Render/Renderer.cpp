@@ -179,16 +179,16 @@ constexpr const char* SKY_VERTEX = R"(#version 300 es
 precision highp float;
 uniform mat4 u_InverseViewProjection;
 out vec2 v_Ndc;
-out vec4 v_NearPoint;
-out vec4 v_FarPoint;
+out vec3 v_Direction;
 void main()
 {
-    // One triangle covering the viewport. The view ray's two ends are projective in the screen, so their
-    // homogeneous points interpolate exactly: the matrix products run per corner, not per pixel.
+    // One triangle covering the viewport, on the far plane so that it only fills what the scene left
+    // empty. The view ray is linear across the screen: worked out at the corners, not for every pixel.
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     v_Ndc = p;
-    v_NearPoint = u_InverseViewProjection * vec4(p, -1.0, 1.0);
-    v_FarPoint = u_InverseViewProjection * vec4(p, 1.0, 1.0);
+    vec4 nearPoint = u_InverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 farPoint = u_InverseViewProjection * vec4(p, 1.0, 1.0);
+    v_Direction = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -196,8 +196,7 @@ void main()
 constexpr const char* SKY_FRAGMENT = R"(#version 300 es
 precision highp float;
 in vec2 v_Ndc;
-in vec4 v_NearPoint;
-in vec4 v_FarPoint;
+in vec3 v_Direction;
 uniform int u_Orthographic;
 uniform vec4 _UpColor;
 uniform vec4 _DownColor;
@@ -214,8 +213,7 @@ void main()
     }
     else
     {
-        vec3 direction = normalize(v_FarPoint.xyz / v_FarPoint.w - v_NearPoint.xyz / v_NearPoint.w);
-        height = direction.y;
+        height = normalize(v_Direction).y;
     }
     if (_HorizonHeight > 0.0)
     {
@@ -671,23 +669,6 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize)
         const Transform& cameraTransform = camera->GetTransform();
         const glm::vec3 cameraPosition = cameraTransform.WorldPosition();
 
-        if (camera->m_ClearFlags == CameraClearFlags::Skybox && settings != nullptr && settings->m_Skybox)
-        {
-            const Program& sky = impl.GetProgram(ShaderType::Sky);
-            glUseProgram(sky.m_Id);
-            glDisable(GL_DEPTH_TEST);
-            glDepthMask(GL_FALSE);
-            glDisable(GL_CULL_FACE);
-            const glm::mat4 inverse = glm::inverse(viewProjection);
-            glUniformMatrix4fv(sky.Location("u_InverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
-            glUniform1i(sky.Location("u_Orthographic"), camera->m_Orthographic ? 1 : 0);
-            impl.ApplyMaterial(sky, *settings->m_Skybox);
-            glBindVertexArray(impl.m_SkyVertexArray);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            glBindVertexArray(0);
-            ++m_DrawCalls;
-        }
-
         std::vector<DrawItem> opaque;
         std::vector<DrawItem> transparent;
         const auto depthOf = [&](const glm::vec3& world)
@@ -713,6 +694,9 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize)
         }
         std::stable_sort(transparent.begin(), transparent.end(),
                          [](const DrawItem& a, const DrawItem& b) { return a.m_Depth > b.m_Depth; });
+        // Nearest first, so that what lies behind fails the depth test before it is shaded.
+        std::stable_sort(opaque.begin(), opaque.end(),
+                         [](const DrawItem& a, const DrawItem& b) { return a.m_Depth < b.m_Depth; });
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -780,6 +764,25 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize)
         for (const DrawItem& item : opaque)
         {
             draw(item, false);
+        }
+        // The sky after the opaque objects: the depth test skips every pixel they cover.
+        if (camera->m_ClearFlags == CameraClearFlags::Skybox && settings != nullptr && settings->m_Skybox)
+        {
+            const Program& sky = impl.GetProgram(ShaderType::Sky);
+            glUseProgram(sky.m_Id);
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+            glDepthMask(GL_FALSE);
+            glDisable(GL_BLEND);
+            glDisable(GL_CULL_FACE);
+            const glm::mat4 inverse = glm::inverse(viewProjection);
+            glUniformMatrix4fv(sky.Location("u_InverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+            glUniform1i(sky.Location("u_Orthographic"), camera->m_Orthographic ? 1 : 0);
+            impl.ApplyMaterial(sky, *settings->m_Skybox);
+            glBindVertexArray(impl.m_SkyVertexArray);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            glBindVertexArray(0);
+            ++m_DrawCalls;
         }
         for (const DrawItem& item : transparent)
         {

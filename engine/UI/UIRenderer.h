@@ -14,8 +14,9 @@ namespace Engine::UI
 class UIDrawList;
 
 // Draws the interface of a scene with OpenGL ES 3: rounded panels and soft shadows from a distance
-// function in the shader, sprites, text runs and emoji from textures rasterized on demand and cached (a
-// label that does not change costs one texture, once), fill amounts, masks and alpha. Call it after the
+// function in the shader, sprites, text runs and emoji rasterized on demand and cached (a label that does
+// not change is rasterized once; text runs and sprites share atlas pages, so a screen of labels is a few
+// draws), fill amounts, masks and alpha. Call it after the
 // 3D pass with blending on and depth test off (the frame driver's overlay does exactly that); it needs a
 // current GL context for its whole life.
 class UIRenderer

@@ -268,9 +268,15 @@ void BoatSelector::ShowWithFilterBoats(int boatTypes, int boatBrands, int minSiz
         const BoatScriptableObject& boat = *model.m_Boat;
         const int type = static_cast<int>(boat._BoatType());
         const int brand = static_cast<int>(boat._BoatBrand());
-        const bool hidden = !boat.IsAccessInBoatShop() || boat._Size() < minSize || boat._Size() > maxSize ||
-                            (type & ~boatTypes) != 0 || (brand & ~boatBrands) != 0;
-        if (hidden)
+        if (!boat.IsAccessInBoatShop())
+        {
+            object->SetActive(false);
+            continue;
+        }
+        // Only a shop boat that the filter hides makes the filter active: the boats the shop never sells
+        // are hidden without any filter.
+        if (boat._Size() < minSize || boat._Size() > maxSize || (type & ~boatTypes) != 0 ||
+            (brand & ~boatBrands) != 0)
         {
             object->SetActive(false);
             m_IsFilterActive = true;

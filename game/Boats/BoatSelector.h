@@ -73,6 +73,7 @@ public:
     int CurrentCount() const { return m_CurrentCount; }
     float DeltaX() const { return m_DeltaX; }
     bool IsLocked() const { return m_Lock; }
+    // True when the last filter hid at least one boat that the shop sells.
     bool IsFilterActive() const { return m_IsFilterActive; }
     bool IsAnimating() const { return IsRoutineRunning(m_RootAnimation); }
     const std::vector<int>& UnlockedBoats() const { return m_UnlockedBoats; }

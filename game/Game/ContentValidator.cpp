@@ -8,6 +8,7 @@
 #include "game/Game/CountriesCsvHelper.h"
 #include "game/Game/GameScene.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Game/ShopContentValidator.h"
 #include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/CsvHelper.h"
@@ -185,6 +186,7 @@ public:
             CheckZones(reader);
             CheckBoats(reader);
             CheckJourneys(reader);
+            CheckShop(reader);
         }
         CheckAllElements();
         CheckEarth();
@@ -596,6 +598,19 @@ private:
         {
             m_Problems.emplace_back(library.File(), "m_GeneralShopGeographicalZones",
                                     "no zone has the ID 0, which every player owns from the start");
+        }
+    }
+
+    void CheckShop(const Engine::AssetReader& library)
+    {
+        auto shop = ShopContentValidator::Run(*m_Assets, library);
+        for (auto& problem : shop.m_Problems)
+        {
+            m_Problems.push_back(std::move(problem));
+        }
+        for (const auto& text : shop.m_Texts)
+        {
+            m_Texts.Use(text.m_Key, text.m_File, text.m_Field);
         }
     }
 

@@ -54,6 +54,7 @@
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
 #include "game/Tools/VibrationManager.h"
+#include "game/Tutorial/TutorialCanvas.h"
 #include "game/Tutorial/TutorialManager.h"
 
 namespace Brelto::Tidewake::Game
@@ -84,7 +85,7 @@ T& AddCameraRig(Engine::Scene& scene, Engine::GameObject& managerObject, const c
 
 // The harbour of the hangar: a hazy sky over calm water, the far shore with its lighthouse, the sun, and
 // the row's root in front of a fixed camera.
-void BuildHangarEnvironment(Engine::Scene& scene, Boats::BoatSelector& selector)
+void BuildHangarEnvironment(Engine::Scene& scene, Boats::BoatSelector& selector, HangarGameplayData& hangar)
 {
     // The fog takes the horizon's colour, so the far water melts into the sky without an edge.
     const Engine::Color horizon = Interfaces::Style::HORIZON;
@@ -106,11 +107,15 @@ void BuildHangarEnvironment(Engine::Scene& scene, Boats::BoatSelector& selector)
     light.m_Color = Interfaces::Style::SUNLIGHT;
     light.m_Intensity = 1.1f;
 
-    auto& water = scene.CreateGameObject("HangarWater");
+    // Hidden until the hangar's gameplay starts.
+    auto& scenery = scene.CreateGameObject("HangarScenery");
+    scenery.SetActive(false);
+    hangar.m_Scenery = scenery.SelfRef();
+    auto& water = scene.CreateGameObject("HangarWater", &scenery);
     // Reaching from just behind the camera to past the fog's end.
     water.GetTransform().m_LocalPosition = glm::vec3(0.0f, 0.0f, 45.0f);
     water.AddComponent<Gameplay::HangarWater>();
-    Gameplay::HarbourSceneryBuilder::Build(scene);
+    Gameplay::HarbourSceneryBuilder::Build(scene, &scenery);
 
     auto& boatRoot = scene.CreateGameObject("BoatRoot");
     selector.m_BoatRoot = boatRoot.SelfRef();
@@ -225,7 +230,9 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     review.Load(assets);
     auto& services = AddManager<GameServicesManager>(scene, "GameServicesManager");
     auto& hours = AddManager<TotalHoursController>(scene, "TotalHoursController");
-    AddManager<Tutorial::TutorialManager>(scene, "TutorialManager");
+    auto& tutorial = AddManager<Tutorial::TutorialManager>(scene, "TutorialManager");
+    tutorial.Load(assets);
+    tutorial.m_TutorialCanvas = Engine::RefTo(scene.FindObjectOfType<Tutorial::TutorialCanvas>());
     AddManager<Tools::VibrationManager>(scene, "VibrationManager");
     AddManager<Gameplay::NauticalController>(scene, "NauticalController");
     AddManager<Gameplay::WeatherController>(scene, "WeatherController");
@@ -247,7 +254,7 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     satelite.m_CountryLineParent = globePoints.SelfRef();
     satelite.m_BaseCameraData = sateliteCamera.SelfRef<Cameras::WorldCameraData>();
     AddManager<Tools::AnalyticsManager>(scene, "AnalyticsManager");
-    BuildHangarEnvironment(scene, AddManager<Boats::BoatSelector>(scene, "BoatSelector"));
+    BuildHangarEnvironment(scene, AddManager<Boats::BoatSelector>(scene, "BoatSelector"), hangar);
 
     GameManager::Managers managers;
     managers.m_CsvHelperManager = &tables;

@@ -1,5 +1,6 @@
 #include "game/Game/HangarGameplayData.h"
 
+#include "engine/Core/GameObject.h"
 #include "game/Boats/BoatSelector.h"
 #include "game/Controls/ControlManager.h"
 
@@ -8,6 +9,10 @@ namespace Brelto::Tidewake::Game
 
 void HangarGameplayData::Initialization()
 {
+    if (Engine::GameObject* scenery = m_Scenery.Get())
+    {
+        scenery->SetActive(true);
+    }
     Boats::BoatSelector* selector = Boats::BoatSelector::Instance();
     m_BoatSelector = selector != nullptr ? selector->SelfRef<Boats::BoatSelector>() : nullptr;
     if (selector != nullptr)
@@ -26,6 +31,10 @@ void HangarGameplayData::Initialization()
 
 void HangarGameplayData::Stop()
 {
+    if (Engine::GameObject* scenery = m_Scenery.Get())
+    {
+        scenery->SetActive(false);
+    }
     if (auto* selector = m_BoatSelector.Get())
     {
         selector->Stop();

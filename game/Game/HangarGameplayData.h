@@ -9,14 +9,22 @@ namespace Brelto::Tidewake::Boats
 class BoatSelector;
 }
 
+namespace Engine
+{
+class GameObject;
+}
+
 namespace Brelto::Tidewake::Game
 {
 
-// The hangar's gameplay: a drag on the game area slides the boat row.
+// The hangar's gameplay: a drag on the game area slides the boat row. The harbour's scenery (its water and
+// far shore) is shown only while the hangar is, so that it costs nothing a frame elsewhere.
 class HangarGameplayData : public BaseGameplayData
 {
 public:
     HangarGameplayData() : BaseGameplayData(Data::StateType::Hangar) {}
+
+    Engine::Ref<Engine::GameObject> m_Scenery;
 
     void Initialization() override;
     void Stop() override;

@@ -88,6 +88,22 @@ void LibraryManager::LoadCatalogues(const Engine::AssetDatabase& assets, const E
                             "; it must equal its position " + std::to_string(i));
         }
     }
+    const auto findZone =
+        [this](const std::string& name) -> Interfaces::GeneralShopElementScriptableObject::Item
+    {
+        for (const auto& zone : m_GeneralShopGeographicalZones)
+        {
+            if (zone->Name() == name)
+            {
+                return zone;
+            }
+        }
+        return nullptr;
+    };
+    m_GeneralShopElements = ReadNamedList<Interfaces::GeneralShopElementScriptableObject>(
+        assets, reader, "m_GeneralShopElements", Interfaces::GeneralShopElementScriptableObject::ASSET_TYPE,
+        [&](const Engine::AssetReader& section)
+        { return Interfaces::GeneralShopElementScriptableObject::FromAsset(assets, section, findZone); });
 }
 
 int LibraryManager::GetOnlyShopBoatCount() const

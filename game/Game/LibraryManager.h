@@ -9,6 +9,7 @@
 #include "game/Gameplay/NauticalScriptableObject.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
 #include "game/Gameplay/WeatherWaterScriptableObject.h"
+#include "game/Interfaces/GeneralShopElementScriptableObject.h"
 #include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Interfaces/MissionElementScriptableObject.h"
 #include "game/Journeys/JourneyScriptableObject.h"
@@ -104,6 +105,8 @@ public:
     std::vector<std::shared_ptr<const Journeys::JourneyScriptableObject>> m_JourneyScriptableObjects;
     std::vector<std::shared_ptr<const Interfaces::GeneralShopGeographicalZoneScriptableObject>>
         m_GeneralShopGeographicalZones;
+    // The general shop's sections in display order; their zone items are the objects above.
+    std::vector<std::shared_ptr<const Interfaces::GeneralShopElementScriptableObject>> m_GeneralShopElements;
     int m_CountryQG = 0;
     // Mission templates; each one's m_Id is its position here.
     std::vector<std::shared_ptr<const Interfaces::MissionElementScriptableObject>> m_MissionElements;

@@ -202,12 +202,13 @@ std::shared_ptr<Engine::Mesh> HarbourSceneryBuilder::CoastMesh()
     return mesh.Build();
 }
 
-void HarbourSceneryBuilder::Build(Engine::Scene& scene)
+void HarbourSceneryBuilder::Build(Engine::Scene& scene, Engine::GameObject* parent)
 {
     auto material = Engine::Material::Create(Engine::ShaderType::Lit);
     material->SetColor(Engine::Material::BASE_COLOR, Color{1.0f, 1.0f, 1.0f, 1.0f});
     material->SetFloat("_FlatShading", 0.0f);
-    scene.CreateGameObject("Coast").AddComponent<Engine::MeshRenderer>(CoastMesh(), std::move(material));
+    scene.CreateGameObject("Coast", parent)
+        .AddComponent<Engine::MeshRenderer>(CoastMesh(), std::move(material));
 }
 
 } // namespace Brelto::Tidewake::Gameplay

@@ -4,6 +4,7 @@
 
 namespace Engine
 {
+class GameObject;
 class Mesh;
 class Scene;
 } // namespace Engine
@@ -20,7 +21,7 @@ class HarbourSceneryBuilder
 public:
     static std::shared_ptr<Engine::Mesh> CoastMesh();
     // Adds the shore to `scene` as one object named "Coast".
-    static void Build(Engine::Scene& scene);
+    static void Build(Engine::Scene& scene, Engine::GameObject* parent = nullptr);
 };
 
 } // namespace Brelto::Tidewake::Gameplay

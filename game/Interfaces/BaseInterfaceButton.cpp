@@ -15,7 +15,14 @@ void BaseInterfaceButton::EnableButton()
     {
         return;
     }
-    m_ClickSubscription = button->OnClick.Subscribe([this] { ButtonClicked(); }, this);
+    m_ClickSubscription = button->OnClick.Subscribe(
+        [this]
+        {
+            const std::string className(ClassName());
+            ButtonClicked();
+            OnAnyButtonClicked.Invoke(className);
+        },
+        this);
     button->SetInteractable(true);
 }
 

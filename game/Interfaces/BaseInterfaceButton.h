@@ -4,6 +4,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 
+#include <string>
 #include <string_view>
 
 namespace Engine::UI
@@ -19,6 +20,9 @@ namespace Brelto::Tidewake::Interfaces
 class BaseInterfaceButton : public Engine::Component
 {
 public:
+    // Raised with the class name after any button of the game handled a press (the tutorial waits on it).
+    static inline Engine::Event<const std::string&> OnAnyButtonClicked;
+
     Engine::Ref<Engine::UI::Button> m_Button;
 
     // Registers ButtonClicked as the click handler and makes the button interactable. The handler is

@@ -26,16 +26,22 @@ GeneralShopGeographicalZoneScriptableObject::FromAsset(const Engine::AssetReader
     return zone;
 }
 
-bool GeneralShopGeographicalZoneScriptableObject::ElementIsLocked() const
+int GeneralShopGeographicalZoneScriptableObject::JourneyCountDone()
 {
     auto* save = Data::SaveManager::Instance();
     auto* journeys = save != nullptr ? save->_SaveJourneyManager() : nullptr;
+    return journeys != nullptr ? static_cast<int>(std::trunc(journeys->JourneyCount())) : 0;
+}
+
+bool GeneralShopGeographicalZoneScriptableObject::ElementIsLocked() const
+{
+    auto* save = Data::SaveManager::Instance();
     auto* shop = save != nullptr ? save->_SaveGeneralShopManager() : nullptr;
-    if (journeys == nullptr || shop == nullptr)
+    if (shop == nullptr || m_ComingSoon)
     {
         return true;
     }
-    if (static_cast<int>(std::trunc(journeys->JourneyCount())) < m_JourneyCount)
+    if (JourneyCountDone() < m_JourneyCount)
     {
         return true;
     }
@@ -56,14 +62,25 @@ bool GeneralShopGeographicalZoneScriptableObject::ElementIsAlreadyBought() const
     return !ElementIsLocked() && shop != nullptr && shop->GeographicalZonePurchased(m_ID);
 }
 
-void GeneralShopGeographicalZoneScriptableObject::BuyElement()
+GeneralShopBuyResult GeneralShopGeographicalZoneScriptableObject::BuyElement() const
 {
     auto* save = Data::SaveManager::Instance();
-    if (auto* shop = save != nullptr ? save->_SaveGeneralShopManager() : nullptr)
+    auto* shop = save != nullptr ? save->_SaveGeneralShopManager() : nullptr;
+    if (shop == nullptr)
     {
-        shop->AddGeographicalZonePurchasedID(m_ID);
-        OnBuyElement.Invoke(this);
+        return GeneralShopBuyResult::Unavailable;
     }
+    if (ElementIsLocked())
+    {
+        return GeneralShopBuyResult::Locked;
+    }
+    if (shop->GeographicalZonePurchased(m_ID))
+    {
+        return GeneralShopBuyResult::AlreadyBought;
+    }
+    shop->AddGeographicalZonePurchasedID(m_ID);
+    OnBuyElement.Invoke(this);
+    return GeneralShopBuyResult::Granted;
 }
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -20,11 +20,14 @@ public:
     static std::shared_ptr<GeneralShopGeographicalZoneScriptableObject>
     FromAsset(const Engine::AssetReader& reader);
 
-    // Locked while the voyages finished (truncated) are fewer than required, or while the required zone
-    // has not been granted.
+    // Locked while the voyages finished (truncated) are fewer than required, while the required zone has
+    // not been granted, or while the zone is still coming soon (its journeys are not ready to sail).
     bool ElementIsLocked() const override;
     bool ElementIsAlreadyBought() const override;
-    void BuyElement() override;
+    // Grants the zone once; a locked zone is refused and nothing changes.
+    GeneralShopBuyResult BuyElement() const override;
+    // The voyages finished, truncated, as the journey requirement counts them.
+    static int JourneyCountDone();
 
     Data::GeographicalZoneType m_GeographicalZoneType = Data::GeographicalZoneType::Null;
     int m_ID = -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Assets/AssetDatabase.h"
+#include "game/Interfaces/GeneralShopBuyResult.h"
 
 #include <string>
 
@@ -8,7 +9,8 @@ namespace Brelto::Tidewake::Interfaces
 {
 
 // An item of the general shop: its picture and texts, and the three operations every kind of item
-// answers. The base item is never locked, never bought, and granting it does nothing.
+// answers. The base item is never locked, never bought, and cannot be granted. Items are content: they
+// keep no state, everything a grant changes lives in the saved game.
 class GeneralShopSubElementScriptableObject
 {
 public:
@@ -16,7 +18,8 @@ public:
 
     virtual bool ElementIsLocked() const { return false; }
     virtual bool ElementIsAlreadyBought() const { return false; }
-    virtual void BuyElement() {}
+    // Grants the item when it can be granted and says what happened; only Granted changed anything.
+    virtual GeneralShopBuyResult BuyElement() const { return GeneralShopBuyResult::Unavailable; }
 
     const std::string& Name() const { return m_Name; }
 

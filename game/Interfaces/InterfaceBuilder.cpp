@@ -32,6 +32,7 @@
 #include "game/Interfaces/WinCanvas.h"
 #include "game/Interfaces/WorldCanvas.h"
 #include "game/Interfaces/WorldTransition.h"
+#include "game/Tutorial/TutorialCanvas.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -65,6 +66,7 @@ const InterfaceBuilder::Layout LAYOUTS[] = {
     &ManualPopup::BuildLayout,
     &SOSPopup::BuildLayout,
     &GTUANDPPPopup::BuildLayout,
+    &Tutorial::TutorialCanvas::BuildLayout,
     &ScreenTransition::BuildLayout,
     &WorldTransition::BuildLayout,
     &LevelTransition::BuildLayout,

@@ -24,6 +24,16 @@ using Engine::UI::TextAlignment;
 constexpr float PAGE_WIDTH = 1080.0f;
 constexpr glm::vec2 CARD_SIZE{936.0f, 888.0f};
 
+// A text that shrinks to fit its box on one line (or in its lines) rather than spill out of it.
+void Fit(Tools::LocalizationSpecificWord& word, float minSize, bool wrap)
+{
+    auto& text = LayoutKit::TextOf(word.GetGameObject());
+    text.m_AutoSize = true;
+    text.m_FontSizeMin = minSize;
+    text.m_FontSizeMax = text.m_FontSize;
+    text.m_Wrap = wrap;
+}
+
 // One reward pill: the amount with its currency pictogram.
 void RewardRow(LayoutKit& kit, GameObject& parent, float x, Engine::Ref<GameObject>& row,
                Engine::Ref<Engine::UI::Text>& value)
@@ -69,15 +79,17 @@ MissionElement& MakeCard(LayoutKit& kit, GameObject& content, BaseInterface& own
 
     GameObject& routeRow = kit.PlacedNode(card, "RouteRow", {0.5f, 1.0f}, {0.0f, -556.0f}, {840.0f, 96.0f});
     kit.Badge(routeRow, "mdi-routes", {0.0f, 0.5f}, {48.0f, 0.0f}, 96.0f, 56.0f);
-    element.m_LocalizationDepartureName =
+    auto& departure =
         LocalizedNodes::Word(kit, routeRow, "Departure", Style::BODY_MEDIUM.Sized(36.0f), Style::DEEP_SEA,
-                             {0.0f, 0.5f}, {264.0f, 0.0f}, {320.0f, 88.0f}, TextAlignment::Right)
-            .SelfRef<Tools::LocalizationSpecificWord>();
+                             {0.0f, 0.5f}, {256.0f, 0.0f}, {320.0f, 88.0f}, TextAlignment::Right);
+    Fit(departure, 24.0f, false);
+    element.m_LocalizationDepartureName = departure.SelfRef<Tools::LocalizationSpecificWord>();
     kit.Icon(routeRow, "mdi-arrow-right", Style::SEA, {0.0f, 0.5f}, {464.0f, 0.0f}, 56.0f);
-    element.m_LocalizationDestinationName =
+    auto& destination =
         LocalizedNodes::Word(kit, routeRow, "Destination", Style::BODY_MEDIUM.Sized(36.0f), Style::DEEP_SEA,
-                             {0.0f, 0.5f}, {672.0f, 0.0f}, {320.0f, 88.0f}, TextAlignment::Left)
-            .SelfRef<Tools::LocalizationSpecificWord>();
+                             {0.0f, 0.5f}, {672.0f, 0.0f}, {320.0f, 88.0f}, TextAlignment::Left);
+    Fit(destination, 24.0f, false);
+    element.m_LocalizationDestinationName = destination.SelfRef<Tools::LocalizationSpecificWord>();
 
     GameObject& rewards = kit.PlacedNode(card, "Rewards", {0.5f, 1.0f}, {0.0f, -656.0f}, {840.0f, 96.0f});
     RewardRow(kit, rewards, -288.0f, element.m_SoftCurrencyObject, element.m_SoftCurrencyValue);

@@ -1,11 +1,14 @@
 #include "game/Interfaces/MissionElement.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "game/Boats/BoatScriptableObject.h"
 #include "game/Interfaces/LaunchMissionButton.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/LocalizationSpecificWord.h"
+
+#include <vector>
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -47,6 +50,22 @@ void MissionElement::Initialization(int index, const std::string& titleKey, cons
                HARD_CURRENCY_SUFFIX);
     ShowReward(m_WeatherCurrencyObject.Get(), m_WeatherCurrencyValue.Get(), weatherCurrencyValue,
                WEATHER_CURRENCY_SUFFIX);
+    // The rewards shown sit side by side in the middle of their row.
+    std::vector<Engine::GameObject*> shown;
+    for (auto* row : {m_SoftCurrencyObject.Get(), m_HardCurrencyObject.Get(), m_WeatherCurrencyObject.Get()})
+    {
+        if (row != nullptr && row->IsActiveSelf())
+        {
+            shown.push_back(row);
+        }
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+    {
+        auto* rect = shown[i]->GetComponent<Engine::UI::RectTransform>();
+        const float step = rect->m_SizeDelta.x + 24.0f;
+        rect->m_AnchoredPosition.x =
+            (static_cast<float>(i) - static_cast<float>(shown.size() - 1) * 0.5f) * step;
+    }
     if (auto* validated = m_ValidatedObject.Get())
     {
         validated->SetActive(isValidated);

@@ -40,6 +40,7 @@ inline constexpr Color DIAMOND_DARK = Color::FromHex(0x2BA6DA);   // a diamond's
 inline constexpr Color DIAMOND_LIGHT = Color::FromHex(0xB5ECFF);  // a diamond's crown
 inline constexpr Color CORAL_DARK = Color::FromHex(0xD94B3C);     // the rim of a broken mark
 inline constexpr Color TEXT_SHADOW = DEEP_SEA.WithAlpha(0.35f);   // under titles over the 3D scene
+inline constexpr Color NO_CURRENCY = Color::FromHex(0x8A9BA8);    // a price the balance does not pay
 
 // Tones of the 3D scene: the hangar's sky, sea and shore, and the boat models' materials and liveries.
 inline constexpr Color SKY = Color::FromHex(0x5AA6DA);     // the hangar's sky overhead

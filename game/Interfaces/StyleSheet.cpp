@@ -5,6 +5,8 @@
 #include "engine/UI/SpriteLibrary.h"
 #include "game/Interfaces/Style.h"
 
+#include <utility>
+
 namespace Brelto::Tidewake::Interfaces
 {
 
@@ -80,6 +82,16 @@ void StyleSheet::Install()
     Engine::UI::FontMaterial shadow = fonts.GetMaterial("TitleShadow");
     shadow.m_UnderlayColor = Style::TEXT_SHADOW;
     fonts.RegisterMaterial(shadow);
+    // The looks of a price, named by the game library: coins, diamonds, and a price the balance does not pay.
+    for (const auto& [name, color] : {std::pair{"SoftCurrency", Style::GOLD_DARK},
+                                      std::pair{"HardCurrency", Style::DIAMOND_DARK},
+                                      std::pair{"NoCurrency", Style::NO_CURRENCY}})
+    {
+        Engine::UI::FontMaterial price{name, "Inter-Bold.otf"};
+        price.m_OverrideFaceColor = true;
+        price.m_FaceColor = color;
+        fonts.RegisterMaterial(price);
+    }
 
     auto& sprites = Engine::UI::SpriteLibrary::Instance();
     sprites.RegisterPictogram("Coin", Coin);

@@ -105,8 +105,12 @@ void AudioManager::Load(const Engine::AssetDatabase& assets, const std::filesyst
                 std::shared_ptr<const Engine::AudioClip> clip;
                 try
                 {
-                    clip = Engine::AudioClip::LoadWav(soundsFolder / (name + ".wav"),
-                                                      Engine::AudioMixer::Main().SampleRate());
+                    // The compressed form when the build or the package made one.
+                    const auto compressed = soundsFolder / (name + ".ogg");
+                    clip = Engine::AudioClip::LoadInBackground(std::filesystem::exists(compressed, error)
+                                                                   ? compressed
+                                                                   : soundsFolder / (name + ".wav"),
+                                                               Engine::AudioMixer::Main().SampleRate());
                 }
                 catch (const Engine::AudioError& error)
                 {

@@ -1,30 +1,99 @@
 #pragma once
 
+#include "engine/Core/Event.h"
+#include "engine/Core/Ref.h"
+#include "game/Data/Enumerations.h"
 #include "game/Patterns/SingletonComponent.h"
+#include "game/Tutorial/TutorialElement.h"
+#include "game/Tutorial/TutorialStep.h"
+#include "game/Tutorial/TutorialTriggerScriptableObject.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+class AssetDatabase;
+}
+namespace Brelto::Tidewake::Interfaces
+{
+class BaseInterface;
+}
 
 namespace Brelto::Tidewake::Tutorial
 {
 
-// The screen events a tutorial element is tied to.
-enum class TutorialStep
-{
-    Null = 0,
-    BeforeFirstSailing = 1,
-    Maintenance = 2,
-    Improvement = 3,
-    BoatShop = 4,
-    World = 5,
-    Lose = 6,
-    Win = 7,
-    Mission = 8,
-};
+class TutorialCanvas;
 
-// Stand-in until this manager is built: it keeps the operations its callers use.
+// Guides a new player the first time each screen matters. The tutorials are content: a fixed sequence
+// played in order, each tied to a screen, plus optional ones that play once. A step shows a message and/or
+// points at a button (the only one of the screens it takes over that works), may lock the touch controls,
+// and ends when its trigger fires. Triggers are named: "Button_<Class>" (a button of that class pressed),
+// "Screen_<Canvas>" (that screen shown and settled), "NextMessage" (the message's arrow), "BoatOwned", and
+// any name the game fires with FireTrigger. A finished tutorial never plays again.
 class TutorialManager : public Patterns::SingletonComponent<TutorialManager>
 {
 public:
-    void Initialization() {}
-    void PlayTutorial(TutorialStep /*step*/) {}
+    static constexpr const char* NEXT_MESSAGE_TRIGGER = "NextMessage";
+    // Seconds a screen must have been shown before it counts as settled.
+    static constexpr float SETTLE_SECONDS = 0.3f;
+
+    // Reads every tutorial asset, in name order; throws Engine::AssetError.
+    void Load(const Engine::AssetDatabase& assets);
+
+    Engine::Ref<TutorialCanvas> m_TutorialCanvas;
+    std::vector<TutorialElement> m_TutorialElements;
+
+    void Initialization();
+    // Starts the first element tied to `step` when it may play now; at most one element is current.
+    void PlayTutorial(TutorialStep step);
+    // Fires the named trigger (it does nothing unless a step listens to it).
+    void FireTrigger(const std::string& name);
+    void ResetWeatherToken();
+    // Records every tutorial as played, as for a player who has been through them all.
+    void MarkAllPlayed();
+
+    void Update() override;
+
+    bool IsPlaying() const { return m_CurrentTutorialType != nullptr || m_IsWaiting; }
+    int CurrentOrderID() const { return m_CurrentOrderID; }
+    const TutorialType* CurrentTutorialType() const { return m_CurrentTutorialType; }
+    // The trigger the current step (or the step waiting to show) listens to; empty when none.
+    const std::string& ListenedTrigger() const { return m_ListenedTrigger; }
+
+protected:
+    void TearDown() override;
+
+private:
+    TutorialTriggerScriptableObject& Trigger(const std::string& name);
+    void LaunchNextTutorial();
+    void ShowTutorial();
+    void StepTriggered();
+    void Listen(const std::string& name, bool isWait);
+    void RunActions(const std::vector<std::string>& actions);
+    void RecordProgress(const TutorialElement& element);
+    void PollConditions();
+
+    int m_CurrentOrderID = 0;
+    int m_CurrentRandomID = 0;
+    TutorialElement* m_CurrentTutorialElement = nullptr;
+    // The element whose step is on screen (it stays set after its last step was launched).
+    TutorialElement* m_PlayingElement = nullptr;
+    const TutorialType* m_CurrentTutorialType = nullptr;
+    std::vector<Interfaces::BaseInterface*> m_CurrentInterfaces;
+    bool m_ControlsLocked = false;
+    bool m_IsRandom = false;
+    bool m_IsWaiting = false;
+    std::string m_ListenedTrigger;
+    std::map<std::string, std::unique_ptr<TutorialTriggerScriptableObject>> m_Triggers;
+    Engine::Subscription m_TriggerSubscription;
+    Engine::Subscription m_NextMessageSubscription;
+    Engine::Subscription m_ButtonSubscription;
+    Data::CanvasType m_SettlingCanvas = Data::CanvasType::Null;
+    float m_SettledTime = 0.0f;
+    bool m_SettledFired = false;
 };
 
 } // namespace Brelto::Tidewake::Tutorial

@@ -346,7 +346,8 @@ TEST_F(BoatSelectorTest, TheFilterKeepsBoatsWhoseBitsAndSizeFit)
         EXPECT_EQ(m_Filters, (std::vector<Pair>{{first, static_cast<int>(row.m_Shown.size())}}))
             << row.m_Name;
         EXPECT_EQ(Pair(m_Selector->BoatID(), m_Selector->CurrentID()), Pair(first, 0)) << row.m_Name;
-        EXPECT_TRUE(m_Selector->IsFilterActive()) << row.m_Name << ": boat 2 is never sold";
+        // Boat 2 is never sold: hiding it is no filter. Only a hidden shop boat makes the filter active.
+        EXPECT_EQ(m_Selector->IsFilterActive(), row.m_Shown.size() < 4u) << row.m_Name;
         EXPECT_FLOAT_EQ(RootX(), 0.0f) << row.m_Name;
     }
 

@@ -13,6 +13,8 @@ using Engine::AudioMixer;
 using Engine::AudioVoice;
 
 constexpr int RATE = 1000;
+// Clips keep 16-bit samples: a mixed value is exact to a few steps of that size.
+constexpr float SAMPLE_TOLERANCE = 4.0f / 32767.0f;
 
 // A clip whose left channel counts frames (0, 1, 2, ...) scaled by `scale`, right channel constant `scale`.
 std::shared_ptr<const AudioClip> RampClip(std::size_t frames, float scale)
@@ -53,12 +55,12 @@ TEST(AudioMixer, VolumeScalesAVoiceAfterAShortFadeIn)
     const auto out = Render(mixer, 400);
     EXPECT_GT(Right(out, 0), 0.0f);
     EXPECT_LT(Right(out, 0), 0.25f) << "starts with a fade, not a step";
-    EXPECT_FLOAT_EQ(Right(out, AudioMixer::RAMP_FRAMES + 10), 0.25f);
+    EXPECT_NEAR(Right(out, AudioMixer::RAMP_FRAMES + 10), 0.25f, SAMPLE_TOLERANCE);
 
     voice.SetVolume(2.0f);
     EXPECT_FLOAT_EQ(voice.Volume(), 1.0f);
     const auto louder = Render(mixer, 400);
-    EXPECT_FLOAT_EQ(Right(louder, 399), 0.5f);
+    EXPECT_NEAR(Right(louder, 399), 0.5f, SAMPLE_TOLERANCE);
 }
 
 TEST(AudioMixer, PitchResamplesAndShortensTheClip)
@@ -96,7 +98,7 @@ TEST(AudioMixer, LoopWrapsWithoutEnding)
     voice.Play();
     const auto out = Render(mixer, 450);
     EXPECT_TRUE(voice.IsPlaying());
-    EXPECT_NEAR(Left(out, 437), 0.037f, 1e-6f);
+    EXPECT_NEAR(Left(out, 437), 0.037f, SAMPLE_TOLERANCE);
     EXPECT_FLOAT_EQ(Left(out, 437), Left(out, 337));
 }
 
@@ -128,7 +130,7 @@ TEST(AudioMixer, SumsVoicesAndClampsTheMaster)
         voice->Play();
     }
     auto out = Render(mixer, 300);
-    EXPECT_FLOAT_EQ(Right(out, 299), 0.6f);
+    EXPECT_NEAR(Right(out, 299), 0.6f, SAMPLE_TOLERANCE);
 
     AudioVoice third(mixer);
     third.SetClip(RampClip(1000, 0.8f));
@@ -138,7 +140,7 @@ TEST(AudioMixer, SumsVoicesAndClampsTheMaster)
 
     mixer.SetMasterVolume(0.5f);
     out = Render(mixer, 10);
-    EXPECT_FLOAT_EQ(Right(out, 9), 0.7f);
+    EXPECT_NEAR(Right(out, 9), 0.7f, SAMPLE_TOLERANCE);
 }
 
 TEST(AudioMixer, DestroyedVoiceFadesThenLeavesTheMixer)

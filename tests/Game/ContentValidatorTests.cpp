@@ -58,6 +58,20 @@ TEST(CheckData, AJourneyNamingAMissingCountryFailsNamingItsFile)
         << output;
 }
 
+TEST(CheckData, ACoinPackWithoutAPriceFails)
+{
+    TestSupport::TempFolder folder;
+    std::filesystem::copy(SHIPPED, folder.Path() / "assets", std::filesystem::copy_options::recursive);
+    const auto pack = folder.Path() / "assets/data/shopitems/Pack_Coins_25000.json";
+    Edit(pack, ",\n  \"m_HardPrice\": 55", "");
+    const auto [status, output] = RunCheckData(folder.Path() / "assets");
+    EXPECT_EQ(status, 1) << output;
+    EXPECT_NE(output.find(pack.string() + ": m_HardPrice: a coin or token pack needs its price in diamonds"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("check-data: 1 problem"), std::string::npos) << "reported once: " << output;
+}
+
 // One copy of the shipped content, broken in one place per case; each problem names its file and field.
 TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
 {
@@ -90,6 +104,16 @@ TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
          "the sea area \"GulfOfLion\" has no row in wind_direction.csv"},
         {"data/library/Library.json", "\"m_CountryQG\": 1", "\"m_CountryQG\": 999",
          "Library.json: m_CountryQG: the home port 999"},
+        {"data/shopitems/Pack_Tokens_5.json", "\"m_HardPrice\": 10", "\"m_HardPrice\": 0",
+         "Pack_Tokens_5.json: m_HardPrice: a coin or token pack costs at least 1 diamond"},
+        {"data/shopitems/ShopBoat_Excess15.json", "\"Boat_Excess15\"", "\"Boat_Bali46\"",
+         "ShopBoat_Excess15.json: m_BoatScriptableObject: \"Boat_Bali46\" is sold in the boat shop"},
+        {"data/shopitems/Pack_Diamonds_550.json", "tidewake.diamonds.550", "tidewake.diamonds.100",
+         "m_ProductId: the store product \"tidewake.diamonds.100\" is already sold by"},
+        {"data/shopitems/Pack_Coins_5000.json", "GeneralShopSoftScriptableObject", "GeneralShopFreeCoins",
+         "Pack_Coins_5000.json: class: \"GeneralShopFreeCoins\" is not a kind of shop item"},
+        {"data/shopsections/Section_Boats.json", "\"ShopBoat_Catana70\"", "\"ShopBoat_Gone\"",
+         "Section_Boats.json: m_GeneralShopElements[1]: names the shopitems asset \"ShopBoat_Gone\""},
     };
     TestSupport::TempFolder folder;
     const auto pristine = folder.Path() / "pristine";

@@ -22,7 +22,6 @@ using namespace Brelto::Tidewake;
 using Data::CanvasType;
 using Engine::DateTime;
 
-
 class MissionTest : public ::testing::Test
 {
 protected:

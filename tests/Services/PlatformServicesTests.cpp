@@ -67,8 +67,9 @@ TEST_F(ServicesTest, EventsAreKeptOnlyWhileTheConsentAllowsAndDeletionErasesThem
     EXPECT_EQ(Save()._SavePlayerManager()->PlayerAnalytics(), 1);
     Analytics().SendCustomEvent("endLevel", {{"IsWin", true}, {"DestinationID", 4}});
     ASSERT_EQ(m_Analytics->Events().size(), 1u);
-    EXPECT_EQ(Engine::Analytics::ToJsonLine(m_Analytics->Events()[0]),
-              R"({"time":"14/03/2026 10:00:00","name":"endLevel","parameters":{"IsWin":true,"DestinationID":4}})");
+    EXPECT_EQ(
+        Engine::Analytics::ToJsonLine(m_Analytics->Events()[0]),
+        R"({"time":"14/03/2026 10:00:00","name":"endLevel","parameters":{"IsWin":true,"DestinationID":4}})");
 
     Analytics().ManageAnalytics(false, true);
     Analytics().SendCustomEvent("hasUsedSkip");
@@ -96,7 +97,8 @@ TEST_F(ServicesTest, TheHangarSendsEachOneTimeFlagOnceAndClearsIt)
     {
         names.push_back(event.m_Name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"hasRepairedElement", "hasImprovedElement", "hasAllElementImproved"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"hasRepairedElement", "hasImprovedElement",
+                                               "hasAllElementImproved"}));
     EXPECT_EQ(flags._HasRepairedElement() + flags._HasImprovedElement() + flags._AllElementImproved(), 0);
 }
 
@@ -116,7 +118,8 @@ TEST_F(ServicesTest, LeavingSchedulesEachReminderOnceAndReturningCancelsThem)
     EXPECT_TRUE(m_Notifications->Scheduled().empty());
 
     m_Game->Scene().SendApplicationPause(true);
-    m_Notifications->Update(DateTime::Now().AddSeconds(manager.m_NotificationScriptableObjects[0].m_FireTimeInSeconds));
+    m_Notifications->Update(
+        DateTime::Now().AddSeconds(manager.m_NotificationScriptableObjects[0].m_FireTimeInSeconds));
     EXPECT_FALSE(m_Notifications->Delivered().empty()) << "a reminder is shown when its time comes";
 }
 
@@ -182,15 +185,17 @@ TEST(LocalRecordsTest, EventsAndReviewRequestsLastInTheSavedGameFile)
         Engine::LocalAnalyticsBackend analytics(records);
         analytics.RecordEvent("ignored", {});
         analytics.StartDataCollection();
-        analytics.RecordEvent("hasSeenWorld", {{"SailingCount", 3.0f}, {"Name", std::string("a \"quoted\" name")}});
+        analytics.RecordEvent("hasSeenWorld",
+                              {{"SailingCount", 3.0f}, {"Name", std::string("a \"quoted\" name")}});
         records->AddReviewRequest("14/03/2026 10:00:00");
     }
     auto reopened = Engine::LocalRecords::Open(folder / "prefs.sqlite3");
     const auto events = reopened->Events();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].m_Name, "hasSeenWorld");
-    EXPECT_EQ(events[0].m_Parameters,
-              (Engine::AnalyticsParameters{{"SailingCount", 3.0f}, {"Name", std::string("a \"quoted\" name")}}));
+    EXPECT_EQ(
+        events[0].m_Parameters,
+        (Engine::AnalyticsParameters{{"SailingCount", 3.0f}, {"Name", std::string("a \"quoted\" name")}}));
     EXPECT_EQ(reopened->ReviewRequests(), std::vector<std::string>{"14/03/2026 10:00:00"});
     reopened->DeleteEvents();
     EXPECT_TRUE(reopened->Events().empty());
@@ -208,10 +213,12 @@ TEST(AnalyticsCommandTest, PrintsNothingWithoutConsentAndTheEventsOfAPlayerWhoCo
     {
         const auto script = folder / name;
         std::ofstream(script) << commands;
-        return TestSupport::RunGame("--headless --size 270x480 --fixed-dt 0.02 --script " + TestSupport::Quoted(script) + dataDir)
+        return TestSupport::RunGame("--headless --size 270x480 --fixed-dt 0.02 --script " +
+                                    TestSupport::Quoted(script) + dataDir)
             .m_Status;
     };
-    ASSERT_EQ(play("accept.txt", "wait 3\ntap AcceptGTUButton\nwait 1.5\ntap WorldButton\nwait 1\nquit\n"), 0);
+    ASSERT_EQ(play("accept.txt", "wait 3\ntap AcceptGTUButton\nwait 1.5\ntap WorldButton\nwait 1\nquit\n"),
+              0);
     result = TestSupport::RunGame("analytics" + dataDir);
     EXPECT_EQ(result.m_Status, 0);
     EXPECT_EQ(result.m_Output, "") << "the terms were accepted without consent";
@@ -224,7 +231,9 @@ TEST(AnalyticsCommandTest, PrintsNothingWithoutConsentAndTheEventsOfAPlayerWhoCo
     EXPECT_EQ(result.m_Status, 0);
     EXPECT_NE(result.m_Output.find("\"name\":\"hasSeenMission\""), std::string::npos) << result.m_Output;
 
-    ASSERT_EQ(play("delete.txt", "wait 3\ntap ProfilButton\nwait 1\ntap DeleteAnalyticsButton\nwait 0.5\nquit\n"), 0);
+    ASSERT_EQ(
+        play("delete.txt", "wait 3\ntap ProfilButton\nwait 1\ntap DeleteAnalyticsButton\nwait 0.5\nquit\n"),
+        0);
     result = TestSupport::RunGame("analytics" + dataDir);
     EXPECT_EQ(result.m_Output, "") << "the delete button empties the table";
 }

@@ -15,12 +15,14 @@ struct CommandResult
     std::string m_Output;
 };
 
-// Runs the built game executable with `arguments` (already quoted where needed). Standard error is folded
-// into the output unless `withErrors` is false.
-inline CommandResult RunGame(const std::string& arguments, bool withErrors = true)
+// Runs the built game executable with `arguments` (already quoted where needed), behind `prefix` (a
+// command that runs it, such as xvfb-run) when one is given. Standard error is folded into the output
+// unless `withErrors` is false.
+inline CommandResult RunGame(const std::string& arguments, bool withErrors = true,
+                             const std::string& prefix = "")
 {
-    const std::string command =
-        std::string(TIDEWAKE_BINARY_DIR) + "/tidewake " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+    const std::string command = (prefix.empty() ? "" : prefix + " ") + std::string(TIDEWAKE_BINARY_DIR) +
+                                "/tidewake " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     CommandResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)

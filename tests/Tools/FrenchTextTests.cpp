@@ -44,7 +44,8 @@ TEST(FrenchTextTest, EveryStringIsTypesetTheFrenchWay)
             }
             const bool spaced = (i >= 2 && text.compare(i - 2, 2, NO_BREAK) == 0) ||
                                 (i >= 3 && text.compare(i - 3, 3, NARROW_NO_BREAK) == 0);
-            EXPECT_TRUE(spaced) << key << ": \"" << c << "\" needs a no-break space before it in \"" << text << "\"";
+            EXPECT_TRUE(spaced) << key << ": \"" << c << "\" needs a no-break space before it in \"" << text
+                                << "\"";
         }
         EXPECT_EQ(text.find('\''), std::string::npos) << key << ": the apostrophe is ’ in \"" << text << "\"";
         EXPECT_EQ(text.find("Réglages"), std::string::npos) << key << ": the settings are \"Paramètres\"";

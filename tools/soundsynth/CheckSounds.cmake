@@ -1,6 +1,9 @@
 # Measures the generated clips with sox: peaks under -1 dBFS, RMS within 2 dB of the family's level,
 # lengths in range, and loops whose end runs into their start without a jump.
-# Usage: cmake -DSOUNDS_DIR=<folder> -P CheckSounds.cmake
+# Usage: cmake -DSOUNDS_DIR=<folder> [-DSOUND_EXTENSION=ogg] -P CheckSounds.cmake (wav by default)
+if(NOT SOUND_EXTENSION)
+  set(SOUND_EXTENSION wav)
+endif()
 
 find_program(SOX sox)
 if(NOT SOX)
@@ -29,7 +32,7 @@ set(RMS_TOLERANCE 2.0)
 set(PEAK_CEILING -1.0)
 
 set(failures "")
-set(work ${SOUNDS_DIR}/check)
+set(work ${SOUNDS_DIR}/check-${SOUND_EXTENSION})
 file(MAKE_DIRECTORY ${work})
 
 function(first_number output text label)
@@ -50,7 +53,7 @@ foreach(entry ${SOUNDS})
   list(GET row 2 shortest)
   list(GET row 3 longest)
   list(GET row 4 loop)
-  set(file ${SOUNDS_DIR}/${name}.wav)
+  set(file ${SOUNDS_DIR}/${name}.${SOUND_EXTENSION})
   if(NOT EXISTS ${file})
     list(APPEND failures "${name}: ${file} is missing")
     continue()

@@ -1,0 +1,466 @@
+#include "game/Tutorial/TutorialManager.h"
+
+#include "engine/Assets/AssetDatabase.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
+#include "engine/Time/Time.h"
+#include "game/Controls/ControlManager.h"
+#include "game/Data/Currencies.h"
+#include "game/Data/SaveBoatManager.h"
+#include "game/Data/SaveManager.h"
+#include "game/Data/SavePlayerManager.h"
+#include "game/Data/SaveTutorialManager.h"
+#include "game/Game/LibraryManager.h"
+#include "game/Interfaces/BaseInterface.h"
+#include "game/Interfaces/BaseInterfaceButton.h"
+#include "game/Interfaces/InterfaceManager.h"
+#include "game/Tools/AnalyticsManager.h"
+#include "game/Tutorial/IndicatorController.h"
+#include "game/Tutorial/MessageElement.h"
+#include "game/Tutorial/NextMessageButton.h"
+#include "game/Tutorial/TutorialCanvas.h"
+
+#include <algorithm>
+
+namespace Brelto::Tidewake::Tutorial
+{
+
+namespace
+{
+using Data::CanvasType;
+
+Data::SaveTutorialManager* SavedTutorial()
+{
+    auto* save = Data::SaveManager::Instance();
+    return save != nullptr ? save->_SaveTutorialManager() : nullptr;
+}
+
+// The screen names triggers use, and the tutorials each screen tries when it shows, in order.
+struct ScreenTutorials
+{
+    CanvasType m_Canvas;
+    const char* m_Name;
+    std::vector<TutorialStep> m_Steps;
+};
+const std::vector<ScreenTutorials>& Screens()
+{
+    static const std::vector<ScreenTutorials> screens{
+        {CanvasType::Hangar,
+         "Hangar",
+         {TutorialStep::BoatShop, TutorialStep::BeforeFirstSailing, TutorialStep::Maintenance,
+          TutorialStep::Improvement}},
+        {CanvasType::World, "World", {TutorialStep::World}},
+        {CanvasType::Mission, "Mission", {TutorialStep::Mission}},
+        {CanvasType::Win, "Win", {TutorialStep::Win}},
+        {CanvasType::Lose, "Lose", {TutorialStep::Lose}},
+        {CanvasType::Maintenance, "Maintenance", {}},
+        {CanvasType::Improvement, "Improvement", {}},
+        {CanvasType::Customization, "Customization", {}},
+        {CanvasType::BoatShop, "BoatShop", {}},
+        {CanvasType::GeneralShop, "GeneralShop", {}},
+        {CanvasType::Destination, "Destination", {}},
+        {CanvasType::Overview, "Overview", {}},
+        {CanvasType::Level, "Level", {}},
+    };
+    return screens;
+}
+
+} // namespace
+
+void TutorialManager::Load(const Engine::AssetDatabase& assets)
+{
+    m_TutorialElements.clear();
+    auto assetsOfType = assets.DataOfType(TutorialElement::ASSET_TYPE);
+    std::sort(assetsOfType.begin(), assetsOfType.end(),
+              [](const auto* a, const auto* b) { return a->m_Name < b->m_Name; });
+    for (const auto* asset : assetsOfType)
+    {
+        m_TutorialElements.push_back(TutorialElement::Load(Engine::AssetReader(*asset)));
+    }
+}
+
+TutorialTriggerScriptableObject& TutorialManager::Trigger(const std::string& name)
+{
+    auto& trigger = m_Triggers[name];
+    if (!trigger)
+    {
+        trigger = std::make_unique<TutorialTriggerScriptableObject>(name);
+    }
+    return *trigger;
+}
+
+void TutorialManager::Initialization()
+{
+    const auto* saved = SavedTutorial();
+    m_CurrentOrderID = saved != nullptr ? saved->_TutorialOrderID() : 0;
+    m_CurrentRandomID = 0;
+    m_CurrentTutorialElement = nullptr;
+    m_PlayingElement = nullptr;
+    m_CurrentTutorialType = nullptr;
+    m_CurrentInterfaces.clear();
+    m_ControlsLocked = false;
+    m_IsWaiting = false;
+    m_TriggerSubscription.Reset();
+    m_ListenedTrigger.clear();
+    if (auto* canvas = m_TutorialCanvas.Get())
+    {
+        canvas->Show();
+        canvas->HideAll();
+    }
+    m_NextMessageSubscription =
+        NextMessageButton::OnButtonClicked.Subscribe([this] { FireTrigger(NEXT_MESSAGE_TRIGGER); }, this);
+    m_ButtonSubscription = Interfaces::BaseInterfaceButton::OnAnyButtonClicked.Subscribe(
+        [this](const std::string& className) { FireTrigger("Button_" + className); }, this);
+}
+
+void TutorialManager::PlayTutorial(TutorialStep step)
+{
+    if (m_CurrentTutorialElement != nullptr || IsPlaying())
+    {
+        return;
+    }
+    const auto found = std::find_if(m_TutorialElements.begin(), m_TutorialElements.end(),
+                                    [step](const TutorialElement& e) { return e.m_TutorialStep == step; });
+    if (found == m_TutorialElements.end())
+    {
+        return;
+    }
+    TutorialElement& element = *found;
+    if (element.m_OrderID < 0)
+    {
+        const auto* saved = SavedTutorial();
+        if (saved == nullptr || !saved->CanPlayTutorial(element.m_OrderID))
+        {
+            return;
+        }
+        m_IsRandom = true;
+        m_CurrentRandomID = element.m_OrderID;
+    }
+    else if (element.m_OrderID != m_CurrentOrderID)
+    {
+        return;
+    }
+    element.m_CurrentOrderID = 0;
+    for (auto& sub : element.m_TutorialSubElements)
+    {
+        sub.m_CurrentOrderID = 0;
+    }
+    m_CurrentTutorialElement = &element;
+    m_PlayingElement = &element;
+    LaunchNextTutorial();
+}
+
+void TutorialManager::LaunchNextTutorial()
+{
+    TutorialElement* element = m_CurrentTutorialElement;
+    if (element == nullptr)
+    {
+        return;
+    }
+    // Sub-elements without steps are passed over.
+    while (element->m_CurrentOrderID < static_cast<int>(element->m_TutorialSubElements.size()) &&
+           element->m_TutorialSubElements[static_cast<std::size_t>(element->m_CurrentOrderID)]
+               .m_TutorialTypes.empty())
+    {
+        ++element->m_CurrentOrderID;
+    }
+    if (element->m_CurrentOrderID >= static_cast<int>(element->m_TutorialSubElements.size()))
+    {
+        m_CurrentTutorialElement = nullptr;
+        return;
+    }
+    auto& sub = element->m_TutorialSubElements[static_cast<std::size_t>(element->m_CurrentOrderID)];
+    const TutorialType& step = sub.m_TutorialTypes[static_cast<std::size_t>(sub.m_CurrentOrderID++)];
+    if (sub.m_CurrentOrderID >= static_cast<int>(sub.m_TutorialTypes.size()))
+    {
+        ++element->m_CurrentOrderID;
+    }
+    m_CurrentTutorialType = &step;
+    m_CurrentInterfaces.clear();
+    if (auto* interfaces = Interfaces::InterfaceManager::Instance())
+    {
+        for (const CanvasType type : step.m_Interfaces)
+        {
+            if (auto* interface = interfaces->GetCanvas(type))
+            {
+                interface->StartTutorial();
+                m_CurrentInterfaces.push_back(interface);
+            }
+        }
+    }
+    RunActions(step.m_StartTutorial);
+    m_ControlsLocked = step.m_LockControls;
+    if (auto* controls = Controls::ControlManager::Instance())
+    {
+        controls->ManageControls(m_ControlsLocked);
+    }
+    if (!step.m_WaitTransitionTrigger.empty())
+    {
+        m_IsWaiting = true;
+        Listen(step.m_WaitTransitionTrigger, true);
+    }
+    else
+    {
+        ShowTutorial();
+    }
+    bool stepsLeft = false;
+    for (std::size_t i = static_cast<std::size_t>(element->m_CurrentOrderID);
+         i < element->m_TutorialSubElements.size(); ++i)
+    {
+        const auto& rest = element->m_TutorialSubElements[i];
+        stepsLeft = stepsLeft || rest.m_CurrentOrderID < static_cast<int>(rest.m_TutorialTypes.size());
+    }
+    if (!stepsLeft)
+    {
+        m_CurrentTutorialElement = nullptr;
+    }
+}
+
+void TutorialManager::Listen(const std::string& name, bool isWait)
+{
+    m_TriggerSubscription.Reset();
+    m_ListenedTrigger = name;
+    auto& trigger = Trigger(name);
+    trigger.ManageLock(false);
+    m_TriggerSubscription = trigger.OnEventTriggered.Subscribe(
+        [this, isWait, &trigger]
+        {
+            trigger.ManageLock(true);
+            m_TriggerSubscription.Reset();
+            m_ListenedTrigger.clear();
+            if (isWait)
+            {
+                m_IsWaiting = false;
+                ShowTutorial();
+            }
+            else
+            {
+                StepTriggered();
+            }
+        },
+        this);
+}
+
+void TutorialManager::ShowTutorial()
+{
+    const TutorialType* step = m_CurrentTutorialType;
+    if (step == nullptr)
+    {
+        return;
+    }
+    auto* canvas = m_TutorialCanvas.Get();
+    if (step->m_HasIndicator && !step->m_Indicator.m_Button.empty())
+    {
+        // The one button of the screens taken over that works during the step.
+        if (auto* button = IndicatorController::FindButton(
+                GetGameObject().GetScene(), step->m_Indicator.m_Button, step->m_Indicator.m_ButtonIndex);
+            button != nullptr && !m_CurrentInterfaces.empty())
+        {
+            button->EnableButton();
+        }
+    }
+    if (canvas != nullptr)
+    {
+        if (step->m_HasMessage)
+        {
+            auto* box = step->m_Message.m_IsUp ? canvas->m_MessageUp.Get() : canvas->m_MessageDown.Get();
+            if (box != nullptr)
+            {
+                box->Show(step->m_Message.m_Message, step->m_Message.m_CharacterIsOnTheRight,
+                          step->m_Message.m_ShowMessageArrow, step->m_HasShowAnimation);
+            }
+        }
+        if (step->m_HasIndicator)
+        {
+            if (auto* indicator = canvas->m_IndicatorController.Get())
+            {
+                indicator->Show(step->m_Indicator.m_IndicatorSprite, step->m_Indicator.m_Button,
+                                step->m_Indicator.m_ButtonIndex, step->m_Indicator.m_PositionOffset,
+                                step->m_Indicator.m_RotationOffset.z, step->m_Indicator.m_Size);
+            }
+        }
+    }
+    Listen(step->m_TutorialTrigger, false);
+}
+
+void TutorialManager::StepTriggered()
+{
+    const TutorialType* step = m_CurrentTutorialType;
+    if (step == nullptr)
+    {
+        return;
+    }
+    RunActions(step->m_EndTutorial);
+    if (auto* canvas = m_TutorialCanvas.Get())
+    {
+        canvas->HideAll();
+    }
+    m_CurrentTutorialType = nullptr;
+    for (auto* interface : m_CurrentInterfaces)
+    {
+        if (interface->IsTutorial())
+        {
+            interface->EndTutorial();
+        }
+        if (!interface->IsActive())
+        {
+            interface->DisableButtons();
+        }
+    }
+    m_CurrentInterfaces.clear();
+    if (m_ControlsLocked)
+    {
+        m_ControlsLocked = false;
+        if (auto* controls = Controls::ControlManager::Instance())
+        {
+            controls->ManageControls(false);
+        }
+    }
+    if (m_CurrentTutorialElement != nullptr)
+    {
+        LaunchNextTutorial();
+        return;
+    }
+    if (TutorialElement* element = std::exchange(m_PlayingElement, nullptr))
+    {
+        RecordProgress(*element);
+    }
+}
+
+void TutorialManager::RecordProgress(const TutorialElement& element)
+{
+    auto* saved = SavedTutorial();
+    if (m_IsRandom)
+    {
+        m_IsRandom = false;
+        m_CurrentRandomID = 0;
+        if (saved != nullptr)
+        {
+            saved->AddTutorialRandomID(element.m_OrderID);
+        }
+        return;
+    }
+    // The order only ever moves past the element that ended: an element ending again (its last step
+    // reached once more) can neither skip the next one nor take the sequence back to its start.
+    m_CurrentOrderID = std::max(m_CurrentOrderID, element.m_OrderID + 1);
+    if (saved != nullptr && saved->_TutorialOrderID() != m_CurrentOrderID)
+    {
+        saved->ChangeTutorialOrderID(m_CurrentOrderID);
+    }
+}
+
+void TutorialManager::RunActions(const std::vector<std::string>& actions)
+{
+    for (const std::string& action : actions)
+    {
+        if (action == "ResetWeatherToken")
+        {
+            ResetWeatherToken();
+        }
+        else if (action == "ValidateHasFinishedTutorial")
+        {
+            if (auto* analytics = Tools::AnalyticsManager::Instance())
+            {
+                analytics->ValidateHasFinishedTutorial();
+            }
+        }
+    }
+}
+
+void TutorialManager::ResetWeatherToken()
+{
+    if (const auto* library = Game::LibraryManager::Instance())
+    {
+        Data::Currencies::AddWeatherTokenCurrency(library->m_WeatherTokenMaxCount, false);
+    }
+    auto* save = Data::SaveManager::Instance();
+    if (auto* player = save != nullptr ? save->_SavePlayerManager() : nullptr)
+    {
+        player->ResetDay();
+    }
+}
+
+void TutorialManager::MarkAllPlayed()
+{
+    auto* saved = SavedTutorial();
+    for (const auto& element : m_TutorialElements)
+    {
+        if (element.m_OrderID < 0 && saved != nullptr)
+        {
+            saved->AddTutorialRandomID(element.m_OrderID);
+        }
+        m_CurrentOrderID = std::max(m_CurrentOrderID, element.m_OrderID + 1);
+    }
+    if (saved != nullptr)
+    {
+        saved->ChangeTutorialOrderID(m_CurrentOrderID);
+    }
+}
+
+void TutorialManager::FireTrigger(const std::string& name)
+{
+    if (const auto found = m_Triggers.find(name); found != m_Triggers.end())
+    {
+        found->second->EventTrigger();
+    }
+}
+
+void TutorialManager::Update()
+{
+    PollConditions();
+}
+
+void TutorialManager::PollConditions()
+{
+    auto* interfaces = Interfaces::InterfaceManager::Instance();
+    if (interfaces == nullptr)
+    {
+        return;
+    }
+    const CanvasType current = interfaces->CurrentCanvasType();
+    const auto* canvas = interfaces->GetCanvas(current);
+    if (current != m_SettlingCanvas || canvas == nullptr || !canvas->IsActive())
+    {
+        m_SettlingCanvas = canvas != nullptr && canvas->IsActive() ? current : CanvasType::Null;
+        m_SettledTime = 0.0f;
+        m_SettledFired = false;
+    }
+    else if (!m_SettledFired)
+    {
+        m_SettledTime += Engine::Time::DeltaTime();
+        if (m_SettledTime >= SETTLE_SECONDS && interfaces->CurrentPopupType() == Data::PopupType::Null)
+        {
+            m_SettledFired = true;
+            for (const auto& screen : Screens())
+            {
+                if (screen.m_Canvas != current)
+                {
+                    continue;
+                }
+                FireTrigger(std::string("Screen_") + screen.m_Name);
+                for (const TutorialStep step : screen.m_Steps)
+                {
+                    PlayTutorial(step);
+                }
+            }
+        }
+    }
+    if (m_ListenedTrigger == "BoatOwned")
+    {
+        auto* save = Data::SaveManager::Instance();
+        const auto* boats = save != nullptr ? save->_SaveBoatManager() : nullptr;
+        if (boats != nullptr && !boats->ElementBoats().empty())
+        {
+            FireTrigger("BoatOwned");
+        }
+    }
+}
+
+void TutorialManager::TearDown()
+{
+    m_TriggerSubscription.Reset();
+    m_NextMessageSubscription.Reset();
+    m_ButtonSubscription.Reset();
+}
+
+} // namespace Brelto::Tidewake::Tutorial

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/Data/Enumerations.h"
+#include "game/Tutorial/TutorialIndicator.h"
+#include "game/Tutorial/TutorialMessage.h"
+
+#include <string>
+#include <vector>
+
+namespace Brelto::Tidewake::Tutorial
+{
+
+// One step of a tutorial: a message and/or a pointer, the screens it takes over, whether the touch
+// controls are locked, the trigger that ends it and, when set, the trigger it waits for before it shows.
+struct TutorialType
+{
+    bool m_HasMessage = false;
+    TutorialMessage m_Message;
+    bool m_HasIndicator = false;
+    TutorialIndicator m_Indicator;
+    std::string m_TutorialTrigger;
+    // Actions run when the step starts and when it ends ("ResetWeatherToken", "ValidateHasFinishedTutorial").
+    std::vector<std::string> m_StartTutorial;
+    std::vector<std::string> m_EndTutorial;
+    std::vector<Data::CanvasType> m_Interfaces;
+    bool m_LockControls = false;
+    std::string m_WaitTransitionTrigger;
+    bool m_HasShowAnimation = true;
+    bool m_HasHideAnimation = true;
+};
+
+} // namespace Brelto::Tidewake::Tutorial
