@@ -31,7 +31,7 @@ Engine::ParticleEmitter& AddRain(Engine::Scene& scene, Engine::GameObject& root)
     Engine::GameObject& object = scene.CreateGameObject("Rain", &root);
     object.GetTransform().m_LocalPosition = glm::vec3(0.0f, 14.0f, 0.0f);
     auto& rain = object.AddComponent<Engine::ParticleEmitter>();
-    rain.m_EmissionRate = 900.0f;
+    rain.m_EmissionRate = 500.0f;
     rain.m_Lifetime = 1.0f;
     rain.m_Speed = 16.0f;
     rain.m_Direction = glm::vec3(0.12f, -1.0f, 0.05f);
@@ -39,9 +39,9 @@ Engine::ParticleEmitter& AddRain(Engine::Scene& scene, Engine::GameObject& root)
     rain.m_ShapeExtents = glm::vec3(24.0f, 1.0f, 24.0f);
     rain.m_StartColor = Engine::Color{0.82f, 0.88f, 0.95f, 0.55f};
     rain.m_EndColor = Engine::Color{0.82f, 0.88f, 0.95f, 0.35f};
-    rain.m_Size = 0.03f;
-    rain.m_StreakLength = 0.05f;
-    rain.m_MaxParticles = 1200;
+    rain.m_Size = 0.02f;
+    rain.m_StreakLength = 0.045f;
+    rain.m_MaxParticles = 700;
     auto material = Engine::Material::Create(Engine::ShaderType::Particle);
     material->SetTransparent(true);
     rain.SetMaterial(material);
