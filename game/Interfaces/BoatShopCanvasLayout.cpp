@@ -286,11 +286,11 @@ void BoatShopCanvas::BuildLayout(LayoutKit& kit)
     };
     struct Soft
     {
-        using type = SoftBuyButton;
+        using type [[maybe_unused]] = SoftBuyButton;
     };
     struct Hard
     {
-        using type = HardBuyButton;
+        using type [[maybe_unused]] = HardBuyButton;
     };
     buy.m_SoftText = TextRef(price(Soft{}, -248.0f));
     buy.m_HardText = TextRef(price(Hard{}, 248.0f));
