@@ -7,6 +7,7 @@
 #include "app/GrantCommand.h"
 #include "app/PolarCommand.h"
 #include "app/PrefsCommand.h"
+#include "app/SailCommand.h"
 #include "app/SceneCommand.h"
 #include "app/ScreensCommand.h"
 
@@ -27,7 +28,7 @@ const std::map<std::string, Command>& Commands()
         {"polar", Tidewake::App::RunPolarCommand},     {"check-data", Tidewake::App::RunCheckDataCommand},
         {"gallery", Tidewake::App::RunGalleryCommand}, {"grant", Tidewake::App::RunGrantCommand},
         {"screens", Tidewake::App::RunScreensCommand}, {"analytics", Tidewake::App::RunAnalyticsCommand},
-        {"scene", Tidewake::App::RunSceneCommand},
+        {"scene", Tidewake::App::RunSceneCommand},     {"sail", Tidewake::App::RunSailCommand},
     };
     return commands;
 }
@@ -41,11 +42,12 @@ void PrintUsage()
            "       tidewake forecast --departure ID --destination ID --days N [--data-dir DIR] [--assets "
            "DIR]\n"
            "       tidewake polar [--out FILE.png] [--csv]\n"
-           "       tidewake check-data [--assets DIR]\n"
+           "       tidewake check-data [--assets DIR] [--sail]\n"
            "       tidewake gallery --out DIR\n"
            "       tidewake grant boat ID | coins N | diamonds N | tokens N [--data-dir DIR]\n"
            "       tidewake screens --out DIR [--lang en|fr|all] [--size WxH] [--only NAME,...]\n"
            "       tidewake analytics [--data-dir DIR]\n"
+           "       tidewake sail --departure ID --destination ID [--boat ID] [--data-dir DIR] [--save]\n"
            "       tidewake scene --weather NAME --hour H [--wind KNOTS] [--progress P] [--satellite] "
            "[--size "
            "WxH] --out FILE.png\n";

@@ -1,7 +1,9 @@
 #include "app/ScreenCatalogue.h"
 
 #include "app/ScreenStage.h"
+#include "engine/UI/Slider.h"
 #include "game/Cameras/WorldCameraData.h"
+#include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SaveMissionManager.h"
@@ -10,6 +12,12 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDestination.h"
+#include "game/Interfaces/DestinationElement.h"
+#include "game/Interfaces/DestinationElementButton.h"
+#include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/MainSailElement.h"
+
+#include <algorithm>
 
 namespace Tidewake::App
 {
@@ -36,6 +44,53 @@ auto HangarCanvas(CanvasType type)
     {
         stage.StartInHangar();
         stage.ShowCanvas(type);
+    };
+}
+
+// From the hangar through the destinations to the navigation window of the first open journey (or, for
+// `locked`, to the requirements of the first locked one).
+void ToJourney(ScreenStage& stage, bool locked)
+{
+    stage.SaveFleet();
+    if (locked)
+    {
+        // A boat without its autopilot: every journey asks for one.
+        stage.SaveGame(
+            [](Brelto::Tidewake::Data::SaveManager& save)
+            {
+                auto* boats = save._SaveBoatManager();
+                auto section = *boats->GetSectionData(boats->BoatID());
+                auto& types = section._AccessoryData._ElementTypeIDs;
+                types.erase(std::remove(types.begin(), types.end(), 0), types.end());
+                boats->SetSectionData(boats->BoatID(), section);
+            });
+    }
+    stage.Start();
+    stage.Play("wait 3\nexpect-screen Hangar\n");
+    stage.Play("tap PlayButton\nwait 1\nexpect-screen Destination\n");
+    for (auto* row : stage.Scene().FindObjectsOfType<Brelto::Tidewake::Interfaces::DestinationElement>())
+    {
+        auto* button = locked ? row->m_DestinationLockButton.Get() : row->m_DestinationUnlockButton.Get();
+        if (row->IsLocked() == locked && button != nullptr)
+        {
+            button->ButtonClicked();
+            stage.Play("wait 0.8\n");
+            return;
+        }
+    }
+    throw ScreenStage::Failure(locked ? "no locked journey from the boat's harbour" : "no open journey");
+}
+
+// At sea on the first open journey, `steps` played once the voyage screen shows.
+auto AtSea(const std::string& steps)
+{
+    return [steps](ScreenStage& stage)
+    {
+        ToJourney(stage, false);
+        stage.Play(
+            "tap OverviewButton\nwait 1\nexpect-screen Overview\ntap StartButton\nwait 2\nexpect-screen "
+            "Level\n" +
+            steps);
     };
 }
 
@@ -179,9 +234,39 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          }},
         {"Destination", FromHangar("tap PlayButton\nwait 1\nexpect-screen Destination\n")},
         {"Overview", HangarCanvas(CanvasType::Overview)},
-        {"Level", HangarCanvas(CanvasType::Level)},
-        {"Win", HangarCanvas(CanvasType::Win)},
-        {"Lose", HangarCanvas(CanvasType::Lose)},
+        {"Navigation",
+         [](ScreenStage& stage)
+         {
+             ToJourney(stage, false);
+         }},
+        {"Level", AtSea("")},
+        {"LevelMainSail", AtSea("tap MainSailButton\nwait 0.6\n")},
+        {"LevelFrontSails", AtSea("tap FrontSailButton\nwait 0.6\n")},
+        {"LevelFrontSailTrim",
+         AtSea("tap FrontSailButton\nwait 0.6\ntap FrontSailElementButton 0\nwait 0.3\n")},
+        {"LevelEngines", AtSea("tap EnginesButton\nwait 0.6\ntap EngineElementButton 0\nwait 0.3\n")},
+        {"LevelWeather", AtSea("tap WeatherButton\nwait 0.6\n")},
+        {"LevelStructure", AtSea("tap StructureButton\nwait 0.6\n")},
+        {"LevelAccessories", AtSea("tap AccessoryButton\nwait 0.6\n")},
+        {"LevelSOS", AtSea("tap SOSActionButton\nwait 0.6\n")},
+        {"Win",
+         [](ScreenStage& stage)
+         {
+             AtSea("tap MainSailButton\nwait 0.6\n")(stage);
+             stage.Scene()
+                 .FindObjectOfType<Brelto::Tidewake::Interfaces::MainSailElement>()
+                 ->m_Slider.Get()
+                 ->SetValue(6.0f);
+             auto* interfaces = Brelto::Tidewake::Interfaces::InterfaceManager::Instance();
+             for (int frame = 0; frame < 60 * 600 && interfaces->CurrentCanvasType() != CanvasType::Win;
+                  ++frame)
+             {
+                 stage.Frames(1);
+             }
+             stage.Play("wait 1.5\nexpect-screen Win\n");
+         }},
+        {"Lose", AtSea("tap SOSActionButton\nwait 0.6\ntap SOSButton\nwait 0.6\ntap SOSYesButton\nwait "
+                       "2\nexpect-screen Lose\n")},
         {"ProfilPopup", FromHangar("tap ProfilButton\nwait 1\n")},
         {"ProfilPictures", FromHangar("tap ProfilButton\nwait 1\ntap OpenPictureButton\nwait 0.5\n")},
         {"ProfilLanguages", FromHangar("tap ProfilButton\nwait 1\ntap OpenFlagButton\nwait 0.5\n")},
@@ -196,10 +281,15 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          }},
         {"ManualPopup", FromHangar("tap ManualButton\nwait 1\n")},
         {"InformationPopup", HangarPopup(PopupType::Information)},
-        {"DestinationPopup", HangarPopup(PopupType::Destination)},
+        {"GeneralShopPopup", HangarPopup(PopupType::GeneralShop)},
+        {"DestinationPopup",
+         [](ScreenStage& stage)
+         {
+             ToJourney(stage, true);
+         }},
         {"OverviewPopup", HangarPopup(PopupType::Overview)},
         {"ChangeBoatNamePopup", HangarPopup(PopupType::ChangeBoatName)},
-        {"SOSPopup", HangarPopup(PopupType::SOS)},
+        {"SOSPopup", AtSea("tap SOSActionButton\nwait 0.6\ntap SOSButton\nwait 0.8\n")},
         {"TutorialWelcome",
          [](ScreenStage& stage)
          {

@@ -24,7 +24,6 @@
 #include <fstream>
 #include <spawn.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -44,11 +43,9 @@ struct Finished
 {
     int m_Status = -1;
     double m_EndTime = 0.0;
-    double m_PeakMiB = 0.0;
 };
 
-// Starts `arguments[0]` with `extraEnvironment` added and waits for it; the peak resident size is the
-// kernel's count for that process alone.
+// Starts `arguments[0]` with `extraEnvironment` added and waits for it.
 Finished Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
                double* startTime)
 {
@@ -79,11 +76,9 @@ Finished Spawn(const std::vector<std::string>& arguments, const std::vector<std:
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0)
     {
         int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
+        waitpid(pid, &status, 0);
         finished.m_EndTime = Now();
         finished.m_Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        finished.m_PeakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
     }
     posix_spawn_file_actions_destroy(&actions);
     return finished;
@@ -181,20 +176,27 @@ void BM_PeakMemoryVoyage1080x1920(benchmark::State& state)
     double ignored = 0.0;
     double voyage = 0.0;
     double bare = 0.0;
+    const auto folder = FreshFolder("tidewake-bench-peak");
+    const auto peakOf = [&](const char* child)
+    {
+        const auto report = folder / child;
+        const Finished finished = Spawn({self, std::string("--benchmark_filter=^") + child + "/"},
+                                        {std::string(CHILD_VARIABLE) + "=" + report.string()}, &ignored);
+        double peak = 0.0;
+        std::ifstream(report) >> peak;
+        return finished.m_Status == 0 ? peak : 0.0;
+    };
     for (auto _ : state)
     {
-        const Finished game =
-            Spawn({self, "--benchmark_filter=^ChildVoyage/"}, {std::string(CHILD_VARIABLE) + "=1"}, &ignored);
-        const Finished target = Spawn({self, "--benchmark_filter=^ChildBareTarget/"},
-                                      {std::string(CHILD_VARIABLE) + "=1"}, &ignored);
-        if (game.m_Status != 0 || target.m_Status != 0)
+        voyage = peakOf("ChildVoyage");
+        bare = peakOf("ChildBareTarget");
+        if (voyage <= 0.0 || bare <= 0.0)
         {
             state.SkipWithError("a child run failed");
             return;
         }
-        voyage = game.m_PeakMiB;
-        bare = target.m_PeakMiB;
     }
+    std::filesystem::remove_all(folder);
     state.counters["voyage_peak_MiB"] = voyage;
     state.counters["bare_target_peak_MiB"] = bare;
     state.counters["game_above_bare_MiB"] = voyage - bare;
@@ -210,6 +212,21 @@ std::unique_ptr<Engine::FrameDriver> OpenPhoneTarget()
     return std::make_unique<Engine::FrameDriver>(options);
 }
 
+// The child's own peak resident size (VmHWM: the high-water mark of this program's memory since its exec,
+// not of the process it was started from), written to the file its parent named.
+void ReportPeak()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        if (line.rfind("VmHWM:", 0) == 0)
+        {
+            std::ofstream(std::getenv(CHILD_VARIABLE)) << std::stod(line.substr(6)) / 1024.0 << "\n";
+        }
+    }
+}
+
 void ChildBareTarget(benchmark::State& state)
 {
     auto frame = OpenPhoneTarget();
@@ -223,6 +240,7 @@ void ChildBareTarget(benchmark::State& state)
         }
         benchmark::DoNotOptimize(frame->ReadFramePixels().GetPixel(0, 0));
     }
+    ReportPeak();
 }
 
 void ChildVoyage(benchmark::State& state)
@@ -266,6 +284,7 @@ void ChildVoyage(benchmark::State& state)
         Game::GameManager::Instance()->GoToLevel();
         run(3.0f);
     }
+    ReportPeak();
     frame->SetOverlay(nullptr);
     app.Quit();
     Engine::Preferences::Install(nullptr);

@@ -11,6 +11,7 @@
 #include "engine/UI/UIRenderer.h"
 
 #include <benchmark/benchmark.h>
+#include <random>
 #include <string>
 
 namespace
@@ -94,7 +95,9 @@ void BM_DrawGalleryWidgetsOffscreen(benchmark::State& state)
     options.m_Headless = true;
     Engine::FrameDriver frame(options);
     Engine::UI::UIRenderer renderer;
-    Tidewake::App::ScreenStage stage(frame, std::filesystem::temp_directory_path() / "tidewake-bench-gallery",
+    Tidewake::App::ScreenStage stage(frame,
+                                     std::filesystem::temp_directory_path() /
+                                         ("tidewake-bench-gallery-" + std::to_string(std::random_device()())),
                                      std::filesystem::path(TIDEWAKE_BINARY_DIR) / "assets", "en");
     stage.ShowGallery(Brelto::Tidewake::Interfaces::GalleryCanvas::Page::Widgets);
     frame.SetOverlay([&](glm::ivec2 size) { renderer.Draw(stage.Scene(), size); });

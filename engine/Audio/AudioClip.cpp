@@ -213,17 +213,23 @@ std::shared_ptr<const AudioClip> AudioClip::LoadInBackground(const std::filesyst
     {
         return LoadWav(file, sampleRate);
     }
-    auto vorbis = std::make_shared<OggVorbis_File>();
-    if (ov_fopen(file.string().c_str(), vorbis.get()) != 0)
+    auto opened = std::make_unique<OggVorbis_File>();
+    if (ov_fopen(file.string().c_str(), opened.get()) != 0)
     {
         throw AudioError(file.string(), "cannot be decoded as Ogg Vorbis");
     }
+    // Closed with its last holder: the decode job, or the clip's loader when the job never runs.
+    const std::shared_ptr<OggVorbis_File> vorbis(opened.release(),
+                                                 [](OggVorbis_File* stream)
+                                                 {
+                                                     ov_clear(stream);
+                                                     delete stream;
+                                                 });
     const vorbis_info* info = ov_info(vorbis.get(), -1);
     const ogg_int64_t frames = ov_pcm_total(vorbis.get(), -1);
     if (info == nullptr || info->channels != CHANNELS || info->rate != sampleRate || frames <= 0)
     {
         // Another layout is converted by SDL, which needs the whole stream: decoded here.
-        ov_clear(vorbis.get());
         return LoadOgg(file, sampleRate);
     }
     std::shared_ptr<AudioClip> clip(
@@ -256,7 +262,6 @@ std::shared_ptr<const AudioClip> AudioClip::LoadInBackground(const std::filesyst
                     }
                 }
             }
-            ov_clear(vorbis.get());
             clip->m_Ready.store(true, std::memory_order_release);
         });
     return clip;

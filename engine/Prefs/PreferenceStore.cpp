@@ -227,7 +227,15 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, std::un
 {
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore()
+{
+    // Values still waiting get a last try when the game closes, whatever the retry interval says.
+    if (!m_Pending.empty())
+    {
+        std::string ignored;
+        WritePending(ignored);
+    }
+}
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& file)
 {

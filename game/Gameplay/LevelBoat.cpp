@@ -8,17 +8,13 @@
 #include "engine/Render/ParticleEmitter.h"
 #include "game/Boats/BoatModelBuilder.h"
 #include "game/Boats/BoatScriptableObject.h"
-#include "game/Data/MissionData.h"
-#include "game/Data/SaveBoatManager.h"
-#include "game/Data/SaveManager.h"
-#include "game/Data/SaveMissionManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/Boat.h"
 #include "game/Gameplay/FrontSailAnimator.h"
 #include "game/Gameplay/LevelGameplayData.h"
-#include "game/Gameplay/LevelMission.h"
 #include "game/Gameplay/MainSailAnimator.h"
 #include "game/Gameplay/MovementBoat.h"
+#include "game/Gameplay/VoyageBooking.h"
 #include "game/Gameplay/VoyageSceneBuilder.h"
 #include "game/Interfaces/InterfaceManager.h"
 
@@ -27,21 +23,6 @@ namespace Brelto::Tidewake::Gameplay
 
 namespace
 {
-int SailedBoatID()
-{
-    auto* save = Data::SaveManager::Instance();
-    if (LevelMission::m_MissionIndex >= 0 && save != nullptr && save->_SaveMissionManager() != nullptr)
-    {
-        const auto& missions = save->_SaveMissionManager()->_ElementMissions();
-        if (static_cast<std::size_t>(LevelMission::m_MissionIndex) < missions.size())
-        {
-            return missions[static_cast<std::size_t>(LevelMission::m_MissionIndex)].m_MissionBoatId;
-        }
-    }
-    const auto* boats = save != nullptr ? save->_SaveBoatManager() : nullptr;
-    return boats != nullptr ? boats->CurrentBoatID() : 0;
-}
-
 template <typename T> void WireAnimator(T& animator, Engine::GameObject& sail)
 {
     for (Engine::Transform* childTransform : sail.GetTransform().GetChildren())
@@ -148,7 +129,7 @@ Boat& LevelBoat::CreateBoatModel(Engine::GameObject& parent, const Boats::BoatSc
 
 void LevelBoat::Initialization()
 {
-    m_BoatID = SailedBoatID();
+    m_BoatID = VoyageBooking::VoyageBoatID();
     DestroyModel();
     const Game::LibraryManager* library = Game::LibraryManager::Instance();
     const Boats::BoatScriptableObject* asset = library != nullptr ? library->GetBoat(m_BoatID) : nullptr;
@@ -160,10 +141,11 @@ void LevelBoat::Initialization()
     }
     m_TraveledDistance = 0.0f;
     m_SendValueSubscription = LevelGameplayData::OnSendValue.Subscribe(
-        [this](bool, float miles, float)
+        [this](bool win, float miles, float)
         {
-            m_TraveledDistance = miles;
             m_SendValueSubscription.Reset();
+            m_TraveledDistance = miles;
+            VoyageBooking::Book(m_BoatID, win, miles);
         },
         this);
     m_LevelClosedSubscription = LevelGameplayData::OnLevelClosed.Subscribe(

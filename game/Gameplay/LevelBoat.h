@@ -20,8 +20,9 @@ namespace Brelto::Tidewake::Gameplay
 class Boat;
 
 // The voyage's boat: at the start it puts the sailed boat's model on the sea (the hangar's model with its
-// sails on their own nodes), keeps the distance the voyage reports, and takes the model away when the
-// hangar shows again. Each physics step it lets the boat animate.
+// sails on their own nodes), keeps the distance the voyage reports and books the voyage on the boat that
+// sailed it, and takes the model away when the hangar shows again. Each physics step it lets the boat
+// animate.
 class LevelBoat : public Patterns::SingletonComponent<LevelBoat>
 {
 public:

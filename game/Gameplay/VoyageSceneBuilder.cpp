@@ -155,18 +155,18 @@ void VoyageSceneBuilder::Build(Engine::Scene& scene, LevelGameplayData& level, L
     auto& startAnimation =
         scene.CreateGameObject("LevelStartAnimation", &root).AddComponent<LevelStartAnimation>();
     startAnimation.m_LevelCameraData = camera.SelfRef<Cameras::LevelCameraData>();
-    startAnimation.m_StartDelay = 0.8f;
+    startAnimation.m_StartDelay = 0.1f;
     startAnimation.m_TargetAngleX = 180.0f;
     startAnimation.m_TargetAngleY = 14.0f;
     startAnimation.m_TargetZoom = 46.0f;
-    startAnimation.m_RotateDuration = 3.5f;
+    startAnimation.m_RotateDuration = 0.75f;
     auto& endAnimation = scene.CreateGameObject("LevelEndAnimation", &root).AddComponent<LevelEndAnimation>();
     endAnimation.m_LevelCameraData = camera.SelfRef<Cameras::LevelCameraData>();
-    endAnimation.m_StartDelay = 0.3f;
+    endAnimation.m_StartDelay = 0.1f;
     endAnimation.m_TargetAngleX = 140.0f;
     endAnimation.m_TargetAngleY = 20.0f;
     endAnimation.m_TargetZoom = 40.0f;
-    endAnimation.m_RotateDuration = 4.0f;
+    endAnimation.m_RotateDuration = 1.2f;
     level.SetAnimations(&startAnimation, &endAnimation);
 
     if (Engine::Camera* view = camera._Camera())

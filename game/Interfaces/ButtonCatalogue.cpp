@@ -87,6 +87,7 @@ const std::vector<ButtonCatalogue::Entry> ENTRIES = {
     {"WeatherButton", Data::AudioID::Null, Haptic::None},
     {"SOSActionButton", Data::AudioID::Null, Haptic::None},
     {"StructureButton", Data::AudioID::Null, Haptic::None},
+    {"AccessoryButton", Data::AudioID::Null, Haptic::None},
     {"ChangeButton", Data::AudioID::ClickLow, Haptic::Medium},
     {"CloseMainActionButton", Data::AudioID::Null, Haptic::None},
     {"FrontSailBackButton", Data::AudioID::ClickLow, Haptic::Medium},

@@ -438,6 +438,7 @@ void TutorialManager::PollConditions()
                     continue;
                 }
                 FireTrigger(std::string("Screen_") + screen.m_Name);
+                SkipShipyardWhenABoatIsOwned();
                 for (const TutorialStep step : screen.m_Steps)
                 {
                     PlayTutorial(step);
@@ -452,6 +453,23 @@ void TutorialManager::PollConditions()
         if (boats != nullptr && !boats->ElementBoats().empty())
         {
             FireTrigger("BoatOwned");
+        }
+    }
+}
+
+void TutorialManager::SkipShipyardWhenABoatIsOwned()
+{
+    auto* save = Data::SaveManager::Instance();
+    const auto* boats = save != nullptr ? save->_SaveBoatManager() : nullptr;
+    if (IsPlaying() || boats == nullptr || boats->ElementBoats().empty())
+    {
+        return;
+    }
+    for (const auto& element : m_TutorialElements)
+    {
+        if (element.m_TutorialStep == TutorialStep::BoatShop && element.m_OrderID == m_CurrentOrderID)
+        {
+            RecordProgress(element);
         }
     }
 }

@@ -75,6 +75,8 @@ private:
     void RunActions(const std::vector<std::string>& actions);
     void RecordProgress(const TutorialElement& element);
     void PollConditions();
+    // The shipyard's tutorial is for a player without a boat: one who has a boat already passes it.
+    void SkipShipyardWhenABoatIsOwned();
 
     int m_CurrentOrderID = 0;
     int m_CurrentRandomID = 0;

@@ -1,3 +1,4 @@
+#include "Support/TempFolder.h"
 #include "engine/Assets/AssetDatabase.h"
 #include "engine/Services/Localization.h"
 #include "engine/Services/LocalizedString.h"
@@ -123,8 +124,7 @@ TEST(LocalizationTables, ShippedTablesHaveTheSameSortedKeys)
 
 TEST(LocalizationTables, BadTablesFailWithTheFile)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "tidewake-localization-test";
-    std::filesystem::create_directories(folder);
+    const TestSupport::TempFolder folder;
     {
         std::ofstream(folder / "en.json") << "{\"Key\": 3}";
     }
@@ -138,5 +138,4 @@ TEST(LocalizationTables, BadTablesFailWithTheFile)
         EXPECT_EQ(error.Field(), "Key");
     }
     EXPECT_THROW(StringTable::LoadJson(folder / "missing.json"), Engine::AssetError);
-    std::filesystem::remove_all(folder);
 }

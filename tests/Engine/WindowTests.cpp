@@ -1,4 +1,5 @@
 #include "HeadlessGl.h"
+#include "Support/TempFolder.h"
 #include "engine/Render/Image.h"
 
 #include <SDL.h>
@@ -29,7 +30,8 @@ TEST(WindowTests, HeadlessFrameIsClearedAndScreenshotHasTheRequestedSize)
     driver->Render(nullptr);
     EXPECT_TRUE(overlayCalled);
 
-    const auto path = std::filesystem::temp_directory_path() / "tidewake-window-clear.png";
+    const TestSupport::TempFolder folder;
+    const auto path = folder / "window-clear.png";
     std::string error;
     ASSERT_TRUE(driver->SaveScreenshot(path.string(), &error)) << error;
     driver->Present();

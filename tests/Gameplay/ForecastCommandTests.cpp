@@ -1,4 +1,5 @@
 #include "Support/GameProcess.h"
+#include "Support/TempFolder.h"
 #include "app/PreferenceFile.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "game/Data/SavePlayerManager.h"
@@ -34,8 +35,9 @@ void SaveDates(const std::filesystem::path& dataDir, const std::string& playerDa
 
 TEST(ForecastCommand, IsRepeatableMovesWithTheSavedDateAndStaysInBounds)
 {
-    const auto dataDir = std::filesystem::temp_directory_path() / "tidewake-forecast-test";
-    std::filesystem::remove_all(dataDir);
+    // A folder of its own: other runs of the tests may be going on at the same time.
+    const TestSupport::TempFolder folder;
+    const auto dataDir = folder / "data";
     SaveDates(dataDir, "10/06/2025");
     const std::string command =
         "forecast --departure 1 --destination 0 --days 12 --data-dir " + TestSupport::Quoted(dataDir);
@@ -82,7 +84,6 @@ TEST(ForecastCommand, IsRepeatableMovesWithTheSavedDateAndStaysInBounds)
                                    TestSupport::Quoted(dataDir))
                   .m_Output.find("is not a country of the table"),
               std::string::npos);
-    std::filesystem::remove_all(dataDir);
 }
 
 } // namespace Brelto::Tidewake::Tests

@@ -1,5 +1,6 @@
 #include "Support/GameHarness.h"
 #include "engine/Services/Haptics.h"
+#include "engine/Services/Localization.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/RichText.h"
 #include "engine/UI/Slider.h"
@@ -7,13 +8,19 @@
 #include "game/Data/SaveManager.h"
 #include "game/Data/SavePlayerManager.h"
 #include "game/Interfaces/ChangePseudoButton.h"
+#include "game/Interfaces/ChangeUnitButton.h"
+#include "game/Interfaces/FlagElementButton.h"
 #include "game/Interfaces/HangarCanvas.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/LevelSystem.h"
 #include "game/Interfaces/ProfilPopup.h"
 #include "game/Interfaces/RankSystem.h"
 #include "game/Interfaces/SettingsController.h"
+#include "game/Interfaces/UITextTarget.h"
 #include "game/Interfaces/VibrationButton.h"
+#include "game/Tools/LocalizationDynamic.h"
+#include "game/Tools/LocalizationSpecificWord.h"
+#include "game/Tools/LocalizationUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +165,43 @@ TEST_F(ProfileTest, VolumesClickOncePerTenthAndEverySettingIsSaved)
     Interfaces::VibrationButton::OnButtonClicked.Invoke(true);
     EXPECT_TRUE(Player().PlayerVibrationEnabled());
     Engine::Haptics::SetBackend(nullptr);
+}
+
+TEST_F(ProfileTest, ALanguageChosenByItsFlagRedrawsEveryKeyedTextAndTheUnitSwitches)
+{
+    Interfaces::FlagElementButton::OnButtonClicked.Invoke(1);
+    m_Game.Frames(10);
+    EXPECT_EQ(Player().PlayerLocalesCode(), "fr");
+    int checked = 0;
+    for (auto* word : m_Game.Scene().FindObjectsOfType<Tools::LocalizationSpecificWord>())
+    {
+        auto* target = word->GetGameObject().GetComponent<Interfaces::UITextTarget>();
+        if (word->Key().empty() || target == nullptr || !word->GetGameObject().IsActiveInHierarchy())
+        {
+            continue;
+        }
+        EXPECT_EQ(target->GetText(), Engine::Localization::Instance().GetString(word->Key())) << word->Key();
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+    EXPECT_EQ(Engine::Localization::Instance().GetString("Profil_Title"), "Profil");
+
+    auto* unit = Popup().m_LocalizationDistanceUnit.Get();
+    ASSERT_NE(unit, nullptr);
+    const auto shownDistance = [&]
+    {
+        for (auto* dynamic : unit->GetGameObject().GetComponentsInChildren<Tools::LocalizationDynamic>())
+        {
+            if (dynamic->GetGameObject().IsActiveInHierarchy())
+            {
+                return dynamic->GetGameObject().GetComponent<Interfaces::UITextTarget>()->GetText();
+            }
+        }
+        return std::string();
+    };
+    EXPECT_EQ(shownDistance(), "0 MN");
+    Interfaces::ChangeUnitButton::OnButtonClicked.Invoke();
+    EXPECT_EQ(shownDistance(), "0 km");
 }
 
 } // namespace

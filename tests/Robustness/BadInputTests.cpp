@@ -283,10 +283,14 @@ TEST(BadInput, CheckDataAndTheGameAgreeOnContent)
         testCase.m_Damage(root);
         const auto problems = Brelto::Tidewake::Game::ContentValidator::Run(root);
         EXPECT_FALSE(problems.empty()) << testCase.m_Name;
-        for (const auto& problem : problems)
+        if (testCase.m_Name == cases.front().m_Name)
         {
-            const std::string text = problem.what();
-            EXPECT_EQ(text.find("m_DaySkyboxColor.m_DaySkyboxColor"), std::string::npos) << text;
+            // The field is named once in its path.
+            ASSERT_FALSE(problems.empty());
+            EXPECT_NE(
+                std::string(problems.front().what()).find(": m_DaySkyboxColor.m_UpColor: is not a colour"),
+                std::string::npos)
+                << problems.front().what();
         }
         if (testCase.m_Name == cases.front().m_Name || testCase.m_Name == cases.back().m_Name)
         {

@@ -499,7 +499,7 @@ def build_library(boats, mission_boats, journeys, weathers, tutorial, waters, cu
 def french_typography(text):
     """One apostrophe (’) and a no-break space before ? ! : ; as French typesetting wants."""
     text = text.replace("'", "\u2019")
-    return re.sub(r"[ \u202f]?([?!:;])(?=\s|$)", "\u00a0\\1", text)
+    return re.sub(r"[ \u00a0\u202f]*([?!:;])(?=\s|$)", "\u00a0\\1", text)
 
 
 def write_localization():

@@ -18,10 +18,18 @@ from fontTools.ttLib import TTFont
 SCANNED = (".json", ".csv", ".cpp", ".h", ".md", ".txt")
 FLAG = re.compile(r"flag-([A-Za-z]{2})\b")
 EMOJI = re.compile(r"emoji-((?:[0-9a-fA-F]{1,6})(?:-[0-9a-fA-F]{1,6})*)")
+# Code writes emoji as escaped UTF-8 bytes ("\xE2\x9B\x85") or as universal character names.
+BYTE_ESCAPES = re.compile(r"(?:\\x[0-9A-Fa-f]{2})+")
+NAMED = re.compile(r"\\U([0-9A-Fa-f]{8})|\\u([0-9A-Fa-f]{4})")
 
 
 def code_points(text):
     points = {ord(c) for c in text if ord(c) > 0x7F}
+    for run in BYTE_ESCAPES.findall(text):
+        raw = bytes(int(run[i + 2:i + 4], 16) for i in range(0, len(run), 4))
+        points.update(ord(c) for c in raw.decode("utf-8", errors="ignore") if ord(c) > 0x7F)
+    for long_name, short_name in NAMED.findall(text):
+        points.add(int(long_name or short_name, 16))
     for letters in FLAG.findall(text):
         points.update(0x1F1E6 + ord(c) - ord("A") for c in letters.upper())
     for sequence in EMOJI.findall(text):
