@@ -8,6 +8,7 @@
 #include "app/PolarCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/SailCommand.h"
+#include "app/SceneCommand.h"
 #include "app/ScreensCommand.h"
 
 #include <functional>
@@ -27,7 +28,7 @@ const std::map<std::string, Command>& Commands()
         {"polar", Tidewake::App::RunPolarCommand},     {"check-data", Tidewake::App::RunCheckDataCommand},
         {"gallery", Tidewake::App::RunGalleryCommand}, {"grant", Tidewake::App::RunGrantCommand},
         {"screens", Tidewake::App::RunScreensCommand}, {"analytics", Tidewake::App::RunAnalyticsCommand},
-        {"sail", Tidewake::App::RunSailCommand},
+        {"scene", Tidewake::App::RunSceneCommand},     {"sail", Tidewake::App::RunSailCommand},
     };
     return commands;
 }
@@ -46,7 +47,10 @@ void PrintUsage()
            "       tidewake grant boat ID | coins N | diamonds N | tokens N [--data-dir DIR]\n"
            "       tidewake screens --out DIR [--lang en|fr|all] [--size WxH] [--only NAME,...]\n"
            "       tidewake analytics [--data-dir DIR]\n"
-           "       tidewake sail --departure ID --destination ID [--boat ID] [--data-dir DIR] [--save]\n";
+           "       tidewake sail --departure ID --destination ID [--boat ID] [--data-dir DIR] [--save]\n"
+           "       tidewake scene --weather NAME --hour H [--wind KNOTS] [--progress P] [--satellite] "
+           "[--size "
+           "WxH] --out FILE.png\n";
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/ScreenStage.h"
 #include "engine/UI/Slider.h"
+#include "game/Cameras/WorldCameraData.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveCustomizationManager.h"
 #include "game/Data/SaveJourneyManager.h"
@@ -9,6 +10,9 @@
 #include "game/Data/SaveMissionManager.h"
 #include "game/Data/SavePlayerManager.h"
 #include "game/Data/SaveTutorialManager.h"
+#include "game/Game/GameManager.h"
+#include "game/Game/LibraryManager.h"
+#include "game/Gameplay/LevelDestination.h"
 #include "game/Interfaces/DestinationElement.h"
 #include "game/Interfaces/DestinationElementButton.h"
 #include "game/Interfaces/InterfaceManager.h"
@@ -278,6 +282,37 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"GeneralShopPopupBoat", Shops(GENERAL_SHOP + SHOP_BOTTOM + "tap GeneralShopButton 13\nwait 0.8\n")},
         {"Mission", FromHangar("tap MissionButton\nwait 1\nexpect-screen Mission\n")},
         {"World", FromHangar("tap WorldButton\nwait 1.5\nexpect-screen World\n")},
+        {"WorldZoomed",
+         [](ScreenStage& stage)
+         {
+             // The globe turned and zoomed in to the Mediterranean, as two fingers would.
+             stage.StartInHangar();
+             stage.Play("tap WorldButton\nwait 1.5\nexpect-screen World\n");
+             if (auto* camera = stage.Scene().FindObjectOfType<Brelto::Tidewake::Cameras::WorldCameraData>())
+             {
+                 camera->LookAtCoordinates(40.0f, 12.0f);
+                 camera->Zoom(camera->LimitZoomMax() - camera->_Zoom());
+             }
+             stage.Frames(5);
+         }},
+        {"Satellite",
+         [](ScreenStage& stage)
+         {
+             // A voyage under way on the first journey, then the satellite view of its route.
+             stage.StartInHangar();
+             const auto& journeys =
+                 Brelto::Tidewake::Game::LibraryManager::Instance()->m_JourneyScriptableObjects;
+             if (!journeys.empty())
+             {
+                 Brelto::Tidewake::Gameplay::LevelDestination::SetDepartureID(journeys.front()->FirstIndex());
+                 Brelto::Tidewake::Gameplay::LevelDestination::SetDestinationID(
+                     journeys.front()->LastIndex());
+             }
+             stage.ShowCanvas(CanvasType::Level);
+             stage.Frames(60);
+             Brelto::Tidewake::Game::GameManager::Instance()->OpenSatelite();
+             stage.Frames(5);
+         }},
         {"Destination", FromHangar("tap PlayButton\nwait 1\nexpect-screen Destination\n")},
         {"Overview", HangarCanvas(CanvasType::Overview)},
         {"Navigation",

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <numbers>
 #include <vector>
 
@@ -292,8 +293,10 @@ std::vector<ClothBand> ClothBands(const SailCloth& cloth)
 }
 
 // A sail from its head, tack and clew, cut with a belly: deepest a little aft of the luff and fuller
-// low down, bellied out to the side its clew is sheeted to (+Z when it lies on the centreline).
-void AddSail(MeshCombiner& mesh, glm::vec3 head, glm::vec3 tack, glm::vec3 clew, const SailCloth& cloth)
+// low down, bellied out `belly` times its depth to the side its clew is sheeted to (+Z when it lies on
+// the centreline; 0 lies flat, -1 bellies to the other side).
+void AddSail(MeshCombiner& mesh, glm::vec3 head, glm::vec3 tack, glm::vec3 clew, const SailCloth& cloth,
+             float belly = 1.0f)
 {
     glm::vec3 normal = glm::cross(tack - head, clew - head);
     if (glm::length(normal) < 1e-6f)
@@ -311,7 +314,7 @@ void AddSail(MeshCombiner& mesh, glm::vec3 head, glm::vec3 tack, glm::vec3 clew,
         const glm::vec3 leech = clew + (head - clew) * height;
         const float depth = 0.1f * glm::length(leech - luff) * std::sin(std::pow(chord, 0.8f) * PI) *
                             (0.55f + 0.45f * std::sin(std::min(height * 1.6f, 1.0f) * PI * 0.5f));
-        return luff + (leech - luff) * chord + normal * depth;
+        return luff + (leech - luff) * chord + normal * depth * belly;
     };
     for (const ClothBand& band : ClothBands(cloth))
     {
@@ -515,8 +518,63 @@ HullColors ColorsOf(const BoatModelBuilder::Palette& palette)
             palette.m_Deck};
 }
 
-// The rig: a metal mast with spreaders, a boom swung a little to starboard, a main and a jib.
-void AddRig(MeshCombiner& body, MeshCombiner& sails, float length, float mastX, float mastBase,
+// A sail that turns about the vertical through `pivot`: a node whose local z is the mast's direction
+// (the voyage turns it about that axis), holding the cloth, flat with a belly to either side as its two
+// shapes ("BellyLeft" towards -Z, "BellyRight" towards +Z, set in full: the hangar's look), and the
+// furled roll of the sail along `furlFrom` to `furlTo`.
+Engine::GameObject& AddTurningSail(Engine::GameObject& model, const char* name, glm::vec3 pivot,
+                                   glm::vec3 head, glm::vec3 tack, glm::vec3 clew, glm::vec3 furlFrom,
+                                   glm::vec3 furlTo, float furlRadius, const SailCloth& sailCloth)
+{
+    Engine::Scene& scene = model.GetScene();
+    Engine::GameObject& node = scene.CreateGameObject(name, &model);
+    node.GetTransform().m_LocalPosition = pivot;
+    const glm::quat upright = glm::angleAxis(glm::radians(-90.0f), glm::vec3(1.0f, 0.0f, 0.0f));
+    node.GetTransform().m_LocalRotation = upright;
+
+    const auto build = [&](float belly)
+    {
+        MeshCombiner combiner;
+        AddSail(combiner, head - pivot, tack - pivot, clew - pivot, sailCloth, belly);
+        return combiner.Build();
+    };
+    std::shared_ptr<Engine::Mesh> cloth = build(0.0f);
+    for (const auto& [shapeName, belly] : {std::pair{"BellyLeft", -1.0f}, std::pair{"BellyRight", 1.0f}})
+    {
+        const auto shaped = build(belly);
+        Engine::BlendShape shape;
+        shape.m_Name = shapeName;
+        for (std::size_t i = 0; i < cloth->GetVertexCount(); ++i)
+        {
+            shape.m_DeltaPositions.push_back(shaped->GetVertices()[i] - cloth->GetVertices()[i]);
+            shape.m_DeltaNormals.push_back(shaped->GetNormals()[i] - cloth->GetNormals()[i]);
+        }
+        cloth->AddBlendShape(std::move(shape));
+    }
+    Engine::GameObject& clothNode = scene.CreateGameObject(std::string(name) + "Cloth", &node);
+    clothNode.GetTransform().m_LocalRotation = glm::inverse(upright);
+    auto& renderer = clothNode.AddComponent<Engine::MeshRenderer>(cloth, PartMaterial(true));
+    renderer.SetBlendShapeWeight(1, 100.0f);
+
+    // The furled roll: a slim cylinder whose local z runs along the stay, so the sail setting thins it
+    // without shortening it.
+    MeshCombiner roll;
+    AddRod(roll, glm::vec3(0.0f, 0.0f, -0.5f), glm::vec3(0.0f, 0.0f, 0.5f), furlRadius, sailCloth.m_Base);
+    Engine::GameObject& furled = scene.CreateGameObject(std::string(name) + "Furled", &node);
+    const glm::vec3 along = furlTo - furlFrom;
+    const glm::vec3 localAlong = glm::inverse(upright) * along;
+    furled.GetTransform().m_LocalPosition = glm::inverse(upright) * ((furlFrom + furlTo) * 0.5f - pivot);
+    furled.GetTransform().m_LocalRotation =
+        glm::quat(glm::vec3(0.0f, 0.0f, 1.0f), glm::normalize(localAlong));
+    furled.GetTransform().m_LocalScale = glm::vec3(0.0f, 0.0f, glm::length(along));
+    furled.AddComponent<Engine::MeshRenderer>(roll.Build(), PartMaterial(false));
+    furled.SetActive(false);
+    return node;
+}
+
+// The rig: a metal mast with spreaders, a boom, a main and a jib. The sails (and the boom with the main)
+// turn on their own nodes, "MainSail" and "FrontSail".
+void AddRig(Engine::GameObject& model, MeshCombiner& body, float length, float mastX, float mastBase,
             float mastHeight, float boomHeight, float boomLength, glm::vec3 jibTack, float jibClewHeight,
             const SailCloth& sailColor)
 {
@@ -530,17 +588,24 @@ void AddRig(MeshCombiner& body, MeshCombiner& sails, float length, float mastX, 
         AddRod(body, glm::vec3(mastX, y, -reach), glm::vec3(mastX, y, reach), length * 0.004f,
                Interfaces::Style::METAL);
     }
-    const float swing = glm::radians(11.0f);
     const glm::vec3 gooseneck(mastX, boomHeight, 0.0f);
-    const glm::vec3 boomEnd = gooseneck + glm::vec3(-std::cos(swing), 0.0f, std::sin(swing)) * boomLength;
-    AddRod(body, gooseneck, boomEnd, length * 0.009f, Interfaces::Style::METAL);
+    const glm::vec3 boomEnd = gooseneck + glm::vec3(-boomLength, 0.0f, 0.0f);
     const float lift = length * 0.012f;
-    AddSail(sails, glm::vec3(mastX - length * 0.006f, top - length * 0.02f, 0.0f),
-            glm::vec3(mastX - length * 0.012f, boomHeight + lift, 0.0f),
-            gooseneck + (boomEnd - gooseneck) * 0.96f + glm::vec3(0.0f, lift, 0.0f), sailColor);
+    const glm::vec3 mainHead(mastX - length * 0.006f, top - length * 0.02f, 0.0f);
+    Engine::GameObject& main = AddTurningSail(
+        model, "MainSail", gooseneck, mainHead, glm::vec3(mastX - length * 0.012f, boomHeight + lift, 0.0f),
+        gooseneck + (boomEnd - gooseneck) * 0.96f + glm::vec3(0.0f, lift, 0.0f),
+        glm::vec3(mastX - length * 0.014f, boomHeight + lift, 0.0f), mainHead, length * 0.014f, sailColor);
+    MeshCombiner boom;
+    AddRod(boom, glm::vec3(0.0f), boomEnd - gooseneck, length * 0.009f, Interfaces::Style::METAL);
+    Engine::GameObject& boomNode = model.GetScene().CreateGameObject("Boom", &main);
+    boomNode.GetTransform().m_LocalRotation = glm::inverse(main.GetTransform().m_LocalRotation);
+    boomNode.AddComponent<Engine::MeshRenderer>(boom.Build(), PartMaterial(false));
+
     const glm::vec3 jibHead(mastX + length * 0.012f, mastBase + mastHeight * 0.84f, 0.0f);
-    const glm::vec3 jibClew(mastX - length * 0.03f, jibClewHeight, length * 0.1f);
-    AddSail(sails, jibHead, jibTack, jibClew, sailColor);
+    const glm::vec3 jibClew(mastX - length * 0.03f, jibClewHeight, 0.0f);
+    AddTurningSail(model, "FrontSail", jibTack, jibHead, jibTack, jibClew, jibTack, jibHead, length * 0.012f,
+                   sailColor);
     // The forestay, from the jib's head down to its tack.
     AddRod(body, jibHead, jibTack, length * 0.003f, Interfaces::Style::METAL);
 }
@@ -555,7 +620,6 @@ void BuildMonohull(Engine::GameObject& model, float length, int sizeFeet,
     form.m_Draft = length * 0.045f;
     form.m_BowRake = 0.35f;
     MeshCombiner body;
-    MeshCombiner sails;
     AddHull(body, form, glm::vec3(0.0f), ColorsOf(palette));
     AddHullWindows(body, form, glm::vec3(0.0f), 0.5f, sizeFeet >= 42 ? 0.74f : 0.68f, false, 0.0f);
 
@@ -601,7 +665,7 @@ void BuildMonohull(Engine::GameObject& model, float length, int sizeFeet,
     const float mastHeight = 2.4f + 0.36f * length;
     const float boomHeight = mastBase + length * 0.075f;
     const float bowX = form.StationX(1.0f, form.Sheer(1.0f));
-    AddRig(body, sails, length, mastX, mastBase, mastHeight, boomHeight, length * 0.42f,
+    AddRig(model, body, length, mastX, mastBase, mastHeight, boomHeight, length * 0.42f,
            glm::vec3(bowX - length * 0.02f, form.Sheer(1.0f) + length * 0.015f, 0.0f), deck + length * 0.05f,
            ClothOf(palette, looks));
     DeckPlan plan;
@@ -619,7 +683,6 @@ void BuildMonohull(Engine::GameObject& model, float length, int sizeFeet,
     plan.m_ForeDeckHalf = form.HalfBeam(0.78f);
     AddEquipment(body, plan, looks);
     AddPart(model, "Body", body, false);
-    AddPart(model, "Sails", sails, true);
 }
 
 void BuildCatamaran(Engine::GameObject& model, float length, int sizeFeet,
@@ -637,7 +700,6 @@ void BuildCatamaran(Engine::GameObject& model, float length, int sizeFeet,
     form.m_SternBeam = 0.8f;
     const float spacing = length * 0.24f;
     MeshCombiner body;
-    MeshCombiner sails;
     const HullColors colors = ColorsOf(palette);
     for (const float side : {-1.0f, 1.0f})
     {
@@ -707,7 +769,7 @@ void BuildCatamaran(Engine::GameObject& model, float length, int sizeFeet,
     const float mastX = length * 0.1f;
     const float mastBase = saloonTop + roof;
     const float mastHeight = 2.3f + 0.32f * length;
-    AddRig(body, sails, length, mastX, mastBase, mastHeight, boomBase + length * 0.05f, length * 0.42f,
+    AddRig(model, body, length, mastX, mastBase, mastHeight, boomBase + length * 0.05f, length * 0.42f,
            glm::vec3(netFore, beamHeight + length * 0.01f, 0.0f), saloonTop + length * 0.02f,
            ClothOf(palette, looks));
     DeckPlan plan;
@@ -726,7 +788,6 @@ void BuildCatamaran(Engine::GameObject& model, float length, int sizeFeet,
     plan.m_ForeDeckHalf = netHalf;
     AddEquipment(body, plan, looks);
     AddPart(model, "Body", body, false);
-    AddPart(model, "Sails", sails, true);
 }
 } // namespace
 

@@ -23,6 +23,19 @@ void WorldCameraData::Initialization()
     Zoom(0.0f);
     SetPosition();
     SetRotation();
+    if (m_StartCoordinates)
+    {
+        LookAtCoordinates(m_StartCoordinates->x, m_StartCoordinates->y);
+    }
+}
+
+void WorldCameraData::LookAtCoordinates(float latitude, float longitude)
+{
+    // The rig's root turns by (angle Y about X, then angle X about Y): the camera, behind the root along -Z,
+    // then sits over the point of that latitude and longitude.
+    m_AngleX = -longitude;
+    m_AngleY = latitude;
+    Rotate(glm::vec2(0.0f));
 }
 
 void WorldCameraData::UpdateCamera()

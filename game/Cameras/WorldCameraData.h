@@ -3,6 +3,8 @@
 #include "engine/Core/Ref.h"
 #include "game/Cameras/BaseCameraData.h"
 
+#include <optional>
+
 namespace Brelto::Tidewake::Controls
 {
 class BaseControlData;
@@ -28,6 +30,11 @@ public:
     void Rotate(glm::vec2 angleOffset) override;
     void Zoom(float zoomOffset) override;
     void ManageSpeedRatio();
+    // Turns the globe so that the camera looks straight down at a latitude and longitude (degrees).
+    void LookAtCoordinates(float latitude, float longitude);
+
+    // Where the view starts when the state begins (latitude, longitude); none keeps the authored start.
+    std::optional<glm::vec2> m_StartCoordinates;
 
     // Rotation speed at the most zoomed-in value.
     glm::vec2 m_SpeedRatioMin{1.0f, 1.0f};

@@ -1,7 +1,9 @@
 #include "game/Game/ContentValidator.h"
 
+#include "engine/Render/Image.h"
 #include "game/Boats/BoatScriptableObject.h"
 #include "game/Data/EnumerationNames.h"
+#include "game/Earth/GlobeBuilder.h"
 #include "game/Elements/ElementAssetCache.h"
 #include "game/Game/CountriesCsvHelper.h"
 #include "game/Game/GameScene.h"
@@ -189,6 +191,7 @@ public:
         }
         CheckAllElements();
         CheckCustomizations();
+        CheckEarth();
         m_Texts.Check(m_Root, m_Problems);
         CheckGameLoads();
         return std::move(m_Problems);
@@ -214,6 +217,25 @@ private:
                     });
         }
         return found;
+    }
+
+    // The globe's picture: a readable PNG twice as wide as it is high (longitude by latitude).
+    void CheckEarth()
+    {
+        const std::filesystem::path file = m_Root / Earth::GlobeBuilder::TEXTURE_FILE;
+        std::string error;
+        const auto image = Engine::Image::LoadPng(file.string(), &error);
+        if (!image)
+        {
+            m_Problems.emplace_back(file.string(), "", "cannot be read: " + error);
+        }
+        else if (image->GetWidth() != 2 * image->GetHeight())
+        {
+            m_Problems.emplace_back(file.string(), "",
+                                    "is " + std::to_string(image->GetWidth()) + " x " +
+                                        std::to_string(image->GetHeight()) +
+                                        ": the Earth's picture must be twice as wide as it is high");
+        }
     }
 
     void CheckCountries()

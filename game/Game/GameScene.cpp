@@ -17,6 +17,7 @@
 #include "game/Controls/SateliteControlData.h"
 #include "game/Controls/WorldControlData.h"
 #include "game/Data/SaveManager.h"
+#include "game/Earth/GlobeBuilder.h"
 #include "game/Game/CountriesCsvHelper.h"
 #include "game/Game/CsvHelperManager.h"
 #include "game/Game/GameManager.h"
@@ -29,28 +30,27 @@
 #include "game/Game/StateManager.h"
 #include "game/Game/StoreReviewManager.h"
 #include "game/Game/TotalHoursController.h"
+#include "game/Game/WorldGameplayData.h"
 #include "game/Gameplay/CurrentController.h"
 #include "game/Gameplay/CurrentManager.h"
 #include "game/Gameplay/HangarWater.h"
 #include "game/Gameplay/HarbourSceneryBuilder.h"
 #include "game/Gameplay/LevelBoat.h"
 #include "game/Gameplay/LevelElements.h"
-#include "game/Gameplay/LevelEndAnimation.h"
 #include "game/Gameplay/LevelEnvironment.h"
 #include "game/Gameplay/LevelFuel.h"
 #include "game/Gameplay/LevelGameplayData.h"
-#include "game/Gameplay/LevelHarborController.h"
-#include "game/Gameplay/LevelStartAnimation.h"
 #include "game/Gameplay/LevelTime.h"
 #include "game/Gameplay/MissionReward.h"
 #include "game/Gameplay/NauticalController.h"
 #include "game/Gameplay/NauticalManager.h"
 #include "game/Gameplay/SateliteController.h"
+#include "game/Gameplay/VoyageSceneBuilder.h"
 #include "game/Gameplay/WeatherController.h"
 #include "game/Gameplay/WeatherManager.h"
 #include "game/Interfaces/InterfaceBuilder.h"
-#include "game/Interfaces/Style.h"
 #include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/Style.h"
 #include "game/Tools/AnalyticsManager.h"
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
@@ -151,13 +151,15 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     hangarCamera.m_PositionOffset = glm::vec3(0.0f, 2.6f, 0.0f);
     hangarCamera.m_TargetOffset = glm::vec3(0.0f, -0.5f, 0.0f);
     hangarCamera._Camera()->SetFieldOfView(42.0f);
+    // The hangar's harbour is on the default layer; the voyage and the globe have layers of their own.
+    hangarCamera._Camera()->m_CullingMask = 1u;
     auto& levelCamera = AddCameraRig<Cameras::LevelCameraData>(scene, camerasObject, "LevelCameraData");
     levelCamera.m_LimitAxis = glm::vec2(60.0f, 5.0f);
     levelCamera.m_SpeedRatio = glm::vec2(0.25f, 0.15f);
     levelCamera.m_LimitZoomMin = 60.0f;
     levelCamera.m_LimitZoomMax = 30.0f;
     levelCamera.m_InitialZoom = 50.0f;
-    levelCamera.m_DefaultDistance = 20.0f;
+    levelCamera.m_DefaultDistance = 12.0f;
     auto& worldCamera = AddCameraRig<Cameras::WorldCameraData>(scene, camerasObject, "WorldCameraData");
     auto& sateliteCamera =
         AddCameraRig<Cameras::SateliteCameraData>(scene, camerasObject, "SateliteCameraData");
@@ -172,7 +174,18 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
         globe->m_LimitZoomMax = 3.0f;
         globe->m_InitialZoom = 9.0f;
         globe->m_DefaultDistance = 30.0f;
+        // The globe on its own layer against the deep sea of space; near enough that no fog reaches it.
+        globe->_Camera()->m_CullingMask = 1u << Earth::GlobeBuilder::LAYER;
+        globe->_Camera()->m_ClearFlags = Engine::CameraClearFlags::SolidColor;
+        globe->_Camera()->m_BackgroundColor = Engine::Color::FromHex(0x0B3C5D);
+        globe->m_DefaultDistance = 12.0f;
     }
+    // The world map zooms in to a sea; the satellite view opens over its route, close enough to read the
+    // coasts.
+    worldCamera.m_LimitZoomMax = 2.0f;
+    sateliteCamera.m_LimitZoomMin = 9.0f;
+    sateliteCamera.m_LimitZoomMax = 1.4f;
+    sateliteCamera.m_InitialZoom = 2.6f;
     cameras.m_CameraData = {
         hangarCamera.SelfRef<Cameras::BaseCameraData>(), levelCamera.SelfRef<Cameras::BaseCameraData>(),
         worldCamera.SelfRef<Cameras::BaseCameraData>(), sateliteCamera.SelfRef<Cameras::BaseCameraData>()};
@@ -198,13 +211,14 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
         scene.CreateGameObject("HangarGameplayData", &gameplayObject).AddComponent<HangarGameplayData>();
     auto& levelObject = scene.CreateGameObject("LevelGameplayData", &gameplayObject);
     auto& level = levelObject.AddComponent<Gameplay::LevelGameplayData>();
-    level.SetAnimations(&scene.CreateGameObject("LevelStartAnimation", &levelObject)
-                             .AddComponent<Gameplay::LevelStartAnimation>(),
-                        &scene.CreateGameObject("LevelEndAnimation", &levelObject)
-                             .AddComponent<Gameplay::LevelEndAnimation>());
-    level.SetHarborController(&scene.CreateGameObject("LevelHarborController", &levelObject)
-                                   .AddComponent<Gameplay::LevelHarborController>());
-    gameplay.SetGameplayData({&hangar, &level});
+    Engine::GameObject& globePoints = Earth::GlobeBuilder::Build(scene, assets.Root());
+    Earth::GlobeBuilder::AddAtmosphere(*worldCamera.m_Root.Get());
+    Earth::GlobeBuilder::AddAtmosphere(*sateliteCamera.m_Root.Get());
+    auto& world =
+        scene.CreateGameObject("WorldGameplayData", &gameplayObject).AddComponent<WorldGameplayData>();
+    world.m_CountryPointParent = globePoints.SelfRef();
+    world.m_BaseCameraData = worldCamera.SelfRef<Cameras::WorldCameraData>();
+    gameplay.SetGameplayData({&hangar, &level, &world});
 
     auto& audio = AddManager<Tools::AudioManager>(scene, "AudioManager");
     // The clips are synthesized by the build into sounds/, next to the assets folder.
@@ -234,8 +248,12 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     AddManager<Gameplay::LevelFuel>(scene, "LevelFuel");
     AddManager<Gameplay::LevelElements>(scene, "LevelElements");
     AddManager<Gameplay::LevelBoat>(scene, "LevelBoat");
-    AddManager<Gameplay::LevelEnvironment>(scene, "LevelEnvironment");
-    AddManager<Gameplay::SateliteController>(scene, "SateliteController");
+    Gameplay::VoyageSceneBuilder::Build(
+        scene, level, AddManager<Gameplay::LevelEnvironment>(scene, "LevelEnvironment"), levelCamera);
+    auto& satelite = AddManager<Gameplay::SateliteController>(scene, "SateliteController");
+    satelite.m_CountryPointParent = globePoints.SelfRef();
+    satelite.m_CountryLineParent = globePoints.SelfRef();
+    satelite.m_BaseCameraData = sateliteCamera.SelfRef<Cameras::WorldCameraData>();
     AddManager<Gameplay::MissionReward>(scene, "MissionReward");
     AddManager<Tools::AnalyticsManager>(scene, "AnalyticsManager");
     BuildHangarEnvironment(scene, AddManager<Boats::BoatSelector>(scene, "BoatSelector"), hangar);

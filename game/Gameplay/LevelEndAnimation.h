@@ -1,24 +1,18 @@
 #pragma once
 
-#include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
-#include "engine/Core/Routine.h"
+#include "game/Gameplay/LevelAnimation.h"
 
 namespace Brelto::Tidewake::Gameplay
 {
 
-// Stand-in for the camera move of the voyage's end until the voyage scene is built: it finishes on its
-// first frame.
-class LevelEndAnimation : public Engine::Component
+// The camera move at the voyage's arrival: round to the harbour side, closer in.
+class LevelEndAnimation : public LevelAnimation
 {
 public:
     Engine::Event<> OnAnimationFinished;
 
-    Engine::Routine CO_StartAnimation()
-    {
-        OnAnimationFinished.Invoke();
-        co_return;
-    }
+    void Stop() override { OnAnimationFinished.Invoke(); }
 };
 
 } // namespace Brelto::Tidewake::Gameplay

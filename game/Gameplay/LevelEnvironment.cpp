@@ -1,24 +1,348 @@
 #include "game/Gameplay/LevelEnvironment.h"
 
+#include "engine/Core/GameObject.h"
+#include "engine/Render/DirectionalLight.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Render/ParticleEmitter.h"
+#include "engine/Render/RenderSettings.h"
+#include "game/Effects/LevelEffects.h"
+#include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelGameplayData.h"
+#include "game/Gameplay/LevelTime.h"
+#include "game/Gameplay/LevelWater.h"
+#include "game/Gameplay/NauticalManager.h"
+#include "game/Gameplay/VoyageClock.h"
 #include "game/Gameplay/WeatherController.h"
+#include "game/Gameplay/WeatherManager.h"
+#include "game/Interfaces/InterfaceManager.h"
+
+#include <algorithm>
 
 namespace Brelto::Tidewake::Gameplay
 {
 
+namespace
+{
+Engine::Color Lerp(const Engine::Color& a, const Engine::Color& b, float t)
+{
+    return Engine::Color::Lerp(a, b, std::clamp(t, 0.0f, 1.0f));
+}
+} // namespace
+
+std::size_t LevelEnvironment::SeaPresetIndex(int power, const std::vector<int>& thresholds,
+                                             std::size_t presetCount)
+{
+    const std::size_t last = presetCount > 0 ? presetCount - 1 : 0;
+    if (power < 0)
+    {
+        return 0;
+    }
+    for (std::size_t i = 0; i < thresholds.size(); ++i)
+    {
+        const int lower = i == 0 ? 0 : thresholds[i - 1];
+        if (lower <= power && power < thresholds[i])
+        {
+            return std::min(i, last);
+        }
+    }
+    return last;
+}
+
 void LevelEnvironment::Initialization()
 {
+    ShowScene(true);
+    m_IsStarted = true;
+    m_IsClosed = false;
+    m_TransitionStepCount = 0;
+    const Game::LibraryManager* library = Game::LibraryManager::Instance();
+    m_LastWeatherWater = library != nullptr && !library->m_WeatherWaterScriptableObjects.empty()
+                             ? library->m_WeatherWaterScriptableObjects.front()
+                             : nullptr;
+    m_LastWeather = library != nullptr && !library->m_WeatherScriptableObjects.empty()
+                        ? library->m_WeatherScriptableObjects.front()
+                        : nullptr;
     const WeatherController* weathers = WeatherController::Instance();
     m_InitialWeather = weathers != nullptr ? weathers->GetRandomWeather(0) : nullptr;
-    m_FrameCount = 0;
-    m_IsClosed = false;
-    m_LevelClosedSubscription = LevelGameplayData::OnLevelClosed.Subscribe(
-        [this](bool)
-        {
-            m_IsClosed = true;
-            m_LevelClosedSubscription.Reset();
-        },
-        this);
+    m_TargetWeatherWater = m_LastWeatherWater;
+    if (m_LastWeather)
+    {
+        m_LastSkyboxParameter = m_CurrentSkyboxParameter = m_LastWeather->DaySkyboxColor();
+        m_LastWaterParameter = m_CurrentWaterParameter = m_LastWeather->DayWaterColor();
+    }
+    ResetEnvironment();
+    if (auto* effects = Effects::LevelEffects::Instance())
+    {
+        effects->Initialization();
+    }
+    ChangeEnvironment(0, true);
+    m_SectionSubscription = LevelTime::OnTimeSectionFinished.Subscribe(
+        [this](int index) { LevelTime_OnTimeSectionFinished(index); }, this);
+    m_LevelClosedSubscription =
+        LevelGameplayData::OnLevelClosed.Subscribe([this](bool) { LevelGameplayData_OnLevelClosed(); }, this);
+    if (auto* interfaces = Interfaces::InterfaceManager::Instance())
+    {
+        m_CanvasChangedSubscription = interfaces->OnCanvasChanged.Subscribe(
+            [this](Data::CanvasType canvas)
+            {
+                if (canvas == Data::CanvasType::Hangar)
+                {
+                    m_CanvasChangedSubscription.Reset();
+                    ShowScene(false);
+                }
+            },
+            this);
+    }
+}
+
+void LevelEnvironment::ShowScene(bool show)
+{
+    if (Engine::GameObject* root = m_SceneRoot.Get())
+    {
+        root->SetActive(show);
+    }
+}
+
+void LevelEnvironment::ManualUpdate()
+{
+    if (auto* water = LevelWater::Instance())
+    {
+        water->ManualUpdate();
+    }
+    if (auto* effects = Effects::LevelEffects::Instance())
+    {
+        effects->ManualUpdate();
+    }
+}
+
+void LevelEnvironment::LevelTime_OnTimeSectionFinished(int index)
+{
+    ChangeEnvironment(index, false);
+    m_IsStarted = false;
+}
+
+void LevelEnvironment::ChangeEnvironment(int index, bool force)
+{
+    m_Index = index;
+    const NauticalManager* nautical = NauticalManager::Instance();
+    const WeatherManager* weathers = WeatherManager::Instance();
+    const std::size_t section = static_cast<std::size_t>(std::clamp(index, 0, 3));
+    const int power = nautical != nullptr ? nautical->CurrentNauticalPowers()[section] : 0;
+    std::shared_ptr<const WeatherScriptableObject> weather =
+        weathers != nullptr ? weathers->CurrentWeatherScriptableObjects()[section] : nullptr;
+    if (!weather)
+    {
+        weather = m_LastWeather;
+    }
+    ChangeWaterPreset(power, weather, force);
+}
+
+void LevelEnvironment::ChangeWaterPreset(int power,
+                                         const std::shared_ptr<const WeatherScriptableObject>& weather,
+                                         bool force)
+{
+    const Game::LibraryManager* library = Game::LibraryManager::Instance();
+    if (library == nullptr || library->m_WeatherWaterScriptableObjects.empty() || !weather)
+    {
+        return;
+    }
+    const auto& presets = library->m_WeatherWaterScriptableObjects;
+    const auto preset = presets[SeaPresetIndex(power, library->m_WeatherWaterThresholds, presets.size())];
+    StopRoutine(m_CurrentRoutine);
+    m_CurrentRoutine = StartRoutine(CO_ChangeWaterPreset(preset, weather, force));
+}
+
+Engine::Routine
+LevelEnvironment::CO_ChangeWaterPreset(std::shared_ptr<const WeatherWaterScriptableObject> water,
+                                       std::shared_ptr<const WeatherScriptableObject> weather, bool force)
+{
+    float t = 0.0f;
+    float elapsed = 0.0f;
+    m_TargetWeatherWater = water;
+    GetParameters(*weather);
+    while (t < 1.0f && !force)
+    {
+        ApplyTransition(t);
+        elapsed += VoyageClock::Step();
+        t = elapsed / std::max(m_TransitionDuration, 1e-4f);
+        co_await Engine::NextFrame{};
+    }
+    ApplyTransition(1.0f);
+    m_LastWeatherWater = water;
+    m_LastWeather = weather;
+    m_CurrentRoutine.Clear();
+}
+
+void LevelEnvironment::GetParameters(const WeatherScriptableObject& weather)
+{
+    if (auto* rain = m_RainParticle.Get())
+    {
+        weather.IsRain() ? rain->Play() : rain->Stop();
+    }
+    if (auto* thunder = m_ThunderParticle.Get())
+    {
+        weather.IsThunder() ? thunder->Play() : thunder->Stop();
+    }
+    const WeatherScriptableObject& last = m_LastWeather ? *m_LastWeather : weather;
+    switch (m_Index)
+    {
+    case 0:
+        m_LastSkyboxParameter = m_IsStarted ? last.DaySkyboxColor() : last.NightSkyboxColor();
+        m_CurrentSkyboxParameter = weather.DaySkyboxColor();
+        m_LastWaterParameter = m_IsStarted ? last.DayWaterColor() : last.NightWaterColor();
+        m_CurrentWaterParameter = weather.DayWaterColor();
+        m_LightIntensity = weather.LightIntensity();
+        break;
+    case 1:
+        m_LastSkyboxParameter = last.DaySkyboxColor();
+        m_CurrentSkyboxParameter = weather.DaySkyboxColor();
+        m_LastWaterParameter = last.DayWaterColor();
+        m_CurrentWaterParameter = weather.DayWaterColor();
+        m_LightIntensity = weather.LightIntensity();
+        break;
+    case 2:
+        m_LastSkyboxParameter = last.DaySkyboxColor();
+        m_CurrentSkyboxParameter = weather.NightSkyboxColor();
+        m_LastWaterParameter = last.DayWaterColor();
+        m_CurrentWaterParameter = weather.NightWaterColor();
+        m_LightIntensity = 0.0f;
+        break;
+    case 3:
+        m_LastSkyboxParameter = last.NightSkyboxColor();
+        m_CurrentSkyboxParameter = weather.NightSkyboxColor();
+        m_LastWaterParameter = last.NightWaterColor();
+        m_CurrentWaterParameter = weather.NightWaterColor();
+        m_LightIntensity = 0.0f;
+        break;
+    default:
+        break;
+    }
+}
+
+void LevelEnvironment::ApplyTransition(float t)
+{
+    ++m_TransitionStepCount;
+    SetWeatherWater(t);
+    SetSkybox(t);
+    SetWater(t);
+    SetLightIntensity(t);
+}
+
+void LevelEnvironment::ResetEnvironment()
+{
+    SetWeatherWater(1.0f);
+    SetSkybox(1.0f);
+    SetWater(1.0f);
+    if (auto* rain = m_RainParticle.Get())
+    {
+        rain->Stop();
+    }
+    if (auto* thunder = m_ThunderParticle.Get())
+    {
+        thunder->Stop();
+    }
+    m_LightIntensity = 1.0f;
+    SetLightIntensity(1.0f);
+}
+
+void LevelEnvironment::SetWeatherWater(float t)
+{
+    t = std::clamp(t, 0.0f, 1.0f);
+    const WeatherWaterScriptableObject* from = m_LastWeatherWater.get();
+    const WeatherWaterScriptableObject* to = m_TargetWeatherWater ? m_TargetWeatherWater.get() : from;
+    if (from == nullptr || to == nullptr)
+    {
+        return;
+    }
+    const float height = from->WaveHeight() + (to->WaveHeight() - from->WaveHeight()) * t;
+    const glm::vec2 foam = from->FoamLimit() + (to->FoamLimit() - from->FoamLimit()) * t;
+    if (auto* water = LevelWater::Instance())
+    {
+        water->m_WaveHeight = height;
+    }
+    if (Engine::MeshRenderer* sea = m_Water.Get(); sea != nullptr && sea->GetMaterial())
+    {
+        sea->GetMaterial()->SetVector(SHADER_WATER_FOAM_LIMIT, glm::vec4(foam, 0.0f, 0.0f));
+        // Crest and trough colours span the waves' own height.
+        sea->GetMaterial()->SetFloat("_HeightRange", std::max(height, 0.05f));
+    }
+}
+
+void LevelEnvironment::SetSkybox(float t)
+{
+    Engine::RenderSettings* settings = m_RenderSettings.Get();
+    if (settings == nullptr || !settings->m_Skybox)
+    {
+        return;
+    }
+    const Engine::Color up = Lerp(m_LastSkyboxParameter.m_UpColor, m_CurrentSkyboxParameter.m_UpColor, t);
+    const Engine::Color down =
+        Lerp(m_LastSkyboxParameter.m_DownColor, m_CurrentSkyboxParameter.m_DownColor, t);
+    settings->m_Skybox->SetColor(SHADER_SKYBOX_UP_COLOR, up);
+    settings->m_Skybox->SetColor(SHADER_SKYBOX_DOWN_COLOR, down);
+    settings->m_FogColor = Engine::Color::Lerp(up, down, FOG_COLOR_RATIO);
+}
+
+void LevelEnvironment::SetWater(float t)
+{
+    Engine::MeshRenderer* sea = m_Water.Get();
+    if (sea == nullptr || !sea->GetMaterial())
+    {
+        return;
+    }
+    sea->GetMaterial()->SetColor(SHADER_WATER_BASE_COLOR, Lerp(m_LastWaterParameter.m_BaseColor,
+                                                               m_CurrentWaterParameter.m_BaseColor, t));
+    sea->GetMaterial()->SetColor(SHADER_WATER_SECOND_COLOR, Lerp(m_LastWaterParameter.m_SecondColor,
+                                                                 m_CurrentWaterParameter.m_SecondColor, t));
+}
+
+void LevelEnvironment::SetLightIntensity(float t)
+{
+    if (Engine::DirectionalLight* light = m_Light.Get())
+    {
+        light->m_Intensity += std::clamp(t, 0.0f, 1.0f) * (m_LightIntensity - light->m_Intensity);
+    }
+}
+
+void LevelEnvironment::ShowSection(int index, const std::shared_ptr<const WeatherScriptableObject>& last,
+                                   const std::shared_ptr<const WeatherScriptableObject>& weather,
+                                   const std::shared_ptr<const WeatherWaterScriptableObject>& lastWater,
+                                   const std::shared_ptr<const WeatherWaterScriptableObject>& water, float t,
+                                   bool isStarted)
+{
+    ShowScene(true);
+    StopRoutine(m_CurrentRoutine);
+    m_Index = index;
+    m_IsStarted = isStarted;
+    m_LastWeather = last;
+    m_LastWeatherWater = lastWater;
+    m_TargetWeatherWater = water;
+    GetParameters(*weather);
+    if (Engine::DirectionalLight* light = m_Light.Get())
+    {
+        // The light as it was at the section's start, then eased like the frames of a transition would.
+        light->m_Intensity = index == 0   ? (isStarted ? last->LightIntensity() : 0.0f)
+                             : index == 3 ? 0.0f
+                                          : last->LightIntensity();
+    }
+    ApplyTransition(t);
+}
+
+void LevelEnvironment::LevelGameplayData_OnLevelClosed()
+{
+    m_IsClosed = true;
+    ResetEnvironment();
+    if (auto* effects = Effects::LevelEffects::Instance())
+    {
+        effects->Stop();
+    }
+    if (auto* water = LevelWater::Instance())
+    {
+        water->Stop();
+    }
+    StopRoutine(m_CurrentRoutine);
+    m_SectionSubscription.Reset();
+    m_LevelClosedSubscription.Reset();
 }
 
 } // namespace Brelto::Tidewake::Gameplay

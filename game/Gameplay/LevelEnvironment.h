@@ -1,31 +1,119 @@
 #pragma once
 
 #include "engine/Core/Event.h"
+#include "engine/Core/Ref.h"
+#include "engine/Core/Routine.h"
+#include "game/Gameplay/SkyboxParameter.h"
+#include "game/Gameplay/WaterParameter.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
+#include "game/Gameplay/WeatherWaterScriptableObject.h"
 #include "game/Patterns/SingletonComponent.h"
 
 #include <memory>
+#include <vector>
+
+namespace Engine
+{
+class DirectionalLight;
+class GameObject;
+class MeshRenderer;
+class ParticleEmitter;
+class RenderSettings;
+} // namespace Engine
 
 namespace Brelto::Tidewake::Gameplay
 {
 
-// Stand-in for the sky, sea and light of the voyage until the voyage scene is built: it keeps the day's
-// first weather, which the rewards read, and counts its frames.
+// The sky, the sea and the light of the voyage: at each section of the day they ease from the last weather
+// to the section's weather (day colours in the morning and the day, night colours in the evening and the
+// night), the sea takes the preset of the section's wind power, and rain and lightning follow the weather.
+// ManualUpdate, called every frame of the voyage state, moves the waves and runs the effects' sounds.
 class LevelEnvironment : public Patterns::SingletonComponent<LevelEnvironment>
 {
 public:
+    static constexpr const char* SHADER_WATER_FOAM_LIMIT = "_FoamLimit";
+    static constexpr const char* SHADER_SKYBOX_UP_COLOR = "_UpColor";
+    static constexpr const char* SHADER_SKYBOX_DOWN_COLOR = "_DownColor";
+    static constexpr const char* SHADER_WATER_BASE_COLOR = "_BaseColor";
+    static constexpr const char* SHADER_WATER_SECOND_COLOR = "_SecondColor";
+    // Share of the way from the sky's top colour to its bottom colour that the fog takes.
+    static constexpr float FOG_COLOR_RATIO = 0.53f;
+
+    Engine::Ref<Engine::MeshRenderer> m_Water;
+    Engine::Ref<Engine::DirectionalLight> m_Light;
+    Engine::Ref<Engine::RenderSettings> m_RenderSettings;
+    Engine::Ref<Engine::ParticleEmitter> m_RainParticle;
+    Engine::Ref<Engine::ParticleEmitter> m_ThunderParticle;
+    // The voyage scene's root: shown from the voyage's start until the hangar shows again.
+    Engine::Ref<Engine::GameObject> m_SceneRoot;
+    float m_TransitionDuration = 1.0f;
+
     void Initialization();
-    void ManualUpdate() { ++m_FrameCount; }
+    void ManualUpdate();
+    void LevelTime_OnTimeSectionFinished(int index);
+    void ChangeEnvironment(int index, bool force);
+    void ChangeWaterPreset(int power, const std::shared_ptr<const WeatherScriptableObject>& weather,
+                           bool force);
+
+    // The sea preset for a wind power: the first band [lower, T[i]) holding it; at or above the last
+    // threshold the roughest preset. A negative power (no wind drawn) is calm: the first preset.
+    static std::size_t SeaPresetIndex(int power, const std::vector<int>& thresholds, std::size_t presetCount);
+
+    // Shows the look of section `index` under `weather` and `water`, `t` of the way through its transition
+    // from `last` (the scene tool and the tests).
+    void ShowSection(int index, const std::shared_ptr<const WeatherScriptableObject>& last,
+                     const std::shared_ptr<const WeatherScriptableObject>& weather,
+                     const std::shared_ptr<const WeatherWaterScriptableObject>& lastWater,
+                     const std::shared_ptr<const WeatherWaterScriptableObject>& water, float t,
+                     bool isStarted);
 
     const std::shared_ptr<const WeatherScriptableObject>& InitialWeather() const { return m_InitialWeather; }
-    int FrameCount() const { return m_FrameCount; }
+    const std::shared_ptr<const WeatherScriptableObject>& LastWeather() const { return m_LastWeather; }
+    const std::shared_ptr<const WeatherWaterScriptableObject>& LastWeatherWater() const
+    {
+        return m_LastWeatherWater;
+    }
+    int Index() const { return m_Index; }
+    bool IsStarted() const { return m_IsStarted; }
+    bool IsTransitionRunning() const { return IsRoutineRunning(m_CurrentRoutine); }
     bool IsClosed() const { return m_IsClosed; }
+    const SkyboxParameter& CurrentSkyboxParameter() const { return m_CurrentSkyboxParameter; }
+    const SkyboxParameter& LastSkyboxParameter() const { return m_LastSkyboxParameter; }
+    float LightIntensity() const { return m_LightIntensity; }
+    // Applied transition steps since the voyage started (the tests count them).
+    int TransitionStepCount() const { return m_TransitionStepCount; }
 
 private:
+    Engine::Routine CO_ChangeWaterPreset(std::shared_ptr<const WeatherWaterScriptableObject> water,
+                                         std::shared_ptr<const WeatherScriptableObject> weather, bool force);
+    void GetParameters(const WeatherScriptableObject& weather);
+    void ApplyTransition(float t);
+    void ResetEnvironment();
+    void SetWeatherWater(float t);
+    void SetSkybox(float t);
+    void SetWater(float t);
+    void SetLightIntensity(float t);
+    void LevelGameplayData_OnLevelClosed();
+    void ShowScene(bool show);
+
+    std::shared_ptr<const WeatherWaterScriptableObject> m_LastWeatherWater;
+    std::shared_ptr<const WeatherScriptableObject> m_LastWeather;
     std::shared_ptr<const WeatherScriptableObject> m_InitialWeather;
-    int m_FrameCount = 0;
+    std::shared_ptr<const WeatherWaterScriptableObject> m_TargetWeatherWater;
+    Engine::RoutineHandle m_CurrentRoutine;
+    int m_Index = 0;
+    bool m_IsStarted = true;
     bool m_IsClosed = false;
+    SkyboxParameter m_LastSkyboxParameter;
+    SkyboxParameter m_CurrentSkyboxParameter;
+    WaterParameter m_LastWaterParameter;
+    WaterParameter m_CurrentWaterParameter;
+    float m_LightIntensity = 1.0f;
+    int m_TransitionStepCount = 0;
+
+    Engine::Subscription m_SectionSubscription;
     Engine::Subscription m_LevelClosedSubscription;
+    Engine::Subscription m_CanvasChangedSubscription;
 };
 
 } // namespace Brelto::Tidewake::Gameplay

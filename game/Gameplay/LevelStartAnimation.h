@@ -1,24 +1,18 @@
 #pragma once
 
-#include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
-#include "engine/Core/Routine.h"
+#include "game/Gameplay/LevelAnimation.h"
 
 namespace Brelto::Tidewake::Gameplay
 {
 
-// Stand-in for the camera move of the voyage's start until the voyage scene is built: it finishes on its
-// first frame.
-class LevelStartAnimation : public Engine::Component
+// The camera move at the voyage's departure: from the harbour view round to the boat's stern.
+class LevelStartAnimation : public LevelAnimation
 {
 public:
     Engine::Event<> OnAnimationFinished;
 
-    Engine::Routine CO_StartAnimation()
-    {
-        OnAnimationFinished.Invoke();
-        co_return;
-    }
+    void Stop() override { OnAnimationFinished.Invoke(); }
 };
 
 } // namespace Brelto::Tidewake::Gameplay

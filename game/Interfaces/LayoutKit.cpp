@@ -210,6 +210,18 @@ void LayoutKit::Placeholder(GameObject& root, const std::string& name, const std
              {840.0f, 240.0f});
 }
 
+void LayoutKit::ShowSceneThrough(BaseInterface& screen)
+{
+    for (Engine::Transform* child : Root(screen).GetTransform().GetChildren())
+    {
+        const std::string& name = child->GetGameObject().GetName();
+        if (name == "Background" || name == "Card")
+        {
+            child->GetGameObject().SetActive(false);
+        }
+    }
+}
+
 void LayoutKit::BackButton(BaseInterface& screen, Data::CanvasType backTo)
 {
     auto& back = RoundButton<CloseButton>(

@@ -164,6 +164,9 @@ public:
         Placeholder(Root(screen), name, icon, underHeader);
         return screen;
     }
+    // A placeholder screen over the 3D scene (the globe, the voyage): its backdrop and card give way so the
+    // scene shows through.
+    static void ShowSceneThrough(BaseInterface& screen);
     // A round back button at the top left, under the header, that returns to `backTo`.
     void BackButton(BaseInterface& screen, Data::CanvasType backTo);
 

@@ -25,6 +25,7 @@ struct ModelStats
     glm::vec3 m_Max{-1e9f};
     bool m_SailsDoubleSided = false;
     bool m_BodySingleSided = false;
+    int m_Sails = 0;
 };
 
 ModelStats Measure(BoatType type, int size, BoatBrand brand = BoatBrand::Lagoon)
@@ -35,6 +36,11 @@ ModelStats Measure(BoatType type, int size, BoatBrand brand = BoatBrand::Lagoon)
     ModelStats stats;
     for (auto* renderer : model.GetComponentsInChildren<Engine::MeshRenderer>())
     {
+        // A furled roll is hidden while its sail is set.
+        if (!renderer->GetGameObject().IsActiveInHierarchy())
+        {
+            continue;
+        }
         ++stats.m_Parts;
         const auto& mesh = *renderer->GetMesh();
         stats.m_Triangles += mesh.GetTriangles().size() / 3;
@@ -45,15 +51,19 @@ ModelStats Measure(BoatType type, int size, BoatBrand brand = BoatBrand::Lagoon)
             stats.m_Min = mesh.GetBoundsMin();
             stats.m_Max = mesh.GetBoundsMax();
         }
-        if (name == "Sails")
+        if (name == "MainSailCloth" || name == "FrontSailCloth")
         {
-            stats.m_SailsDoubleSided = renderer->GetMaterial()->IsDoubleSided();
+            // Flat cloth with a belly shape to either side, the starboard one set in full.
+            stats.m_SailsDoubleSided =
+                renderer->GetMaterial()->IsDoubleSided() && mesh.GetBlendShapeIndex("BellyLeft") == 0 &&
+                mesh.GetBlendShapeIndex("BellyRight") == 1 && renderer->GetBlendShapeWeight(1) == 100.0f;
+            ++stats.m_Sails;
         }
     }
     return stats;
 }
 
-TEST(BoatModelBuilderTests, EveryBoatIsTwoCheapMeshesSizedByItsLength)
+TEST(BoatModelBuilderTests, EveryBoatIsFourCheapMeshesSizedByItsLength)
 {
     struct Case
     {
@@ -66,7 +76,9 @@ TEST(BoatModelBuilderTests, EveryBoatIsTwoCheapMeshesSizedByItsLength)
     {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.m_Type) << " " << c.m_Size << " ft");
         const ModelStats stats = Measure(c.m_Type, c.m_Size);
-        EXPECT_EQ(stats.m_Parts, 2);
+        // Body, boom and the two sails' cloths.
+        EXPECT_EQ(stats.m_Parts, 4);
+        EXPECT_EQ(stats.m_Sails, 2);
         EXPECT_TRUE(stats.m_BodySingleSided);
         EXPECT_TRUE(stats.m_SailsDoubleSided);
         EXPECT_LT(stats.m_Triangles, 4000u);

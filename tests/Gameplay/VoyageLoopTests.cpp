@@ -121,6 +121,15 @@ protected:
     {
         Game::GameManager::Instance()->StateChanged(Data::StateType::Level);
         m_App->Frame(FRAME);
+        // The departure's camera move plays before the voyage runs; its first frame announces section 0.
+        for (int frame = 0; Level().IsLocked() && !Level().IsFinished() && frame < 2000; ++frame)
+        {
+            m_App->Frame(FRAME);
+        }
+        if (!Level().IsFinished())
+        {
+            m_App->Frame(FRAME);
+        }
         m_Events.clear();
     }
 
@@ -167,6 +176,11 @@ TEST_F(VoyageLoop, AWonVoyageFinishesInOrderAndMovesTheDateByTheDaysSailedPlusOn
 
     const int frames = SailUntilFinished(1'000'000);
     EXPECT_NEAR(static_cast<float>(frames) * FRAME, seconds, 0.1f);
+    // The arrival's camera move plays before the voyage closes.
+    for (int frame = 0; m_Events.back() != "closed win" && frame < 2000; ++frame)
+    {
+        m_App->Frame(FRAME);
+    }
     EXPECT_EQ(m_Events,
               (std::vector<std::string>{"distance 0", "speed 0", "finished win", "send win", "closed win"}));
     ASSERT_EQ(m_SentMiles.size(), 1u);

@@ -2,7 +2,8 @@
 
 python3 tools/content/check.py [--land LAND_TOPOJSON]
 With --land (Natural Earth land polygons as TopoJSON, e.g. land-10m.json of the npm package world-atlas)
-it also checks that no journey leg crosses land. Prints every fault; exits 1 if there is one."""
+it also checks, against the exact land outline sampled every 0.2 km along each great-circle leg, that no
+journey leg crosses land more than 3 km from a harbour. Prints every fault; exits 1 if there is one."""
 
 import glob
 import json
@@ -51,7 +52,8 @@ def table(name, cells):
 def main():
     land = None
     if "--land" in sys.argv:
-        land = geo.LandMask(sys.argv[sys.argv.index("--land") + 1])
+        # The exact outline, not a raster: a cape or an islet thinner than a raster cell still counts.
+        land = geo.LandOutline(sys.argv[sys.argv.index("--land") + 1])
     keys = set()
 
     header, countries = table("countries.csv", 5)
@@ -179,9 +181,9 @@ def main():
         if land:
             import route
             for i in range(len(pts) - 1):
-                km = route.leg_land_km(land, pts[i], pts[i + 1], harbour[i], harbour[i + 1])
+                km = route.leg_land_km(land, pts[i], pts[i + 1], harbour[i], harbour[i + 1], step_km=0.2)
                 if km > 0:
-                    fault(f"{j['name']}: leg {i} crosses {km:.0f} km of land")
+                    fault(f"{j['name']}: leg {i} crosses {km:.1f} km of land")
         graph.setdefault(a, []).append(b)
         graph.setdefault(b, []).append(a)
     if len(journeys) < 60:

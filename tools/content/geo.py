@@ -121,3 +121,108 @@ class LandMask:
         if not (0 <= row < self.rows and 0 <= col < self.cols):
             return False
         return self.raster[row * self.cols + col] == 1
+
+
+class LandOutline:
+    """Exact land test against the polygons of a TopoJSON land file (Natural Earth 10m as shipped by the
+    world-atlas package), over the region the game's seas cover. A point is land when it lies inside an odd
+    number of rings. To answer fast, the region is cut into cells: the land state of each cell's south-west
+    corner is worked out once, row by row, from the crossings of that corner's parallel; a point then only
+    counts the crossings of the segment from its cell's corner to it with the few coast edges of its cell."""
+
+    LAT_MIN, LAT_MAX, LON_MIN, LON_MAX = LandMask.LAT_MIN, LandMask.LAT_MAX, LandMask.LON_MIN, LandMask.LON_MAX
+
+    def __init__(self, path, cell_deg=0.1):
+        self.cell = cell_deg
+        self.cols = int(round((self.LON_MAX - self.LON_MIN) / cell_deg))
+        self.rows = int(round((self.LAT_MAX - self.LAT_MIN) / cell_deg))
+        edges = []
+        for ring in _rings(path):
+            for k in range(len(ring) - 1):
+                (x0, y0), (x1, y1) = ring[k], ring[k + 1]
+                if max(y0, y1) < self.LAT_MIN - 1 or min(y0, y1) > self.LAT_MAX + 1:
+                    continue
+                edges.append((x0, y0, x1, y1))
+        self.cell_edges = {}
+        row_edges = [[] for _ in range(self.rows + 1)]
+        for e in edges:
+            x0, y0, x1, y1 = e
+            c0, c1 = self._col(min(x0, x1)), self._col(max(x0, x1))
+            r0, r1 = self._row(min(y0, y1)), self._row(max(y0, y1))
+            for r in range(max(r0, 0), min(r1, self.rows - 1) + 1):
+                for c in range(max(c0, 0), min(c1, self.cols - 1) + 1):
+                    self.cell_edges.setdefault((r, c), []).append(e)
+            # The corner parallels this edge may cross: rows r with lat(r) inside its span.
+            for r in range(max(r0, 0), min(r1 + 1, self.rows) + 1):
+                row_edges[r].append(e)
+        self.corner = []
+        for r in range(self.rows + 1):
+            y = self.LAT_MIN + r * cell_deg
+            xs = sorted(x0 + (y - y0) * (x1 - x0) / (y1 - y0) for x0, y0, x1, y1 in row_edges[r] if (y0 > y) != (y1 > y))
+            states = bytearray(self.cols + 1)
+            k = 0
+            inside = 0
+            for c in range(self.cols + 1):
+                x = self.LON_MIN + c * cell_deg
+                while k < len(xs) and xs[k] < x:
+                    inside ^= 1
+                    k += 1
+                states[c] = inside
+            self.corner.append(states)
+
+    def _row(self, lat):
+        return int(math.floor((lat - self.LAT_MIN) / self.cell))
+
+    def _col(self, lon):
+        return int(math.floor((lon - self.LON_MIN) / self.cell))
+
+    def is_land(self, lat, lon):
+        r, c = self._row(lat), self._col(lon)
+        if not (0 <= r < self.rows and 0 <= c < self.cols):
+            return False
+        inside = self.corner[r][c]
+        ax, ay = self.LON_MIN + c * self.cell, self.LAT_MIN + r * self.cell
+        for x0, y0, x1, y1 in self.cell_edges.get((r, c), ()):
+            if _segments_cross(ax, ay, lon, lat, x0, y0, x1, y1):
+                inside ^= 1
+        return inside == 1
+
+
+def _segments_cross(ax, ay, bx, by, cx, cy, dx, dy):
+    """Whether segment a-b crosses segment c-d (an end of c-d exactly on a-b counts on one side only)."""
+
+    def side(px, py, qx, qy, rx, ry):
+        return (qx - px) * (ry - py) - (qy - py) * (rx - px)
+
+    d1 = side(cx, cy, dx, dy, ax, ay)
+    d2 = side(cx, cy, dx, dy, bx, by)
+    d3 = side(ax, ay, bx, by, cx, cy)
+    d4 = side(ax, ay, bx, by, dx, dy)
+    return ((d1 > 0) != (d2 > 0)) and ((d3 > 0) != (d4 > 0))
+
+
+def _rings(path):
+    with open(path, encoding="utf-8") as f:
+        topo = json.load(f)
+    scale = topo["transform"]["scale"]
+    translate = topo["transform"]["translate"]
+    arcs = []
+    for arc in topo["arcs"]:
+        x = y = 0
+        coords = []
+        for dx, dy in arc:
+            x += dx
+            y += dy
+            coords.append((x * scale[0] + translate[0], y * scale[1] + translate[1]))
+        arcs.append(coords)
+    for obj in topo["objects"].values():
+        geoms = obj["geometries"] if obj["type"] == "GeometryCollection" else [obj]
+        for g in geoms:
+            polys = g["arcs"] if g["type"] == "MultiPolygon" else [g["arcs"]] if g["type"] == "Polygon" else []
+            for poly in polys:
+                for r in poly:
+                    pts = []
+                    for i in r:
+                        arc = arcs[i] if i >= 0 else list(reversed(arcs[~i]))
+                        pts.extend(arc if not pts else arc[1:])
+                    yield pts

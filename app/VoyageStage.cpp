@@ -1,0 +1,153 @@
+#include "app/VoyageStage.h"
+
+#include "app/GameApp.h"
+#include "engine/Core/Scene.h"
+#include "engine/Render/ParticleEmitter.h"
+#include "game/Cameras/LevelCameraData.h"
+#include "game/Data/Enumerations.h"
+#include "game/Game/GameManager.h"
+#include "game/Game/LibraryManager.h"
+#include "game/Gameplay/LevelBoat.h"
+#include "game/Gameplay/LevelDestination.h"
+#include "game/Gameplay/LevelEnvironment.h"
+#include "game/Gameplay/LevelHarborController.h"
+#include "game/Gameplay/LevelStartAnimation.h"
+#include "game/Gameplay/LevelWater.h"
+#include "game/Gameplay/SateliteController.h"
+#include "game/Interfaces/FrontSailElement.h"
+#include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/MainSailElement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tidewake::App
+{
+
+namespace
+{
+namespace Gameplay = Brelto::Tidewake::Gameplay;
+namespace Game = Brelto::Tidewake::Game;
+namespace Interfaces = Brelto::Tidewake::Interfaces;
+constexpr float FRAME = 1.0f / 60.0f;
+} // namespace
+
+std::shared_ptr<const Gameplay::WeatherScriptableObject> VoyageStage::FindWeather(const std::string& name,
+                                                                                  std::string& names)
+{
+    for (const auto& weather : Game::LibraryManager::Instance()->m_WeatherScriptableObjects)
+    {
+        names += (names.empty() ? "" : ", ") + weather->Name();
+        if (weather->Name() == name || weather->Name() == "Weather_" + name)
+        {
+            return weather;
+        }
+    }
+    return nullptr;
+}
+
+void VoyageStage::Enter(bool longest)
+{
+    const Game::LibraryManager& library = *Game::LibraryManager::Instance();
+    if (!library.m_JourneyScriptableObjects.empty())
+    {
+        auto chosen = library.m_JourneyScriptableObjects.front();
+        for (const auto& candidate : library.m_JourneyScriptableObjects)
+        {
+            if (longest && candidate->JourneyDistance() > chosen->JourneyDistance())
+            {
+                chosen = candidate;
+            }
+        }
+        Gameplay::LevelDestination::SetDepartureID(chosen->FirstIndex());
+        Gameplay::LevelDestination::SetDestinationID(chosen->LastIndex());
+    }
+    // Through the voyage screen's own transition, as the start button does; the voyage starts at its middle.
+    Interfaces::InterfaceManager::Instance()->ChangeCanvas(Brelto::Tidewake::Data::CanvasType::Level);
+    auto& scene = m_App.Scene();
+    const auto* boat = Gameplay::LevelBoat::Instance();
+    for (int i = 0; i < 120 && boat != nullptr && boat->_Boat() == nullptr; ++i)
+    {
+        m_App.Frame(FRAME);
+    }
+    // The departure's camera move never ends, so the voyage stays still: no clock, no section change takes
+    // the chosen look away, and the camera stays where it is put.
+    if (auto* start = scene.FindObjectOfType<Gameplay::LevelStartAnimation>())
+    {
+        start->StopAllRoutines();
+    }
+}
+
+void VoyageStage::Show(const std::shared_ptr<const Gameplay::WeatherScriptableObject>& weather, float hour,
+                       float windKnots, float progress, float seconds)
+{
+    auto& scene = m_App.Scene();
+    const Game::LibraryManager& library = *Game::LibraryManager::Instance();
+    if (auto* harbours = scene.FindObjectOfType<Gameplay::LevelHarborController>())
+    {
+        harbours->ManualUpdate(progress);
+    }
+    // The sections of the day begin at 06:00, 12:00, 18:00 and 00:00; an hour shows the look that far into
+    // its section's transition, a quarter of the way already at its first hour (dawn, dusk).
+    const float sinceSix = std::fmod(hour - 6.0f + 24.0f, 24.0f);
+    const int section = std::min(3, static_cast<int>(sinceSix / 6.0f));
+    const float t = std::min(1.0f, (sinceSix - 6.0f * static_cast<float>(section)) / 6.0f * 1.5f + 0.25f);
+    const auto& presets = library.m_WeatherWaterScriptableObjects;
+    const float power =
+        windKnots >= 0.0f ? windKnots : 0.5f * (weather->PowerMinRatio() + weather->PowerMaxRatio()) * 30.0f;
+    const auto water = presets.empty()
+                           ? nullptr
+                           : presets[Gameplay::LevelEnvironment::SeaPresetIndex(
+                                 static_cast<int>(power), library.m_WeatherWaterThresholds, presets.size())];
+    // A morning after the voyage's first night: from the night sky towards the day's (a dawn).
+    Gameplay::LevelEnvironment::Instance()->ShowSection(section, weather, weather, water, water, t, false);
+    if (auto* camera = scene.FindObjectOfType<Brelto::Tidewake::Cameras::LevelCameraData>())
+    {
+        // Leaving: the harbour behind the boat; at sea and arriving: from astern, the way ahead.
+        camera->ChangeRotation(progress < 0.1f ? 25.0f : 160.0f, 12.0f);
+        camera->ChangeZoom(48.0f);
+    }
+    Interfaces::MainSailElement::OnMainSailSliderChanged.Invoke(0.9f);
+    Interfaces::FrontSailElement::OnFrontSailSliderChanged.Invoke(0.9f);
+    Interfaces::MainSailElement::OnMainSailAngleChanged.Invoke(-35.0f);
+    Interfaces::FrontSailElement::OnFrontSailAngleChanged.Invoke(-40.0f);
+    for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i)
+    {
+        Step();
+    }
+}
+
+void VoyageStage::Step()
+{
+    auto* water = Gameplay::LevelWater::Instance();
+    const float before = water != nullptr ? water->WaveTime() : 0.0f;
+    m_App.Frame(FRAME);
+    // Before the game is active (its loading not yet done) the voyage loop does not drive the scene.
+    if (water != nullptr && water->WaveTime() == before)
+    {
+        Gameplay::LevelEnvironment::Instance()->ManualUpdate();
+    }
+}
+
+void VoyageStage::Strike()
+{
+    for (auto* emitter : m_App.Scene().FindObjectsOfType<Engine::ParticleEmitter>())
+    {
+        if (emitter->GetGameObject().GetName() == "Lightning" && emitter->IsPlaying())
+        {
+            emitter->Emit(emitter->m_BurstCount);
+            emitter->Simulate(0.06f);
+        }
+    }
+}
+
+void VoyageStage::OpenSatellite(float progress)
+{
+    Game::GameManager::Instance()->OpenSatelite();
+    if (auto* satelite = Gameplay::SateliteController::Instance())
+    {
+        satelite->ManualUpdate(progress);
+    }
+}
+
+} // namespace Tidewake::App

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/Core/Ref.h"
+#include "game/Game/BaseGameplayData.h"
+
+#include <vector>
+
+namespace Engine
+{
+class GameObject;
+}
+
+namespace Brelto::Tidewake::Cameras
+{
+class WorldCameraData;
+}
+
+namespace Brelto::Tidewake::Gameplay
+{
+class CountryWorldPoint;
+}
+
+namespace Brelto::Tidewake::Game
+{
+
+// The world map: a badge on every harbour the player has reached (the home port in gold), each counting
+// the player's boats moored there, turned to the screen and sized by the zoom while the globe shows.
+class WorldGameplayData : public BaseGameplayData
+{
+public:
+    WorldGameplayData() : BaseGameplayData(Data::StateType::World) {}
+
+    Engine::Ref<Engine::GameObject> m_CountryPointParent;
+    Engine::Ref<Cameras::WorldCameraData> m_BaseCameraData;
+
+    void Initialization() override;
+    void Stop() override;
+    void UpdateGameplay() override;
+    void WorldCanvas_OnIndexSelected(int index);
+
+    const std::vector<Engine::Ref<Gameplay::CountryWorldPoint>>& CountryPoints() const
+    {
+        return m_CountryPoints;
+    }
+    Gameplay::CountryWorldPoint* CurrentSelectedPoint() const { return m_CurrentSelectedPoint.Get(); }
+
+private:
+    std::vector<Engine::Ref<Gameplay::CountryWorldPoint>> m_CountryPoints;
+    Engine::Ref<Gameplay::CountryWorldPoint> m_CurrentSelectedPoint;
+};
+
+} // namespace Brelto::Tidewake::Game

@@ -1,0 +1,159 @@
+#include "game/Gameplay/BaseCountryPoint.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
+#include "engine/Core/Transform.h"
+#include "engine/Image/PixelCanvas.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/Image.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/MeshBuilder.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Render/Texture.h"
+#include "game/Cameras/WorldCameraData.h"
+#include "game/Earth/GlobeBuilder.h"
+#include "game/Tools/FloatExtensions.h"
+
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+#include <map>
+
+namespace Brelto::Tidewake::Gameplay
+{
+
+std::shared_ptr<Engine::Texture> BaseCountryPoint::BadgeTexture(unsigned fill, const std::string& label)
+{
+    // Badges repeat (every count of every harbour), so each picture is drawn once.
+    static std::map<std::pair<unsigned, std::string>, std::shared_ptr<Engine::Texture>> cache;
+    auto& cached = cache[{fill, label}];
+    if (cached)
+    {
+        return cached;
+    }
+    constexpr int SIZE = 64;
+    Engine::PixelCanvas canvas(SIZE, SIZE, Engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    canvas.FillCircle(SIZE * 0.5f, SIZE * 0.5f + 1.5f, SIZE * 0.46f, Engine::Color{0.0f, 0.0f, 0.0f, 0.25f});
+    canvas.FillCircle(SIZE * 0.5f, SIZE * 0.5f, SIZE * 0.45f, Engine::Color::FromHex(0xFFFFFF));
+    canvas.FillCircle(SIZE * 0.5f, SIZE * 0.5f, SIZE * 0.37f, Engine::Color::FromHex(fill));
+    if (!label.empty())
+    {
+        const int pixels = label.size() > 2 ? 22 : 30;
+        const int width = Engine::PixelCanvas::TextWidth(label, "BodyBold", pixels);
+        const int height = Engine::PixelCanvas::TextHeight("BodyBold", pixels);
+        canvas.DrawText((SIZE - width) / 2, (SIZE - height) / 2, label, "BodyBold", pixels,
+                        Engine::Color::FromHex(0xFFFFFF));
+    }
+    Engine::Image image(SIZE, SIZE);
+    for (int y = 0; y < SIZE; ++y)
+    {
+        for (int x = 0; x < SIZE; ++x)
+        {
+            const Engine::Color c = canvas.GetPixel(x, y);
+            image.SetPixel(x, y,
+                           {static_cast<std::uint8_t>(c.r * 255.0f + 0.5f),
+                            static_cast<std::uint8_t>(c.g * 255.0f + 0.5f),
+                            static_cast<std::uint8_t>(c.b * 255.0f + 0.5f),
+                            static_cast<std::uint8_t>(c.a * 255.0f + 0.5f)});
+        }
+    }
+    cached = std::make_shared<Engine::Texture>(std::move(image), Engine::TextureFilter::Linear,
+                                               Engine::TextureWrap::Clamp);
+    return cached;
+}
+
+void BaseCountryPoint::BuildVisuals(BaseCountryPoint& marker, int boatCount)
+{
+    Engine::Scene& scene = marker.GetScene();
+    const std::string count = boatCount > 0 ? std::to_string(std::min(boatCount, 999)) : "";
+    const auto add = [&](const char* name, const std::shared_ptr<Engine::Texture>& texture, float size)
+    {
+        Engine::GameObject& visual = scene.CreateGameObject(name, &marker.GetGameObject());
+        auto material = Engine::Material::Create(Engine::ShaderType::Unlit);
+        material->SetMainTexture(texture);
+        material->SetTransparent(true);
+        auto& renderer =
+            visual.AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Quad(size, size), material);
+        renderer.SetLayer(Earth::GlobeBuilder::LAYER);
+        return visual.SelfRef();
+    };
+    marker.m_GPSPoint = add("GPSPoint", BadgeTexture(0x1D7FB8, count), 0.14f);
+    marker.m_GPSQG = add("GPSQG", BadgeTexture(0xF5B700, count.empty() ? "HQ" : count), 0.16f);
+    marker.m_GPSIntermediate = add("GPSIntermediate", BadgeTexture(0x5FC3E4, ""), 0.06f);
+}
+
+void BaseCountryPoint::Initialization(const std::string& countryName, glm::vec3 position, bool show,
+                                      bool isQG, int /*boatCount*/,
+                                      const std::vector<glm::vec3>& /*bonusPoints*/,
+                                      Cameras::WorldCameraData* camera)
+{
+    GetGameObject().SetName(countryName);
+    Engine::Transform& transform = GetTransform();
+    transform.m_LocalPosition = position * SURFACE_LIFT;
+    m_AllPoints = {position};
+    m_Show = show;
+    if (auto* point = m_GPSPoint.Get())
+    {
+        point->SetActive(show && !isQG);
+    }
+    if (auto* qg = m_GPSQG.Get())
+    {
+        qg->SetActive(isQG && show);
+    }
+    if (auto* intermediate = m_GPSIntermediate.Get())
+    {
+        intermediate->SetActive(!show);
+    }
+    // Facing away from the globe's centre until the view turns it to the screen.
+    transform.m_LocalRotation = FacingOutwards(position);
+    if (camera != nullptr)
+    {
+        ChangeScale(*camera);
+    }
+}
+
+glm::quat BaseCountryPoint::FacingOutwards(glm::vec3 position)
+{
+    if (glm::length(position) < 1e-6f)
+    {
+        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    }
+    const glm::vec3 inwards = -glm::normalize(position);
+    const glm::vec3 up =
+        std::abs(inwards.y) > 0.999f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    return glm::quatLookAtLH(inwards, up);
+}
+
+void BaseCountryPoint::ManualUpdate(const Cameras::WorldCameraData& camera)
+{
+    ChangeRotation(camera);
+    ChangeScale(camera);
+}
+
+void BaseCountryPoint::ChangeRotation(const Cameras::WorldCameraData& camera)
+{
+    const Engine::Camera* view = camera._Camera();
+    if (view == nullptr)
+    {
+        return;
+    }
+    // Facing the screen: the badge's front (-Z of the quad) looks back along the camera's view.
+    const glm::quat world = view->GetTransform().WorldRotation();
+    const Engine::Transform* parent = GetTransform().GetParent();
+    const glm::quat parentRotation =
+        parent != nullptr ? parent->WorldRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    GetTransform().m_LocalRotation = glm::inverse(parentRotation) * world;
+}
+
+float BaseCountryPoint::ScaleForZoom(float zoom, float zoomMin, float zoomMax, float scaleMin)
+{
+    const float r = std::clamp(Tools::FloatExtensions::Remap(zoom, zoomMin, zoomMax, 0.0f, 1.0f), 0.0f, 1.0f);
+    return 1.0f + r * (scaleMin - 1.0f);
+}
+
+void BaseCountryPoint::ApplyScale(const Cameras::WorldCameraData& camera, float scaleMin)
+{
+    GetTransform().m_LocalScale =
+        glm::vec3(ScaleForZoom(camera._Zoom(), camera.LimitZoomMin(), camera.LimitZoomMax(), scaleMin));
+}
+
+} // namespace Brelto::Tidewake::Gameplay

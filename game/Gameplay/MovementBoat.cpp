@@ -1,0 +1,69 @@
+#include "game/Gameplay/MovementBoat.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
+#include "engine/Math/Mathf.h"
+#include "engine/Render/Mesh.h"
+#include "game/Gameplay/LevelWater.h"
+
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Brelto::Tidewake::Gameplay
+{
+
+MovementBoat::Indices MovementBoat::ComputeIndices(int vertexCount)
+{
+    Indices indices;
+    if (vertexCount <= 0)
+    {
+        return indices;
+    }
+    const int n = Engine::Mathf::RoundToIntHalfEven(std::sqrt(static_cast<float>(vertexCount)));
+    indices.m_Center = (vertexCount - 1) / 2;
+    indices.m_Front = indices.m_Center - n;
+    indices.m_Back = indices.m_Center + n;
+    indices.m_Left = indices.m_Center + 1;
+    indices.m_Right = indices.m_Center - 1;
+    return indices;
+}
+
+void MovementBoat::Initialization()
+{
+    const LevelWater* water = LevelWater::Instance();
+    m_WaterMesh = water != nullptr ? water->Mesh() : nullptr;
+    const Indices indices = ComputeIndices(m_WaterMesh ? static_cast<int>(m_WaterMesh->GetVertexCount()) : 0);
+    m_WaterVertexCenterIndex = indices.m_Center;
+    m_WaterVertexFrontIndex = indices.m_Front;
+    m_WaterVertexBackIndex = indices.m_Back;
+    m_WaterVertexLeftIndex = indices.m_Left;
+    m_WaterVertexRightIndex = indices.m_Right;
+}
+
+void MovementBoat::ManualFixedUpdate()
+{
+    if (!m_WaterMesh || m_WaterVertexFrontIndex < 0 ||
+        static_cast<std::size_t>(m_WaterVertexBackIndex) >= m_WaterMesh->GetVertexCount())
+    {
+        return;
+    }
+    const auto& vertices = m_WaterMesh->GetVertices();
+    const auto height = [&](int index)
+    {
+        return vertices[static_cast<std::size_t>(index)].y;
+    };
+    Engine::Transform& transform = GetTransform();
+    transform.m_LocalPosition = vertices[static_cast<std::size_t>(m_WaterVertexCenterIndex)] +
+                                glm::vec3(0.0f, m_PositionYOffset, 0.0f);
+    // A higher bow (towards -Z) turns the bow up about +X; a higher +X side lifts that side about +Z.
+    const float pitch =
+        (height(m_WaterVertexFrontIndex) - height(m_WaterVertexBackIndex)) * m_TargetTiltZRatio;
+    const float roll =
+        (height(m_WaterVertexLeftIndex) - height(m_WaterVertexRightIndex)) * m_TargetTiltXRatio;
+    // The hull keeps its heading and tilts about the scene's axes.
+    transform.m_LocalRotation = glm::angleAxis(glm::radians(pitch), glm::vec3(1.0f, 0.0f, 0.0f)) *
+                                glm::angleAxis(glm::radians(roll), glm::vec3(0.0f, 0.0f, 1.0f)) *
+                                glm::angleAxis(glm::radians(m_Heading), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+} // namespace Brelto::Tidewake::Gameplay

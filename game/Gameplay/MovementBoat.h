@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Core/Component.h"
+
+#include <memory>
+
+namespace Engine
+{
+class Mesh;
+}
+
+namespace Brelto::Tidewake::Gameplay
+{
+
+// Makes the hull ride the sea: it sits on the grid's centre vertex and pitches and rolls with the height
+// differences of the vertices ahead, astern and to either side. The bow points along -Z of the scene, so
+// "front" is the vertex a row towards -Z, "left" the one a column towards +X.
+class MovementBoat : public Engine::Component
+{
+public:
+    float m_PositionYOffset = 0.0f;
+    float m_TargetTiltZRatio = 10.0f;
+    float m_TargetTiltXRatio = 10.0f;
+
+    void Initialization();
+    void ManualFixedUpdate();
+    // The sea's heading of the hull (degrees about the vertical), kept by every step.
+    float m_Heading = 0.0f;
+
+    int WaterVertexCenterIndex() const { return m_WaterVertexCenterIndex; }
+    int WaterVertexFrontIndex() const { return m_WaterVertexFrontIndex; }
+    int WaterVertexBackIndex() const { return m_WaterVertexBackIndex; }
+    int WaterVertexLeftIndex() const { return m_WaterVertexLeftIndex; }
+    int WaterVertexRightIndex() const { return m_WaterVertexRightIndex; }
+
+    // The five vertices of a square grid of `vertexCount` vertices: centre, front, back, left, right.
+    struct Indices
+    {
+        int m_Center = -1;
+        int m_Front = -1;
+        int m_Back = -1;
+        int m_Left = -1;
+        int m_Right = -1;
+    };
+    static Indices ComputeIndices(int vertexCount);
+
+private:
+    std::shared_ptr<Engine::Mesh> m_WaterMesh;
+    int m_WaterVertexCenterIndex = -1;
+    int m_WaterVertexFrontIndex = -1;
+    int m_WaterVertexBackIndex = -1;
+    int m_WaterVertexLeftIndex = -1;
+    int m_WaterVertexRightIndex = -1;
+};
+
+} // namespace Brelto::Tidewake::Gameplay

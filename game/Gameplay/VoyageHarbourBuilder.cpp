@@ -1,0 +1,205 @@
+#include "game/Gameplay/VoyageHarbourBuilder.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
+#include "engine/Core/Transform.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/Mesh.h"
+#include "engine/Render/MeshBuilder.h"
+#include "engine/Render/MeshCombiner.h"
+#include "engine/Render/MeshRenderer.h"
+#include "game/Gameplay/VoyageSceneBuilder.h"
+
+#include <array>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Brelto::Tidewake::Gameplay
+{
+
+namespace
+{
+using Engine::Color;
+using Engine::MeshCombiner;
+
+// A small generator of its own, so a harbour never depends on (or disturbs) the game's seeded draws.
+class HarbourRandom
+{
+public:
+    explicit HarbourRandom(int seed) : m_State(static_cast<std::uint32_t>(seed) * 2654435761u + 0x9E3779B9u)
+    {
+    }
+    float Next()
+    {
+        m_State = m_State * 1664525u + 1013904223u;
+        return static_cast<float>(m_State >> 8) / 16777216.0f;
+    }
+    float Range(float low, float high) { return low + (high - low) * Next(); }
+    template <typename T, std::size_t N> const T& Pick(const std::array<T, N>& values)
+    {
+        return values[static_cast<std::size_t>(Next() * static_cast<float>(N)) % N];
+    }
+
+private:
+    std::uint32_t m_State;
+};
+
+std::array<glm::vec3, 8> Box(glm::vec3 min, glm::vec3 max)
+{
+    return {glm::vec3(min.x, min.y, min.z), glm::vec3(max.x, min.y, min.z), glm::vec3(max.x, min.y, max.z),
+            glm::vec3(min.x, min.y, max.z), glm::vec3(min.x, max.y, min.z), glm::vec3(max.x, max.y, min.z),
+            glm::vec3(max.x, max.y, max.z), glm::vec3(min.x, max.y, max.z)};
+}
+
+const std::array<Color, 6> WALLS = {Color::FromHex(0xF8F5EE), Color::FromHex(0xF4EBD6),
+                                    Color::FromHex(0xF2D7B6), Color::FromHex(0xE9C6A5),
+                                    Color::FromHex(0xDCE8EC), Color::FromHex(0xF6E3A1)};
+const std::array<Color, 4> ROOFS = {Color::FromHex(0xD98B64), Color::FromHex(0xC0654A),
+                                    Color::FromHex(0x5F7D8C), Color::FromHex(0x9C5B43)};
+const Color STONE = Color::FromHex(0xB3AC9F);
+const Color STONE_DARK = Color::FromHex(0x8E887C);
+const Color CORAL = Color::FromHex(0xFF6B5B);
+const Color WHITE = Color::FromHex(0xFFFFFF);
+const Color LANTERN = Color::FromHex(0xFFF1C2);
+
+void AddHouse(MeshCombiner& mesh, HarbourRandom& random, glm::vec3 base, float facing)
+{
+    const float width = random.Range(1.6f, 2.6f);
+    const float depth = random.Range(1.6f, 2.4f);
+    const float height = random.Range(1.4f, 3.2f);
+    const Color wall = random.Pick(WALLS);
+    const Color roof = random.Pick(ROOFS);
+    mesh.AddPrism(Box(base - glm::vec3(depth * 0.5f, 0.0f, width * 0.5f),
+                      base + glm::vec3(depth * 0.5f, height, width * 0.5f)),
+                  wall, wall);
+    // A pitched roof: its ridge runs along the quay.
+    const float top = base.y + height;
+    const float rise = random.Range(0.5f, 0.9f);
+    mesh.AddPrism({glm::vec3(base.x - depth * 0.55f, top, base.z - width * 0.55f),
+                   glm::vec3(base.x + depth * 0.55f, top, base.z - width * 0.55f),
+                   glm::vec3(base.x + depth * 0.55f, top, base.z + width * 0.55f),
+                   glm::vec3(base.x - depth * 0.55f, top, base.z + width * 0.55f),
+                   glm::vec3(base.x - 0.02f, top + rise, base.z - width * 0.55f),
+                   glm::vec3(base.x + 0.02f, top + rise, base.z - width * 0.55f),
+                   glm::vec3(base.x + 0.02f, top + rise, base.z + width * 0.55f),
+                   glm::vec3(base.x - 0.02f, top + rise, base.z + width * 0.55f)},
+                  roof, roof);
+    // Windows on the side facing the channel.
+    const Color glass = Color::FromHex(0x2E4A5E);
+    for (float at = -0.25f; at <= 0.3f; at += 0.5f)
+    {
+        const float x = base.x + facing * (depth * 0.5f + 0.01f);
+        const float z = base.z + at * width;
+        mesh.AddPolygon({glm::vec3(x, base.y + height * 0.45f, z - 0.18f),
+                         glm::vec3(x, base.y + height * 0.45f, z + 0.18f),
+                         glm::vec3(x, base.y + height * 0.75f, z + 0.18f),
+                         glm::vec3(x, base.y + height * 0.75f, z - 0.18f)},
+                        glm::vec3(facing, 0.0f, 0.0f), glass);
+    }
+}
+
+void AddLighthouse(MeshCombiner& mesh, glm::vec3 base, float height)
+{
+    static const std::shared_ptr<Engine::Mesh> cylinder = Engine::MeshBuilder::Cylinder(1.0f, 1.0f, 14);
+    const int bands = 5;
+    for (int band = 0; band < bands; ++band)
+    {
+        const float from = height * static_cast<float>(band) / bands;
+        const float radius = 0.75f - 0.2f * static_cast<float>(band) / bands;
+        const glm::mat4 transform = glm::scale(
+            glm::translate(glm::mat4(1.0f), base + glm::vec3(0.0f, from + height / bands * 0.5f, 0.0f)),
+            glm::vec3(radius, height / bands, radius));
+        mesh.AddMesh(*cylinder, transform, band % 2 == 0 ? WHITE : CORAL);
+    }
+    mesh.AddMesh(*cylinder,
+                 glm::scale(glm::translate(glm::mat4(1.0f), base + glm::vec3(0.0f, height + 0.35f, 0.0f)),
+                            glm::vec3(0.42f, 0.7f, 0.42f)),
+                 LANTERN);
+    mesh.AddMesh(*cylinder,
+                 glm::scale(glm::translate(glm::mat4(1.0f), base + glm::vec3(0.0f, height + 0.8f, 0.0f)),
+                            glm::vec3(0.55f, 0.2f, 0.55f)),
+                 CORAL);
+}
+} // namespace
+
+std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID)
+{
+    HarbourRandom random(countryID);
+    MeshCombiner mesh;
+    const float channel = random.Range(6.0f, 9.0f);
+    const float quayLength = random.Range(30.0f, 44.0f);
+    const float quayHeight = 0.8f;
+    const float quayWidth = random.Range(7.0f, 10.0f);
+    for (const float side : {-1.0f, 1.0f})
+    {
+        const float inner = side * channel;
+        const float outer = side * (channel + quayWidth);
+        mesh.AddPrism(Box(glm::vec3(std::min(inner, outer), -1.0f, 2.0f),
+                          glm::vec3(std::max(inner, outer), quayHeight, quayLength)),
+                      STONE_DARK, STONE);
+        // Houses in a row along the quay, facing the channel, with a second row behind on some quays.
+        const int rows = random.Next() < 0.5f ? 1 : 2;
+        for (int row = 0; row < rows; ++row)
+        {
+            float z = 4.0f + random.Range(0.0f, 2.0f);
+            while (z < quayLength - 2.0f)
+            {
+                if (random.Next() < 0.85f)
+                {
+                    const float x = side * (channel + 2.2f + static_cast<float>(row) * 3.0f);
+                    AddHouse(mesh, random, glm::vec3(x, quayHeight, z), -side);
+                }
+                z += random.Range(2.6f, 3.6f);
+            }
+        }
+        // Bollards along the edge.
+        for (float z = 4.0f; z < quayLength; z += 5.0f)
+        {
+            mesh.AddPrism(Box(glm::vec3(inner - 0.15f * side - 0.12f, quayHeight, z - 0.12f),
+                              glm::vec3(inner - 0.15f * side + 0.12f, quayHeight + 0.35f, z + 0.12f)),
+                          Color::FromHex(0x33434F), Color::FromHex(0x33434F));
+        }
+    }
+    // The breakwater reaches out beyond the mouth on one side and carries the lighthouse.
+    const float side = random.Next() < 0.5f ? -1.0f : 1.0f;
+    const float arm = random.Range(8.0f, 14.0f);
+    const float x0 = side * channel;
+    const float x1 = side * (channel + 3.0f);
+    mesh.AddPrism(Box(glm::vec3(std::min(x0, x1), -1.0f, 2.0f - arm),
+                      glm::vec3(std::max(x0, x1), quayHeight + 0.4f, 2.0f)),
+                  STONE_DARK, STONE);
+    AddLighthouse(mesh, glm::vec3((x0 + x1) * 0.5f, quayHeight + 0.4f, 2.0f - arm + 1.2f),
+                  random.Range(5.0f, 8.0f));
+    // Green hills behind the town, their crest line varied by the ID.
+    const float phase = random.Range(0.0f, 6.28f);
+    const float hillHeight = random.Range(6.0f, 14.0f);
+    const Color low = Color::FromHex(0x7FA65A);
+    const Color high = Color::Lerp(low, Color::FromHex(0x4F7A45), random.Next());
+    mesh.AddSurface(
+        24, 4,
+        [&](float u, float v)
+        {
+            const float x = (u - 0.5f) * 140.0f;
+            const float crest =
+                hillHeight * (0.6f + 0.3f * std::sin(x * 0.08f + phase) + 0.1f * std::sin(x * 0.23f));
+            const float z = quayLength + 2.0f + v * 30.0f;
+            return glm::vec3(x, -0.5f + crest * std::sin(std::min(v * 1.6f, 1.0f) * 1.5708f), z);
+        },
+        [&](float, float v) { return Color::Lerp(low, high, v); }, -1.0f);
+    return mesh.Build();
+}
+
+void VoyageHarbourBuilder::Build(Engine::GameObject& node, int countryID)
+{
+    auto* renderer = node.GetComponent<Engine::MeshRenderer>();
+    if (renderer == nullptr)
+    {
+        auto material = Engine::Material::Create(Engine::ShaderType::Lit);
+        material->SetColor(Engine::Material::BASE_COLOR, Color{1.0f, 1.0f, 1.0f, 1.0f});
+        renderer = &node.AddComponent<Engine::MeshRenderer>(nullptr, material);
+        renderer->SetLayer(VoyageSceneBuilder::LAYER);
+    }
+    renderer->SetMesh(HarbourMesh(countryID));
+}
+
+} // namespace Brelto::Tidewake::Gameplay

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace Engine
+{
+class GameObject;
+class Mesh;
+} // namespace Engine
+
+namespace Brelto::Tidewake::Gameplay
+{
+
+// The harbour a voyage leaves or reaches, generated from its country's ID: two stone quays along a
+// channel opening at z = 0 and running towards +Z, a row of houses on each (their count, height, walls and
+// roofs drawn from the ID), a breakwater on one side with its lighthouse at the mouth, and green hills
+// behind. Two IDs give two different harbours; the same ID always the same. One mesh, one draw call.
+class VoyageHarbourBuilder
+{
+public:
+    static std::shared_ptr<Engine::Mesh> HarbourMesh(int countryID);
+    // Replaces the harbour model under `node` with the one of `countryID`, drawn on the voyage's layer.
+    static void Build(Engine::GameObject& node, int countryID);
+};
+
+} // namespace Brelto::Tidewake::Gameplay

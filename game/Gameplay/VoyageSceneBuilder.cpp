@@ -1,0 +1,180 @@
+#include "game/Gameplay/VoyageSceneBuilder.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
+#include "engine/Core/Transform.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/DirectionalLight.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Render/ParticleEmitter.h"
+#include "engine/Render/RenderSettings.h"
+#include "game/Cameras/LevelCameraData.h"
+#include "game/Effects/LevelEffects.h"
+#include "game/Gameplay/LevelEndAnimation.h"
+#include "game/Gameplay/LevelEnvironment.h"
+#include "game/Gameplay/LevelFinalHarbor.h"
+#include "game/Gameplay/LevelGameplayData.h"
+#include "game/Gameplay/LevelHarborController.h"
+#include "game/Gameplay/LevelStartAnimation.h"
+#include "game/Gameplay/LevelStartHarbor.h"
+#include "game/Gameplay/LevelWater.h"
+#include "game/Gameplay/VoyageHarbourBuilder.h"
+
+namespace Brelto::Tidewake::Gameplay
+{
+
+namespace
+{
+Engine::ParticleEmitter& AddRain(Engine::Scene& scene, Engine::GameObject& root)
+{
+    Engine::GameObject& object = scene.CreateGameObject("Rain", &root);
+    object.GetTransform().m_LocalPosition = glm::vec3(0.0f, 14.0f, 0.0f);
+    auto& rain = object.AddComponent<Engine::ParticleEmitter>();
+    rain.m_EmissionRate = 500.0f;
+    rain.m_Lifetime = 1.0f;
+    rain.m_Speed = 16.0f;
+    rain.m_Direction = glm::vec3(0.12f, -1.0f, 0.05f);
+    rain.m_SpreadAngle = 3.0f;
+    rain.m_ShapeExtents = glm::vec3(24.0f, 1.0f, 24.0f);
+    rain.m_StartColor = Engine::Color{0.82f, 0.88f, 0.95f, 0.55f};
+    rain.m_EndColor = Engine::Color{0.82f, 0.88f, 0.95f, 0.35f};
+    rain.m_Size = 0.02f;
+    rain.m_StreakLength = 0.045f;
+    rain.m_MaxParticles = 700;
+    auto material = Engine::Material::Create(Engine::ShaderType::Particle);
+    material->SetTransparent(true);
+    rain.SetMaterial(material);
+    rain.SetLayer(VoyageSceneBuilder::LAYER);
+    rain.SetSeed(7u);
+    return rain;
+}
+
+Engine::ParticleEmitter& AddLightning(Engine::Scene& scene, Engine::GameObject& root)
+{
+    // Bolts far out over the sea: a burst of bright streaks falling fast from the clouds, now and then.
+    Engine::GameObject& object = scene.CreateGameObject("Lightning", &root);
+    object.GetTransform().m_LocalPosition = glm::vec3(-5.0f, 9.0f, -34.0f);
+    auto& lightning = object.AddComponent<Engine::ParticleEmitter>();
+    lightning.m_EmissionRate = 0.0f;
+    lightning.m_BurstIntervalMin = 2.5f;
+    lightning.m_BurstIntervalMax = 7.0f;
+    lightning.m_BurstCount = 6;
+    lightning.m_Lifetime = 0.35f;
+    lightning.m_Speed = 70.0f;
+    lightning.m_Direction = glm::vec3(0.1f, -1.0f, 0.0f);
+    lightning.m_SpreadAngle = 14.0f;
+    lightning.m_ShapeExtents = glm::vec3(10.0f, 0.5f, 4.0f);
+    lightning.m_StartColor = Engine::Color{0.95f, 0.97f, 1.0f, 1.0f};
+    lightning.m_EndColor = Engine::Color{0.75f, 0.85f, 1.0f, 0.0f};
+    lightning.m_Size = 0.35f;
+    lightning.m_StreakLength = 0.3f;
+    lightning.m_MaxParticles = 60;
+    auto material = Engine::Material::Create(Engine::ShaderType::Particle);
+    material->SetTransparent(true);
+    lightning.SetMaterial(material);
+    lightning.SetLayer(VoyageSceneBuilder::LAYER);
+    lightning.SetSeed(11u);
+    return lightning;
+}
+} // namespace
+
+void VoyageSceneBuilder::Build(Engine::Scene& scene, LevelGameplayData& level, LevelEnvironment& environment,
+                               Cameras::LevelCameraData& camera)
+{
+    Engine::GameObject& root = scene.CreateGameObject("VoyageScene");
+
+    // Created before the hangar's, so that while the voyage shows its sky, fog and sun are the ones used.
+    auto& settings = root.AddComponent<Engine::RenderSettings>();
+    settings.m_Fog = true;
+    settings.m_FogStartDistance = 22.0f;
+    settings.m_FogEndDistance = 66.0f;
+    settings.m_AmbientLight = Engine::Color::FromHex(0x8A9BB0);
+
+    Engine::GameObject& sun = scene.CreateGameObject("VoyageSun", &root);
+    sun.GetTransform().SetLocalEulerAngles(glm::vec3(35.0f, 150.0f, 0.0f));
+    auto& light = sun.AddComponent<Engine::DirectionalLight>();
+    light.m_Color = Engine::Color::FromHex(0xFFF2DC);
+
+    Engine::GameObject& sea = scene.CreateGameObject("LevelWater", &root);
+    auto seaMaterial = Engine::Material::Create(Engine::ShaderType::Water);
+    seaMaterial->SetColor("_FoamColor", Engine::Color{1.0f, 1.0f, 1.0f, 0.85f});
+    seaMaterial->SetFloat("_FlatShading", 1.0f);
+    auto& seaRenderer = sea.AddComponent<Engine::MeshRenderer>(nullptr, seaMaterial);
+    seaRenderer.SetLayer(LAYER);
+    auto& water = sea.AddComponent<LevelWater>();
+    water.m_WaveSpeed = 2.2f;
+    water.m_WaveFrequency = 6.2831853f;
+    water.m_NoiseScale = 0.09f;
+
+    auto& effects = scene.CreateGameObject("LevelEffects", &root).AddComponent<Effects::LevelEffects>();
+    effects.m_WindSoundEffect.m_MaxWindSpeedValue = 30.0f;
+
+    environment.m_SceneRoot = root.SelfRef();
+    environment.m_RenderSettings = settings.SelfRef<Engine::RenderSettings>();
+    environment.m_Light = light.SelfRef<Engine::DirectionalLight>();
+    environment.m_Water = seaRenderer.SelfRef<Engine::MeshRenderer>();
+    environment.m_RainParticle = AddRain(scene, root).SelfRef<Engine::ParticleEmitter>();
+    environment.m_ThunderParticle = AddLightning(scene, root).SelfRef<Engine::ParticleEmitter>();
+    environment.m_TransitionDuration = 4.0f;
+    effects.m_RainSoundEffect.m_ParticleSystem = environment.m_RainParticle;
+    effects.m_ThunderSoundEffect.m_ParticleSystem = environment.m_ThunderParticle;
+
+    // The harbours: the departure's model starts with the boat inside its channel and falls astern over
+    // the first tenth of the voyage; the arrival's comes in from ahead over the last tenth, turned to face
+    // the boat, and at a win glides up until the boat lies between its quays.
+    auto& controller =
+        scene.CreateGameObject("LevelHarborController", &root).AddComponent<LevelHarborController>();
+    auto& start = scene.CreateGameObject("LevelStartHarbor", &root).AddComponent<LevelStartHarbor>();
+    start.m_Root = start.GetGameObject().SelfRef();
+    start.m_InitialPositionZ = -6.0f;
+    start.m_TargetPositionZ = 110.0f;
+    start.m_InitialRatio = 0.0f;
+    start.m_DistanceRatio = 0.1f;
+    auto& final = scene.CreateGameObject("LevelFinalHarbor", &root).AddComponent<LevelFinalHarbor>();
+    final.GetTransform().SetLocalEulerAngles(glm::vec3(0.0f, 180.0f, 0.0f));
+    final.m_Root = final.GetGameObject().SelfRef();
+    final.m_InitialPositionZ = -120.0f;
+    final.m_TargetPositionZ = -34.0f;
+    final.m_InitialRatio = 0.9f;
+    final.m_DistanceRatio = 0.1f;
+    final.m_FinalTargetPositionZ = 6.0f;
+    final.m_FinalMoveDuration = 4.0f;
+    Engine::GameObject& harbour = scene.CreateGameObject("Harbour", &start.GetGameObject());
+    controller.m_HarborNode = harbour.SelfRef();
+    controller.m_StartLevelHarbor = start.SelfRef<LevelHarbor>();
+    controller.m_EndLevelHarbor = final.SelfRef<LevelHarbor>();
+    controller.m_BuildHarbor = [](Engine::GameObject& node, int countryID)
+    {
+        VoyageHarbourBuilder::Build(node, countryID);
+    };
+    level.SetHarborController(&controller);
+
+    // Departure: from ahead of the bow, the harbour behind the boat, round to the stern and the open sea.
+    // Arrival: round to the quarter, closer in, the harbour ahead.
+    auto& startAnimation =
+        scene.CreateGameObject("LevelStartAnimation", &root).AddComponent<LevelStartAnimation>();
+    startAnimation.m_LevelCameraData = camera.SelfRef<Cameras::LevelCameraData>();
+    startAnimation.m_StartDelay = 0.1f;
+    startAnimation.m_TargetAngleX = 180.0f;
+    startAnimation.m_TargetAngleY = 14.0f;
+    startAnimation.m_TargetZoom = 46.0f;
+    startAnimation.m_RotateDuration = 0.75f;
+    auto& endAnimation = scene.CreateGameObject("LevelEndAnimation", &root).AddComponent<LevelEndAnimation>();
+    endAnimation.m_LevelCameraData = camera.SelfRef<Cameras::LevelCameraData>();
+    endAnimation.m_StartDelay = 0.1f;
+    endAnimation.m_TargetAngleX = 140.0f;
+    endAnimation.m_TargetAngleY = 20.0f;
+    endAnimation.m_TargetZoom = 40.0f;
+    endAnimation.m_RotateDuration = 1.2f;
+    level.SetAnimations(&startAnimation, &endAnimation);
+
+    if (Engine::Camera* view = camera._Camera())
+    {
+        view->m_CullingMask = 1u << LAYER;
+        view->m_FarClipPlane = 400.0f;
+    }
+    root.SetActive(false);
+}
+
+} // namespace Brelto::Tidewake::Gameplay

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace Engine
+{
+class Scene;
+}
+
+namespace Brelto::Tidewake::Cameras
+{
+class LevelCameraData;
+}
+
+namespace Brelto::Tidewake::Gameplay
+{
+
+class LevelEnvironment;
+class LevelGameplayData;
+
+// Builds the voyage scene in code: its own sky, fog and sun, the open sea, rain and lightning, the two
+// harbours with their shared model, the ambient sounds and the camera moves of departure and arrival, and
+// wires them to the voyage. Everything is drawn on LAYER, which only the voyage camera sees, under one
+// root that the environment shows for the voyage.
+class VoyageSceneBuilder
+{
+public:
+    static constexpr int LAYER = 1;
+
+    static void Build(Engine::Scene& scene, LevelGameplayData& level, LevelEnvironment& environment,
+                      Cameras::LevelCameraData& camera);
+};
+
+} // namespace Brelto::Tidewake::Gameplay

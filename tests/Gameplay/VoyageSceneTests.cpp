@@ -1,0 +1,134 @@
+#include "engine/Core/Scene.h"
+#include "engine/Render/Mesh.h"
+#include "engine/Time/Time.h"
+#include "game/Gameplay/LevelAnimation.h"
+#include "game/Gameplay/LevelEnvironment.h"
+#include "game/Gameplay/LevelWater.h"
+#include "game/Gameplay/MovementBoat.h"
+#include "game/Gameplay/SailAnimator.h"
+#include "game/Gameplay/VoyageClock.h"
+#include "game/Gameplay/VoyageHarbourBuilder.h"
+#include "tests/Support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace Brelto::Tidewake;
+using Gameplay::LevelEnvironment;
+
+TEST(VoyageScene, SeaPresetFollowsTheWindBandsAndANegativePowerIsCalm)
+{
+    const std::vector<int> thresholds{10, 20, 30};
+    struct Case
+    {
+        int m_Power;
+        std::size_t m_Preset;
+    };
+    // A negative power (no wind drawn) would fall outside every band and pick the roughest sea; it is calm.
+    for (const Case& c : {Case{0, 0}, Case{10, 1}, Case{29, 2}, Case{30, 3}, Case{500, 3}, Case{-5, 0}})
+    {
+        EXPECT_EQ(LevelEnvironment::SeaPresetIndex(c.m_Power, thresholds, 4), c.m_Preset) << c.m_Power;
+    }
+}
+
+TEST(VoyageScene, BoatRidesTheGridVerticesAroundItsCentre)
+{
+    const auto indices = Gameplay::MovementBoat::ComputeIndices(65 * 65);
+    EXPECT_EQ(indices.m_Center, 2112);
+    EXPECT_EQ(indices.m_Front, 2047);
+    EXPECT_EQ(indices.m_Back, 2177);
+    EXPECT_EQ(indices.m_Left, 2113);
+    EXPECT_EQ(indices.m_Right, 2111);
+}
+
+TEST(VoyageScene, CameraMovesTurnTheShortWay)
+{
+    EXPECT_FLOAT_EQ(Gameplay::LevelAnimation::ShortestOffset(350.0f, 10.0f), 20.0f);
+    EXPECT_FLOAT_EQ(Gameplay::LevelAnimation::ShortestOffset(10.0f, 350.0f), -20.0f);
+    EXPECT_FLOAT_EQ(Gameplay::LevelAnimation::ShortestOffset(0.0f, 180.0f), 180.0f);
+}
+
+TEST(VoyageScene, ALongPauseHandsTheSceneOnlyOneShortStep)
+{
+    // A resumed frame may carry a third of a second (or anything with a fixed delta); the waves take at
+    // most the clock's step of it.
+    Engine::Time::Reset();
+    Engine::Time::SetFixedFrameDelta(5.0f);
+    Engine::Time::BeginFrame(0.0f);
+    EXPECT_FLOAT_EQ(Gameplay::VoyageClock::Step(), Gameplay::VoyageClock::MAX_STEP);
+    Engine::Time::SetFixedFrameDelta(1.0f / 60.0f);
+    Engine::Time::BeginFrame(0.0f);
+    EXPECT_FLOAT_EQ(Gameplay::VoyageClock::Step(), 1.0f / 60.0f);
+    Engine::Time::SetFixedFrameDelta(std::nullopt);
+    Engine::Time::Reset();
+}
+
+TEST(VoyageScene, SailSettingGrowsTheClothAndThinsTheRoll)
+{
+    Engine::Scene scene;
+    auto& object = scene.CreateGameObject("Sail");
+    auto& cloth = scene.CreateGameObject("Cloth", &object);
+    auto& roll = scene.CreateGameObject("Roll", &object);
+    auto& animator = object.AddComponent<Gameplay::SailAnimator>();
+    animator.m_SailNode = cloth.SelfRef();
+    animator.m_SailScaleValue = glm::vec3(1.0f);
+    animator.m_BonusNode = roll.SelfRef();
+    animator.m_BonusScaleValue = glm::vec3(1.0f, 1.0f, 3.0f);
+    animator.Initialization();
+    EXPECT_EQ(animator.TargetBonusScaleValue(), glm::vec3(1.0f, 1.0f, 3.0f));
+    animator.ManageTargetScaleValue(1.5f);
+    EXPECT_EQ(animator.TargetSailScaleValue(), glm::vec3(1.0f));
+    EXPECT_EQ(animator.TargetBonusScaleValue(), glm::vec3(0.0f, 0.0f, 3.0f));
+    for (int i = 0; i < 200; ++i)
+    {
+        animator.ManualFixedUpdate(0.02f);
+    }
+    EXPECT_NEAR(cloth.GetTransform().m_LocalScale.x, 1.0f, 1e-3f);
+    EXPECT_FALSE(roll.IsActiveSelf());
+    animator.ManageTargetWindBlendShapesValue(0.4f, -1.0f);
+    EXPECT_FLOAT_EQ(animator.TargetLeftWindBlendShapesValue(), 40.0f);
+    EXPECT_FLOAT_EQ(animator.TargetRightWindBlendShapesValue(), 0.0f);
+}
+
+TEST(VoyageScene, HarboursDifferByCountryAndRepeatForOne)
+{
+    const auto a = Gameplay::VoyageHarbourBuilder::HarbourMesh(3);
+    const auto again = Gameplay::VoyageHarbourBuilder::HarbourMesh(3);
+    const auto b = Gameplay::VoyageHarbourBuilder::HarbourMesh(4);
+    EXPECT_EQ(a->GetVertices(), again->GetVertices());
+    EXPECT_NE(a->GetVertices(), b->GetVertices());
+    EXPECT_LT(a->GetTriangles().size() / 3, 6000u);
+}
+
+TEST(VoyageScene, EnvironmentManualUpdateMovesTheWavesAndTransitionsEaseOverTheirDuration)
+{
+    TestSupport::GameHarness game;
+    game.Activate();
+    game.Frames(2);
+    auto* environment = LevelEnvironment::Instance();
+    auto* water = Gameplay::LevelWater::Instance();
+    ASSERT_NE(environment, nullptr);
+    ASSERT_NE(water, nullptr);
+    environment->Initialization();
+    EXPECT_FALSE(environment->IsTransitionRunning());
+    water->m_WaveHeight = 1.0f;
+    const auto before = water->Mesh()->GetVertices();
+    const float waveTime = water->WaveTime();
+    environment->ManualUpdate();
+    EXPECT_GT(water->WaveTime(), waveTime);
+    EXPECT_NE(water->Mesh()->GetVertices(), before);
+
+    // A section change eases over the transition's duration, one step a frame, then stops.
+    const int steps = environment->TransitionStepCount();
+    environment->LevelTime_OnTimeSectionFinished(1);
+    EXPECT_TRUE(environment->IsTransitionRunning());
+    EXPECT_FALSE(environment->IsStarted());
+    const int frames = static_cast<int>(environment->m_TransitionDuration * 60.0f);
+    game.Frames(frames + 5);
+    EXPECT_FALSE(environment->IsTransitionRunning());
+    EXPECT_NEAR(environment->TransitionStepCount() - steps, frames + 2, 3);
+}
+
+} // namespace
