@@ -29,7 +29,7 @@ std::string Analytics::ParametersToJson(const AnalyticsParameters& parameters)
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const auto& parameter : parameters)
     {
-        // Not a structured binding: clang (the fuzz build) cannot capture one in a lambda.
+        // Not a structured binding: clang (the fuzz build) does not let a lambda capture one.
         const auto& name = parameter.first;
         std::visit([&](const auto& held) { json[name] = held; }, parameter.second);
     }

@@ -83,6 +83,10 @@ void BoatShopBuyCoordinator::ShowMessage(const std::string& message)
     {
         text->m_Text = message;
     }
+    if (Engine::GameObject* root = m_MessageRoot.Get())
+    {
+        root->SetActive(!message.empty());
+    }
 }
 
 } // namespace Brelto::Tidewake::Interfaces

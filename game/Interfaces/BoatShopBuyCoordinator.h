@@ -42,6 +42,8 @@ public:
     Engine::Ref<Engine::GameObject> m_EmptyRoot;
     // Why the last purchase was refused; empty after a successful one or a new boat.
     Engine::Ref<Engine::UI::Text> m_MessageText;
+    // Holds the message; shown only while there is one.
+    Engine::Ref<Engine::GameObject> m_MessageRoot;
 
     void ManagePrices(int softPrice, int hardPrice);
     // Each price in the look of its currency when the balance pays it, in the no-currency look otherwise.

@@ -19,6 +19,7 @@
 #include "game/Interfaces/ResetButton.h"
 #include "game/Interfaces/SoftBuyButton.h"
 #include "game/Interfaces/ValidateButton.h"
+#include "game/Tools/AnalyticsManager.h"
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
 
@@ -97,13 +98,16 @@ void BoatShopCanvas::Show()
     m_Subscriptions.push_back(Boats::BoatSelector::OnFilterChanged.Subscribe(
         [this](int ID, int filtered) { BoatSelector_OnFilterChanged(ID, filtered); }, this));
     m_Subscriptions.push_back(FilterButton::OnButtonClicked.Subscribe([this] { ShowFilter(true); }, this));
-    m_Subscriptions.push_back(CloseFilterButton::OnButtonClicked.Subscribe([this] { ShowFilter(false); }, this));
+    m_Subscriptions.push_back(
+        CloseFilterButton::OnButtonClicked.Subscribe([this] { ShowFilter(false); }, this));
     m_Subscriptions.push_back(
         ValidateButton::OnButtonClicked.Subscribe([this] { ValidateButton_OnButtonClicked(); }, this));
     m_Subscriptions.push_back(
         ResetButton::OnButtonClicked.Subscribe([this] { ResetButton_OnButtonClicked(); }, this));
-    m_Subscriptions.push_back(Data::Currencies::OnSoftCurrencyUpdated.Subscribe([this] { ManagePriceColors(); }, this));
-    m_Subscriptions.push_back(Data::Currencies::OnHardCurrencyUpdated.Subscribe([this] { ManagePriceColors(); }, this));
+    m_Subscriptions.push_back(
+        Data::Currencies::OnSoftCurrencyUpdated.Subscribe([this] { ManagePriceColors(); }, this));
+    m_Subscriptions.push_back(
+        Data::Currencies::OnHardCurrencyUpdated.Subscribe([this] { ManagePriceColors(); }, this));
 }
 
 void BoatShopCanvas::Hide()
@@ -193,9 +197,11 @@ void BoatShopCanvas::ShowInformations(const Boats::BoatScriptableObject* boat)
     SetText(m_BrandText, boat != nullptr ? localization.GetString(boat->_LocalizationKeyBrand()) : "");
     SetText(m_NameText, boat != nullptr ? localization.GetString(boat->_LocalizationKeyName()) : "");
     SetText(m_TypeText, boat != nullptr ? localization.GetString(boat->_LocalizationKeyType()) : "");
-    SetText(m_DescriptionText, boat != nullptr ? localization.GetString(boat->_LocalizationKeyDescription()) : "");
-    SetText(m_SizeText,
-            boat != nullptr ? localization.GetString("BoatShop_SizeFeet", {std::to_string(boat->_Size())}) : "");
+    SetText(m_DescriptionText,
+            boat != nullptr ? localization.GetString(boat->_LocalizationKeyDescription()) : "");
+    SetText(m_SizeText, boat != nullptr
+                            ? localization.GetString("BoatShop_SizeFeet", {std::to_string(boat->_Size())})
+                            : "");
 }
 
 void BoatShopCanvas::ShowPosition(int currentID, int count)
@@ -236,6 +242,13 @@ void BoatShopCanvas::Buy(Pay pay, bool withCoins, const std::string& missingKey,
         audio->PlayAudio(Data::AudioID::Validate);
     }
     saved->AddBoat(m_BoatID);
+    if (auto* analytics = Tools::AnalyticsManager::Instance())
+    {
+        analytics->SendCustomEvent(Tools::AnalyticsManager::ANALYTICS_HAS_BOAT_BOUGHT_EVENT_NAME,
+                                   {{Tools::AnalyticsManager::ANALYTICS_SAILING_COUNT_PARAMETER_NAME,
+                                     Tools::AnalyticsManager::SailingCount()},
+                                    {Tools::AnalyticsManager::ANALYTICS_BOAT_ID_PARAMETER_NAME, m_BoatID}});
+    }
     if (buy != nullptr)
     {
         buy->ManageVisual(true, false);

@@ -27,7 +27,8 @@ void BoatShopScrollElements::Initialization()
     m_BoatTypes = static_cast<Data::BoatType>(0);
     m_BoatBrands = static_cast<Data::BoatBrand>(0);
     m_Subscriptions.push_back(BoatShopCheckBoxTypeElement::OnToggleValueChanged.Subscribe(
-        [this](Data::BoatType type, bool active) { m_BoatTypes = WithFlag(m_BoatTypes, type, active); }, this));
+        [this](Data::BoatType type, bool active) { m_BoatTypes = WithFlag(m_BoatTypes, type, active); },
+        this));
     m_Subscriptions.push_back(BoatShopCheckBoxBrandElement::OnToggleValueChanged.Subscribe(
         [this](Data::BoatBrand brand, bool active) { m_BoatBrands = WithFlag(m_BoatBrands, brand, active); },
         this));

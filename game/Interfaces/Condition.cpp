@@ -12,9 +12,11 @@
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/LevelEnvironment.h"
+#include "game/Gameplay/LevelMission.h"
 #include "game/Gameplay/VoyageDay.h"
 #include "game/Interfaces/VoyageRewards.h"
 #include "game/Journeys/JourneyScriptableObject.h"
+#include "game/Tools/AnalyticsManager.h"
 #include "game/Tools/LocalizationManager.h"
 
 #include <algorithm>
@@ -60,6 +62,18 @@ void Condition::SetValue(float travelledDistance, float fuelUsed)
     m_WeatherScriptableObject = environment != nullptr ? environment->InitialWeather() : nullptr;
     ComputeTotalCoinsValue();
     ManageTexts();
+}
+
+void Condition::SendEndLevel(bool win, float fuelUsed)
+{
+    if (auto* analytics = Tools::AnalyticsManager::Instance())
+    {
+        analytics->SendCustomEvent("endLevel",
+                                   {{"IsWin", win},
+                                    {"IsMission", Gameplay::LevelMission::m_MissionIndex >= 0},
+                                    {"EngineActivated", fuelUsed > 0.0f},
+                                    {"DestinationID", Gameplay::LevelDestination::m_DestinationID}});
+    }
 }
 
 void Condition::ComputeTotalCoinsValue()

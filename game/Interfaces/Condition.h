@@ -57,6 +57,9 @@ protected:
     virtual void ComputeTotalCoinsValue();
     virtual void ManageTexts();
 
+    // The "endLevel" analytics event of a finished voyage.
+    static void SendEndLevel(bool win, float fuelUsed);
+
     void ComputeTotal();
     void ComputeExperience();
     void ComputeDistance();

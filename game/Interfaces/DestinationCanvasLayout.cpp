@@ -83,17 +83,17 @@ void BuildNavigation(LayoutKit& kit, DestinationCanvas& screen, GameObject& root
     GameObject& route =
         kit.Card(panel, "Route", {0.5f, 1.0f}, {0.0f, -TOP - 330.0f}, {Style::CARD_WIDTH, 320.0f});
     kit.TextNode(route, "From", "Navigation_From", Style::CAPTION, Style::INK_SOFT, {0.0f, 1.0f},
-                 {220.0f, -52.0f}, {360.0f, 44.0f}, TextAlignment::Left);
+                 {340.0f, -52.0f}, {360.0f, 44.0f}, TextAlignment::Left);
     window.m_LocalizationDeparture = Parts::Value(kit, route, "Departure", 44.0f, Style::DEEP_SEA,
-                                                  {0.0f, 1.0f}, {320.0f, -104.0f}, {560.0f, 64.0f}, true, 0)
+                                                  {0.0f, 1.0f}, {420.0f, -104.0f}, {520.0f, 64.0f}, true, 0)
                                          .SelfRef<Engine::UI::Text>();
     kit.TextNode(route, "To", "Navigation_To", Style::CAPTION, Style::INK_SOFT, {0.0f, 1.0f},
-                 {220.0f, -170.0f}, {360.0f, 44.0f}, TextAlignment::Left);
+                 {340.0f, -170.0f}, {360.0f, 44.0f}, TextAlignment::Left);
     window.m_LocalizationDestination = Parts::Value(kit, route, "Destination", 44.0f, Style::DEEP_SEA,
-                                                    {0.0f, 1.0f}, {320.0f, -222.0f}, {560.0f, 64.0f}, true, 0)
+                                                    {0.0f, 1.0f}, {420.0f, -222.0f}, {520.0f, 64.0f}, true, 0)
                                            .SelfRef<Engine::UI::Text>();
     window.m_LocalizationDistance = Parts::Value(kit, route, "Distance", 34.0f, Style::SEA, {0.0f, 0.0f},
-                                                 {320.0f, 44.0f}, {560.0f, 52.0f}, false, 0)
+                                                 {420.0f, 44.0f}, {520.0f, 52.0f}, false, 0)
                                         .SelfRef<Engine::UI::Text>();
     GameObject& compass = kit.PlacedNode(route, "Course", {1.0f, 0.5f}, {-150.0f, 0.0f}, {220.0f, 220.0f});
     LayoutKit::Panel(compass, Style::MIST, 110.0f, false, false);
@@ -106,8 +106,8 @@ void BuildNavigation(LayoutKit& kit, DestinationCanvas& screen, GameObject& root
         .GetTransform()
         .SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
     window.m_Arrow = arrow.SelfRef();
-    kit.Icon(route, "mdi-map-marker", Style::SEA, {0.0f, 1.0f}, {100.0f, -110.0f}, 64.0f);
-    kit.Icon(route, "mdi-flag-checkered", Style::SEA, {0.0f, 1.0f}, {100.0f, -228.0f}, 60.0f);
+    kit.Icon(route, "mdi-map-marker", Style::SEA, {0.0f, 1.0f}, {96.0f, -86.0f}, 64.0f);
+    kit.Icon(route, "mdi-flag-checkered", Style::SEA, {0.0f, 1.0f}, {96.0f, -204.0f}, 60.0f);
 
     // The forecast, a column a day.
     GameObject& forecast =

@@ -398,9 +398,9 @@ void BuildSOS(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainActionCo
     GameObject& root = ActionRoot(kit, card, "SOSAction", "Action_SOS", "mdi-alert-octagon");
     auto& action = root.AddComponent<SOSAction>();
     action.m_Root = root.SelfRef();
-    kit.Badge(root, "mdi-alert-octagon", {0.5f, 1.0f}, {0.0f, -290.0f}, 200.0f, 120.0f,
+    kit.Badge(root, "mdi-alert-octagon", {0.5f, 1.0f}, {0.0f, -256.0f}, 176.0f, 104.0f,
               Style::CORAL.WithAlpha(0.2f), Style::CORAL);
-    kit.TextNode(root, "Text", "Action_SOSText", Style::BODY, Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -490.0f},
+    kit.TextNode(root, "Text", "Action_SOSText", Style::BODY, Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -450.0f},
                  {840.0f, 160.0f});
     kit.PillButton<SOSButton>(root, level, "Action_SOSCall", {0.5f, 0.0f}, {0.0f, 120.0f}, {840.0f, 144.0f},
                               Style::CORAL);

@@ -12,6 +12,7 @@ void Lose::SetValue(float travelledDistance, float fuelUsed)
     const auto* journey = Gameplay::LevelDestination::GetJourney();
     m_SOSPriceValue = journey != nullptr ? journey->m_JourneySOSPrice : 0;
     Condition::SetValue(travelledDistance, fuelUsed);
+    SendEndLevel(false, fuelUsed);
 }
 
 void Lose::ComputeTotalCoinsValue()

@@ -7,6 +7,7 @@
 #include "engine/UI/Text.h"
 #include "game/Elements/ElementManager.h"
 #include "game/Interfaces/SailFeedback.h"
+#include "game/Tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +111,13 @@ void MainSailElement::OnSliderValueChanged(float value)
     SailFeedback::PlayTick();
     m_PreviousValue = step;
     m_SliderRatio = TARGET_RATIOS[static_cast<std::size_t>(allowed - SLIDER_ALLOWED_VALUES.begin())];
+    if (step == SLIDER_ALLOWED_VALUES.back())
+    {
+        if (auto* tutorial = Tutorial::TutorialManager::Instance())
+        {
+            tutorial->FireTrigger(MAIN_SAIL_FULL_TRIGGER);
+        }
+    }
     ManageVisual(step > 0);
     ChangeResistance();
     if (m_SliderRatio == 1.0f)

@@ -32,6 +32,8 @@ public:
     static constexpr int START_ANGLE = -90;
     static constexpr std::array<float, 5> TARGET_RATIOS{0.0f, 0.5f, 0.65f, 0.8f, 1.0f};
     static constexpr std::array<int, 5> SLIDER_ALLOWED_VALUES{0, 3, 4, 5, 6};
+    // The tutorial trigger fired when the sail is let out to full.
+    static constexpr const char* MAIN_SAIL_FULL_TRIGGER = "MainSailFull";
 
     static inline Engine::Event<float> OnMainSailAngleChanged;
     static inline Engine::Event<float> OnMainSailSliderChanged;

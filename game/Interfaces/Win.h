@@ -11,6 +11,15 @@ class Win : public Condition
 {
 public:
     void SetValue(float travelledDistance, float fuelUsed) override;
+
+    int MissionSoftCurrencyValue() const { return m_MissionSoftCurrencyValue; }
+    int MissionHardCurrencyValue() const { return m_MissionHardCurrencyValue; }
+    int MissionWeatherCurrencyValue() const { return m_MissionWeatherCurrencyValue; }
+
+private:
+    int m_MissionSoftCurrencyValue = 0;
+    int m_MissionHardCurrencyValue = 0;
+    int m_MissionWeatherCurrencyValue = 0;
 };
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -1,5 +1,6 @@
 #include "Support/GameHarness.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Services/Analytics.h"
 #include "engine/Services/Localization.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
@@ -80,12 +81,15 @@ protected:
 TEST_F(BoatShopTest, AFirstBoatIsPaidByTheTutorialGrantAndBoughtOnceForItsExactPrice)
 {
     const auto& first = FirstShopBoat();
+    Engine::Analytics::Install(std::make_unique<Engine::MemoryAnalyticsBackend>());
+    Engine::Analytics::Backend().StartDataCollection();
     std::vector<std::pair<int, bool>> bought;
     auto subscription = Interfaces::BoatShopCanvas::OnBoatBought.Subscribe(
         [&](int boatID, bool withCoins) { bought.emplace_back(boatID, withCoins); });
     ToBoatShop();
     EXPECT_EQ(Shop().BoatID(), first.Id());
-    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), first.SoftPrice()) << "the grant pays exactly the first boat";
+    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), first.SoftPrice())
+        << "the grant pays exactly the first boat";
     EXPECT_TRUE(Buy().IsLock());
     Shop().BuyBoatTutorial();
     EXPECT_EQ(Data::Currencies::GetSoftCurrency(), first.SoftPrice()) << "only a balance of 0 is topped up";
@@ -95,6 +99,11 @@ TEST_F(BoatShopTest, AFirstBoatIsPaidByTheTutorialGrantAndBoughtOnceForItsExactP
     EXPECT_EQ(Boats().GetUnlockedBoats(), std::vector<int>{first.Id()});
     EXPECT_FALSE(Buy().IsLock()) << "the owned mark replaces the prices";
     EXPECT_EQ(bought, (std::vector<std::pair<int, bool>>{{first.Id(), true}}));
+    const auto events = Engine::Analytics::Backend().Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].m_Name, "hasBoatBought");
+    EXPECT_EQ(events[0].m_Parameters,
+              (Engine::AnalyticsParameters{{"SailingCount", 0.0f}, {"BoatID", first.Id()}}));
     Player().SetHardCurrency(first.HardPrice());
     Interfaces::HardBuyButton::OnButtonClicked.Invoke();
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), first.HardPrice()) << "an owned boat is not bought again";
@@ -109,14 +118,18 @@ TEST_F(BoatShopTest, AFirstBoatIsPaidByTheTutorialGrantAndBoughtOnceForItsExactP
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), boat->HardPrice() - 1);
     EXPECT_FALSE(Boats().IsBoatUnlocked(other));
     EXPECT_EQ(Message(), Engine::Localization::Instance().GetString("BoatShop_NotEnoughDiamonds", {"1"}));
-    EXPECT_EQ(Buy().m_HardText.Get()->m_FontMaterial, Game::LibraryManager::Instance()->m_NoCurrencyFontMaterial);
+    EXPECT_EQ(Buy().m_HardText.Get()->m_FontMaterial,
+              Game::LibraryManager::Instance()->m_NoCurrencyFontMaterial);
     Data::Currencies::AddHardCurrency(1);
-    EXPECT_EQ(Buy().m_HardText.Get()->m_FontMaterial, Game::LibraryManager::Instance()->m_HardCurrencyFontMaterial)
+    EXPECT_EQ(Buy().m_HardText.Get()->m_FontMaterial,
+              Game::LibraryManager::Instance()->m_HardCurrencyFontMaterial)
         << "the price takes the currency's look as soon as the balance pays it";
     Interfaces::HardBuyButton::OnButtonClicked.Invoke();
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), 0);
     EXPECT_TRUE(Boats().IsBoatUnlocked(other));
     EXPECT_EQ(bought.back(), std::make_pair(other, false));
+    EXPECT_EQ(Engine::Analytics::Backend().Events().size(), 2u) << "one event per boat bought";
+    Engine::Analytics::Install(nullptr);
 }
 
 TEST_F(BoatShopTest, AFilterThatLeavesNoBoatShowsAnEmptyResultWhereNothingCanBeBought)

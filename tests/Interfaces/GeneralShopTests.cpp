@@ -75,7 +75,10 @@ protected:
 
     Data::SavePlayerManager& Player() { return *Data::SaveManager::Instance()->_SavePlayerManager(); }
     Data::SaveBoatManager& Boats() { return *Data::SaveManager::Instance()->_SaveBoatManager(); }
-    Data::SaveGeneralShopManager& Zones() { return *Data::SaveManager::Instance()->_SaveGeneralShopManager(); }
+    Data::SaveGeneralShopManager& Zones()
+    {
+        return *Data::SaveManager::Instance()->_SaveGeneralShopManager();
+    }
     Interfaces::InterfaceManager& Manager() { return *Interfaces::InterfaceManager::Instance(); }
     const Game::LibraryManager& Library() { return *Game::LibraryManager::Instance(); }
     void SetJourneyCount(int count)
@@ -175,10 +178,11 @@ TEST_F(GeneralShopTest, ADiamondPackIsGrantedOnlyWhenTheStoreSaysItWasPaid)
         GeneralShopBuyResult m_Result;
         int m_Gain;
     };
-    for (const Row& row : {Row{Engine::StorePurchaseStatus::Purchased, GeneralShopBuyResult::Granted, pack.m_Quantity},
-                           Row{Engine::StorePurchaseStatus::Failed, GeneralShopBuyResult::StoreFailed, 0},
-                           Row{Engine::StorePurchaseStatus::Cancelled, GeneralShopBuyResult::StoreFailed, 0},
-                           Row{Engine::StorePurchaseStatus::Unavailable, GeneralShopBuyResult::StoreUnavailable, 0}})
+    for (const Row& row :
+         {Row{Engine::StorePurchaseStatus::Purchased, GeneralShopBuyResult::Granted, pack.m_Quantity},
+          Row{Engine::StorePurchaseStatus::Failed, GeneralShopBuyResult::StoreFailed, 0},
+          Row{Engine::StorePurchaseStatus::Cancelled, GeneralShopBuyResult::StoreFailed, 0},
+          Row{Engine::StorePurchaseStatus::Unavailable, GeneralShopBuyResult::StoreUnavailable, 0}})
     {
         auto owned = std::make_unique<FakeStore>(row.m_Status);
         FakeStore& store = *owned;
@@ -186,14 +190,16 @@ TEST_F(GeneralShopTest, ADiamondPackIsGrantedOnlyWhenTheStoreSaysItWasPaid)
         Player().SetHardCurrency(3);
         std::vector<std::pair<std::string, GeneralShopBuyResult>> finished;
         auto subscription = Interfaces::GeneralShopHardScriptableObject::OnPurchaseFinished.Subscribe(
-            [&](const std::string& name, GeneralShopBuyResult result) { finished.emplace_back(name, result); });
+            [&](const std::string& name, GeneralShopBuyResult result)
+            { finished.emplace_back(name, result); });
 
         EXPECT_EQ(pack.BuyElement(), GeneralShopBuyResult::Pending);
         EXPECT_EQ(store.m_Bought, std::vector<std::string>{pack.m_ProductId});
         EXPECT_TRUE(finished.empty()) << "the answer comes later";
         EXPECT_EQ(Data::Currencies::GetHardCurrency(), 3);
         store.Poll();
-        EXPECT_EQ(finished, (std::vector<std::pair<std::string, GeneralShopBuyResult>>{{pack.Name(), row.m_Result}}));
+        EXPECT_EQ(finished,
+                  (std::vector<std::pair<std::string, GeneralShopBuyResult>>{{pack.Name(), row.m_Result}}));
         EXPECT_EQ(Data::Currencies::GetHardCurrency(), 3 + row.m_Gain);
     }
 
@@ -232,7 +238,8 @@ TEST_F(GeneralShopTest, ThePopupClosesOnAGrantAndOtherwiseSaysWhyNothingChanged)
     Engine::Store::Instance().Poll();
     EXPECT_FALSE(Popup().IsWaitingForStore());
     EXPECT_EQ(PopupMessage(), Text("GeneralShop_StoreUnavailable"));
-    EXPECT_EQ(Data::Currencies::GetHardCurrency(), coins.m_HardPrice - 5) << "a second press bought nothing more";
+    EXPECT_EQ(Data::Currencies::GetHardCurrency(), coins.m_HardPrice - 5)
+        << "a second press bought nothing more";
     Manager().CloseCurrentPopup();
     m_Game.Frames(30);
 

@@ -3,6 +3,7 @@
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/UI/Slider.h"
 #include "game/Boats/BoatGrant.h"
+#include "game/Data/Currencies.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
@@ -24,8 +25,10 @@
 #include "game/Interfaces/MainSailAction.h"
 #include "game/Interfaces/MainSailButton.h"
 #include "game/Interfaces/MainSailElement.h"
+#include "game/Interfaces/MissionElementScriptableObject.h"
 #include "game/Interfaces/RequirementElement.h"
 #include "game/Interfaces/VoyageRewards.h"
+#include "game/Interfaces/Win.h"
 
 #include <cmath>
 #include <filesystem>
@@ -247,6 +250,14 @@ TEST_F(VoyageControls, AWonMissionIsMarkedDoneWhenItIsPaidBeforeTheEndAnimation)
     Voyage().Finished(true);
     Frames(600);
     EXPECT_TRUE(validatedWhenClosed);
+    // The mission's rewards are paid after the voyage's.
+    const auto& win = Find<Win>();
+    const auto& mission = *Game::LibraryManager::Instance()->m_MissionElements.front();
+    ASSERT_EQ(mission.m_Id, 0);
+    EXPECT_EQ(win.MissionSoftCurrencyValue(), mission.m_RewardSoftCurrency);
+    EXPECT_EQ(Data::Currencies::GetSoftCurrency(),
+              std::max(win.TotalCoinsValue(), 0) + mission.m_RewardSoftCurrency);
+    EXPECT_EQ(Data::Currencies::GetHardCurrency(), win.DiamondsValue() + mission.m_RewardHardCurrency);
     // A mission's boat books nothing on the player's boat.
     EXPECT_EQ(Boats().GetMilles(BOAT_ID), 0.0f);
 }
