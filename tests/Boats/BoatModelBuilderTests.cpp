@@ -144,6 +144,15 @@ std::pair<std::vector<Engine::Color>, std::size_t> PartOf(const Engine::GameObje
     return {};
 }
 
+// The colours and triangles of both sails' cloths.
+std::pair<std::vector<Engine::Color>, std::size_t> SailsOf(const Engine::GameObject& model)
+{
+    auto [colors, triangles] = PartOf(model, "MainSailCloth");
+    const auto [front, frontTriangles] = PartOf(model, "FrontSailCloth");
+    colors.insert(colors.end(), front.begin(), front.end());
+    return {colors, triangles + frontTriangles};
+}
+
 bool Has(const std::vector<Engine::Color>& colors, Engine::Color color)
 {
     return std::find(colors.begin(), colors.end(), color) != colors.end();
@@ -178,7 +187,7 @@ TEST(BoatModelBuilderTests, AppliedLooksRecolourHullAndSailsAndAddDeckPiecesOnBo
         BoatModelBuilder::Build(plain, type, 45, BoatBrand::Lagoon);
         Engine::GameObject& dressed = scene.CreateGameObject("Dressed");
         BoatModelBuilder::Build(dressed, type, 45, BoatBrand::Lagoon, looks);
-        const auto [sails, sailTriangles] = PartOf(dressed, "Sails");
+        const auto [sails, sailTriangles] = SailsOf(dressed);
         EXPECT_TRUE(Has(sails, sail.m_Color));
         EXPECT_TRUE(Has(sails, sail.m_SecondColor)) << "the stripes are drawn";
         const auto [body, bodyTriangles] = PartOf(dressed, "Body");
@@ -190,7 +199,7 @@ TEST(BoatModelBuilderTests, AppliedLooksRecolourHullAndSailsAndAddDeckPiecesOnBo
         }
         EXPECT_GT(bodyTriangles, PartOf(plain, "Body").second);
         EXPECT_LT(bodyTriangles + sailTriangles, 7000u) << "still a cheap model with every piece on deck";
-        EXPECT_FALSE(Has(PartOf(plain, "Sails").first, sail.m_Color)) << "the brand's colours without looks";
+        EXPECT_FALSE(Has(SailsOf(plain).first, sail.m_Color)) << "the brand's colours without looks";
     }
 }
 
