@@ -7,6 +7,7 @@
 #include "app/GrantCommand.h"
 #include "app/PolarCommand.h"
 #include "app/PrefsCommand.h"
+#include "app/SailCommand.h"
 #include "app/ScreensCommand.h"
 
 #include <functional>
@@ -26,6 +27,7 @@ const std::map<std::string, Command>& Commands()
         {"polar", Tidewake::App::RunPolarCommand},     {"check-data", Tidewake::App::RunCheckDataCommand},
         {"gallery", Tidewake::App::RunGalleryCommand}, {"grant", Tidewake::App::RunGrantCommand},
         {"screens", Tidewake::App::RunScreensCommand}, {"analytics", Tidewake::App::RunAnalyticsCommand},
+        {"sail", Tidewake::App::RunSailCommand},
     };
     return commands;
 }
@@ -39,11 +41,12 @@ void PrintUsage()
            "       tidewake forecast --departure ID --destination ID --days N [--data-dir DIR] [--assets "
            "DIR]\n"
            "       tidewake polar [--out FILE.png] [--csv]\n"
-           "       tidewake check-data [--assets DIR]\n"
+           "       tidewake check-data [--assets DIR] [--sail]\n"
            "       tidewake gallery --out DIR\n"
            "       tidewake grant boat ID | coins N | diamonds N | tokens N [--data-dir DIR]\n"
            "       tidewake screens --out DIR [--lang en|fr|all] [--size WxH] [--only NAME,...]\n"
-           "       tidewake analytics [--data-dir DIR]\n";
+           "       tidewake analytics [--data-dir DIR]\n"
+           "       tidewake sail --departure ID --destination ID [--boat ID] [--data-dir DIR] [--save]\n";
 }
 } // namespace
 

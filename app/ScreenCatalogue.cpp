@@ -1,11 +1,21 @@
 #include "app/ScreenCatalogue.h"
 
 #include "app/ScreenStage.h"
+#include "engine/UI/Slider.h"
+#include "game/Data/SaveBoatManager.h"
+#include "game/Data/SaveCustomizationManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SaveMissionManager.h"
 #include "game/Data/SavePlayerManager.h"
 #include "game/Data/SaveTutorialManager.h"
+#include "game/Interfaces/DestinationElement.h"
+#include "game/Interfaces/DestinationElementButton.h"
+#include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/MainSailElement.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace Tidewake::App
 {
@@ -26,12 +36,111 @@ auto FromHangar(const std::string& steps)
     };
 }
 
+// As FromHangar, on a fleet whose selected boat came back from a voyage worn (its hull destroyed, its
+// rudder, main sail and first engine worn) and wears a sail, a hull and two deck looks.
+void StartWornInHangar(ScreenStage& stage, int coins = -1)
+{
+    stage.SaveFleet();
+    stage.SaveGame(
+        [coins](Brelto::Tidewake::Data::SaveManager& save)
+        {
+            using namespace Brelto::Tidewake::Data;
+            if (coins >= 0)
+            {
+                save._SavePlayerManager()->SetSoftCurrency(coins);
+            }
+            auto* boats = save._SaveBoatManager();
+            const int boat = boats->BoatID();
+            boats->UpdateMaintenanceElement(boat, 0, &SectionData::_StructureData, 0.0f);
+            boats->UpdateMaintenanceElement(boat, 1, &SectionData::_StructureData, 0.35f);
+            boats->UpdateMaintenanceElement(boat, 0, &SectionData::_AcastillageData, 0.5f);
+            boats->UpdateMaintenanceElement(boat, 0, &SectionData::_EngineData, 0.8f);
+            auto* looks = save._SaveCustomizationManager();
+            for (const auto& [type, look] : {std::pair{CustomizationType::Sail, 1},
+                                             {CustomizationType::Hull, 0},
+                                             {CustomizationType::Equipment, 0},
+                                             {CustomizationType::Equipment, 2}})
+            {
+                looks->AddUnlockedCustomization(type, look);
+                looks->AddAddedCustomization(type, look);
+            }
+        });
+    stage.Start();
+    stage.Play("wait 3\nexpect-screen Hangar\n");
+}
+
+auto FromWornHangar(const std::string& steps, int coins = -1)
+{
+    return [steps, coins](ScreenStage& stage)
+    {
+        StartWornInHangar(stage, coins);
+        stage.Play(steps);
+    };
+}
+
+auto WornHangarCanvas(CanvasType type, const std::string& steps)
+{
+    return [type, steps](ScreenStage& stage)
+    {
+        StartWornInHangar(stage);
+        stage.ShowCanvas(type);
+        stage.Play(steps);
+    };
+}
+
 auto HangarCanvas(CanvasType type)
 {
     return [type](ScreenStage& stage)
     {
         stage.StartInHangar();
         stage.ShowCanvas(type);
+    };
+}
+
+// From the hangar through the destinations to the navigation window of the first open journey (or, for
+// `locked`, to the requirements of the first locked one).
+void ToJourney(ScreenStage& stage, bool locked)
+{
+    stage.SaveFleet();
+    if (locked)
+    {
+        // A boat without its autopilot: every journey asks for one.
+        stage.SaveGame(
+            [](Brelto::Tidewake::Data::SaveManager& save)
+            {
+                auto* boats = save._SaveBoatManager();
+                auto section = *boats->GetSectionData(boats->BoatID());
+                auto& types = section._AccessoryData._ElementTypeIDs;
+                types.erase(std::remove(types.begin(), types.end(), 0), types.end());
+                boats->SetSectionData(boats->BoatID(), section);
+            });
+    }
+    stage.Start();
+    stage.Play("wait 3\nexpect-screen Hangar\n");
+    stage.Play("tap PlayButton\nwait 1\nexpect-screen Destination\n");
+    for (auto* row : stage.Scene().FindObjectsOfType<Brelto::Tidewake::Interfaces::DestinationElement>())
+    {
+        auto* button = locked ? row->m_DestinationLockButton.Get() : row->m_DestinationUnlockButton.Get();
+        if (row->IsLocked() == locked && button != nullptr)
+        {
+            button->ButtonClicked();
+            stage.Play("wait 0.8\n");
+            return;
+        }
+    }
+    throw ScreenStage::Failure(locked ? "no locked journey from the boat's harbour" : "no open journey");
+}
+
+// At sea on the first open journey, `steps` played once the voyage screen shows.
+auto AtSea(const std::string& steps)
+{
+    return [steps](ScreenStage& stage)
+    {
+        ToJourney(stage, false);
+        stage.Play(
+            "tap OverviewButton\nwait 1\nexpect-screen Overview\ntap StartButton\nwait 2\nexpect-screen "
+            "Level\n" +
+            steps);
     };
 }
 
@@ -118,6 +227,33 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"Maintenance", FromHangar("tap InternButton 0\nwait 1\nexpect-screen Maintenance\n")},
         {"Improvement", FromHangar("tap InternButton 1\nwait 1\nexpect-screen Improvement\n")},
         {"Customization", FromHangar("tap InternButton 2\nwait 1\nexpect-screen Customization\n")},
+        {"HangarWornWithLooks", FromWornHangar("")},
+        {"MaintenanceSection", FromWornHangar("tap InternButton 0\nwait 1\ntap SectionButton 0\nwait 1.5\n")},
+        {"MaintenanceRepaired",
+         FromWornHangar(
+             "tap InternButton 0\nwait 1\ntap SectionButton 0\nwait 1\ntap MaintenanceSoftBuyButton 1\n"
+             "wait 1.5\n")},
+        {"MaintenanceNotEnoughCoins",
+         FromWornHangar(
+             "tap InternButton 0\nwait 1\ntap SectionButton 0\nwait 1\ntap MaintenanceSoftBuyButton 0\n"
+             "wait 0.5\n",
+             100)},
+        {"ImprovementSection", FromWornHangar("tap InternButton 1\nwait 1\ntap SectionButton 1\nwait 1.5\n")},
+        {"ImprovementLocked",
+         FromWornHangar(
+             "tap InternButton 1\nwait 1\ntap SectionButton 0\nwait 1\ntap ImprovementElementButton 5\n"
+             "wait 1\n")},
+        {"CustomizationSails",
+         FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton 0\nwait 1\n")},
+        {"CustomizationHullPage2",
+         FromWornHangar(
+             "tap InternButton 2\nwait 1\ntap CustomizationButton 1\nwait 0.5\ntap ChangeElementsButton\n"
+             "wait 1\n")},
+        {"CustomizationEquipment", FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton "
+                                                  "2\nwait 0.5\ntap ElementButton 3\nwait 1\n")},
+        {"OverviewWorn", WornHangarCanvas(CanvasType::Overview, "wait 0.5\n")},
+        {"OverviewSailChoice",
+         WornHangarCanvas(CanvasType::Overview, "tap OverviewElementButton 1\nwait 1\n")},
         {"BoatShop", Shops(BOAT_SHOP)},
         {"BoatShopOwned", Shops("tap InternButton 3\nwait 1\nexpect-screen BoatShop\n")},
         {"BoatShopDescription", Shops(BOAT_SHOP + "tap DescriptionButton\nwait 0.5\n")},
@@ -144,9 +280,39 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"World", FromHangar("tap WorldButton\nwait 1.5\nexpect-screen World\n")},
         {"Destination", FromHangar("tap PlayButton\nwait 1\nexpect-screen Destination\n")},
         {"Overview", HangarCanvas(CanvasType::Overview)},
-        {"Level", HangarCanvas(CanvasType::Level)},
-        {"Win", HangarCanvas(CanvasType::Win)},
-        {"Lose", HangarCanvas(CanvasType::Lose)},
+        {"Navigation",
+         [](ScreenStage& stage)
+         {
+             ToJourney(stage, false);
+         }},
+        {"Level", AtSea("")},
+        {"LevelMainSail", AtSea("tap MainSailButton\nwait 0.6\n")},
+        {"LevelFrontSails", AtSea("tap FrontSailButton\nwait 0.6\n")},
+        {"LevelFrontSailTrim",
+         AtSea("tap FrontSailButton\nwait 0.6\ntap FrontSailElementButton 0\nwait 0.3\n")},
+        {"LevelEngines", AtSea("tap EnginesButton\nwait 0.6\ntap EngineElementButton 0\nwait 0.3\n")},
+        {"LevelWeather", AtSea("tap WeatherButton\nwait 0.6\n")},
+        {"LevelStructure", AtSea("tap StructureButton\nwait 0.6\n")},
+        {"LevelAccessories", AtSea("tap AccessoryButton\nwait 0.6\n")},
+        {"LevelSOS", AtSea("tap SOSActionButton\nwait 0.6\n")},
+        {"Win",
+         [](ScreenStage& stage)
+         {
+             AtSea("tap MainSailButton\nwait 0.6\n")(stage);
+             stage.Scene()
+                 .FindObjectOfType<Brelto::Tidewake::Interfaces::MainSailElement>()
+                 ->m_Slider.Get()
+                 ->SetValue(6.0f);
+             auto* interfaces = Brelto::Tidewake::Interfaces::InterfaceManager::Instance();
+             for (int frame = 0; frame < 60 * 600 && interfaces->CurrentCanvasType() != CanvasType::Win;
+                  ++frame)
+             {
+                 stage.Frames(1);
+             }
+             stage.Play("wait 1.5\nexpect-screen Win\n");
+         }},
+        {"Lose", AtSea("tap SOSActionButton\nwait 0.6\ntap SOSButton\nwait 0.6\ntap SOSYesButton\nwait "
+                       "2\nexpect-screen Lose\n")},
         {"ProfilPopup", FromHangar("tap ProfilButton\nwait 1\n")},
         {"ProfilPictures", FromHangar("tap ProfilButton\nwait 1\ntap OpenPictureButton\nwait 0.5\n")},
         {"ProfilLanguages", FromHangar("tap ProfilButton\nwait 1\ntap OpenFlagButton\nwait 0.5\n")},
@@ -161,10 +327,15 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          }},
         {"ManualPopup", FromHangar("tap ManualButton\nwait 1\n")},
         {"InformationPopup", HangarPopup(PopupType::Information)},
-        {"DestinationPopup", HangarPopup(PopupType::Destination)},
+        {"GeneralShopPopup", HangarPopup(PopupType::GeneralShop)},
+        {"DestinationPopup",
+         [](ScreenStage& stage)
+         {
+             ToJourney(stage, true);
+         }},
         {"OverviewPopup", HangarPopup(PopupType::Overview)},
         {"ChangeBoatNamePopup", HangarPopup(PopupType::ChangeBoatName)},
-        {"SOSPopup", HangarPopup(PopupType::SOS)},
+        {"SOSPopup", AtSea("tap SOSActionButton\nwait 0.6\ntap SOSButton\nwait 0.8\n")},
         {"TutorialWelcome",
          [](ScreenStage& stage)
          {

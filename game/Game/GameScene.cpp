@@ -42,6 +42,7 @@
 #include "game/Gameplay/LevelHarborController.h"
 #include "game/Gameplay/LevelStartAnimation.h"
 #include "game/Gameplay/LevelTime.h"
+#include "game/Gameplay/MissionReward.h"
 #include "game/Gameplay/NauticalController.h"
 #include "game/Gameplay/NauticalManager.h"
 #include "game/Gameplay/SateliteController.h"
@@ -235,6 +236,7 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     AddManager<Gameplay::LevelBoat>(scene, "LevelBoat");
     AddManager<Gameplay::LevelEnvironment>(scene, "LevelEnvironment");
     AddManager<Gameplay::SateliteController>(scene, "SateliteController");
+    AddManager<Gameplay::MissionReward>(scene, "MissionReward");
     AddManager<Tools::AnalyticsManager>(scene, "AnalyticsManager");
     BuildHangarEnvironment(scene, AddManager<Boats::BoatSelector>(scene, "BoatSelector"), hangar);
 

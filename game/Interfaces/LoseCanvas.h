@@ -13,6 +13,9 @@ class LoseCanvas : public ConditionCanvas
 public:
     // Lays the screen out with the kit (in LoseCanvasLayout.cpp) and registers it.
     static void BuildLayout(LayoutKit& kit);
+
+protected:
+    Data::AudioID Sound() const override { return Data::AudioID::Lose; }
 };
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -1,5 +1,6 @@
-#include "game/Interfaces/FinishButton.h"
+#include "game/Interfaces/ConditionLayout.h"
 #include "game/Interfaces/LayoutKit.h"
+#include "game/Interfaces/Lose.h"
 #include "game/Interfaces/LoseCanvas.h"
 
 namespace Brelto::Tidewake::Interfaces
@@ -7,10 +8,9 @@ namespace Brelto::Tidewake::Interfaces
 
 void LoseCanvas::BuildLayout(LayoutKit& kit)
 {
-    auto& lose =
-        kit.PlaceholderScreen<LoseCanvas>(Data::CanvasType::Lose, "Lose", "mdi-weather-lightning", true);
-    kit.PillButton<FinishButton>(LayoutKit::Root(lose), lose, "Condition_Finish", {0.5f, 0.0f},
-                                 {0.0f, 200.0f}, Style::PILL_BUTTON, Style::CORAL);
+    auto& lose = kit.Screen<LoseCanvas>(Data::CanvasType::Lose, "LoseCanvas");
+    auto& result = LayoutKit::Root(lose).AddComponent<Lose>();
+    ConditionLayout::Build(kit, lose, result, true);
 }
 
 } // namespace Brelto::Tidewake::Interfaces

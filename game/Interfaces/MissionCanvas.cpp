@@ -4,6 +4,7 @@
 #include "game/Data/SaveManager.h"
 #include "game/Data/SaveMissionManager.h"
 #include "game/Gameplay/LevelMission.h"
+#include "game/Gameplay/MissionReward.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/MissionElement.h"
 #include "game/Interfaces/MissionElementController.h"
@@ -116,6 +117,10 @@ bool MissionCanvas::LaunchMission(int index)
     {
         Gameplay::LevelMission::m_MissionIndex = previous;
         return false;
+    }
+    if (auto* reward = Gameplay::MissionReward::Instance())
+    {
+        reward->Launched(index);
     }
     if (auto* interfaces = InterfaceManager::Instance())
     {

@@ -31,6 +31,8 @@
 #include "game/Tools/LocalizationSpecificWord.h"
 #include "game/Tools/LocalizationUnit.h"
 
+#include <type_traits>
+
 namespace Brelto::Tidewake::Interfaces
 {
 
@@ -320,16 +322,8 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
         kit.TextNode(node, "Label", key, Style::BODY_BOLD.Sized(32.0f), Style::DEEP_SEA, {0.5f, 0.5f},
                      {28.0f, 0.0f}, {300.0f, 96.0f});
     };
-    struct Terms
-    {
-        using type = OpenGTUButton;
-    };
-    struct Privacy
-    {
-        using type = OpenPPButton;
-    };
-    link(Terms{}, "GTU_Terms", "mdi-file-document", -216.0f);
-    link(Privacy{}, "GTU_Privacy", "mdi-shield-outline", 216.0f);
+    link(std::type_identity<OpenGTUButton>{}, "GTU_Terms", "mdi-file-document", -216.0f);
+    link(std::type_identity<OpenPPButton>{}, "GTU_Privacy", "mdi-shield-outline", 216.0f);
 
     // The choosers and the two texts, each over the whole card.
     GameObject* pictureGrid = nullptr;

@@ -1,5 +1,6 @@
-#include "game/Interfaces/FinishButton.h"
+#include "game/Interfaces/ConditionLayout.h"
 #include "game/Interfaces/LayoutKit.h"
+#include "game/Interfaces/Win.h"
 #include "game/Interfaces/WinCanvas.h"
 
 namespace Brelto::Tidewake::Interfaces
@@ -7,8 +8,9 @@ namespace Brelto::Tidewake::Interfaces
 
 void WinCanvas::BuildLayout(LayoutKit& kit)
 {
-    auto& win = kit.PlaceholderScreen<WinCanvas>(Data::CanvasType::Win, "Win", "mdi-trophy-outline", true);
-    kit.PillButton<FinishButton>(LayoutKit::Root(win), win, "Condition_Finish", {0.5f, 0.0f}, {0.0f, 200.0f});
+    auto& win = kit.Screen<WinCanvas>(Data::CanvasType::Win, "WinCanvas");
+    auto& result = LayoutKit::Root(win).AddComponent<Win>();
+    ConditionLayout::Build(kit, win, result, false);
 }
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -4,6 +4,8 @@
 #include "game/Data/SaveManager.h"
 #include "game/Data/SaveMissionManager.h"
 #include "game/Data/SavePlayerManager.h"
+#include "game/Game/LibraryManager.h"
+#include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelMission.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/LaunchMissionButton.h"
@@ -179,6 +181,32 @@ TEST_F(MissionTest, AWonMissionCannotBeLaunchedAgain)
         EXPECT_EQ(Gameplay::LevelMission::m_MissionIndex, 1);
         EXPECT_EQ(Interfaces().CurrentCanvasType(), CanvasType::Destination);
     }
+    Gameplay::LevelMission::m_MissionIndex = -1;
+}
+
+TEST_F(MissionTest, AWonMissionVoyagePaysItsRewardsOnce)
+{
+    Open();
+    ASSERT_GE(Missions()._ElementMissions().size(), 1u);
+    const auto& library = *Game::LibraryManager::Instance();
+    const auto& reward =
+        *library.m_MissionElements[static_cast<std::size_t>(Missions().GetMission(0).m_MissionId)];
+    const int coins = Data::Currencies::GetSoftCurrency();
+    const int diamonds = Data::Currencies::GetHardCurrency();
+
+    ASSERT_TRUE(Interfaces::MissionCanvas::LaunchMission(0));
+    Gameplay::LevelGameplayData::OnSendValue.Invoke(false, 10.0f, 0.0f);
+    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), coins) << "a lost voyage pays nothing";
+    EXPECT_FALSE(Missions().GetMission(0).m_MissionValidated);
+
+    ASSERT_TRUE(Interfaces::MissionCanvas::LaunchMission(0));
+    Gameplay::LevelGameplayData::OnSendValue.Invoke(true, 10.0f, 0.0f);
+    Gameplay::LevelGameplayData::OnSendValue.Invoke(true, 10.0f, 0.0f);
+    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), coins + reward.m_RewardSoftCurrency);
+    EXPECT_EQ(Data::Currencies::GetHardCurrency(), diamonds + reward.m_RewardHardCurrency);
+    EXPECT_TRUE(Missions().GetMission(0).m_MissionValidated);
+    EXPECT_FALSE(Interfaces::MissionCanvas::LaunchMission(0))
+        << "and it cannot be sailed for its rewards again";
     Gameplay::LevelMission::m_MissionIndex = -1;
 }
 

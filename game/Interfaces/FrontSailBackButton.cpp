@@ -1,0 +1,12 @@
+#include "game/Interfaces/FrontSailBackButton.h"
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+void FrontSailBackButton::ButtonClicked()
+{
+    PlayFeedback();
+    OnButtonClicked.Invoke();
+}
+
+} // namespace Brelto::Tidewake::Interfaces

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+// The tick a control gives while it is turned or stepped: the drop sound and a medium haptic.
+class SailFeedback
+{
+public:
+    static void PlayTick();
+    // The wind and wear figures of the voyage's current day that every sail control reads.
+    static int FinishDayCount();
+    static float KnotSpeedRatio(float angle, int weatherIndex);
+    static float WearRatio(float angle, int weatherIndex);
+};
+
+} // namespace Brelto::Tidewake::Interfaces

@@ -1,0 +1,93 @@
+#include "Support/GameProcess.h"
+#include "Support/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace
+{
+
+using TestSupport::Quoted;
+using TestSupport::RunGame;
+
+std::string Data(const TestSupport::TempFolder& folder)
+{
+    return " --data-dir " + Quoted(folder / "data");
+}
+
+std::vector<nlohmann::json> Lines(const std::string& output)
+{
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+    {
+        lines.push_back(nlohmann::json::parse(line));
+    }
+    return lines;
+}
+
+TEST(SailCommand, AnOpenJourneyFromHomeIsWonTheSameWayTwiceAndATrialWritesNothing)
+{
+    TestSupport::TempFolder folder;
+    ASSERT_EQ(RunGame("grant boat 0" + Data(folder)).m_Status, 0);
+    const auto before = RunGame("prefs" + Data(folder), false).m_Output;
+    const std::string sail = "sail --departure 1 --destination 2" + Data(folder);
+    const auto first = RunGame(sail, false);
+    const auto second = RunGame(sail, false);
+    ASSERT_EQ(first.m_Status, 0) << first.m_Output;
+    EXPECT_EQ(first.m_Output, second.m_Output);
+    EXPECT_EQ(RunGame("prefs" + Data(folder), false).m_Output, before);
+
+    const auto lines = Lines(first.m_Output);
+    ASSERT_GE(lines.size(), 2u);
+    for (const char* key : {"day", "section", "miles_left", "speed", "wind_power", "wind_angle",
+                            "main_sail_angle", "front_sail_ratio", "engines", "fuel", "worn", "destroyed"})
+    {
+        EXPECT_TRUE(lines.front().contains(key)) << key;
+    }
+    const auto& last = lines.back();
+    EXPECT_EQ(last["result"], "won");
+    EXPECT_GT(last["coins"].get<int>(), 0);
+    EXPECT_EQ(last["coins"], last["distance_coins"].get<int>() - last["fuel_coins"].get<int>());
+
+    // Booked: the miles, the boat's new harbour, the reached harbour, the voyage and its pay.
+    const auto saved = RunGame(sail + " --save", false);
+    ASSERT_EQ(saved.m_Status, 0);
+    EXPECT_EQ(Lines(saved.m_Output).back(), last);
+    const auto prefs = nlohmann::json::parse(RunGame("prefs" + Data(folder), false).m_Output);
+    const auto boat = nlohmann::json::parse(prefs["BoatElements"].get<std::string>())["m_BoatsData"][0];
+    EXPECT_EQ(boat["_LocationID"], 2);
+    EXPECT_GE(boat["_Milles"].get<double>(), last["miles"].get<double>());
+    EXPECT_EQ(prefs["ReachedIDs"], "{\"m_Array\":[1,2]}");
+    EXPECT_EQ(prefs["JourneyCount"], 1.0);
+    EXPECT_EQ(prefs["PlayerSoftCurrency"], last["coins"]);
+    EXPECT_EQ(prefs["PlayerExperience"], last["experience"]);
+}
+
+TEST(SailCommand, ACatalogueBoatSailsAsNewOnATrialOnly)
+{
+    TestSupport::TempFolder folder;
+    const auto trial = RunGame("sail --departure 1 --destination 2 --boat 5" + Data(folder), false);
+    ASSERT_EQ(trial.m_Status, 0);
+    EXPECT_EQ(Lines(trial.m_Output).back()["result"], "won");
+    struct Case
+    {
+        const char* m_Arguments;
+        const char* m_Message;
+    };
+    for (const Case& refused : {Case{"sail --departure 1 --destination 2 --boat 5 --save", "not owned"},
+                                Case{"sail --departure 1 --destination 2 --boat 99", "no boat 99"},
+                                Case{"sail --departure 1 --destination 40 --boat 5", "no journey"},
+                                Case{"sail --departure 1 --destination 2", "no boat selected"},
+                                Case{"sail --departure one --destination 2", "whole numbers"}})
+    {
+        const auto result = RunGame(std::string(refused.m_Arguments) + Data(folder));
+        EXPECT_EQ(result.m_Status, 2) << refused.m_Arguments;
+        EXPECT_NE(result.m_Output.find(refused.m_Message), std::string::npos) << result.m_Output;
+    }
+}
+
+} // namespace

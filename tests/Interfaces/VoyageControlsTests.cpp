@@ -1,0 +1,293 @@
+#include "app/GameApp.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Prefs/PreferenceStore.h"
+#include "engine/UI/Slider.h"
+#include "game/Boats/BoatGrant.h"
+#include "game/Data/SaveBoatManager.h"
+#include "game/Data/SaveJourneyManager.h"
+#include "game/Data/SaveManager.h"
+#include "game/Data/SaveMissionManager.h"
+#include "game/Elements/ElementManager.h"
+#include "game/Game/GameManager.h"
+#include "game/Game/LibraryManager.h"
+#include "game/Gameplay/LevelDestination.h"
+#include "game/Gameplay/LevelGameplayData.h"
+#include "game/Gameplay/LevelMission.h"
+#include "game/Interfaces/DestinationPopup.h"
+#include "game/Interfaces/EnginesAction.h"
+#include "game/Interfaces/EnginesButton.h"
+#include "game/Interfaces/FrontSailAction.h"
+#include "game/Interfaces/FrontSailElement.h"
+#include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/LevelCanvas.h"
+#include "game/Interfaces/MainActionController.h"
+#include "game/Interfaces/MainSailAction.h"
+#include "game/Interfaces/MainSailButton.h"
+#include "game/Interfaces/MainSailElement.h"
+#include "game/Interfaces/RequirementElement.h"
+#include "game/Interfaces/VoyageRewards.h"
+
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace Brelto::Tidewake::Tests
+{
+
+namespace
+{
+using namespace Interfaces;
+using Gameplay::LevelGameplayData;
+
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr int BOAT_ID = 0;
+
+// The real game headless with a new boat in the hangar, ready to leave Marseille for Toulon.
+class VoyageControls : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_DataDir = std::filesystem::temp_directory_path() /
+                    ("tidewake-controls-" +
+                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(m_DataDir);
+        ::Tidewake::App::GameOptions options;
+        options.m_Headless = true;
+        options.m_FixedDeltaTime = FRAME;
+        options.m_DataDir = m_DataDir;
+        options.m_AssetsDir = std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "assets";
+        m_App = std::make_unique<::Tidewake::App::GameApp>(options);
+        std::string error;
+        ASSERT_EQ(m_App->Start(error), ::Tidewake::App::GameApp::EXIT_OK) << error;
+        m_App->Frame(FRAME);
+        ASSERT_TRUE(Boats::BoatGrant::Grant(*Game::LibraryManager::Instance()->GetBoat(BOAT_ID)));
+        Boats().SetBoatID(BOAT_ID);
+        Elements::ElementManager::Initialization(BOAT_ID);
+        Gameplay::LevelDestination::SetDepartureID(1);
+        Gameplay::LevelDestination::SetDestinationID(2);
+    }
+
+    void TearDown() override
+    {
+        Gameplay::LevelMission::m_MissionIndex = -1;
+        m_App.reset();
+        Engine::Preferences::Install(nullptr);
+        std::filesystem::remove_all(m_DataDir);
+    }
+
+    static Data::SaveBoatManager& Boats() { return *Data::SaveManager::Instance()->_SaveBoatManager(); }
+    static InterfaceManager& Screens() { return *InterfaceManager::Instance(); }
+    static LevelCanvas& Level()
+    {
+        return *dynamic_cast<LevelCanvas*>(Screens().GetCanvas(Data::CanvasType::Level));
+    }
+    static MainActionController& Panel() { return *Level().m_MainActionController.Get(); }
+    static LevelGameplayData& Voyage()
+    {
+        return *Engine::Scene::Active()->FindObjectOfType<LevelGameplayData>();
+    }
+    template <typename T> static T& Find() { return *Engine::Scene::Active()->FindObjectOfType<T>(); }
+
+    void Frames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame)
+        {
+            m_App->Frame(FRAME);
+        }
+    }
+
+    void Depart()
+    {
+        Game::GameManager::Instance()->GoToLevel();
+        Frames(90);
+        ASSERT_EQ(Screens().CurrentCanvasType(), Data::CanvasType::Level);
+        ASSERT_TRUE(Level().m_InGameContent.Get()->IsActiveSelf());
+    }
+
+    std::filesystem::path m_DataDir;
+    std::unique_ptr<::Tidewake::App::GameApp> m_App;
+};
+
+TEST(VoyageRewards, CoinsExperienceAndMilestonesFollowTheJourney)
+{
+    EXPECT_EQ(VoyageRewards::Coins(2.5f, 100.0f), 250);
+    EXPECT_EQ(VoyageRewards::Coins(1.5f, 30.0f), 45);
+    EXPECT_EQ(VoyageRewards::Coins(0.5f, 5.0f), 2); // 2.5 goes to the even 2
+    EXPECT_EQ(VoyageRewards::Coins(0.5f, 7.0f), 4); // 3.5 goes to the even 4
+    const float weather = 1.5f;
+    EXPECT_EQ(VoyageRewards::Experience(100.0f, 1.2f, &weather), 180);
+    EXPECT_EQ(VoyageRewards::Experience(100.0f, 1.2f, nullptr), 120);
+    struct Milestone
+    {
+        int m_Gain;
+        float m_Ratio;
+        int m_Paid;
+    };
+    for (const Milestone& tokens : {Milestone{3, 0.24f, 0}, Milestone{3, 0.25f, 1}, Milestone{3, 0.6f, 2},
+                                    Milestone{3, 1.0f, 3}, Milestone{0, 1.0f, 0}})
+    {
+        EXPECT_EQ(VoyageRewards::WeatherTokens(tokens.m_Gain, tokens.m_Ratio), tokens.m_Paid)
+            << tokens.m_Gain << " at " << tokens.m_Ratio;
+    }
+    for (const Milestone& diamonds : {Milestone{1, 0.99f, 0}, Milestone{1, 1.0f, 1}, Milestone{2, 0.5f, 1},
+                                      Milestone{2, 1.0f, 2}, Milestone{0, 1.0f, 0}})
+    {
+        EXPECT_EQ(VoyageRewards::Diamonds(diamonds.m_Gain, diamonds.m_Ratio), diamonds.m_Paid)
+            << diamonds.m_Gain << " at " << diamonds.m_Ratio;
+    }
+    // Past the harbour the share is capped at the journey.
+    EXPECT_FLOAT_EQ(VoyageRewards::JourneyRatio(120.0f, 100.0f * 1.852f), 1.0f);
+    EXPECT_NEAR(VoyageRewards::JourneyRatio(80.0f, 100.0f * 1.852f), 0.8f, 1e-5f);
+}
+
+TEST(SailDial, TouchesGiveAnglesAndLabelsBelowTheCentreOnly)
+{
+    int angle = 5;
+    EXPECT_TRUE(MainSailElement::AngleOf({0.0f, -10.0f}, angle));
+    EXPECT_EQ(angle, -90);
+    EXPECT_TRUE(MainSailElement::AngleOf({10.0f, 0.0f}, angle));
+    EXPECT_EQ(angle, 0);
+    EXPECT_FALSE(MainSailElement::AngleOf({0.0f, 10.0f}, angle));
+    EXPECT_EQ(angle, 0);
+    for (const auto& [dial, shown] :
+         std::vector<std::pair<int, int>>{{-90, 180}, {0, 90}, {-180, 90}, {-45, 135}, {-135, 135}})
+    {
+        EXPECT_EQ(MainSailElement::ShownAngle(dial), shown) << dial;
+    }
+}
+
+TEST(SailWear, ASailWithoutResistanceMaximumWearsAtItsBaseRateInsteadOfDividingByZero)
+{
+    EXPECT_FLOAT_EQ(MainSailElement::WindWearRatio(30.0f, 0.0f), 1.0f);
+    EXPECT_FLOAT_EQ(MainSailElement::WindWearRatio(30.0f, 60.0f), 0.5f);
+}
+
+TEST_F(VoyageControls, AnEmptyFrontSailSlotNeitherWearsNorAnnouncesNonsense)
+{
+    Depart();
+    Frames(5);
+    const auto& front = Find<FrontSailAction>();
+    int empty = 0;
+    for (const auto& ref : front.m_FrontSailElements)
+    {
+        const FrontSailElement& slot = *ref.Get();
+        if (slot.Sail() != nullptr)
+        {
+            continue;
+        }
+        ++empty;
+        EXPECT_TRUE(slot.IsLocked());
+        EXPECT_TRUE(std::isfinite(slot.WearDecrease()));
+        EXPECT_EQ(slot.WearDecrease(), 0.0);
+        EXPECT_EQ(slot.SentKnots(), 0.0f);
+    }
+    EXPECT_GT(empty, 0) << "the new boat has an empty front sail slot";
+}
+
+TEST_F(VoyageControls, TheMainSailSliderTakesOnlyItsStepsAndSetsTheSail)
+{
+    Depart();
+    Find<MainSailButton>().ButtonClicked();
+    auto& sail = Find<MainSailElement>();
+    auto& slider = *sail.m_Slider.Get();
+    slider.SetValue(2.0f);
+    EXPECT_EQ(slider.Value(), 0.0f);
+    EXPECT_FALSE(sail.IsActive());
+    slider.SetValue(3.0f);
+    EXPECT_FLOAT_EQ(sail.SliderRatio(), 0.5f);
+    EXPECT_TRUE(sail.IsActive());
+    slider.SetValue(6.0f);
+    EXPECT_FLOAT_EQ(sail.SliderRatio(), 1.0f);
+    Frames(30);
+    EXPECT_GT(Voyage().SpeedValue(), 0.0f);
+    EXPECT_LT(sail.MaintenanceValue(), 1.0);
+}
+
+TEST_F(VoyageControls, APressWhileThePanelSlidesNeverLeavesItUpAndEmpty)
+{
+    Depart();
+    auto& main = Find<MainSailButton>();
+    auto& engines = Find<EnginesButton>();
+    main.ButtonClicked();
+    Frames(40);
+    ASSERT_TRUE(Panel().IsOpen());
+    // Closing slides the panel down; a press on another button while it slides opens that panel.
+    main.ButtonClicked();
+    Frames(3);
+    ASSERT_TRUE(Panel().IsAnimated());
+    engines.ButtonClicked();
+    Frames(60);
+    EXPECT_TRUE(Panel().IsOpen());
+    ASSERT_EQ(Panel().CurrentMainAction(), &Find<EnginesAction>());
+    EXPECT_TRUE(Find<EnginesAction>().IsShown());
+    EXPECT_FALSE(Find<MainSailAction>().IsShown());
+    EXPECT_TRUE(main.IsMainActive());
+    EXPECT_FALSE(engines.IsMainActive());
+    // The same button pressed again closes its panel.
+    engines.ButtonClicked();
+    Frames(60);
+    EXPECT_FALSE(Panel().IsOpen());
+    EXPECT_EQ(Panel().CurrentMainAction(), nullptr);
+    EXPECT_FALSE(Find<EnginesAction>().IsShown());
+}
+
+TEST_F(VoyageControls, AWonMissionIsMarkedDoneWhenItIsPaidBeforeTheEndAnimation)
+{
+    const auto& journey = *Game::LibraryManager::Instance()->m_JourneyScriptableObjects.front();
+    auto& missions = *Data::SaveManager::Instance()->_SaveMissionManager();
+    missions.AddNewMission(0, BOAT_ID, *Boats().GetSectionData(BOAT_ID), journey.m_Id, false);
+    Gameplay::LevelMission::m_MissionIndex = 0;
+    ASSERT_TRUE(Gameplay::LevelMission::SetLevelDestination());
+    ASSERT_TRUE(Gameplay::LevelMission::SetBoatElements());
+    bool validatedWhenClosed = false;
+    auto closed = LevelGameplayData::OnLevelClosed.Subscribe(
+        [&](bool) { validatedWhenClosed = missions._ElementMissions()[0].m_MissionValidated; });
+    Depart();
+    Voyage().Finished(true);
+    Frames(600);
+    EXPECT_TRUE(validatedWhenClosed);
+    // A mission's boat books nothing on the player's boat.
+    EXPECT_EQ(Boats().GetMilles(BOAT_ID), 0.0f);
+}
+
+TEST_F(VoyageControls, TheAccessoryEveryJourneyAsksForIsShownWhenItLocksTheJourney)
+{
+    auto section = *Boats().GetSectionData(BOAT_ID);
+    auto& types = section._AccessoryData._ElementTypeIDs;
+    types.erase(std::remove(types.begin(), types.end(), static_cast<int>(Data::AccessoryType::Autopilot)),
+                types.end());
+    Boats().SetSectionData(BOAT_ID, section);
+    const auto& journey = *Game::LibraryManager::Instance()->m_JourneyScriptableObjects[1];
+    ASSERT_EQ(journey.m_RequirementData.m_AccessoryType, Data::AccessoryType::Autopilot);
+    ASSERT_FALSE(journey.m_RequirementData.GetLocked());
+    ASSERT_TRUE(journey.m_RequirementData.GetRequirementLocked());
+    auto& popup = *dynamic_cast<DestinationPopup*>(Screens().GetPopup(Data::PopupType::Destination));
+    popup.Initialization(journey.m_RequirementData);
+    const RequirementElement& accessory = *popup.m_RequirementAccessoryElement.Get();
+    EXPECT_TRUE(accessory.GetGameObject().IsActiveSelf());
+    EXPECT_TRUE(accessory.IsOff());
+    EXPECT_FALSE(popup.m_RequirementLevel.Get()->IsOff());
+}
+
+TEST_F(VoyageControls, ACallForRescueBooksTheMilesButNotTheArrival)
+{
+    Depart();
+    Find<MainSailButton>().ButtonClicked();
+    Find<MainSailElement>().m_Slider.Get()->SetValue(6.0f);
+    Frames(600);
+    const float travelled = Voyage().InitialeMilesValue() - Voyage().MilesValue();
+    ASSERT_GT(travelled, 0.0f);
+    Voyage().Finished(false);
+    Frames(120);
+    EXPECT_EQ(Screens().CurrentCanvasType(), Data::CanvasType::Lose);
+    EXPECT_NEAR(Boats().GetMilles(BOAT_ID), travelled, 0.2f);
+    EXPECT_EQ(Boats().GetLocationBoat(), 1);
+    // The conditions of the elements that worked are written back when the voyage screen hides.
+    const auto sails = *Boats().GetMaintenanceElements(BOAT_ID, &Data::SectionData::_AcastillageData);
+    EXPECT_LT(sails._Maintenances[0], 1.0f);
+}
+
+} // namespace
+
+} // namespace Brelto::Tidewake::Tests
