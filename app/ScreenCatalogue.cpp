@@ -3,6 +3,7 @@
 #include "app/ScreenStage.h"
 #include "engine/UI/Slider.h"
 #include "game/Data/SaveBoatManager.h"
+#include "game/Data/SaveCustomizationManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SaveMissionManager.h"
@@ -12,9 +13,9 @@
 #include "game/Interfaces/DestinationElementButton.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/MainSailElement.h"
-#include <algorithm>
 
 #include <algorithm>
+#include <utility>
 
 namespace Tidewake::App
 {
@@ -31,6 +32,58 @@ auto FromHangar(const std::string& steps)
     return [steps](ScreenStage& stage)
     {
         stage.StartInHangar();
+        stage.Play(steps);
+    };
+}
+
+// As FromHangar, on a fleet whose selected boat came back from a voyage worn (its hull destroyed, its
+// rudder, main sail and first engine worn) and wears a sail, a hull and two deck looks.
+void StartWornInHangar(ScreenStage& stage, int coins = -1)
+{
+    stage.SaveFleet();
+    stage.SaveGame(
+        [coins](Brelto::Tidewake::Data::SaveManager& save)
+        {
+            using namespace Brelto::Tidewake::Data;
+            if (coins >= 0)
+            {
+                save._SavePlayerManager()->SetSoftCurrency(coins);
+            }
+            auto* boats = save._SaveBoatManager();
+            const int boat = boats->BoatID();
+            boats->UpdateMaintenanceElement(boat, 0, &SectionData::_StructureData, 0.0f);
+            boats->UpdateMaintenanceElement(boat, 1, &SectionData::_StructureData, 0.35f);
+            boats->UpdateMaintenanceElement(boat, 0, &SectionData::_AcastillageData, 0.5f);
+            boats->UpdateMaintenanceElement(boat, 0, &SectionData::_EngineData, 0.8f);
+            auto* looks = save._SaveCustomizationManager();
+            for (const auto& [type, look] : {std::pair{CustomizationType::Sail, 1},
+                                             {CustomizationType::Hull, 0},
+                                             {CustomizationType::Equipment, 0},
+                                             {CustomizationType::Equipment, 2}})
+            {
+                looks->AddUnlockedCustomization(type, look);
+                looks->AddAddedCustomization(type, look);
+            }
+        });
+    stage.Start();
+    stage.Play("wait 3\nexpect-screen Hangar\n");
+}
+
+auto FromWornHangar(const std::string& steps, int coins = -1)
+{
+    return [steps, coins](ScreenStage& stage)
+    {
+        StartWornInHangar(stage, coins);
+        stage.Play(steps);
+    };
+}
+
+auto WornHangarCanvas(CanvasType type, const std::string& steps)
+{
+    return [type, steps](ScreenStage& stage)
+    {
+        StartWornInHangar(stage);
+        stage.ShowCanvas(type);
         stage.Play(steps);
     };
 }
@@ -174,6 +227,33 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"Maintenance", FromHangar("tap InternButton 0\nwait 1\nexpect-screen Maintenance\n")},
         {"Improvement", FromHangar("tap InternButton 1\nwait 1\nexpect-screen Improvement\n")},
         {"Customization", FromHangar("tap InternButton 2\nwait 1\nexpect-screen Customization\n")},
+        {"HangarWornWithLooks", FromWornHangar("")},
+        {"MaintenanceSection", FromWornHangar("tap InternButton 0\nwait 1\ntap SectionButton 0\nwait 1.5\n")},
+        {"MaintenanceRepaired",
+         FromWornHangar(
+             "tap InternButton 0\nwait 1\ntap SectionButton 0\nwait 1\ntap MaintenanceSoftBuyButton 1\n"
+             "wait 1.5\n")},
+        {"MaintenanceNotEnoughCoins",
+         FromWornHangar(
+             "tap InternButton 0\nwait 1\ntap SectionButton 0\nwait 1\ntap MaintenanceSoftBuyButton 0\n"
+             "wait 0.5\n",
+             100)},
+        {"ImprovementSection", FromWornHangar("tap InternButton 1\nwait 1\ntap SectionButton 1\nwait 1.5\n")},
+        {"ImprovementLocked",
+         FromWornHangar(
+             "tap InternButton 1\nwait 1\ntap SectionButton 0\nwait 1\ntap ImprovementElementButton 5\n"
+             "wait 1\n")},
+        {"CustomizationSails",
+         FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton 0\nwait 1\n")},
+        {"CustomizationHullPage2",
+         FromWornHangar(
+             "tap InternButton 2\nwait 1\ntap CustomizationButton 1\nwait 0.5\ntap ChangeElementsButton\n"
+             "wait 1\n")},
+        {"CustomizationEquipment", FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton "
+                                                  "2\nwait 0.5\ntap ElementButton 3\nwait 1\n")},
+        {"OverviewWorn", WornHangarCanvas(CanvasType::Overview, "wait 0.5\n")},
+        {"OverviewSailChoice",
+         WornHangarCanvas(CanvasType::Overview, "tap OverviewElementButton 1\nwait 1\n")},
         {"BoatShop", Shops(BOAT_SHOP)},
         {"BoatShopOwned", Shops("tap InternButton 3\nwait 1\nexpect-screen BoatShop\n")},
         {"BoatShopDescription", Shops(BOAT_SHOP + "tap DescriptionButton\nwait 0.5\n")},

@@ -27,9 +27,11 @@ AnalyticsBackend& Analytics::Backend()
 std::string Analytics::ParametersToJson(const AnalyticsParameters& parameters)
 {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : parameters)
+    for (const auto& parameter : parameters)
     {
-        std::visit([&](const auto& held) { json[name] = held; }, value);
+        // Not a structured binding: clang (the fuzz build) does not let a lambda capture one.
+        const auto& name = parameter.first;
+        std::visit([&](const auto& held) { json[name] = held; }, parameter.second);
     }
     return json.dump();
 }

@@ -24,6 +24,8 @@ namespace
 {
 using Engine::Color;
 using Engine::MeshCombiner;
+using Pattern = Interfaces::CustomizationScriptableObject::SailPattern;
+using Piece = Interfaces::CustomizationScriptableObject::EquipmentPiece;
 
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr int HULL_STATIONS = 24;
@@ -254,9 +256,44 @@ void AddRod(MeshCombiner& mesh, glm::vec3 from, glm::vec3 to, float radius, Colo
     mesh.AddMesh(*rod, transform, color);
 }
 
+// The cloth of a sail: its colour, and a second colour laid on it in a pattern.
+struct SailCloth
+{
+    Color m_Base;
+    Color m_Second;
+    Pattern m_Pattern = Pattern::Plain;
+};
+
+struct ClothBand
+{
+    float m_From, m_To;
+    Color m_Color;
+};
+
+// The pattern as bands of height from the foot (0) to the head (1), each in one colour so that its edges
+// stay crisp.
+std::vector<ClothBand> ClothBands(const SailCloth& cloth)
+{
+    const Color b = cloth.m_Base;
+    const Color s = cloth.m_Second;
+    switch (cloth.m_Pattern)
+    {
+    case Pattern::Stripes:
+        return {{0.0f, 0.28f, b}, {0.28f, 0.36f, s}, {0.36f, 0.5f, b}, {0.5f, 0.58f, s}, {0.58f, 1.0f, b}};
+    case Pattern::Head:
+        return {{0.0f, 0.7f, b}, {0.7f, 1.0f, s}};
+    case Pattern::Foot:
+        return {{0.0f, 0.3f, s}, {0.3f, 1.0f, b}};
+    case Pattern::Plain:
+    case Pattern::Diagonal:
+        break;
+    }
+    return {{0.0f, 1.0f, b}};
+}
+
 // A sail from its head, tack and clew, cut with a belly: deepest a little aft of the luff and fuller
 // low down, bellied out to the side its clew is sheeted to (+Z when it lies on the centreline).
-void AddSail(MeshCombiner& mesh, glm::vec3 head, glm::vec3 tack, glm::vec3 clew, Color color)
+void AddSail(MeshCombiner& mesh, glm::vec3 head, glm::vec3 tack, glm::vec3 clew, const SailCloth& cloth)
 {
     glm::vec3 normal = glm::cross(tack - head, clew - head);
     if (glm::length(normal) < 1e-6f)
@@ -268,17 +305,192 @@ void AddSail(MeshCombiner& mesh, glm::vec3 head, glm::vec3 tack, glm::vec3 clew,
     {
         normal = -normal;
     }
-    mesh.AddSurface(
-        SAIL_COLUMNS, SAIL_ROWS,
-        [&](float chord, float height)
+    const auto point = [&](float chord, float height)
+    {
+        const glm::vec3 luff = tack + (head - tack) * height;
+        const glm::vec3 leech = clew + (head - clew) * height;
+        const float depth = 0.1f * glm::length(leech - luff) * std::sin(std::pow(chord, 0.8f) * PI) *
+                            (0.55f + 0.45f * std::sin(std::min(height * 1.6f, 1.0f) * PI * 0.5f));
+        return luff + (leech - luff) * chord + normal * depth;
+    };
+    for (const ClothBand& band : ClothBands(cloth))
+    {
+        const int rows = std::max(1, static_cast<int>(std::lround(SAIL_ROWS * (band.m_To - band.m_From))));
+        const auto height = [&](float v)
         {
-            const glm::vec3 luff = tack + (head - tack) * height;
-            const glm::vec3 leech = clew + (head - clew) * height;
-            const float depth = 0.1f * glm::length(leech - luff) * std::sin(std::pow(chord, 0.8f) * PI) *
-                                (0.55f + 0.45f * std::sin(std::min(height * 1.6f, 1.0f) * PI * 0.5f));
-            return luff + (leech - luff) * chord + normal * depth;
-        },
-        [&](float, float) { return color; });
+            return band.m_From + (band.m_To - band.m_From) * v;
+        };
+        mesh.AddSurface(
+            SAIL_COLUMNS, rows, [&](float chord, float v) { return point(chord, height(v)); },
+            [&](float chord, float v)
+            {
+                // A diagonal sweep from the clew up to the luff.
+                const bool second = cloth.m_Pattern == Pattern::Diagonal && chord + 0.8f * height(v) > 0.95f;
+                return second ? cloth.m_Second : band.m_Color;
+            });
+    }
+}
+
+// What the deck pieces stand on: heights and stations of the hull they are fitted to.
+struct DeckPlan
+{
+    float m_Length = 4.0f;
+    float m_Deck = 0.3f;
+    float m_SternX = -2.0f;
+    float m_SternHalfBeam = 0.5f;
+    float m_CockpitFore = -0.5f;
+    float m_CanopyY = 0.8f;
+    float m_MastX = 0.0f;
+    float m_MastBase = 0.5f;
+    float m_MastHeight = 3.0f;
+    float m_ForeDeckX = 1.0f;
+    float m_ForeDeckY = 0.3f;
+    float m_ForeDeckHalf = 0.3f;
+    // Catamarans carry the panels on their hardtop rather than on an arch.
+    float m_RoofY = 0.0f;
+};
+
+glm::mat4 Placed(glm::vec3 position, float yawDegrees, glm::vec3 scale = glm::vec3(1.0f))
+{
+    glm::mat4 transform = glm::translate(glm::mat4(1.0f), position);
+    transform = glm::rotate(transform, glm::radians(yawDegrees), glm::vec3(0.0f, 1.0f, 0.0f));
+    return glm::scale(transform, scale);
+}
+
+// A flat board of `size` (length along X, thickness, width along Z) centred at `centre`.
+void AddBoard(MeshCombiner& mesh, glm::vec3 centre, glm::vec3 size, Color side, Color top)
+{
+    const glm::vec3 h = size * 0.5f;
+    mesh.AddPrism(Frustum(centre.x - h.x, centre.x + h.x, h.z, centre.y - h.y, centre.x - h.x, centre.x + h.x,
+                          h.z, centre.y + h.y, centre.z),
+                  side, top);
+}
+
+void AddPiece(MeshCombiner& body, const DeckPlan& plan, Piece piece, Color color)
+{
+    const float l = plan.m_Length;
+    switch (piece)
+    {
+    case Piece::Bimini:
+    {
+        const float aft = plan.m_SternX + l * 0.05f;
+        const float fore = plan.m_CockpitFore;
+        body.AddPrism(Frustum(aft, fore, plan.m_SternHalfBeam * 0.9f, plan.m_CanopyY, aft + l * 0.01f,
+                              fore - l * 0.01f, plan.m_SternHalfBeam * 0.82f, plan.m_CanopyY + l * 0.012f),
+                      color, color);
+        for (const float side : {-1.0f, 1.0f})
+        {
+            AddRod(body, glm::vec3(aft + l * 0.01f, plan.m_Deck, side * plan.m_SternHalfBeam * 0.85f),
+                   glm::vec3(aft + l * 0.01f, plan.m_CanopyY, side * plan.m_SternHalfBeam * 0.85f),
+                   l * 0.003f, Interfaces::Style::METAL);
+        }
+        break;
+    }
+    case Piece::SolarPanels:
+    {
+        const float x = plan.m_SternX + l * 0.03f;
+        float y = plan.m_RoofY;
+        if (y <= 0.0f)
+        {
+            y = plan.m_CanopyY + l * 0.03f;
+            for (const float side : {-1.0f, 1.0f})
+            {
+                AddRod(body, glm::vec3(x, plan.m_Deck, side * plan.m_SternHalfBeam * 0.8f),
+                       glm::vec3(x, y, side * plan.m_SternHalfBeam * 0.8f), l * 0.005f,
+                       Interfaces::Style::METAL);
+            }
+        }
+        for (const float side : {-1.0f, 1.0f})
+        {
+            AddBoard(body, glm::vec3(x + l * 0.02f, y + l * 0.006f, side * plan.m_SternHalfBeam * 0.42f),
+                     glm::vec3(l * 0.09f, l * 0.006f, plan.m_SternHalfBeam * 0.78f), Interfaces::Style::METAL,
+                     color);
+        }
+        break;
+    }
+    case Piece::Dinghy:
+    {
+        // Hung athwartships on davits off the stern.
+        const float x = plan.m_SternX - l * 0.05f;
+        const float y = plan.m_Deck + l * 0.02f;
+        const float length = std::min(plan.m_SternHalfBeam * 1.7f, l * 0.3f);
+        const auto dinghy = BoatModelBuilder::HullMesh(length, length * 0.42f, length * 0.22f, color);
+        body.AddMesh(*dinghy, Placed(glm::vec3(x, y, 0.0f), 90.0f), color);
+        for (const float side : {-1.0f, 1.0f})
+        {
+            const float z = side * length * 0.35f;
+            AddRod(body, glm::vec3(plan.m_SternX + l * 0.01f, plan.m_Deck, z), glm::vec3(x, y + l * 0.06f, z),
+                   l * 0.004f, Interfaces::Style::METAL);
+        }
+        break;
+    }
+    case Piece::WindGenerator:
+    {
+        const glm::vec3 foot(plan.m_SternX + l * 0.03f, plan.m_Deck, -plan.m_SternHalfBeam * 0.85f);
+        const glm::vec3 hub = foot + glm::vec3(0.0f, l * 0.26f, 0.0f);
+        AddRod(body, foot, hub, l * 0.005f, Interfaces::Style::METAL);
+        for (int blade = 0; blade < 3; ++blade)
+        {
+            const float angle = glm::radians(90.0f + 120.0f * static_cast<float>(blade));
+            const glm::vec3 tip = hub + glm::vec3(0.0f, std::sin(angle), std::cos(angle)) * (l * 0.06f);
+            AddRod(body, hub, tip, l * 0.004f, color);
+        }
+        static const std::shared_ptr<Engine::Mesh> sphere = Engine::MeshBuilder::Sphere(1.0f, 8, 5);
+        body.AddMesh(*sphere, Placed(hub, 0.0f, glm::vec3(l * 0.012f)), color);
+        break;
+    }
+    case Piece::Radar:
+    {
+        static const std::shared_ptr<Engine::Mesh> sphere = Engine::MeshBuilder::Sphere(1.0f, 10, 5);
+        const glm::vec3 dome(plan.m_MastX + l * 0.03f, plan.m_MastBase + plan.m_MastHeight * 0.42f, 0.0f);
+        body.AddMesh(*sphere, Placed(dome, 0.0f, glm::vec3(l * 0.03f, l * 0.014f, l * 0.03f)), color);
+        AddRod(body, dome - glm::vec3(l * 0.03f, 0.0f, 0.0f), dome, l * 0.003f, Interfaces::Style::METAL);
+        break;
+    }
+    case Piece::Kayak:
+    {
+        const auto kayak = BoatModelBuilder::HullMesh(l * 0.26f, l * 0.045f, l * 0.03f, color);
+        body.AddMesh(
+            *kayak,
+            Placed(glm::vec3(plan.m_ForeDeckX, plan.m_ForeDeckY + l * 0.012f, plan.m_ForeDeckHalf * 0.55f),
+                   0.0f),
+            color);
+        break;
+    }
+    case Piece::Paddleboard:
+        AddBoard(body,
+                 glm::vec3(plan.m_ForeDeckX, plan.m_ForeDeckY + l * 0.006f, -plan.m_ForeDeckHalf * 0.55f),
+                 glm::vec3(l * 0.24f, l * 0.008f, l * 0.05f), color, color);
+        break;
+    case Piece::Ensign:
+    {
+        const glm::vec3 foot(plan.m_SternX + l * 0.01f, plan.m_Deck, plan.m_SternHalfBeam * 0.5f);
+        const glm::vec3 top = foot + glm::vec3(-l * 0.02f, l * 0.16f, 0.0f);
+        AddRod(body, foot, top, l * 0.003f, Interfaces::Style::METAL);
+        AddBoard(body, top + glm::vec3(-l * 0.045f, -l * 0.028f, 0.0f),
+                 glm::vec3(l * 0.09f, l * 0.055f, l * 0.004f), color, color);
+        break;
+    }
+    case Piece::None:
+        break;
+    }
+}
+
+void AddEquipment(MeshCombiner& body, const DeckPlan& plan, const BoatLooks& looks)
+{
+    for (const auto& look : looks.m_Equipment)
+    {
+        AddPiece(body, plan, look.m_Piece, look.m_Color);
+    }
+}
+
+SailCloth ClothOf(const BoatModelBuilder::Palette& palette, const BoatLooks& looks)
+{
+    if (looks.m_Sail)
+    {
+        return {looks.m_Sail->m_Color, looks.m_Sail->m_SecondColor, looks.m_Sail->m_Pattern};
+    }
+    return {palette.m_Sail, palette.m_Sail, Pattern::Plain};
 }
 
 std::shared_ptr<Engine::Material> PartMaterial(bool doubleSided)
@@ -306,7 +518,7 @@ HullColors ColorsOf(const BoatModelBuilder::Palette& palette)
 // The rig: a metal mast with spreaders, a boom swung a little to starboard, a main and a jib.
 void AddRig(MeshCombiner& body, MeshCombiner& sails, float length, float mastX, float mastBase,
             float mastHeight, float boomHeight, float boomLength, glm::vec3 jibTack, float jibClewHeight,
-            Color sailColor)
+            const SailCloth& sailColor)
 {
     const float top = mastBase + mastHeight;
     AddRod(body, glm::vec3(mastX, mastBase, 0.0f), glm::vec3(mastX, top, 0.0f), length * 0.011f,
@@ -334,7 +546,7 @@ void AddRig(MeshCombiner& body, MeshCombiner& sails, float length, float mastX, 
 }
 
 void BuildMonohull(Engine::GameObject& model, float length, int sizeFeet,
-                   const BoatModelBuilder::Palette& palette)
+                   const BoatModelBuilder::Palette& palette, const BoatLooks& looks)
 {
     HullForm form;
     form.m_Length = length;
@@ -391,13 +603,27 @@ void BuildMonohull(Engine::GameObject& model, float length, int sizeFeet,
     const float bowX = form.StationX(1.0f, form.Sheer(1.0f));
     AddRig(body, sails, length, mastX, mastBase, mastHeight, boomHeight, length * 0.42f,
            glm::vec3(bowX - length * 0.02f, form.Sheer(1.0f) + length * 0.015f, 0.0f), deck + length * 0.05f,
-           palette.m_Sail);
+           ClothOf(palette, looks));
+    DeckPlan plan;
+    plan.m_Length = length;
+    plan.m_Deck = form.Sheer(0.1f);
+    plan.m_SternX = form.StationX(0.0f, form.Sheer(0.0f));
+    plan.m_SternHalfBeam = form.HalfBeam(0.05f);
+    plan.m_CockpitFore = aft - length * 0.07f;
+    plan.m_CanopyY = deck + height * 1.75f;
+    plan.m_MastX = mastX;
+    plan.m_MastBase = mastBase;
+    plan.m_MastHeight = mastHeight;
+    plan.m_ForeDeckX = length * 0.3f;
+    plan.m_ForeDeckY = form.Sheer(0.78f);
+    plan.m_ForeDeckHalf = form.HalfBeam(0.78f);
+    AddEquipment(body, plan, looks);
     AddPart(model, "Body", body, false);
     AddPart(model, "Sails", sails, true);
 }
 
 void BuildCatamaran(Engine::GameObject& model, float length, int sizeFeet,
-                    const BoatModelBuilder::Palette& palette)
+                    const BoatModelBuilder::Palette& palette, const BoatLooks& looks)
 {
     HullForm form;
     form.m_Length = length;
@@ -482,7 +708,23 @@ void BuildCatamaran(Engine::GameObject& model, float length, int sizeFeet,
     const float mastBase = saloonTop + roof;
     const float mastHeight = 2.3f + 0.32f * length;
     AddRig(body, sails, length, mastX, mastBase, mastHeight, boomBase + length * 0.05f, length * 0.42f,
-           glm::vec3(netFore, beamHeight + length * 0.01f, 0.0f), saloonTop + length * 0.02f, palette.m_Sail);
+           glm::vec3(netFore, beamHeight + length * 0.01f, 0.0f), saloonTop + length * 0.02f,
+           ClothOf(palette, looks));
+    DeckPlan plan;
+    plan.m_Length = length;
+    plan.m_Deck = deck;
+    plan.m_SternX = -length * 0.42f;
+    plan.m_SternHalfBeam = spacing;
+    plan.m_CockpitFore = hardtopAft;
+    plan.m_CanopyY = saloonTop + roof * 0.5f;
+    plan.m_RoofY = saloonTop + roof;
+    plan.m_MastX = mastX;
+    plan.m_MastBase = mastBase;
+    plan.m_MastHeight = mastHeight;
+    plan.m_ForeDeckX = length * 0.29f;
+    plan.m_ForeDeckY = netHeight;
+    plan.m_ForeDeckHalf = netHalf;
+    AddEquipment(body, plan, looks);
     AddPart(model, "Body", body, false);
     AddPart(model, "Sails", sails, true);
 }
@@ -537,27 +779,53 @@ std::shared_ptr<Engine::Mesh> BoatModelBuilder::HullMesh(float length, float bea
 std::shared_ptr<Engine::Mesh> BoatModelBuilder::SailMesh(glm::vec3 a, glm::vec3 b, glm::vec3 c, Color color)
 {
     MeshCombiner mesh;
-    AddSail(mesh, a, b, c, color);
+    AddSail(mesh, a, b, c, SailCloth{color, color, Pattern::Plain});
     return mesh.Build();
+}
+
+BoatModelBuilder::Palette BoatModelBuilder::Dressed(Palette palette, const BoatLooks& looks)
+{
+    if (looks.m_Hull)
+    {
+        palette.m_Hull = looks.m_Hull->m_Color;
+        palette.m_Stripe = looks.m_Hull->m_SecondColor;
+    }
+    if (looks.m_Sail)
+    {
+        palette.m_Sail = looks.m_Sail->m_Color;
+    }
+    return palette;
 }
 
 void BoatModelBuilder::Build(Engine::GameObject& model, const BoatScriptableObject& boat)
 {
-    Build(model, boat._BoatType(), boat._Size(), boat._BoatBrand());
+    Build(model, boat, BoatLooks::FromSave());
+}
+
+void BoatModelBuilder::Build(Engine::GameObject& model, const BoatScriptableObject& boat,
+                             const BoatLooks& looks)
+{
+    Build(model, boat._BoatType(), boat._Size(), boat._BoatBrand(), looks);
 }
 
 void BoatModelBuilder::Build(Engine::GameObject& model, Data::BoatType type, int sizeFeet,
                              Data::BoatBrand brand)
 {
-    const Palette palette = BrandPalette(brand);
+    Build(model, type, sizeFeet, brand, BoatLooks{});
+}
+
+void BoatModelBuilder::Build(Engine::GameObject& model, Data::BoatType type, int sizeFeet,
+                             Data::BoatBrand brand, const BoatLooks& looks)
+{
+    const Palette palette = Dressed(BrandPalette(brand), looks);
     const float length = ModelLength(sizeFeet);
     if (type == Data::BoatType::Multicoque)
     {
-        BuildCatamaran(model, length, sizeFeet, palette);
+        BuildCatamaran(model, length, sizeFeet, palette, looks);
     }
     else
     {
-        BuildMonohull(model, length, sizeFeet, palette);
+        BuildMonohull(model, length, sizeFeet, palette, looks);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math/Mathf.h"
+#include "game/Boats/BoatLooks.h"
 #include "game/Data/Enumerations.h"
 
 #include <memory>
@@ -23,7 +24,8 @@ class BoatScriptableObject;
 // boat's brand: a sheer stripe and a boot stripe in its accent colour. Each model is two meshes (the
 // body, and the double-sided sails), so two draw calls. The waterline is y = 0. One world unit is about
 // 3 m, so a 45-foot boat is about 4.6 units long. The bow points along +X (the row's direction), the mast
-// up.
+// up. Applied looks recolour the hull, its stripe and the sails (with their pattern) and add deck pieces to
+// the body.
 class BoatModelBuilder
 {
 public:
@@ -38,9 +40,15 @@ public:
     static Palette BrandPalette(Data::BoatBrand brand);
     // Length of the model in world units for a size in feet.
     static float ModelLength(int sizeFeet);
-    // Builds the parts as children of `model`.
+    // Builds the parts as children of `model`, wearing the looks the player has applied.
     static void Build(Engine::GameObject& model, const BoatScriptableObject& boat);
+    static void Build(Engine::GameObject& model, const BoatScriptableObject& boat, const BoatLooks& looks);
+    // Builds the parts in the brand's own colours, or wearing the given looks.
     static void Build(Engine::GameObject& model, Data::BoatType type, int sizeFeet, Data::BoatBrand brand);
+    static void Build(Engine::GameObject& model, Data::BoatType type, int sizeFeet, Data::BoatBrand brand,
+                      const BoatLooks& looks);
+    // The brand's palette with the hull and sail looks laid over it.
+    static Palette Dressed(Palette palette, const BoatLooks& looks);
 
     // A hull shape along +X in one colour: deck at about y = 0, keel below, raked bow at +length / 2.
     static std::shared_ptr<Engine::Mesh> HullMesh(float length, float beam, float depth, Engine::Color color);

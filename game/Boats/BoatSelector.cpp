@@ -84,14 +84,7 @@ void BoatSelector::InstantiateBoats()
             continue;
         }
         Engine::GameObject& model = GetScene().CreateGameObject("BoatModel", root);
-        if (m_ModelBuilder)
-        {
-            m_ModelBuilder(model, *boat);
-        }
-        else
-        {
-            BoatModelBuilder::Build(model, *boat);
-        }
+        BuildModel(model, *boat);
         model.SetName(model.GetName() + " | " + boat->Name());
         model.GetTransform().m_LocalPosition = glm::vec3(0.0f);
         model.GetTransform().SetLocalEulerAngles(m_RotationElement);
@@ -101,6 +94,36 @@ void BoatSelector::InstantiateBoats()
                      [](const Model& a, const Model& b)
                      { return a.m_Boat->PositionId() < b.m_Boat->PositionId(); });
     HideAllBoats();
+}
+
+void BoatSelector::BuildModel(Engine::GameObject& model, const BoatScriptableObject& boat) const
+{
+    if (m_ModelBuilder)
+    {
+        m_ModelBuilder(model, boat);
+    }
+    else
+    {
+        BoatModelBuilder::Build(model, boat);
+    }
+}
+
+void BoatSelector::RefreshLooks()
+{
+    for (const auto& entry : m_Boats)
+    {
+        Engine::GameObject* model = entry.m_Object.Get();
+        if (model == nullptr || !entry.m_Boat)
+        {
+            continue;
+        }
+        const std::vector<Engine::Transform*> parts = model->GetTransform().GetChildren();
+        for (Engine::Transform* child : parts)
+        {
+            GetScene().Destroy(child->GetGameObject());
+        }
+        BuildModel(*model, *entry.m_Boat);
+    }
 }
 
 void BoatSelector::DestroyBoats()

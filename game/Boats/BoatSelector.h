@@ -67,6 +67,8 @@ public:
     void ResetRotateBoat();
 
     void InterfaceManager_OnCanvasChanged(Data::CanvasType canvasType);
+    // Builds every model again, so that the looks the player applied show at once.
+    void RefreshLooks();
 
     int BoatID() const { return m_BoatID; }
     int CurrentID() const { return m_CurrentID; }
@@ -93,6 +95,7 @@ protected:
 
 private:
     void InstantiateBoats();
+    void BuildModel(Engine::GameObject& model, const BoatScriptableObject& boat) const;
     void DestroyBoats();
     void HideAllBoats();
     void ShowOnlyUnlockedBoats();

@@ -7,6 +7,7 @@
 #include "game/Game/GameScene.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Game/ShopContentValidator.h"
+#include "game/Interfaces/CustomizationScriptableObject.h"
 #include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/CsvHelper.h"
@@ -187,6 +188,7 @@ public:
             CheckShop(reader);
         }
         CheckAllElements();
+        CheckCustomizations();
         m_Texts.Check(m_Root, m_Problems);
         CheckGameLoads();
         return std::move(m_Problems);
@@ -733,6 +735,48 @@ private:
             if (element->m_WearValue < 0.0f)
             {
                 m_Problems.emplace_back(reader.File(), "m_WearValue", "a service life cannot be negative");
+            }
+        }
+    }
+
+    // One catalogue of looks per kind, each with enough looks to fill the customization pages.
+    void CheckCustomizations()
+    {
+        std::map<Data::CustomizationType, std::string> kinds;
+        for (const auto* asset : m_Assets->DataOfType(Interfaces::CustomizationScriptableObject::ASSET_TYPE))
+        {
+            const Engine::AssetReader reader(*asset);
+            std::shared_ptr<Interfaces::CustomizationScriptableObject> catalogue;
+            if (!Attempt(m_Problems,
+                         [&] { catalogue = Interfaces::CustomizationScriptableObject::FromAsset(reader); }))
+            {
+                continue;
+            }
+            for (auto& problem : catalogue->Validate(reader.File()))
+            {
+                m_Problems.push_back(std::move(problem));
+            }
+            if (auto [it, added] = kinds.emplace(catalogue->m_CustomizationType, catalogue->Name()); !added)
+            {
+                m_Problems.emplace_back(reader.File(), "m_CustomizationType",
+                                        "the kind already has the catalogue " + it->second);
+            }
+            const auto& looks = catalogue->m_ElementCustomizationElements;
+            for (std::size_t i = 0; i < looks.size(); ++i)
+            {
+                m_Texts.Use(looks[i].m_TitleKey, reader.File(),
+                            Indexed("m_ElementCustomizationElements", i) + ".m_TitleKey");
+            }
+        }
+        for (const auto type : {Data::CustomizationType::Sail, Data::CustomizationType::Hull,
+                                Data::CustomizationType::Equipment})
+        {
+            if (!kinds.contains(type))
+            {
+                m_Problems.emplace_back(
+                    (m_Root / "data" / Interfaces::CustomizationScriptableObject::ASSET_TYPE).string(), "",
+                    "no catalogue of looks of the kind " +
+                        Interfaces::CustomizationScriptableObject::TypeName(type));
             }
         }
     }

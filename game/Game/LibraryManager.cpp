@@ -75,6 +75,12 @@ void LibraryManager::LoadCatalogues(const Engine::AssetDatabase& assets, const E
         Interfaces::GeneralShopGeographicalZoneScriptableObject::ASSET_TYPE,
         [](const Engine::AssetReader& zone)
         { return Interfaces::GeneralShopGeographicalZoneScriptableObject::FromAsset(zone); });
+    m_CustomizationScriptableObjects.clear();
+    for (const auto* asset : assets.DataOfType(Interfaces::CustomizationScriptableObject::ASSET_TYPE))
+    {
+        m_CustomizationScriptableObjects.push_back(
+            Interfaces::CustomizationScriptableObject::FromAsset(Engine::AssetReader(*asset)));
+    }
     m_MissionElements = ReadNamedList<Interfaces::MissionElementScriptableObject>(
         assets, reader, "m_MissionElements", Interfaces::MissionElementScriptableObject::ASSET_TYPE,
         [](const Engine::AssetReader& mission)
@@ -144,6 +150,19 @@ const Journeys::JourneyScriptableObject* LibraryManager::GetJourney(int journeyI
         if (journey->m_Id == journeyID)
         {
             return journey.get();
+        }
+    }
+    return nullptr;
+}
+
+const Interfaces::CustomizationScriptableObject*
+LibraryManager::GetCustomization(Data::CustomizationType type) const
+{
+    for (const auto& catalogue : m_CustomizationScriptableObjects)
+    {
+        if (catalogue->m_CustomizationType == type)
+        {
+            return catalogue.get();
         }
     }
     return nullptr;

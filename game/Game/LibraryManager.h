@@ -9,6 +9,7 @@
 #include "game/Gameplay/NauticalScriptableObject.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
 #include "game/Gameplay/WeatherWaterScriptableObject.h"
+#include "game/Interfaces/CustomizationScriptableObject.h"
 #include "game/Interfaces/GeneralShopElementScriptableObject.h"
 #include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Interfaces/MissionElementScriptableObject.h"
@@ -84,6 +85,8 @@ public:
     const Boats::BoatScriptableObject* GetBoat(int boatID) const;
     // The first journey with that ID; none when there is no such journey.
     const Journeys::JourneyScriptableObject* GetJourney(int journeyID) const;
+    // The first catalogue of looks of that kind; none when the content has none.
+    const Interfaces::CustomizationScriptableObject* GetCustomization(Data::CustomizationType type) const;
 
     Engine::Color LerpNauticalColors(int value) const;
     Engine::Color LerpCurrentColors(float value) const;
@@ -100,6 +103,9 @@ public:
     }
 
     std::vector<std::shared_ptr<const Boats::BoatScriptableObject>> m_BoatScriptableObjects;
+    // The catalogues of looks, one per kind, from every asset of that type.
+    std::vector<std::shared_ptr<const Interfaces::CustomizationScriptableObject>>
+        m_CustomizationScriptableObjects;
     std::vector<std::shared_ptr<const Boats::BoatScriptableObject>> m_BoatInBoatShopOnlyScriptableObjects;
     float m_FuelMaxValue = 100.0f;
     std::vector<std::shared_ptr<const Journeys::JourneyScriptableObject>> m_JourneyScriptableObjects;

@@ -47,7 +47,8 @@ std::vector<std::shared_ptr<const Boats::BoatScriptableObject>> ShopBoats()
     if (const auto* library = Game::LibraryManager::Instance())
     {
         std::copy_if(library->m_BoatScriptableObjects.begin(), library->m_BoatScriptableObjects.end(),
-                     std::back_inserter(boats), [](const auto& boat) { return boat && boat->IsAccessInBoatShop(); });
+                     std::back_inserter(boats),
+                     [](const auto& boat) { return boat && boat->IsAccessInBoatShop(); });
     }
     return boats;
 }
@@ -105,8 +106,8 @@ void BuildFilterPanel(LayoutKit& kit, BoatShopCanvas& shop, GameObject& root)
 {
     GameObject& panel = LayoutKit::Stretch(kit.Node(root, "FilterPanel"));
     LayoutKit::Panel(LayoutKit::Stretch(kit.Node(panel, "Backdrop")), Style::BACKDROP);
-    GameObject& card = kit.Card(panel, "Card", {0.5f, 0.5f}, {0.0f, -100.0f}, {Style::POPUP_WIDTH, 1480.0f},
-                                Style::SAND);
+    GameObject& card =
+        kit.Card(panel, "Card", {0.5f, 0.5f}, {0.0f, -100.0f}, {Style::POPUP_WIDTH, 1480.0f}, Style::SAND);
     kit.TextNode(card, "Title", "BoatShop_FilterTitle", Style::POPUP_TITLE, Style::DEEP_SEA, {0.5f, 1.0f},
                  {0.0f, -96.0f}, {680.0f, 112.0f});
     kit.RoundButton<CloseFilterButton>(card, shop, "mdi-close", {1.0f, 1.0f}, {-80.0f, -80.0f},
@@ -115,8 +116,8 @@ void BuildFilterPanel(LayoutKit& kit, BoatShopCanvas& shop, GameObject& root)
     const float column = 408.0f;
     const auto heading = [&](const std::string& key, float y)
     {
-        kit.TextNode(card, "Heading", key, Style::BODY_BOLD.Sized(38.0f), Style::SEA, {0.5f, 1.0f},
-                     {0.0f, y}, {840.0f, 64.0f}, TextAlignment::Left);
+        kit.TextNode(card, "Heading", key, Style::BODY_BOLD.Sized(38.0f), Style::SEA, {0.5f, 1.0f}, {0.0f, y},
+                     {840.0f, 64.0f}, TextAlignment::Left);
     };
     const auto boats = ShopBoats();
 
@@ -127,13 +128,14 @@ void BuildFilterPanel(LayoutKit& kit, BoatShopCanvas& shop, GameObject& root)
     for (const auto& [type, name] : Data::EnumerationNames::Table<Data::BoatType>())
     {
         const auto value = type;
-        if (std::none_of(boats.begin(), boats.end(), [value](const auto& boat) { return boat->_BoatType() == value; }))
+        if (std::none_of(boats.begin(), boats.end(),
+                         [value](const auto& boat) { return boat->_BoatType() == value; }))
         {
             continue;
         }
-        auto& box = CheckBox<BoatShopCheckBoxTypeElement>(kit, card, "BoatType_" + std::string(name),
-                                                         {(index % 2 == 0 ? -1.0f : 1.0f) * (column * 0.5f + 8.0f), y},
-                                                         column);
+        auto& box = CheckBox<BoatShopCheckBoxTypeElement>(
+            kit, card, "BoatType_" + std::string(name),
+            {(index % 2 == 0 ? -1.0f : 1.0f) * (column * 0.5f + 8.0f), y}, column);
         box.m_BoatType = type;
         content.m_BoatShopElements.push_back(box.SelfRef<BaseBoatShopElement>());
         ++index;
@@ -145,7 +147,8 @@ void BuildFilterPanel(LayoutKit& kit, BoatShopCanvas& shop, GameObject& root)
     for (const auto& [brand, name] : Data::EnumerationNames::Table<Data::BoatBrand>())
     {
         const auto value = brand;
-        if (std::none_of(boats.begin(), boats.end(), [value](const auto& boat) { return boat->_BoatBrand() == value; }))
+        if (std::none_of(boats.begin(), boats.end(),
+                         [value](const auto& boat) { return boat->_BoatBrand() == value; }))
         {
             continue;
         }
@@ -166,13 +169,15 @@ void BuildFilterPanel(LayoutKit& kit, BoatShopCanvas& shop, GameObject& root)
     {
         sizes.insert(boat->_Size());
     }
-    GameObject& sizeRow = kit.PlacedNode(card, "SizeRange", {0.5f, 1.0f}, {0.0f, y - 150.0f}, {840.0f, 200.0f});
+    GameObject& sizeRow =
+        kit.PlacedNode(card, "SizeRange", {0.5f, 1.0f}, {0.0f, y - 150.0f}, {840.0f, 200.0f});
     auto& slider = sizeRow.AddComponent<BoatShopSliderElement>();
     slider.m_Sizes.assign(sizes.begin(), sizes.end());
     GameObject& minText = kit.TextNode(sizeRow, "Min", "", Style::NUMBER.Sized(40.0f), Style::DEEP_SEA,
                                        {0.0f, 1.0f}, {120.0f, -32.0f}, {240.0f, 64.0f}, TextAlignment::Left);
-    GameObject& maxText = kit.TextNode(sizeRow, "Max", "", Style::NUMBER.Sized(40.0f), Style::DEEP_SEA,
-                                       {1.0f, 1.0f}, {-120.0f, -32.0f}, {240.0f, 64.0f}, TextAlignment::Right);
+    GameObject& maxText =
+        kit.TextNode(sizeRow, "Max", "", Style::NUMBER.Sized(40.0f), Style::DEEP_SEA, {1.0f, 1.0f},
+                     {-120.0f, -32.0f}, {240.0f, 64.0f}, TextAlignment::Right);
     slider.m_MinSizeText = TextRef(minText);
     slider.m_MaxSizeText = TextRef(maxText);
     GameObject& track = kit.PlacedNode(sizeRow, "Track", {0.5f, 0.0f}, {0.0f, 96.0f}, {760.0f, 16.0f});
@@ -208,18 +213,19 @@ void BoatShopCanvas::BuildLayout(LayoutKit& kit)
     auto& filter = kit.RoundButton<FilterButton>(root, shop, "mdi-filter-variant", {1.0f, 1.0f},
                                                  {-(Style::MARGIN + 72.0f), -(top + 88.0f)});
     auto& stop = kit.RoundButton<ResetButton>(root, shop, "mdi-filter-remove-outline", {1.0f, 1.0f},
-                                              {-(Style::MARGIN + 72.0f), -(top + 248.0f)}, Style::CLOSE_BUTTON,
-                                              Style::CORAL, Style::FOAM);
+                                              {-(Style::MARGIN + 72.0f), -(top + 248.0f)},
+                                              Style::CLOSE_BUTTON, Style::CORAL, Style::FOAM);
     auto& look = root.AddComponent<BoatShopFilterVisual>();
     look.m_StopFilterButton = stop.GetGameObject().SelfRef();
-    look.m_FilterImage = filter.GetGameObject().GetComponent<Engine::UI::Image>()->SelfRef<Engine::UI::Graphic>();
+    look.m_FilterImage =
+        filter.GetGameObject().GetComponent<Engine::UI::Image>()->SelfRef<Engine::UI::Graphic>();
     look.m_FilterActiveColor = Style::LAGOON;
     look.m_FilterNoActiveColor = Style::FOAM;
     shop.m_BoatShopFilterVisual = look.SelfRef<BoatShopFilterVisual>();
 
     // Over the boat: its brand, its name and its place in the row.
-    GameObject& brand = kit.TextNode(root, "Brand", "", Style::BODY_BOLD.Sized(40.0f), Style::FOAM, {0.5f, 1.0f},
-                                     {0.0f, -top - 56.0f}, {640.0f, 64.0f});
+    GameObject& brand = kit.TextNode(root, "Brand", "", Style::BODY_BOLD.Sized(40.0f), Style::FOAM,
+                                     {0.5f, 1.0f}, {0.0f, -top - 56.0f}, {640.0f, 64.0f});
     GameObject& name = kit.TextNode(root, "BoatName", "", Style::TITLE_SHADOW, Style::FOAM, {0.5f, 1.0f},
                                     {0.0f, -top - 136.0f}, {640.0f, 112.0f});
     GameObject& position = kit.TextNode(root, "Position", "", Style::CAPTION, Style::FOAM.WithAlpha(0.85f),
@@ -231,8 +237,8 @@ void BoatShopCanvas::BuildLayout(LayoutKit& kit)
     // What a filter that leaves no boat takes away: the card under the boat and the price block.
     GameObject& boatBlock = LayoutKit::Stretch(kit.Node(root, "BoatBlock"));
     // The card under the boat: two tabs, the particulars or the description.
-    GameObject& card = kit.Card(boatBlock, "InfoCard", {0.5f, 0.0f}, {0.0f, 560.0f}, {Style::CARD_WIDTH, 400.0f},
-                                Style::SAND.WithAlpha(0.97f));
+    GameObject& card = kit.Card(boatBlock, "InfoCard", {0.5f, 0.0f}, {0.0f, 560.0f},
+                                {Style::CARD_WIDTH, 400.0f}, Style::SAND.WithAlpha(0.97f));
     GameObject& tabs = kit.PlacedNode(card, "Tabs", {0.5f, 1.0f}, {0.0f, -72.0f}, {920.0f, 112.0f});
     kit.Button<DescriptionButton>(tabs, shop, Style::MIST, 56.0f, false);
     auto& description = card.AddComponent<BoatShopDescriptionVisual>();
@@ -274,14 +280,15 @@ void BoatShopCanvas::BuildLayout(LayoutKit& kit)
     // The price block: one buy button per currency; the owned mark takes its place once bought.
     auto& buy = root.AddComponent<BoatShopBuyCoordinator>();
     GameObject& prices = LayoutKit::Stretch(kit.Node(boatBlock, "Prices"));
-    GameObject& buyBlock = kit.PlacedNode(prices, "BuyBlock", {0.5f, 0.0f}, {0.0f, 200.0f}, {Style::CARD_WIDTH, 224.0f});
+    GameObject& buyBlock =
+        kit.PlacedNode(prices, "BuyBlock", {0.5f, 0.0f}, {0.0f, 200.0f}, {Style::CARD_WIDTH, 224.0f});
     const auto price = [&](auto tag, float x) -> GameObject&
     {
         using ButtonT = typename decltype(tag)::type;
         GameObject& node = kit.PlacedNode(buyBlock, "BuyButton", {0.5f, 0.5f}, {x, -16.0f}, {472.0f, 160.0f});
         kit.Button<ButtonT>(node, shop, Style::FOAM, 80.0f);
-        kit.TextNode(node, "Caption", "BoatShop_Buy", Style::CAPTION.Sized(30.0f), Style::INK_SOFT, {0.5f, 0.5f},
-                     {0.0f, 40.0f}, {420.0f, 44.0f});
+        kit.TextNode(node, "Caption", "BoatShop_Buy", Style::CAPTION.Sized(30.0f), Style::INK_SOFT,
+                     {0.5f, 0.5f}, {0.0f, 40.0f}, {420.0f, 44.0f});
         return kit.TextNode(node, "Price", "", Style::NUMBER.Sized(48.0f), Style::DEEP_SEA, {0.5f, 0.5f},
                             {0.0f, -20.0f}, {420.0f, 72.0f});
     };
@@ -292,7 +299,8 @@ void BoatShopCanvas::BuildLayout(LayoutKit& kit)
     buy.m_MessageText = TextRef(message);
     buy.m_BuyScaleAnimation = SwapAnimation(buyBlock, true).SelfRef<Tools::ScaleAnimation>();
 
-    GameObject& owned = kit.Card(prices, "Owned", {0.5f, 0.0f}, {0.0f, 184.0f}, {840.0f, 160.0f}, Style::FOAM, 80.0f);
+    GameObject& owned =
+        kit.Card(prices, "Owned", {0.5f, 0.0f}, {0.0f, 184.0f}, {840.0f, 160.0f}, Style::FOAM, 80.0f);
     kit.Badge(owned, "mdi-check-circle", {0.0f, 0.5f}, {96.0f, 0.0f}, 112.0f, 80.0f);
     kit.TextNode(owned, "Label", "BoatShop_Owned", Style::HEADING.Sized(48.0f), Style::DEEP_SEA, {0.5f, 0.5f},
                  {56.0f, 0.0f}, {600.0f, 96.0f});
@@ -303,10 +311,10 @@ void BoatShopCanvas::BuildLayout(LayoutKit& kit)
                                  Style::SAND.WithAlpha(0.97f));
     kit.Badge(empty, "mdi-filter-remove-outline", {0.5f, 1.0f}, {0.0f, -104.0f}, 128.0f, 80.0f,
               Style::CORAL.WithAlpha(0.2f), Style::CORAL);
-    kit.TextNode(empty, "Title", "BoatShop_NoBoat", Style::HEADING.Sized(48.0f), Style::DEEP_SEA, {0.5f, 0.5f},
-                 {0.0f, -20.0f}, {900.0f, 72.0f});
-    kit.TextNode(empty, "Hint", "BoatShop_NoBoatHint", Style::BODY.Sized(36.0f), Style::INK_SOFT, {0.5f, 0.0f},
-                 {0.0f, 88.0f}, {880.0f, 112.0f});
+    kit.TextNode(empty, "Title", "BoatShop_NoBoat", Style::HEADING.Sized(48.0f), Style::DEEP_SEA,
+                 {0.5f, 0.5f}, {0.0f, -20.0f}, {900.0f, 72.0f});
+    kit.TextNode(empty, "Hint", "BoatShop_NoBoatHint", Style::BODY.Sized(36.0f), Style::INK_SOFT,
+                 {0.5f, 0.0f}, {0.0f, 88.0f}, {880.0f, 112.0f});
     empty.SetActive(false);
     buy.m_EmptyRoot = empty.SelfRef();
     shop.m_BoatShopBuyCoordinator = buy.SelfRef<BoatShopBuyCoordinator>();

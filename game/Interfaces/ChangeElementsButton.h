@@ -6,7 +6,7 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-// The left or right arrow of a paged list (missions, the manual): tells which way to turn.
+// The left or right arrow of a paged list (missions, the manual, the looks): tells which way to turn.
 class ChangeElementsButton : public BaseInterfaceButton
 {
 public:

@@ -5,11 +5,42 @@
 #include "game/Boats/BoatScriptableObject.h"
 #include "game/Boats/BoatSelector.h"
 #include "game/Controls/ControlManager.h"
+#include "game/Data/SaveBoatManager.h"
+#include "game/Data/SaveManager.h"
+#include "game/Elements/ElementManager.h"
+#include "game/Game/CountriesCsvHelper.h"
+#include "game/Game/CsvHelperManager.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Gameplay/LevelMission.h"
+#include "game/Interfaces/DetailBoat.h"
+#include "game/Interfaces/GaugeImprovementController.h"
+#include "game/Interfaces/GaugeWearController.h"
+#include "game/Interfaces/InternButton.h"
 #include "game/Interfaces/PlayButton.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
+
+namespace
+{
+Data::SaveBoatManager* Boats()
+{
+    auto* save = Data::SaveManager::Instance();
+    return save != nullptr ? save->_SaveBoatManager() : nullptr;
+}
+
+std::string LocationKey(int locationID)
+{
+    const auto* tables = Game::CsvHelperManager::Instance();
+    const auto* countries = tables != nullptr ? tables->_CountriesCsvHelper() : nullptr;
+    if (countries == nullptr || locationID < 0 ||
+        static_cast<std::size_t>(locationID) >= countries->CountryDataList().size())
+    {
+        return {};
+    }
+    return countries->CountryDataList()[static_cast<std::size_t>(locationID)].m_Name;
+}
+} // namespace
 
 void HangarCanvas::Show()
 {
@@ -17,16 +48,24 @@ void HangarCanvas::Show()
     {
         return;
     }
+    Gameplay::LevelMission::m_MissionIndex = -1;
     BaseInterface::Show();
     if (auto* controls = Controls::ControlManager::Instance())
     {
         controls->m_Lock = false;
     }
+    m_InternButtons.clear();
+    for (const auto& ref : m_Buttons)
+    {
+        if (auto* intern = dynamic_cast<InternButton*>(ref.Get()))
+        {
+            m_InternButtons.push_back(intern->SelfRef<InternButton>());
+        }
+    }
     m_BoatChangedSubscription = Boats::BoatSelector::OnBoatChanged.Subscribe(
         [this](int boatID, int currentID) { BoatSelector_OnBoatChanged(boatID, currentID); }, this);
     const auto* selector = Boats::BoatSelector::Instance();
-    BoatSelector_OnBoatChanged(selector != nullptr ? selector->BoatID() : -1,
-                               selector != nullptr ? selector->CurrentID() : 0);
+    Refresh(selector != nullptr ? selector->BoatID() : -1, false);
 }
 
 void HangarCanvas::Hide()
@@ -41,6 +80,11 @@ void HangarCanvas::Hide()
 
 void HangarCanvas::BoatSelector_OnBoatChanged(int boatID, int /*currentID*/)
 {
+    Refresh(boatID, true);
+}
+
+void HangarCanvas::Refresh(int boatID, bool withAnimation)
+{
     const auto& localization = Engine::Localization::Instance();
     const auto* library = Game::LibraryManager::Instance();
     const Boats::BoatScriptableObject* boat =
@@ -54,11 +98,6 @@ void HangarCanvas::BoatSelector_OnBoatChanged(int boatID, int /*currentID*/)
     {
         title->m_Text = localization.GetString(buy ? "Hangar_Buy" : "Hangar_Play");
     }
-    if (Engine::UI::Text* name = m_BoatName.Get())
-    {
-        name->m_Text = buy ? localization.GetString("Hangar_NewBoat")
-                           : localization.GetString(boat->_LocalizationKeyName());
-    }
     if (Engine::UI::Text* details = m_BoatDetails.Get())
     {
         details->m_Text = buy ? localization.GetString("Hangar_NewBoatDetails")
@@ -67,6 +106,68 @@ void HangarCanvas::BoatSelector_OnBoatChanged(int boatID, int /*currentID*/)
                                                         localization.GetString(boat->_LocalizationKeyType()),
                                                         std::to_string(boat->_Size())});
     }
+    ManageDetailBoat(buy ? -1 : boatID);
+    if (buy)
+    {
+        if (Engine::UI::Text* name = m_BoatName.Get())
+        {
+            name->m_Text = localization.GetString("Hangar_NewBoat");
+        }
+    }
+    for (const auto& ref : m_InternButtons)
+    {
+        if (InternButton* button = ref.Get())
+        {
+            button->ManageVisual(!buy, !buy && !boat->IsAccessInBoatShop());
+        }
+    }
+    if (Engine::UI::Text* count = m_ImprovementCountReady.Get())
+    {
+        count->m_Text = buy ? std::string()
+                            : std::to_string(Elements::ElementManager::GetBoatElementsCount()) + " / " +
+                                  std::to_string(Elements::ElementManager::GetBoatElementsMaxCount());
+    }
+    if (Engine::UI::Text* count = m_MaintenanceCount.Get())
+    {
+        count->m_Text = buy ? std::string()
+                            : std::to_string(Elements::ElementManager::GetElementAllDestroyCount()) +
+                                  GaugeWearController::SPRITE_ASSET_DESTROY + "  " +
+                                  std::to_string(Elements::ElementManager::GetElementAllWearCount()) +
+                                  GaugeWearController::SPRITE_ASSET_WEAR;
+    }
+    if (GaugeImprovementController* gauges = m_GaugeImprovementController.Get())
+    {
+        buy ? gauges->InitializationVoid() : gauges->InitializationBoat(withAnimation);
+    }
+    if (GaugeWearController* gauges = m_GaugeWearController.Get())
+    {
+        buy ? gauges->InitializationVoid() : gauges->InitializationBoat(withAnimation);
+    }
+}
+
+void HangarCanvas::ManageDetailBoat(int boatID)
+{
+    DetailBoat* detail = m_DetailBoat.Get();
+    const auto* boats = Boats();
+    const auto* library = Game::LibraryManager::Instance();
+    const Boats::BoatScriptableObject* boat =
+        library != nullptr && boatID >= 0 ? library->GetBoat(boatID) : nullptr;
+    if (detail == nullptr)
+    {
+        return;
+    }
+    if (boat == nullptr || boats == nullptr)
+    {
+        detail->Hide();
+        return;
+    }
+    std::string name = boats->GetBoatName();
+    if (name.empty())
+    {
+        name = Engine::Localization::Instance().GetString(boat->_LocalizationKeyName());
+    }
+    detail->Initialize(boats->GetMilles(boatID), LocationKey(boats->GetLocationBoat()), name,
+                       !boat->IsAccessInBoatShop());
 }
 
 } // namespace Brelto::Tidewake::Interfaces

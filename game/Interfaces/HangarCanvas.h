@@ -4,6 +4,12 @@
 #include "engine/Core/Ref.h"
 #include "game/Interfaces/BaseInterface.h"
 
+#include <vector>
+
+namespace Engine
+{
+class Scene;
+}
 namespace Engine::UI
 {
 class Text;
@@ -12,28 +18,43 @@ class Text;
 namespace Brelto::Tidewake::Interfaces
 {
 
+class DetailBoat;
+class GaugeImprovementController;
+class GaugeWearController;
 class LayoutKit;
+class InternButton;
 class PlayButton;
 
-// The hangar: the selected boat's name and particulars over the 3D row, the shortcuts to the hangar's
-// screens and the main action, which sails the selected boat or, on the buy slot, opens the boat shop.
+// The hangar: the selected boat's name, where it lies and the miles it sailed over the 3D row, its
+// condition and improvement gauges, the shortcuts to the hangar's screens (with the boat's destroyed and
+// worn counts and its owned and total element counts) and the main action, which sails the selected boat
+// or, on the buy slot, opens the boat shop.
 class HangarCanvas : public BaseInterface
 {
 public:
-    // Lays the screen out with the kit (in HangarCanvasLayout.cpp) and registers it.
-    static void BuildLayout(LayoutKit& kit);
-
     Engine::Ref<Engine::UI::Text> m_BoatName;
     Engine::Ref<Engine::UI::Text> m_BoatDetails;
     Engine::Ref<Engine::UI::Text> m_PlayTitle;
     Engine::Ref<PlayButton> m_PlayButton;
+    Engine::Ref<DetailBoat> m_DetailBoat;
+    Engine::Ref<GaugeImprovementController> m_GaugeImprovementController;
+    Engine::Ref<GaugeWearController> m_GaugeWearController;
+    Engine::Ref<Engine::UI::Text> m_ImprovementCountReady;
+    Engine::Ref<Engine::UI::Text> m_MaintenanceCount;
+
+    static void BuildLayout(LayoutKit& kit);
 
     void Show() override;
     void Hide() override;
 
     void BoatSelector_OnBoatChanged(int boatID, int currentID);
+    const std::vector<Engine::Ref<InternButton>>& InternButtons() const { return m_InternButtons; }
 
 private:
+    void Refresh(int boatID, bool withAnimation);
+    void ManageDetailBoat(int boatID);
+
+    std::vector<Engine::Ref<InternButton>> m_InternButtons;
     Engine::Subscription m_BoatChangedSubscription;
 };
 

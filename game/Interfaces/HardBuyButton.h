@@ -5,7 +5,7 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-// Buys the boat shown for diamonds.
+// The diamond buy button shared by the shops and the hangar's screens; the screen shown answers its click.
 class HardBuyButton : public BaseInterfaceButton
 {
 public:

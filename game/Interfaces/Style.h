@@ -41,6 +41,13 @@ inline constexpr Color DIAMOND_LIGHT = Color::FromHex(0xB5ECFF);  // a diamond's
 inline constexpr Color CORAL_DARK = Color::FromHex(0xD94B3C);     // the rim of a broken mark
 inline constexpr Color TEXT_SHADOW = DEEP_SEA.WithAlpha(0.35f);   // under titles over the 3D scene
 inline constexpr Color NO_CURRENCY = Color::FromHex(0x8A9BA8);    // a price the balance does not pay
+inline constexpr Color COIN_FACE = Color::FromHex(0xFFF3CF);      // a price button in coins
+inline constexpr Color DIAMOND_FACE = Color::FromHex(0xE3F6FD);   // a price button in diamonds
+inline constexpr Color DIAMOND_INK = Color::FromHex(0x1E9BD7);    // a price in diamonds the balance pays
+inline constexpr Color DONE_FACE = Color::FromHex(0xE2F4EA);      // a done or owned mark
+inline constexpr Color DONE_INK = Color::FromHex(0x1F6F54);       // its text
+inline constexpr Color GREEN = Color::FromHex(0x2D9C6A);          // checks, comfort
+inline constexpr Color WEAR = Color::FromHex(0xE08A00);           // worn counts
 
 // Tones of the 3D scene: the hangar's sky, sea and shore, and the boat models' materials and liveries.
 inline constexpr Color SKY = Color::FromHex(0x5AA6DA);     // the hangar's sky overhead

@@ -1,6 +1,7 @@
 #include "Support/GameProcess.h"
 #include "Support/TempFolder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,17 @@ protected:
     static nlohmann::json Boat(const nlohmann::json& prefs)
     {
         return nlohmann::json::parse(prefs["BoatElements"].get<std::string>())["m_BoatsData"][0];
+    }
+
+    // The condition of the element the overview fitted in `slot` of a section (the overview fits a granted
+    // boat's best elements, so the slots name elements further down the list than its first ones).
+    static double FittedCondition(const nlohmann::json& boat, const std::string& section, std::size_t slot)
+    {
+        const auto& data = boat["_SectionData"][section];
+        const int id = data["_Overviews"][slot];
+        const auto owned = data["_Improvements"].get<std::vector<int>>();
+        const auto at = static_cast<std::size_t>(std::find(owned.begin(), owned.end(), id) - owned.begin());
+        return data["_Maintenances"][at].get<double>();
     }
 
     static nlohmann::json Library()
@@ -120,9 +132,8 @@ expect-screen Hangar
     EXPECT_EQ(prefs["PlayerLevel"], experience >= offset ? 2 : 1);
     EXPECT_NE(prefs["PlayerDate"], before["PlayerDate"]);
     // The sails worked: their conditions were written back below new.
-    const auto sails = boat["_SectionData"]["_AcastillageData"]["_Maintenances"];
-    EXPECT_LT(sails[0].get<double>(), 1.0);
-    EXPECT_LT(sails[1].get<double>(), 1.0);
+    EXPECT_LT(FittedCondition(boat, "_AcastillageData", 0), 1.0);
+    EXPECT_LT(FittedCondition(boat, "_AcastillageData", 1), 1.0);
 }
 
 TEST_F(CoreLoop, ACallForHelpLosesTheVoyageAndChargesTheRescue)
@@ -186,8 +197,7 @@ expect-screen Lose
     // The miles' coins less the fuel's are far below the rescue's price: the balance stays at 0.
     EXPECT_EQ(prefs["PlayerSoftCurrency"], 0);
     EXPECT_EQ(prefs["JourneyCount"], 1.0);
-    const auto engines = boat["_SectionData"]["_EngineData"]["_Maintenances"];
-    EXPECT_LT(engines[0].get<double>(), 1.0);
+    EXPECT_LT(FittedCondition(boat, "_EngineData", 0), 1.0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
+#include "game/Boats/BoatLooks.h"
 #include "game/Boats/BoatModelBuilder.h"
 #include "game/Gameplay/HarbourSceneryBuilder.h"
 
@@ -114,6 +115,71 @@ TEST(BoatModelBuilderTests, HullSkinFacesOutwardAndSailsBellyToLeeward)
                                    Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
     EXPECT_GT(sail->GetBoundsMax().z, 0.1f);
     EXPECT_GT(sail->GetBoundsMin().z, -1e-4f);
+}
+
+// Colours of the part `name` of a model, and its triangle count.
+std::pair<std::vector<Engine::Color>, std::size_t> PartOf(const Engine::GameObject& model,
+                                                          const std::string& name)
+{
+    for (auto* renderer : model.GetComponentsInChildren<Engine::MeshRenderer>())
+    {
+        if (renderer->GetGameObject().GetName() == name)
+        {
+            const auto& mesh = *renderer->GetMesh();
+            return {mesh.GetColors(), mesh.GetTriangles().size() / 3};
+        }
+    }
+    return {};
+}
+
+bool Has(const std::vector<Engine::Color>& colors, Engine::Color color)
+{
+    return std::find(colors.begin(), colors.end(), color) != colors.end();
+}
+
+TEST(BoatModelBuilderTests, AppliedLooksRecolourHullAndSailsAndAddDeckPiecesOnBothHullTypes)
+{
+    using Look = Boats::BoatLooks::Look;
+    using Piece = Interfaces::CustomizationScriptableObject::EquipmentPiece;
+    Boats::BoatLooks looks;
+    Look sail;
+    sail.m_Color = Engine::Color::FromHex(0x112233);
+    sail.m_SecondColor = Engine::Color::FromHex(0xAA0000);
+    sail.m_Pattern = Interfaces::CustomizationScriptableObject::SailPattern::Stripes;
+    looks.m_Sail = sail;
+    Look hull;
+    hull.m_Color = Engine::Color::FromHex(0x0B3C5D);
+    hull.m_SecondColor = Engine::Color::FromHex(0xF5B700);
+    looks.m_Hull = hull;
+    for (int piece = static_cast<int>(Piece::Bimini); piece <= static_cast<int>(Piece::Paddleboard); ++piece)
+    {
+        Look equipment;
+        equipment.m_Piece = static_cast<Piece>(piece);
+        equipment.m_Color = Engine::Color::FromHex(0x00AA00 + static_cast<unsigned>(piece));
+        looks.m_Equipment.push_back(equipment);
+    }
+    for (const BoatType type : {BoatType::Monocoque, BoatType::Multicoque})
+    {
+        SCOPED_TRACE(static_cast<int>(type));
+        Engine::Scene scene;
+        Engine::GameObject& plain = scene.CreateGameObject("Plain");
+        BoatModelBuilder::Build(plain, type, 45, BoatBrand::Lagoon);
+        Engine::GameObject& dressed = scene.CreateGameObject("Dressed");
+        BoatModelBuilder::Build(dressed, type, 45, BoatBrand::Lagoon, looks);
+        const auto [sails, sailTriangles] = PartOf(dressed, "Sails");
+        EXPECT_TRUE(Has(sails, sail.m_Color));
+        EXPECT_TRUE(Has(sails, sail.m_SecondColor)) << "the stripes are drawn";
+        const auto [body, bodyTriangles] = PartOf(dressed, "Body");
+        EXPECT_TRUE(Has(body, hull.m_Color));
+        EXPECT_TRUE(Has(body, hull.m_SecondColor));
+        for (const Look& piece : looks.m_Equipment)
+        {
+            EXPECT_TRUE(Has(body, piece.m_Color)) << "piece " << static_cast<int>(piece.m_Piece);
+        }
+        EXPECT_GT(bodyTriangles, PartOf(plain, "Body").second);
+        EXPECT_LT(bodyTriangles + sailTriangles, 7000u) << "still a cheap model with every piece on deck";
+        EXPECT_FALSE(Has(PartOf(plain, "Sails").first, sail.m_Color)) << "the brand's colours without looks";
+    }
 }
 
 TEST(BoatModelBuilderTests, HarbourShoreIsOneModestMeshBehindTheRow)

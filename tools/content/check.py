@@ -262,6 +262,32 @@ def main():
     if not any(b["m_PositionID"] == 0 and b["m_IsAccessInBoatShop"] for b in boats.values()):
         fault("boats: no shop boat at position 0")
 
+    # Looks: one catalogue per kind, at least 8 looks each, each priced in coins or diamonds.
+    colour = re.compile(r"^#([0-9a-fA-F]{6}|[0-9a-fA-F]{8})$")
+    kinds = {}
+    for n, c in load("customizations").items():
+        kind = c.get("m_CustomizationType")
+        if kind not in ("Sail", "Hull", "Equipment"):
+            fault(f"{n}: kind {kind}")
+        elif kind in kinds:
+            fault(f"{n}: kind {kind} already has {kinds[kind]}")
+        kinds[kind] = n
+        looks = c.get("m_ElementCustomizationElements", [])
+        if len(looks) < 8:
+            fault(f"{n}: {len(looks)} looks, at least 8")
+        for i, look in enumerate(looks):
+            keys.add(look["m_TitleKey"])
+            if look["m_SoftPrice"] < 0 or look["m_HardPrice"] < 0 or look["m_SoftPrice"] + look["m_HardPrice"] == 0:
+                fault(f"{n}: look {i} price")
+            for field in ("m_Color", "m_SecondColor"):
+                if field in look and not colour.match(look[field]):
+                    fault(f"{n}: look {i} {field}")
+            if kind == "Equipment" and (look.get("m_Piece", "None") == "None" or not look["m_Image"].startswith("mdi-")):
+                fault(f"{n}: look {i} needs a deck piece and an icon")
+    for kind in ("Sail", "Hull", "Equipment"):
+        if kind not in kinds:
+            fault(f"customizations: no catalogue of {kind}")
+
     # Sprites named as Material Design Icons glyphs must exist in the font's style sheet.
     css = "/usr/share/fonts-materialdesignicons-webfont/css/materialdesignicons.css"
     if os.path.exists(css):

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
+#include "engine/Core/Ref.h"
+#include "game/Data/Enumerations.h"
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace Engine
+{
+class GameObject;
+}
+namespace Engine::UI
+{
+class Text;
+}
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+class GaugeImprovementController;
+class ImprovementElement;
+class PurchaseNotice;
+class SoftBuyButton;
+class HardBuyButton;
+
+// One open section of the improvement screen: its elements drawn as trees in titled groups, and the
+// block of the selected element (its prices, or a mark that it is owned or still locked). It listens to
+// the buy buttons only while the screen shows it, and it buys only what can still be bought.
+class ImprovementCategory : public Engine::Component
+{
+public:
+    static constexpr float START_ELEMENT_Y = 50.0f;
+    static constexpr float DISTANCE_ELEMENT_Y = 300.0f;
+    static constexpr float DISTANCE_ELEMENT_X = 162.5f;
+    static constexpr float END_OFFSET_Y = 470.0f;
+    // The grid is drawn at this scale of its layout units.
+    static constexpr float VISUAL_SCALE_X = 1.2f;
+    static constexpr float VISUAL_SCALE_Y = 0.6f;
+
+    Engine::Ref<Engine::UI::Text> m_SubTitle;
+    Engine::Ref<Engine::UI::Text> m_ImprovementElementCount;
+    Engine::Ref<GaugeImprovementController> m_GaugeImprovementController;
+    Engine::Ref<Engine::GameObject> m_ElementContent;
+    // The selection block.
+    Engine::Ref<Engine::UI::Text> m_ElementTitle;
+    Engine::Ref<Engine::UI::Text> m_ElementBonus;
+    Engine::Ref<Engine::GameObject> m_BuyPart;
+    Engine::Ref<SoftBuyButton> m_SoftButtonElement;
+    Engine::Ref<HardBuyButton> m_HardButtonElement;
+    Engine::Ref<Engine::UI::Text> m_SoftText;
+    Engine::Ref<Engine::UI::Text> m_HardText;
+    Engine::Ref<Engine::GameObject> m_UnlockedPart;
+    Engine::Ref<Engine::GameObject> m_LockedPart;
+    Engine::Ref<Engine::UI::Text> m_LockedText;
+    Engine::Ref<PurchaseNotice> m_Notice;
+
+    // Where an element of that column and row sits in its group, and the height a group takes for an
+    // element at that place, in layout units.
+    static glm::vec2 ElementPosition(float columnID, float rowID);
+    static float GroupHeight(float positionY);
+    // "+1.5", "-0.5" or "0": a bonus value with its sign.
+    static std::string BonusText(float value);
+
+    void Initialization(Data::SectionType sectionType);
+    void Stop();
+    void Listen(bool listening);
+    void SelectElement(int ID);
+    void UpdateImprovementCount();
+
+    bool IsInitialized() const { return m_IsInitialized; }
+    bool IsListening() const { return m_SoftSubscription.IsActive(); }
+    int BoatID() const { return m_BoatID; }
+    Data::SectionType SectionType() const { return m_SectionType; }
+    int LastElementID() const { return m_LastElementID; }
+    std::vector<ImprovementElement*> Nodes() const;
+    ImprovementElement* Node(int ID) const;
+
+    void ImprovementElementButton_OnButtonClicked(int ID) { SelectElement(ID); }
+    void SoftBuyButton_OnButtonClicked() { Buy(false); }
+    void HardBuyButton_OnButtonClicked() { Buy(true); }
+
+private:
+    void BuildTree();
+    void Buy(bool hard);
+    void UnlockElement();
+    bool IsOwned(int ID) const;
+
+    Data::SectionType m_SectionType = Data::SectionType::Structure;
+    int m_LastElementID = 0;
+    int m_BoatID = -1;
+    bool m_IsInitialized = false;
+    std::vector<Engine::Ref<ImprovementElement>> m_ImprovementElements;
+    Engine::Subscription m_ElementSubscription;
+    Engine::Subscription m_SoftSubscription;
+    Engine::Subscription m_HardSubscription;
+};
+
+} // namespace Brelto::Tidewake::Interfaces
