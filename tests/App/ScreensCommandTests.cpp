@@ -80,20 +80,41 @@ TEST(ScreensCommand, PicturesEachScreenPerLanguageAndNamesTheOnesThatFail)
     EXPECT_NE(sheet.find("<figcaption>NoSuchButton</figcaption>"), std::string::npos) << sheet;
 }
 
-TEST(ScreensCommand, EveryScreenOfTheGameIsPictured)
+// The catalogue in a few parts, each a test of its own, so that a slow build (the sanitizers) pictures
+// them side by side and none runs into the test time limit.
+constexpr std::size_t CATALOGUE_PARTS = 6;
+
+class EveryScreen : public testing::TestWithParam<std::size_t>
+{
+};
+
+TEST_P(EveryScreen, IsPictured)
 {
     if (!Engine::Window::CanOpenHeadlessDisplay())
     {
         GTEST_SKIP() << "no headless EGL display";
     }
-    TestSupport::TempFolder folder;
-    ASSERT_EQ(Tidewake::App::RunScreensCommand(Args(folder, {"--lang", "fr"})), 0);
-    for (const auto& entry : ScreenCatalogue::Entries())
+    std::vector<std::string> names;
+    const auto& entries = ScreenCatalogue::Entries();
+    for (std::size_t i = GetParam(); i < entries.size(); i += CATALOGUE_PARTS)
     {
-        EXPECT_TRUE(std::filesystem::exists(folder / "shots" / "fr" / (entry.m_Name + ".png")))
-            << entry.m_Name;
+        names.push_back(entries[i].m_Name);
+    }
+    ASSERT_FALSE(names.empty());
+    std::string only;
+    for (const std::string& name : names)
+    {
+        only += (only.empty() ? "" : ",") + name;
+    }
+    TestSupport::TempFolder folder;
+    ASSERT_EQ(Tidewake::App::RunScreensCommand(Args(folder, {"--lang", "fr", "--only", only})), 0);
+    for (const std::string& name : names)
+    {
+        EXPECT_TRUE(std::filesystem::exists(folder / "shots" / "fr" / (name + ".png"))) << name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreensCommand, EveryScreen, testing::Range<std::size_t>(0, CATALOGUE_PARTS));
 
 TEST(ScreensCommand, BadOptionsAreRefused)
 {
