@@ -14,7 +14,8 @@ int RunCheckDataCommand(const std::vector<std::string>& args)
     const OptionReader options(args);
     if (auto unknown = options.Problem({"--assets"}, {"--sail"}))
     {
-        std::cerr << "tidewake check-data: " << *unknown << "\nusage: tidewake check-data [--assets DIR] [--sail]\n";
+        std::cerr << "tidewake check-data: " << *unknown
+                  << "\nusage: tidewake check-data [--assets DIR] [--sail]\n";
         return 2;
     }
     const auto root = ResolveAssetsDir(options.Value("--assets").value_or(""));

@@ -23,7 +23,8 @@ enum class ImageFillMethod
 class Image : public Graphic
 {
 public:
-    // Empty: a plain panel. Otherwise a sprite name of the SpriteLibrary ("mdi-anchor", "flag-FR", a registered pictogram, ...).
+    // Empty: a plain panel. Otherwise a sprite name of the SpriteLibrary ("mdi-anchor", "flag-FR", a
+    // registered pictogram, ...).
     std::string m_Sprite;
     bool m_PreserveAspect = true;
     float m_CornerRadius = 0.0f;

@@ -34,7 +34,9 @@ ShopContentValidator::Result ShopContentValidator::Run(const Engine::AssetDataba
     Result result;
     auto& problems = result.m_Problems;
     const auto use = [&result](const std::string& key, const std::string& file, const std::string& field)
-    { result.m_Texts.push_back({key, file, field}); };
+    {
+        result.m_Texts.push_back({key, file, field});
+    };
 
     // Boat name -> sold in the boat shop, for the boats the library names.
     std::map<std::string, bool> boats;
@@ -47,7 +49,8 @@ ShopContentValidator::Result ShopContentValidator::Run(const Engine::AssetDataba
     }
 
     std::map<std::string, std::string> products;
-    for (const auto* asset : assets.DataOfType(Interfaces::GeneralShopElementScriptableObject::ITEM_ASSET_TYPE))
+    for (const auto* asset :
+         assets.DataOfType(Interfaces::GeneralShopElementScriptableObject::ITEM_ASSET_TYPE))
     {
         const Engine::AssetReader reader(*asset);
         Attempt(problems,
@@ -56,7 +59,8 @@ ShopContentValidator::Result ShopContentValidator::Run(const Engine::AssetDataba
                     const auto item = Interfaces::GeneralShopElementScriptableObject::ReadItem(reader);
                     use(item->m_LocalizationTitleKey, reader.File(), "m_LocalizationTitleKey");
                     use(item->m_LocalizationDescriptionKey, reader.File(), "m_LocalizationDescriptionKey");
-                    if (const auto* boat = dynamic_cast<const Interfaces::GeneralShopBoatScriptableObject*>(item.get()))
+                    if (const auto* boat =
+                            dynamic_cast<const Interfaces::GeneralShopBoatScriptableObject*>(item.get()))
                     {
                         const auto known = boats.find(boat->m_BoatScriptableObject);
                         if (known == boats.end())
@@ -72,7 +76,8 @@ ShopContentValidator::Result ShopContentValidator::Run(const Engine::AssetDataba
                                             "boats the boat shop does not sell");
                         }
                     }
-                    if (const auto* pack = dynamic_cast<const Interfaces::GeneralShopHardScriptableObject*>(item.get()))
+                    if (const auto* pack =
+                            dynamic_cast<const Interfaces::GeneralShopHardScriptableObject*>(item.get()))
                     {
                         if (auto [it, added] = products.emplace(pack->m_ProductId, reader.File()); !added)
                         {
@@ -88,7 +93,8 @@ ShopContentValidator::Result ShopContentValidator::Run(const Engine::AssetDataba
     {
         zones.insert(name);
     }
-    const auto zoneLookup = [&](const std::string& name) -> Interfaces::GeneralShopElementScriptableObject::Item
+    const auto zoneLookup =
+        [&](const std::string& name) -> Interfaces::GeneralShopElementScriptableObject::Item
     {
         if (!zones.contains(name))
         {
@@ -96,9 +102,9 @@ ShopContentValidator::Result ShopContentValidator::Run(const Engine::AssetDataba
         }
         const auto* asset =
             assets.FindData(Interfaces::GeneralShopGeographicalZoneScriptableObject::ASSET_TYPE, name);
-        return asset != nullptr
-                   ? Interfaces::GeneralShopGeographicalZoneScriptableObject::FromAsset(Engine::AssetReader(*asset))
-                   : nullptr;
+        return asset != nullptr ? Interfaces::GeneralShopGeographicalZoneScriptableObject::FromAsset(
+                                      Engine::AssetReader(*asset))
+                                : nullptr;
     };
     const auto sections = library.GetList<std::string>("m_GeneralShopElements", {});
     for (std::size_t i = 0; i < sections.size(); ++i)
@@ -108,8 +114,8 @@ ShopContentValidator::Result ShopContentValidator::Run(const Engine::AssetDataba
                 {
                     const std::string field = "m_GeneralShopElements[" + std::to_string(i) + "]";
                     const Engine::AssetReader reader(
-                        assets.RequireData(Interfaces::GeneralShopElementScriptableObject::ASSET_TYPE, sections[i],
-                                           library.File(), library.FieldPath(field)));
+                        assets.RequireData(Interfaces::GeneralShopElementScriptableObject::ASSET_TYPE,
+                                           sections[i], library.File(), library.FieldPath(field)));
                     const auto section =
                         Interfaces::GeneralShopElementScriptableObject::FromAsset(assets, reader, zoneLookup);
                     use(section->m_LocalizationTitleKey, reader.File(), "m_LocalizationTitleKey");
@@ -121,7 +127,8 @@ ShopContentValidator::Result ShopContentValidator::Run(const Engine::AssetDataba
     }
     // A section fails on a broken item too; the item's problem is reported once.
     std::set<std::string> seen;
-    std::erase_if(problems, [&seen](const Engine::AssetError& problem) { return !seen.insert(problem.what()).second; });
+    std::erase_if(problems,
+                  [&seen](const Engine::AssetError& problem) { return !seen.insert(problem.what()).second; });
     return result;
 }
 

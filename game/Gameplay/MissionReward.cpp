@@ -41,8 +41,7 @@ bool MissionReward::Pay(bool win)
     }
     const auto& mission = missions->GetMission(owed);
     // The owed mark, not the won mark, says whether it was paid: the win screen may mark it won first.
-    if (mission.m_MissionId < 0 ||
-        mission.m_MissionId >= static_cast<int>(library->m_MissionElements.size()))
+    if (mission.m_MissionId < 0 || mission.m_MissionId >= static_cast<int>(library->m_MissionElements.size()))
     {
         return false;
     }

@@ -23,7 +23,8 @@ void GeneralShopCanvas::Show()
     }
     BaseInterface::Show();
     m_Subscriptions.push_back(GeneralShopElement::OnButtonClicked.Subscribe(
-        [this](const GeneralShopSubElementScriptableObject* item) { GeneralShopElement_OnButtonClicked(item); },
+        [this](const GeneralShopSubElementScriptableObject* item)
+        { GeneralShopElement_OnButtonClicked(item); },
         this));
     // Prices follow the balance: a grant paid in diamonds may leave other packs out of reach.
     const auto redraw = [this]

@@ -44,8 +44,8 @@ Engine::Ref<Engine::UI::Image> ImageRef(GameObject& node)
 
 // The button face of a slot, with its item picture and title.
 template <typename SlotT>
-SlotT& Slot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject& node, float iconY, float iconSize, float titleY,
-            float titleWidth)
+SlotT& Slot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject& node, float iconY, float iconSize,
+            float titleY, float titleWidth)
 {
     auto& button = kit.Button<GeneralShopButton>(node, shop, Style::FOAM, Style::RADIUS);
     auto& slot = node.AddComponent<SlotT>();
@@ -66,8 +66,8 @@ GeneralShopElement& PackSlot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject
     slot.m_QuantityText = TextRef(quantity);
     GameObject& chip = kit.PlacedNode(node, "Price", {0.5f, 0.0f}, {0.0f, 56.0f}, {256.0f, 72.0f});
     LayoutKit::Panel(chip, Style::MIST, 36.0f, false, false);
-    GameObject& price = kit.TextNode(chip, "Text", "", Style::NUMBER.Sized(36.0f), Style::DEEP_SEA, {0.5f, 0.5f},
-                                     {0.0f, 0.0f}, {240.0f, 64.0f});
+    GameObject& price = kit.TextNode(chip, "Text", "", Style::NUMBER.Sized(36.0f), Style::DEEP_SEA,
+                                     {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 64.0f});
     slot.m_PriceText = TextRef(price);
     return slot;
 }
@@ -95,8 +95,8 @@ GameObject& RequirementRow(LayoutKit& kit, GameObject& node, float y, Engine::Re
 {
     on = kit.Icon(node, "mdi-check-circle", Style::SEA, {0.0f, 0.5f}, {232.0f, y}, 44.0f).SelfRef();
     off = kit.Icon(node, "mdi-close-circle", Style::CORAL, {0.0f, 0.5f}, {232.0f, y}, 44.0f).SelfRef();
-    return kit.TextNode(node, "Requirement", "", Style::BODY_MEDIUM.Sized(32.0f), Style::INK_SOFT, {0.0f, 0.5f},
-                        {272.0f + 200.0f, y}, {400.0f, 52.0f}, TextAlignment::Left);
+    return kit.TextNode(node, "Requirement", "", Style::BODY_MEDIUM.Sized(32.0f), Style::INK_SOFT,
+                        {0.0f, 0.5f}, {272.0f + 200.0f, y}, {400.0f, 52.0f}, TextAlignment::Left);
 }
 
 GeneralShopElement& ZoneSlot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject& node)
@@ -107,14 +107,17 @@ GeneralShopElement& ZoneSlot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject
     GameObject& disc = kit.PlacedNode(node, "Flag", {0.0f, 0.5f}, {112.0f, 0.0f}, {152.0f, 152.0f});
     LayoutKit::Panel(disc, Style::MIST, 76.0f, false, false);
     slot.m_Image = ImageRef(kit.Icon(disc, "", Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 96.0f));
-    GameObject& title = kit.TextNode(node, "Title", "", Style::HEADING.Sized(44.0f), Style::DEEP_SEA, {0.0f, 0.5f},
-                                     {216.0f + 250.0f, 64.0f}, {500.0f, 72.0f}, TextAlignment::Left);
+    GameObject& title =
+        kit.TextNode(node, "Title", "", Style::HEADING.Sized(44.0f), Style::DEEP_SEA, {0.0f, 0.5f},
+                     {216.0f + 250.0f, 64.0f}, {500.0f, 72.0f}, TextAlignment::Left);
     slot.m_TitleText = TextRef(title);
 
     auto& journey = node.AddComponent<GeneralShopGeographicalZoneRequirementJourney>();
-    journey.m_LocalizationRequirementJourney = TextRef(RequirementRow(kit, node, -4.0f, journey.m_IsOn, journey.m_IsOff));
+    journey.m_LocalizationRequirementJourney =
+        TextRef(RequirementRow(kit, node, -4.0f, journey.m_IsOn, journey.m_IsOff));
     auto& area = node.AddComponent<GeneralShopGeographicalZoneRequirementArea>();
-    area.m_LocalizationRequirementArea = TextRef(RequirementRow(kit, node, -64.0f, area.m_IsOn, area.m_IsOff));
+    area.m_LocalizationRequirementArea =
+        TextRef(RequirementRow(kit, node, -64.0f, area.m_IsOn, area.m_IsOff));
     GameObject& status = kit.TextNode(node, "Status", "", Style::BODY_BOLD.Sized(30.0f), Style::INK_SOFT,
                                       {1.0f, 0.5f}, {-300.0f, -64.0f}, {180.0f, 52.0f}, TextAlignment::Right);
     area.m_LocalizationRequirementStatus = TextRef(status);
@@ -122,26 +125,28 @@ GeneralShopElement& ZoneSlot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject
     area.m_LocalizationUnLockedKey = "Zone_Status_Unlocked";
     slot.m_GeneralShopGeographicalZoneRequirementJourney =
         journey.SelfRef<GeneralShopGeographicalZoneRequirementJourney>();
-    slot.m_GeneralShopGeographicalZoneRequirementArea = area.SelfRef<GeneralShopGeographicalZoneRequirementArea>();
+    slot.m_GeneralShopGeographicalZoneRequirementArea =
+        area.SelfRef<GeneralShopGeographicalZoneRequirementArea>();
 
     // The state mark at the right: one of four.
     const glm::vec2 mark{-120.0f, 0.0f};
     GameObject& lock = kit.PlacedNode(node, "Locked", {1.0f, 0.5f}, mark, {176.0f, 176.0f});
     kit.Badge(lock, "mdi-lock", {0.5f, 0.5f}, {0.0f, 24.0f}, 104.0f, 60.0f, Style::TRACK, Style::INK_SOFT);
-    kit.TextNode(lock, "Text", "GeneralShop_ZoneLocked", Style::CAPTION.Sized(28.0f), Style::INK_SOFT, {0.5f, 0.0f},
-                 {0.0f, 16.0f}, {176.0f, 40.0f});
+    kit.TextNode(lock, "Text", "GeneralShop_ZoneLocked", Style::CAPTION.Sized(28.0f), Style::INK_SOFT,
+                 {0.5f, 0.0f}, {0.0f, 16.0f}, {176.0f, 40.0f});
     GameObject& granted = kit.PlacedNode(node, "Granted", {1.0f, 0.5f}, mark, {176.0f, 176.0f});
     kit.Badge(granted, "mdi-check-circle", {0.5f, 0.5f}, {0.0f, 24.0f}, 104.0f, 64.0f);
-    kit.TextNode(granted, "Text", "GeneralShop_ZoneGranted", Style::CAPTION.Sized(28.0f), Style::SEA, {0.5f, 0.0f},
-                 {0.0f, 16.0f}, {176.0f, 40.0f});
+    kit.TextNode(granted, "Text", "GeneralShop_ZoneGranted", Style::CAPTION.Sized(28.0f), Style::SEA,
+                 {0.5f, 0.0f}, {0.0f, 16.0f}, {176.0f, 40.0f});
     GameObject& soon = kit.PlacedNode(node, "ComingSoon", {1.0f, 0.5f}, mark, {176.0f, 176.0f});
-    kit.Badge(soon, "mdi-timer-sand", {0.5f, 0.5f}, {0.0f, 24.0f}, 104.0f, 60.0f, Style::SAND_DARK, Style::INK_SOFT);
-    kit.TextNode(soon, "Text", "GeneralShop_ComingSoon", Style::CAPTION.Sized(28.0f), Style::INK_SOFT, {0.5f, 0.0f},
-                 {0.0f, 16.0f}, {176.0f, 40.0f});
+    kit.Badge(soon, "mdi-timer-sand", {0.5f, 0.5f}, {0.0f, 24.0f}, 104.0f, 60.0f, Style::SAND_DARK,
+              Style::INK_SOFT);
+    kit.TextNode(soon, "Text", "GeneralShop_ComingSoon", Style::CAPTION.Sized(28.0f), Style::INK_SOFT,
+                 {0.5f, 0.0f}, {0.0f, 16.0f}, {176.0f, 40.0f});
     GameObject& open = kit.PlacedNode(node, "Open", {1.0f, 0.5f}, mark, {176.0f, 88.0f});
     LayoutKit::Panel(open, Style::SEA, 44.0f, true, false);
-    kit.TextNode(open, "Text", "GeneralShop_ZoneOpen", Style::BODY_BOLD.Sized(32.0f), Style::FOAM, {0.5f, 0.5f},
-                 {0.0f, 0.0f}, {168.0f, 64.0f});
+    kit.TextNode(open, "Text", "GeneralShop_ZoneOpen", Style::BODY_BOLD.Sized(32.0f), Style::FOAM,
+                 {0.5f, 0.5f}, {0.0f, 0.0f}, {168.0f, 64.0f});
     slot.m_LockVisual = lock.SelfRef();
     slot.m_CheckVisual = granted.SelfRef();
     slot.m_ComingSoonVisual = soon.SelfRef();
@@ -162,9 +167,9 @@ SectionKind KindOf(const GeneralShopElementScriptableObject& section)
     {
         return SectionKind::Zones;
     }
-    const bool boats = std::all_of(section.m_GeneralShopElements.begin(), section.m_GeneralShopElements.end(),
-                                   [](const auto& item)
-                                   { return dynamic_cast<const GeneralShopBoatScriptableObject*>(item.get()); });
+    const bool boats = std::all_of(
+        section.m_GeneralShopElements.begin(), section.m_GeneralShopElements.end(),
+        [](const auto& item) { return dynamic_cast<const GeneralShopBoatScriptableObject*>(item.get()); });
     return boats ? SectionKind::Boats : SectionKind::Packs;
 }
 } // namespace
@@ -182,8 +187,9 @@ void GeneralShopCanvas::BuildLayout(LayoutKit& kit)
                  {0.0f, -(top + 88.0f)}, {600.0f, 112.0f});
 
     const auto* library = Game::LibraryManager::Instance();
-    const auto sections = library != nullptr ? library->m_GeneralShopElements
-                                             : std::vector<std::shared_ptr<const GeneralShopElementScriptableObject>>{};
+    const auto sections = library != nullptr
+                              ? library->m_GeneralShopElements
+                              : std::vector<std::shared_ptr<const GeneralShopElementScriptableObject>>{};
     GameObject& view = LayoutKit::Stretch(kit.Node(root, "ScrollView"), {0.0f, 0.0f}, {0.0f, top + 184.0f});
     auto& elements = root.AddComponent<GeneralShopScrollElements>();
     elements.m_GeneralShopElements = sections;
@@ -191,17 +197,18 @@ void GeneralShopCanvas::BuildLayout(LayoutKit& kit)
     // Content first, to know its height; the scroll view is set up once it is laid out.
     GameObject& holder = LayoutKit::Stretch(kit.Node(view, "Holder"));
     float y = -16.0f;
-    const float cardWidth = (CONTENT_WIDTH - GAP * static_cast<float>(COLUMNS - 1)) / static_cast<float>(COLUMNS);
+    const float cardWidth =
+        (CONTENT_WIDTH - GAP * static_cast<float>(COLUMNS - 1)) / static_cast<float>(COLUMNS);
     for (const auto& section : sections)
     {
         GameObject& block = LayoutKit::Stretch(kit.Node(holder, "Section"));
         auto& title = block.AddComponent<GeneralShopElementTitle>();
-        title.m_LocalizationTitle = TextRef(kit.TextNode(block, "Title", "", Style::HEADING.Sized(52.0f), Style::DEEP_SEA,
-                                                         {0.5f, 1.0f}, {0.0f, y - 40.0f}, {CONTENT_WIDTH, 72.0f},
-                                                         TextAlignment::Left));
-        title.m_LocalizationSubTitle = TextRef(kit.TextNode(block, "Subtitle", "", Style::BODY.Sized(34.0f), Style::INK_SOFT,
-                                                            {0.5f, 1.0f}, {0.0f, y - 100.0f}, {CONTENT_WIDTH, 52.0f},
-                                                            TextAlignment::Left));
+        title.m_LocalizationTitle = TextRef(kit.TextNode(block, "Title", "", Style::HEADING.Sized(52.0f),
+                                                         Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, y - 40.0f},
+                                                         {CONTENT_WIDTH, 72.0f}, TextAlignment::Left));
+        title.m_LocalizationSubTitle = TextRef(kit.TextNode(block, "Subtitle", "", Style::BODY.Sized(34.0f),
+                                                            Style::INK_SOFT, {0.5f, 1.0f}, {0.0f, y - 100.0f},
+                                                            {CONTENT_WIDTH, 52.0f}, TextAlignment::Left));
         y -= SECTION_HEADER;
         auto& buttons = block.AddComponent<GeneralShopElementButtons>();
         const SectionKind kind = KindOf(*section);
@@ -212,15 +219,17 @@ void GeneralShopCanvas::BuildLayout(LayoutKit& kit)
             GeneralShopElement* slot = nullptr;
             if (kind == SectionKind::Zones)
             {
-                GameObject& node = kit.PlacedNode(block, "ZoneSlot", {0.5f, 1.0f},
-                                                  {0.0f, y - ZONE_HEIGHT * 0.5f}, {CONTENT_WIDTH, ZONE_HEIGHT});
+                GameObject& node =
+                    kit.PlacedNode(block, "ZoneSlot", {0.5f, 1.0f}, {0.0f, y - ZONE_HEIGHT * 0.5f},
+                                   {CONTENT_WIDTH, ZONE_HEIGHT});
                 slot = &ZoneSlot(kit, shop, node);
                 y -= ZONE_HEIGHT + GAP;
             }
             else
             {
                 const int column = j % COLUMNS;
-                const float x = -CONTENT_WIDTH * 0.5f + cardWidth * 0.5f + static_cast<float>(column) * (cardWidth + GAP);
+                const float x =
+                    -CONTENT_WIDTH * 0.5f + cardWidth * 0.5f + static_cast<float>(column) * (cardWidth + GAP);
                 GameObject& node = kit.PlacedNode(block, "Slot", {0.5f, 1.0f}, {x, y - CARD_HEIGHT * 0.5f},
                                                   {cardWidth, CARD_HEIGHT});
                 slot = kind == SectionKind::Boats ? &BoatSlot(kit, shop, node) : &PackSlot(kit, shop, node);

@@ -38,7 +38,8 @@ std::string GeneralShopDefaultElement::QuantityText(const GeneralShopSubElementS
     return "";
 }
 
-std::string GeneralShopDefaultElement::PriceText(const GeneralShopSubElementScriptableObject& item, bool storeLabel)
+std::string GeneralShopDefaultElement::PriceText(const GeneralShopSubElementScriptableObject& item,
+                                                 bool storeLabel)
 {
     if (const auto* pack = dynamic_cast<const GeneralShopPackScriptableObject*>(&item))
     {
@@ -65,7 +66,7 @@ std::string GeneralShopDefaultElement::PriceMaterial(const GeneralShopSubElement
         return "BodyBold";
     }
     return Data::Currencies::GetHardCurrency() >= pack->m_HardPrice ? library->m_HardCurrencyFontMaterial
-                                                                     : library->m_NoCurrencyFontMaterial;
+                                                                    : library->m_NoCurrencyFontMaterial;
 }
 
 void GeneralShopDefaultElement::ManageVisual()

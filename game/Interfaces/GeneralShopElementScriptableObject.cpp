@@ -32,13 +32,15 @@ GeneralShopElementScriptableObject::FromAsset(const Engine::AssetDatabase& asset
             section->m_GeneralShopElements.push_back(std::move(zone));
             continue;
         }
-        const auto& asset = assets.RequireData(ITEM_ASSET_TYPE, names[i], reader.File(), reader.FieldPath(field));
+        const auto& asset =
+            assets.RequireData(ITEM_ASSET_TYPE, names[i], reader.File(), reader.FieldPath(field));
         section->m_GeneralShopElements.push_back(ReadItem(Engine::AssetReader(asset)));
     }
     return section;
 }
 
-GeneralShopElementScriptableObject::Item GeneralShopElementScriptableObject::ReadItem(const Engine::AssetReader& reader)
+GeneralShopElementScriptableObject::Item
+GeneralShopElementScriptableObject::ReadItem(const Engine::AssetReader& reader)
 {
     const auto kind = reader.Get<std::string>("class");
     if (kind == GeneralShopSoftScriptableObject::CLASS_NAME)
@@ -57,17 +59,19 @@ GeneralShopElementScriptableObject::Item GeneralShopElementScriptableObject::Rea
     {
         return GeneralShopBoatScriptableObject::FromAsset(reader);
     }
-    reader.Fail("class", "\"" + kind + "\" is not a kind of shop item (GeneralShopSoftScriptableObject, "
-                         "GeneralShopHardScriptableObject, GeneralShopWeatherTokenScriptableObject or "
-                         "GeneralShopBoatScriptableObject)");
+    reader.Fail("class", "\"" + kind +
+                             "\" is not a kind of shop item (GeneralShopSoftScriptableObject, "
+                             "GeneralShopHardScriptableObject, GeneralShopWeatherTokenScriptableObject or "
+                             "GeneralShopBoatScriptableObject)");
 }
 
 bool GeneralShopElementScriptableObject::IsGeographicalZone() const
 {
     return !m_GeneralShopElements.empty() &&
-           std::all_of(m_GeneralShopElements.begin(), m_GeneralShopElements.end(),
-                       [](const Item& item)
-                       { return dynamic_cast<const GeneralShopGeographicalZoneScriptableObject*>(item.get()); });
+           std::all_of(
+               m_GeneralShopElements.begin(), m_GeneralShopElements.end(),
+               [](const Item& item)
+               { return dynamic_cast<const GeneralShopGeographicalZoneScriptableObject*>(item.get()); });
 }
 
 } // namespace Brelto::Tidewake::Interfaces

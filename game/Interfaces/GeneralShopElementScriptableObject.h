@@ -25,8 +25,9 @@ public:
 
     // Resolves each item name among the zones first, then among the item assets; throws Engine::AssetError
     // naming the field of a name that resolves to nothing or an item of an unknown class.
-    static std::shared_ptr<GeneralShopElementScriptableObject>
-    FromAsset(const Engine::AssetDatabase& assets, const Engine::AssetReader& reader, const ZoneLookup& zones);
+    static std::shared_ptr<GeneralShopElementScriptableObject> FromAsset(const Engine::AssetDatabase& assets,
+                                                                         const Engine::AssetReader& reader,
+                                                                         const ZoneLookup& zones);
     // Reads one item asset by its "class".
     static Item ReadItem(const Engine::AssetReader& reader);
 

@@ -32,14 +32,16 @@ void GeneralShopGeographicalZoneElement::ManageVisual()
     }
     if (auto* journey = m_GeneralShopGeographicalZoneRequirementJourney.Get())
     {
-        journey->ManageVisual(GeneralShopGeographicalZoneScriptableObject::JourneyCountDone(), zone->m_JourneyCount);
+        journey->ManageVisual(GeneralShopGeographicalZoneScriptableObject::JourneyCountDone(),
+                              zone->m_JourneyCount);
     }
     if (auto* area = m_GeneralShopGeographicalZoneRequirementArea.Get())
     {
         const auto* library = Game::LibraryManager::Instance();
-        const auto* required = library != nullptr && zone->m_GeographicalZoneRequirement != Data::GeographicalZoneType::Null
-                                   ? library->GetGeographicalZoneID(zone->m_GeographicalZoneRequirement)
-                                   : nullptr;
+        const auto* required =
+            library != nullptr && zone->m_GeographicalZoneRequirement != Data::GeographicalZoneType::Null
+                ? library->GetGeographicalZoneID(zone->m_GeographicalZoneRequirement)
+                : nullptr;
         auto* save = Data::SaveManager::Instance();
         const auto* shop = save != nullptr ? save->_SaveGeneralShopManager() : nullptr;
         area->ManageVisual(required, required != nullptr && shop != nullptr &&

@@ -18,7 +18,8 @@ class GeneralShopGeographicalZoneRequirementJourney;
 class GeneralShopGeographicalZoneElement : public GeneralShopElement
 {
 public:
-    Engine::Ref<GeneralShopGeographicalZoneRequirementJourney> m_GeneralShopGeographicalZoneRequirementJourney;
+    Engine::Ref<GeneralShopGeographicalZoneRequirementJourney>
+        m_GeneralShopGeographicalZoneRequirementJourney;
     Engine::Ref<GeneralShopGeographicalZoneRequirementArea> m_GeneralShopGeographicalZoneRequirementArea;
     Engine::Ref<Engine::GameObject> m_LockVisual;
     Engine::Ref<Engine::GameObject> m_CheckVisual;

@@ -27,8 +27,8 @@ void GeneralShopGeographicalZoneRequirementArea::ManageVisual(
     if (Engine::UI::Text* status = m_LocalizationRequirementStatus.Get())
     {
         status->m_Text = required == nullptr ? ""
-                         : granted          ? localization.GetString(m_LocalizationUnLockedKey)
-                                            : localization.GetString(m_LocalizationLockedKey);
+                         : granted           ? localization.GetString(m_LocalizationUnLockedKey)
+                                             : localization.GetString(m_LocalizationLockedKey);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "game/Boats/BoatScriptableObject.h"
 #include "game/Data/Currencies.h"
 #include "game/Game/LibraryManager.h"
-#include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Interfaces/GeneralShopBoatScriptableObject.h"
 #include "game/Interfaces/GeneralShopBuyButton.h"
 #include "game/Interfaces/GeneralShopDefaultElement.h"
@@ -16,6 +15,7 @@
 #include "game/Interfaces/GeneralShopHardScriptableObject.h"
 #include "game/Interfaces/GeneralShopPackScriptableObject.h"
 #include "game/Interfaces/InterfaceManager.h"
+#include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
 
@@ -67,22 +67,21 @@ std::string Particulars(const GeneralShopSubElementScriptableObject& item)
     if (const auto* zone = dynamic_cast<const GeneralShopGeographicalZoneScriptableObject*>(&item);
         zone != nullptr && library != nullptr)
     {
-        const auto count = std::count_if(library->m_JourneyScriptableObjects.begin(),
-                                         library->m_JourneyScriptableObjects.end(),
-                                         [zone](const auto& journey)
-                                         {
-                                             return journey->Requirement().m_GeographicalZoneType ==
-                                                    zone->m_GeographicalZoneType;
-                                         });
-        return localization.GetString("Zone_JourneyCount", {Tools::LocalizationManager::FormatBigNumber(count)});
+        const auto count = std::count_if(
+            library->m_JourneyScriptableObjects.begin(), library->m_JourneyScriptableObjects.end(),
+            [zone](const auto& journey)
+            { return journey->Requirement().m_GeographicalZoneType == zone->m_GeographicalZoneType; });
+        return localization.GetString("Zone_JourneyCount",
+                                      {Tools::LocalizationManager::FormatBigNumber(count)});
     }
     if (const auto* shopBoat = dynamic_cast<const GeneralShopBoatScriptableObject*>(&item))
     {
         if (const auto* boat = shopBoat->Boat())
         {
-            return localization.GetString("Hangar_BoatDetails", {localization.GetString(boat->_LocalizationKeyBrand()),
-                                                                 localization.GetString(boat->_LocalizationKeyType()),
-                                                                 std::to_string(boat->_Size())});
+            return localization.GetString("Hangar_BoatDetails",
+                                          {localization.GetString(boat->_LocalizationKeyBrand()),
+                                           localization.GetString(boat->_LocalizationKeyType()),
+                                           std::to_string(boat->_Size())});
         }
     }
     return "";
@@ -256,7 +255,8 @@ void GeneralShopPopup::Finish(GeneralShopBuyResult result)
     std::string message = Engine::Localization::Instance().GetString(MessageKey(result));
     if (result == GeneralShopBuyResult::NotEnoughDiamonds)
     {
-        if (const auto* pack = dynamic_cast<const GeneralShopPackScriptableObject*>(m_CurrentGeneralShopSubElement))
+        if (const auto* pack =
+                dynamic_cast<const GeneralShopPackScriptableObject*>(m_CurrentGeneralShopSubElement))
         {
             message = Engine::Localization::Instance().GetString(
                 MessageKey(result), {Tools::LocalizationManager::FormatBigNumber(

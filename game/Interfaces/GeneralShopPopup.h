@@ -53,7 +53,10 @@ public:
     void Show() override;
     void Hide() override;
 
-    const GeneralShopSubElementScriptableObject* CurrentItem() const { return m_CurrentGeneralShopSubElement; }
+    const GeneralShopSubElementScriptableObject* CurrentItem() const
+    {
+        return m_CurrentGeneralShopSubElement;
+    }
     bool IsWaitingForStore() const { return m_IsWaitingForStore; }
     // The text shown for a grant that did not happen; empty for Granted.
     static std::string MessageKey(GeneralShopBuyResult result);

@@ -13,7 +13,8 @@ class GeneralShopWeatherTokenScriptableObject : public GeneralShopPackScriptable
 public:
     static constexpr const char* CLASS_NAME = "GeneralShopWeatherTokenScriptableObject";
 
-    static std::shared_ptr<GeneralShopWeatherTokenScriptableObject> FromAsset(const Engine::AssetReader& reader);
+    static std::shared_ptr<GeneralShopWeatherTokenScriptableObject>
+    FromAsset(const Engine::AssetReader& reader);
 
 protected:
     void Grant() const override;

@@ -83,9 +83,9 @@ void StyleSheet::Install()
     shadow.m_UnderlayColor = Style::TEXT_SHADOW;
     fonts.RegisterMaterial(shadow);
     // The looks of a price, named by the game library: coins, diamonds, and a price the balance does not pay.
-    for (const auto& [name, color] : {std::pair{"SoftCurrency", Style::GOLD_DARK},
-                                      std::pair{"HardCurrency", Style::DIAMOND_DARK},
-                                      std::pair{"NoCurrency", Style::NO_CURRENCY}})
+    for (const auto& [name, color] :
+         {std::pair{"SoftCurrency", Style::GOLD_DARK}, std::pair{"HardCurrency", Style::DIAMOND_DARK},
+          std::pair{"NoCurrency", Style::NO_CURRENCY}})
     {
         Engine::UI::FontMaterial price{name, "Inter-Bold.otf"};
         price.m_OverrideFaceColor = true;

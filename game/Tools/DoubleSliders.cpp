@@ -20,7 +20,8 @@ void DoubleSliders::Initialization(int minIndex, int maxIndex)
     m_IsMovable = maxIndex - minIndex > m_SliderNeighborOffset;
     const Engine::UI::RectTransform* fill = m_FillArea.Get();
     const Engine::UI::RectTransform* track = fill != nullptr ? fill->ParentRect() : nullptr;
-    m_Offset = m_IsMovable && track != nullptr ? track->Size().x / static_cast<float>(maxIndex - minIndex) : 0.0f;
+    m_Offset =
+        m_IsMovable && track != nullptr ? track->Size().x / static_cast<float>(maxIndex - minIndex) : 0.0f;
     SingleSlider* minSlider = m_MinSlider.Get();
     SingleSlider* maxSlider = m_MaxSlider.Get();
     if (minSlider != nullptr && maxSlider != nullptr)
@@ -35,7 +36,8 @@ void DoubleSliders::Initialization(int minIndex, int maxIndex)
         {
             continue;
         }
-        slider->Initialization(minIndex, maxIndex, isMin ? minIndex : maxIndex, m_SliderNeighborOffset, isMin);
+        slider->Initialization(minIndex, maxIndex, isMin ? minIndex : maxIndex, m_SliderNeighborOffset,
+                               isMin);
         if (Engine::UI::Slider* toolkit = slider->m_Slider.Get())
         {
             toolkit->SetInteractable(m_IsMovable);
@@ -101,8 +103,9 @@ void DoubleSliders::ManageFillArea()
 {
     if (Engine::UI::RectTransform* fill = m_FillArea.Get())
     {
-        fill->SetOffsets({m_Offset * static_cast<float>(m_MinIndex - m_InitialMinIndex), fill->OffsetMin().y},
-                         {-m_Offset * static_cast<float>(m_InitialMaxIndex - m_MaxIndex), fill->OffsetMax().y});
+        fill->SetOffsets(
+            {m_Offset * static_cast<float>(m_MinIndex - m_InitialMinIndex), fill->OffsetMin().y},
+            {-m_Offset * static_cast<float>(m_InitialMaxIndex - m_MaxIndex), fill->OffsetMax().y});
     }
 }
 

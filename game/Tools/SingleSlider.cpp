@@ -5,7 +5,8 @@
 namespace Brelto::Tidewake::Tools
 {
 
-void SingleSlider::Initialization(int minIndex, int maxIndex, int initialIndex, int neighborOffset, bool isMin)
+void SingleSlider::Initialization(int minIndex, int maxIndex, int initialIndex, int neighborOffset,
+                                  bool isMin)
 {
     m_InitialIndex = initialIndex;
     m_SliderNeighborOffset = neighborOffset;
