@@ -34,7 +34,8 @@ TEST(Game, HeadlessFirstRunStoresThePlayerAndASecondRunChangesNothing)
     EXPECT_EQ(date.size(), 10u);
     EXPECT_EQ(prefs["PlayerCreateAccountDate"], date);
 
-    ASSERT_EQ(RunGame("--headless --frames 3 --data-dir " + Quoted(data.Path())).m_Status, 0);
+    const auto second = RunGame("--headless --frames 3 --data-dir " + Quoted(data.Path()));
+    ASSERT_EQ(second.m_Status, 0) << second.m_Output;
     EXPECT_EQ(Prefs(data.Path()), prefs);
 }
 
