@@ -4,6 +4,7 @@
 #include "app/LocalServices.h"
 #include "app/PreferenceFile.h"
 #include "app/ScriptRunner.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/PlatformError.h"
@@ -214,6 +215,8 @@ int GameApp::Run()
     // The renderer holds GL objects of the window's context, which goes away with the frame driver.
     interfaceRenderer.reset();
     Quit();
+    // No thread is left decoding while the process ends.
+    Engine::AudioClip::StopBackgroundDecoding();
 #ifndef TIDEWAKE_SANITIZED_BUILD
     // The game is gone right after its last frame: the saved game is already on disk (every write is
     // committed), so the store is closed and the system takes back the window, the GL context and the audio

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -53,7 +54,10 @@ class BackgroundDecoder
 {
 public:
     BackgroundDecoder() : m_Worker([this] { Run(); }) {}
-    ~BackgroundDecoder()
+    ~BackgroundDecoder() { Stop(); }
+
+    // Drops the jobs not started, ends the one running at its next block and waits for the thread.
+    void Stop()
     {
         {
             const std::lock_guard lock(m_Mutex);
@@ -61,8 +65,13 @@ public:
             m_Jobs.clear();
         }
         m_Wake.notify_all();
-        m_Worker.join();
+        if (m_Worker.joinable())
+        {
+            m_Worker.join();
+        }
     }
+
+    bool Stopping() const { return m_Stopping.load(std::memory_order_relaxed); }
     BackgroundDecoder(const BackgroundDecoder&) = delete;
     BackgroundDecoder& operator=(const BackgroundDecoder&) = delete;
 
@@ -104,7 +113,7 @@ private:
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     std::deque<std::function<void()>> m_Jobs;
-    bool m_Stopping = false;
+    std::atomic<bool> m_Stopping = false;
     std::thread m_Worker;
 };
 
@@ -243,6 +252,10 @@ std::shared_ptr<const AudioClip> AudioClip::LoadInBackground(const std::filesyst
             {
                 float** planes = nullptr;
                 int section = 0;
+                if (BackgroundDecoder::Instance().Stopping())
+                {
+                    break;
+                }
                 const long read = ov_read_float(vorbis.get(), &planes, 4096, &section);
                 if (read <= 0)
                 {
@@ -265,6 +278,11 @@ std::shared_ptr<const AudioClip> AudioClip::LoadInBackground(const std::filesyst
             clip->m_Ready.store(true, std::memory_order_release);
         });
     return clip;
+}
+
+void AudioClip::StopBackgroundDecoding()
+{
+    BackgroundDecoder::Instance().Stop();
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& file, int sampleRate)

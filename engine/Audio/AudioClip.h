@@ -43,6 +43,8 @@ public:
     static std::shared_ptr<const AudioClip> LoadOgg(const std::filesystem::path& file, int sampleRate);
     // By the file's extension: ".ogg" as Ogg Vorbis, anything else as WAV.
     static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file, int sampleRate);
+    // Ends background decoding before the process exits: clips not finished stay silent.
+    static void StopBackgroundDecoding();
     // Like Load, but an Ogg Vorbis file already at the mixer's rate and in stereo is decoded by one
     // background thread, in the order asked: the clip's length is known at once and it reads as not ready
     // (silent) until its samples are in, so start-up does not wait for the sounds. A stream that turns out
