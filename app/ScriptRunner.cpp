@@ -5,6 +5,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/RectTransform.h"
+#include "game/Data/EnumerationNames.h"
 #include "game/Data/Enumerations.h"
 #include "game/Interfaces/BaseInterfaceButton.h"
 #include "game/Interfaces/InterfaceManager.h"
@@ -25,32 +26,13 @@ namespace
 {
 using Brelto::Tidewake::Data::CanvasType;
 
-constexpr std::array<std::pair<CanvasType, const char*>, 16> CANVAS_NAMES{{
-    {CanvasType::Null, "Null"},
-    {CanvasType::Hangar, "Hangar"},
-    {CanvasType::Maintenance, "Maintenance"},
-    {CanvasType::Improvement, "Improvement"},
-    {CanvasType::Customization, "Customization"},
-    {CanvasType::BoatShop, "BoatShop"},
-    {CanvasType::GeneralShop, "GeneralShop"},
-    {CanvasType::World, "World"},
-    {CanvasType::Destination, "Destination"},
-    {CanvasType::Overview, "Overview"},
-    {CanvasType::Level, "Level"},
-    {CanvasType::Win, "Win"},
-    {CanvasType::Lose, "Lose"},
-    {CanvasType::Header, "Header"},
-    {CanvasType::Loading, "Loading"},
-    {CanvasType::Mission, "Mission"},
-}};
-
-const char* CanvasName(CanvasType type)
+std::string CanvasName(CanvasType type)
 {
-    for (const auto& [value, name] : CANVAS_NAMES)
+    for (const auto& [value, name] : Brelto::Tidewake::Data::EnumerationNames::Table<CanvasType>())
     {
         if (value == type)
         {
-            return name;
+            return std::string(name);
         }
     }
     return "?";
@@ -58,14 +40,7 @@ const char* CanvasName(CanvasType type)
 
 bool IsCanvasName(const std::string& name)
 {
-    for (const auto& entry : CANVAS_NAMES)
-    {
-        if (name == entry.second)
-        {
-            return true;
-        }
-    }
-    return false;
+    return Brelto::Tidewake::Data::EnumerationNames::Parse<CanvasType>(name).has_value();
 }
 
 std::optional<float> ToFloat(const std::string& text)

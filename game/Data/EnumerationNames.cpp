@@ -95,4 +95,27 @@ EnumerationNames::Table<GeographicalZoneType>()
     return table;
 }
 
+template <> const std::vector<std::pair<CanvasType, std::string_view>>& EnumerationNames::Table<CanvasType>()
+{
+    static const std::vector<std::pair<CanvasType, std::string_view>> table{
+        {CanvasType::Null, "Null"},
+        {CanvasType::Hangar, "Hangar"},
+        {CanvasType::Maintenance, "Maintenance"},
+        {CanvasType::Improvement, "Improvement"},
+        {CanvasType::Customization, "Customization"},
+        {CanvasType::BoatShop, "BoatShop"},
+        {CanvasType::GeneralShop, "GeneralShop"},
+        {CanvasType::World, "World"},
+        {CanvasType::Destination, "Destination"},
+        {CanvasType::Overview, "Overview"},
+        {CanvasType::Level, "Level"},
+        {CanvasType::Win, "Win"},
+        {CanvasType::Lose, "Lose"},
+        {CanvasType::Header, "Header"},
+        {CanvasType::Loading, "Loading"},
+        {CanvasType::Mission, "Mission"},
+    };
+    return table;
+}
+
 } // namespace Brelto::Tidewake::Data

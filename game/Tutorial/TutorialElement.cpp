@@ -1,5 +1,7 @@
 #include "game/Tutorial/TutorialElement.h"
 
+#include "game/Data/EnumerationNames.h"
+
 #include <array>
 #include <string_view>
 #include <utility>
@@ -23,28 +25,10 @@ constexpr std::array<std::pair<TutorialStep, std::string_view>, 9> STEPS{{
     {TutorialStep::Mission, "Mission"},
 }};
 
-constexpr std::array<std::pair<CanvasType, std::string_view>, 16> CANVASES{{
-    {CanvasType::Null, "Null"},
-    {CanvasType::Hangar, "Hangar"},
-    {CanvasType::Maintenance, "Maintenance"},
-    {CanvasType::Improvement, "Improvement"},
-    {CanvasType::Customization, "Customization"},
-    {CanvasType::BoatShop, "BoatShop"},
-    {CanvasType::GeneralShop, "GeneralShop"},
-    {CanvasType::World, "World"},
-    {CanvasType::Destination, "Destination"},
-    {CanvasType::Overview, "Overview"},
-    {CanvasType::Level, "Level"},
-    {CanvasType::Win, "Win"},
-    {CanvasType::Lose, "Lose"},
-    {CanvasType::Header, "Header"},
-    {CanvasType::Loading, "Loading"},
-    {CanvasType::Mission, "Mission"},
-}};
-
-template <typename E, std::size_t N>
-E ReadName(const Engine::AssetReader& reader, std::string_view field, const std::string& text,
-           const std::array<std::pair<E, std::string_view>, N>& table)
+// The value that `table` gives the name `text`; a name it lacks fails the read.
+template <typename Table>
+typename Table::value_type::first_type ReadName(const Engine::AssetReader& reader, std::string_view field,
+                                                const std::string& text, const Table& table)
 {
     for (const auto& [value, name] : table)
     {
@@ -87,8 +71,8 @@ TutorialType ReadStep(const Engine::AssetReader& reader)
     const auto interfaces = reader.GetList<std::string>("m_Interfaces", {});
     for (std::size_t i = 0; i < interfaces.size(); ++i)
     {
-        step.m_Interfaces.push_back(
-            ReadName(reader, "m_Interfaces[" + std::to_string(i) + "]", interfaces[i], CANVASES));
+        step.m_Interfaces.push_back(ReadName(reader, "m_Interfaces[" + std::to_string(i) + "]", interfaces[i],
+                                             Data::EnumerationNames::Table<CanvasType>()));
     }
     if (reader.Has("m_Message"))
     {
