@@ -281,6 +281,53 @@ TEST_F(VoyageControls, TheAccessoryEveryJourneyAsksForIsShownWhenItLocksTheJourn
     EXPECT_FALSE(popup.m_RequirementLevel.Get()->IsOff());
 }
 
+TEST_F(VoyageControls, TheHudSlidesInWhenSailingStartsAndOutOnArrival)
+{
+    auto part = [](const std::string& name) -> Engine::GameObject&
+    {
+        for (Engine::Transform* child : Level().m_InGameContent.Get()->GetTransform().GetChildren())
+        {
+            if (child->GetGameObject().GetName() == name)
+            {
+                return child->GetGameObject();
+            }
+        }
+        throw std::runtime_error(name + " is not in the voyage screen");
+    };
+    bool started = false;
+    auto start = LevelGameplayData::OnValueInitialized.Subscribe([&](float, float) { started = true; });
+    Game::GameManager::Instance()->GoToLevel();
+    for (int frame = 0; frame < 600 && !started; ++frame)
+    {
+        Frames(1);
+    }
+    ASSERT_TRUE(started);
+    // Right after the start the bands sit outside the screen, above and below it.
+    EXPECT_TRUE(Level().m_InGameContent.Get()->IsActiveSelf());
+    EXPECT_GT(part("Distance").GetTransform().m_LocalPosition.y, 200.0f);
+    EXPECT_LT(part("Dock").GetTransform().m_LocalPosition.y, -200.0f);
+    Frames(40);
+    EXPECT_FLOAT_EQ(part("Distance").GetTransform().m_LocalPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(part("Footer").GetTransform().m_LocalPosition.y, 0.0f);
+
+    // On arrival the bands leave first and the content goes when they are out.
+    Voyage().Finished(true);
+    Frames(6);
+    EXPECT_TRUE(Level().m_InGameContent.Get()->IsActiveSelf());
+    EXPECT_GT(part("Compass").GetTransform().m_LocalPosition.y, 0.0f);
+    EXPECT_LT(part("Footer").GetTransform().m_LocalPosition.y, 0.0f);
+    Frames(30);
+    EXPECT_FALSE(Level().m_InGameContent.Get()->IsActiveSelf());
+}
+
+TEST_F(VoyageControls, ARescueTakesTheHudAwayAtOnce)
+{
+    Depart();
+    Frames(40);
+    Voyage().Finished(false);
+    EXPECT_FALSE(Level().m_InGameContent.Get()->IsActiveSelf());
+}
+
 TEST_F(VoyageControls, ACallForRescueBooksTheMilesButNotTheArrival)
 {
     Depart();
