@@ -296,6 +296,25 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"GeneralShopPopupBoat", Shops(GENERAL_SHOP + SHOP_BOTTOM + "tap GeneralShopButton 13\nwait 0.8\n")},
         {"Mission", FromHangar("tap MissionButton\nwait 1\nexpect-screen Mission\n")},
         {"World", FromHangar("tap WorldButton\nwait 1.5\nexpect-screen World\n")},
+        {"WorldHarbours",
+         [](ScreenStage& stage)
+         {
+             // Eight harbours reached, the fourth one selected: the dots' window shows the second to
+             // the sixth, its two ends drawn small.
+             stage.SaveFleet();
+             stage.SaveGame(
+                 [](Brelto::Tidewake::Data::SaveManager& save)
+                 {
+                     for (const int harbour : {2, 3, 7, 22, 23, 43, 59})
+                     {
+                         save._SaveJourneyManager()->AddReachedID(harbour);
+                     }
+                 });
+             stage.Start();
+             stage.Play("wait 3\nexpect-screen Hangar\ntap WorldButton\nwait 1.5\nexpect-screen World\n"
+                        "tap ChangeElementsButton 0\nwait 0.2\ntap ChangeElementsButton 1\nwait 0.2\n"
+                        "tap ChangeElementsButton 1\nwait 1\n");
+         }},
         {"WorldZoomed",
          [](ScreenStage& stage)
          {
