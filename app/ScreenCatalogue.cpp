@@ -139,6 +139,20 @@ void ToJourney(ScreenStage& stage, bool locked)
     throw ScreenStage::Failure(locked ? "no locked journey from the boat's harbour" : "no open journey");
 }
 
+// Under full main sail until the harbour is reached, then the result screen once it has come up.
+void SailToWin(ScreenStage& stage)
+{
+    stage.Play("tap MainSailButton\nwait 0.6\n");
+    stage.Scene().FindObjectOfType<Brelto::Tidewake::Interfaces::MainSailElement>()->m_Slider.Get()->SetValue(
+        6.0f);
+    auto* interfaces = Brelto::Tidewake::Interfaces::InterfaceManager::Instance();
+    for (int frame = 0; frame < 60 * 600 && interfaces->CurrentCanvasType() != CanvasType::Win; ++frame)
+    {
+        stage.Frames(1);
+    }
+    stage.Play("wait 1.5\nexpect-screen Win\n");
+}
+
 // At sea on the first open journey, `steps` played once the voyage screen shows.
 auto AtSea(const std::string& steps)
 {
@@ -308,6 +322,25 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"GeneralShopPopupBoat", Shops(GENERAL_SHOP + SHOP_BOTTOM + "tap GeneralShopButton 13\nwait 0.8\n")},
         {"Mission", FromHangar("tap MissionButton\nwait 1\nexpect-screen Mission\n")},
         {"World", FromHangar("tap WorldButton\nwait 1.5\nexpect-screen World\n")},
+        {"WorldHarbours",
+         [](ScreenStage& stage)
+         {
+             // Eight harbours reached, the fourth one selected: the dots' window shows the second to
+             // the sixth, its two ends drawn small.
+             stage.SaveFleet();
+             stage.SaveGame(
+                 [](Brelto::Tidewake::Data::SaveManager& save)
+                 {
+                     for (const int harbour : {2, 3, 7, 22, 23, 43, 59})
+                     {
+                         save._SaveJourneyManager()->AddReachedID(harbour);
+                     }
+                 });
+             stage.Start();
+             stage.Play("wait 3\nexpect-screen Hangar\ntap WorldButton\nwait 1.5\nexpect-screen World\n"
+                        "tap ChangeElementsButton 0\nwait 0.2\ntap ChangeElementsButton 1\nwait 0.2\n"
+                        "tap ChangeElementsButton 1\nwait 1\n");
+         }},
         {"WorldZoomed",
          [](ScreenStage& stage)
          {
@@ -359,18 +392,30 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"Win",
          [](ScreenStage& stage)
          {
-             AtSea("tap MainSailButton\nwait 0.6\n")(stage);
-             stage.Scene()
-                 .FindObjectOfType<Brelto::Tidewake::Interfaces::MainSailElement>()
-                 ->m_Slider.Get()
-                 ->SetValue(6.0f);
-             auto* interfaces = Brelto::Tidewake::Interfaces::InterfaceManager::Instance();
-             for (int frame = 0; frame < 60 * 600 && interfaces->CurrentCanvasType() != CanvasType::Win;
-                  ++frame)
-             {
-                 stage.Frames(1);
-             }
-             stage.Play("wait 1.5\nexpect-screen Win\n");
+             AtSea("")(stage);
+             SailToWin(stage);
+         }},
+        {"WinMission",
+         [](ScreenStage& stage)
+         {
+             // A charter (coins and weather tokens, no diamonds) from Marseille to Toulon, launched from
+             // the mission screen and sailed to its harbour.
+             stage.SaveFleet();
+             stage.SaveGame(
+                 [](Brelto::Tidewake::Data::SaveManager& save)
+                 {
+                     auto* boats = save._SaveBoatManager();
+                     auto* missions = save._SaveMissionManager();
+                     missions->ClearAllMissions();
+                     missions->AddNewMission(2, boats->BoatID(), *boats->GetSectionData(boats->BoatID()), 1,
+                                             false);
+                 });
+             stage.Start();
+             stage.Play("wait 3\nexpect-screen Hangar\n");
+             stage.Play("tap MissionButton\nwait 1\nexpect-screen Mission\ntap LaunchMissionButton\nwait "
+                        "1\nexpect-screen Destination\ntap OverviewButton\nwait 1\nexpect-screen "
+                        "Overview\ntap StartButton\nwait 2\nexpect-screen Level\n");
+             SailToWin(stage);
          }},
         {"Lose", AtSea("tap SOSActionButton\nwait 0.6\ntap SOSButton\nwait 0.6\ntap SOSYesButton\nwait "
                        "2\nexpect-screen Lose\n")},
