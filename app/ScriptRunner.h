@@ -25,6 +25,10 @@ namespace Tidewake::App
 //   wait SECONDS | frames N   let the game run
 //   screenshot FILE.png       what the window shows
 //   expect-screen TYPE        the interface manager's current screen
+//   type TEXT                 types TEXT (UTF-8, everything after "type " to the end of the line) into the
+//                             focused text field
+//   key NAME [COUNT]          presses a key COUNT times (1): backspace, or enter (ends the edit)
+//   clear-field               erases the focused text field, one backspace a character
 //   quit
 //   monkey ACTIONS SEED       that many random actions aimed at the buttons on screen (see MonkeyPlayer)
 // Blank lines and lines starting with # are skipped. Coordinates are reference pixels of the 1080 x 1920
