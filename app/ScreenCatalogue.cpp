@@ -1,7 +1,6 @@
 #include "app/ScreenCatalogue.h"
 
 #include "app/ScreenStage.h"
-#include "engine/UI/InputField.h"
 #include "engine/UI/Slider.h"
 #include "game/Cameras/WorldCameraData.h"
 #include "game/Data/SaveBoatManager.h"
@@ -14,7 +13,6 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDestination.h"
-#include "game/Interfaces/ChangeBoatNamePopup.h"
 #include "game/Interfaces/DestinationElement.h"
 #include "game/Interfaces/DestinationElementButton.h"
 #include "game/Interfaces/ImprovementCanvas.h"
@@ -204,26 +202,11 @@ const std::string LAGOON_ONLY = "tap FilterButton\nwait 0.4\ntap 328 856\ntap 75
 const std::string GENERAL_SHOP = "tap ShopButton\nwait 1\nexpect-screen GeneralShop\n";
 const std::string SHOP_BOTTOM = "drag 540 1700 540 200 0.3\ndrag 540 1700 540 200 0.3\nwait 2.5\n";
 
-// The boat's name editor opened from the hangar, with `typed` in its field as a player types it, then
-// `steps`.
+// The boat's name editor opened from the hangar, with `typed` typed into its field, then `steps`.
 auto RenameBoat(const std::string& typed, const std::string& steps = "")
 {
-    return [typed, steps](ScreenStage& stage)
-    {
-        stage.StartInHangar();
-        stage.Play("tap ChangeBoatNameButton\nwait 1\n");
-        auto* popup = dynamic_cast<Brelto::Tidewake::Interfaces::ChangeBoatNamePopup*>(
-            Brelto::Tidewake::Interfaces::InterfaceManager::Instance()->GetPopup(PopupType::ChangeBoatName));
-        auto* field = popup != nullptr ? popup->m_BoatNameInputField.Get() : nullptr;
-        if (field == nullptr)
-        {
-            throw ScreenStage::Failure("no boat name field");
-        }
-        field->ActivateInputField();
-        field->SetText("");
-        field->InsertText(typed);
-        stage.Play("wait 0.2\n" + steps);
-    };
+    return FromHangar("tap ChangeBoatNameButton\nwait 1\ntap 540 937\nclear-field\ntype " + typed +
+                      "\nwait 0.2\n" + steps);
 }
 
 auto HangarPopup(PopupType type)
