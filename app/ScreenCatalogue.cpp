@@ -461,6 +461,15 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
              stage.Start();
              stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\ntap NextMessageButton\nwait 1\n");
          }},
+        {"TutorialDestination",
+         [](ScreenStage& stage)
+         {
+             stage.Start();
+             stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\ntap NextMessageButton\nwait 0.5\ntap-pointer\n"
+                        "wait 1.5\ntap-pointer\nwait 1.5\ntap NextMessageButton\nwait 0.5\ntap-pointer\n"
+                        "wait 1.5\ntap NextMessageButton\nwait 0.5\ntap-pointer\nwait 2\n"
+                        "expect-screen Destination\n");
+         }},
         {"TutorialMaintenance",
          [](ScreenStage& stage)
          {
