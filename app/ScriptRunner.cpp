@@ -12,6 +12,7 @@
 #include "game/Data/Enumerations.h"
 #include "game/Interfaces/BaseInterfaceButton.h"
 #include "game/Interfaces/InterfaceManager.h"
+#include "game/Tutorial/IndicatorController.h"
 
 #include <array>
 #include <charconv>
@@ -131,6 +132,10 @@ std::string CheckCommand(const ScriptRunner::Command& command)
                                                        : "";
         }
         return "tap wants a button class name with an optional index, or X Y";
+    }
+    if (name == "tap-pointer")
+    {
+        return args.empty() ? "" : "tap-pointer takes no argument";
     }
     if (name == "drag")
     {
@@ -343,19 +348,24 @@ void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)
                 {
                     continue;
                 }
-                auto* rect = button->GetGameObject().GetComponent<Engine::UI::RectTransform>();
-                if (rect == nullptr)
-                {
-                    break;
-                }
-                const glm::vec2 screen = rect->LocalToScreen(rect->LocalRect().Center());
-                const glm::vec2 window(screen.x, static_cast<float>(input.GetScreenSize().y) - screen.y);
-                input.InjectTap(input.ScreenToReference(window));
-                m_FramesToWait = 2;
+                TapObject(button->GetGameObject(), input);
                 return;
             }
             Fail(command, "no visible, interactable button " + args[0] +
                               (args.size() == 2 ? " with index " + args[1] : std::string()));
+            return;
+        }
+        if (command.m_Name == "tap-pointer")
+        {
+            const auto* pointer = scene.FindObjectOfType<Brelto::Tidewake::Tutorial::IndicatorController>();
+            const Engine::GameObject* target =
+                pointer != nullptr && pointer->IsShown() ? pointer->Target() : nullptr;
+            if (target == nullptr || !target->IsActiveInHierarchy())
+            {
+                Fail(command, "the tutorial's pointer shows no button");
+                return;
+            }
+            TapObject(*target, input);
             return;
         }
         if (command.m_Name == "drag")
@@ -444,6 +454,18 @@ void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)
     {
         m_Finished = true;
     }
+}
+
+void ScriptRunner::TapObject(const Engine::GameObject& object, Engine::Input& input)
+{
+    const auto* rect = object.GetComponent<Engine::UI::RectTransform>();
+    if (rect != nullptr)
+    {
+        const glm::vec2 screen = rect->LocalToScreen(rect->LocalRect().Center());
+        const glm::vec2 window(screen.x, static_cast<float>(input.GetScreenSize().y) - screen.y);
+        input.InjectTap(input.ScreenToReference(window));
+    }
+    m_FramesToWait = 2;
 }
 
 void ScriptRunner::AfterRender(const std::function<bool(const std::string&, std::string&)>& saveScreenshot)

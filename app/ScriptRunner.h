@@ -10,6 +10,7 @@
 
 namespace Engine
 {
+class GameObject;
 class Input;
 class Scene;
 } // namespace Engine
@@ -20,6 +21,7 @@ namespace Tidewake::App
 // Plays a script of input commands against the running game, one command a line:
 //   tap NAME [INDEX]          a visible, interactable button by its class name (INDEX-th of them, from 0)
 //   tap X Y                   a tap at reference pixels
+//   tap-pointer               a tap on the button the tutorial's pointer shows
 //   drag X1 Y1 X2 Y2 SECONDS  a one-finger drag
 //   pinch AMOUNT              a pinch of that many reference pixels (positive: fingers together)
 //   wait SECONDS | frames N   let the game run
@@ -62,6 +64,8 @@ private:
     void Fail(const Command& command, const std::string& message);
     // Runs commands until one needs frames to pass.
     void Advance(Engine::Scene& scene, Engine::Input& input);
+    // Taps the middle of an interface object, as a finger would.
+    void TapObject(const Engine::GameObject& object, Engine::Input& input);
 
     std::vector<Command> m_Commands;
     std::size_t m_Next = 0;
