@@ -78,6 +78,12 @@ void HangarCanvas::Hide()
     m_BoatChangedSubscription.Reset();
 }
 
+void HangarCanvas::Relocalize()
+{
+    const auto* selector = Boats::BoatSelector::Instance();
+    Refresh(selector != nullptr ? selector->BoatID() : -1, false);
+}
+
 void HangarCanvas::BoatSelector_OnBoatChanged(int boatID, int /*currentID*/)
 {
     Refresh(boatID, true);

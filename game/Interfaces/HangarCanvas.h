@@ -46,6 +46,7 @@ public:
 
     void Show() override;
     void Hide() override;
+    void Relocalize() override;
 
     void BoatSelector_OnBoatChanged(int boatID, int currentID);
     const std::vector<Engine::Ref<InternButton>>& InternButtons() const { return m_InternButtons; }
