@@ -148,6 +148,20 @@ auto AtSea(const std::string& steps)
     };
 }
 
+// At sea with the main sail set full, then `steps`.
+auto UnderSail(const std::string& steps)
+{
+    return [steps](ScreenStage& stage)
+    {
+        AtSea("tap MainSailButton\nwait 0.6\n")(stage);
+        stage.Scene()
+            .FindObjectOfType<Brelto::Tidewake::Interfaces::MainSailElement>()
+            ->m_Slider.Get()
+            ->SetValue(6.0f);
+        stage.Play(steps);
+    };
+}
+
 auto Gallery(Page page)
 {
     return [page](ScreenStage& stage)
@@ -320,7 +334,8 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          {
              ToJourney(stage, false);
          }},
-        {"Level", AtSea("")},
+        // A few seconds into the voyage, the main sail drawing.
+        {"Level", UnderSail("tap MainSailButton\nwait 4\n")},
         {"LevelMainSail", AtSea("tap MainSailButton\nwait 0.6\n")},
         {"LevelFrontSails", AtSea("tap FrontSailButton\nwait 0.6\n")},
         {"LevelFrontSailTrim",
@@ -333,11 +348,7 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"Win",
          [](ScreenStage& stage)
          {
-             AtSea("tap MainSailButton\nwait 0.6\n")(stage);
-             stage.Scene()
-                 .FindObjectOfType<Brelto::Tidewake::Interfaces::MainSailElement>()
-                 ->m_Slider.Get()
-                 ->SetValue(6.0f);
+             UnderSail("")(stage);
              auto* interfaces = Brelto::Tidewake::Interfaces::InterfaceManager::Instance();
              for (int frame = 0; frame < 60 * 600 && interfaces->CurrentCanvasType() != CanvasType::Win;
                   ++frame)
