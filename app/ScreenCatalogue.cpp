@@ -137,7 +137,6 @@ void ToJourney(ScreenStage& stage, bool locked)
     throw ScreenStage::Failure(locked ? "no locked journey from the boat's harbour" : "no open journey");
 }
 
-// Under full main sail until the harbour is reached, then the result screen once it has come up.
 // The main sail's panel opened and its slider set full.
 void SetMainSailFull(ScreenStage& stage)
 {
@@ -146,6 +145,7 @@ void SetMainSailFull(ScreenStage& stage)
         6.0f);
 }
 
+// Under full main sail until the harbour is reached, then the result screen once it has come up.
 void SailToWin(ScreenStage& stage)
 {
     SetMainSailFull(stage);
