@@ -137,18 +137,18 @@ void ToJourney(ScreenStage& stage, bool locked)
     throw ScreenStage::Failure(locked ? "no locked journey from the boat's harbour" : "no open journey");
 }
 
-// Under full main sail until the harbour is reached, then the result screen once it has come up.
-// Opens the main sail's panel and sets the sail full, as a drag to the slider's end would.
-void SetFullMainSail(ScreenStage& stage)
+// The main sail's panel opened and its slider set full.
+void SetMainSailFull(ScreenStage& stage)
 {
     stage.Play("tap MainSailButton\nwait 0.6\n");
     stage.Scene().FindObjectOfType<Brelto::Tidewake::Interfaces::MainSailElement>()->m_Slider.Get()->SetValue(
         6.0f);
 }
 
+// Under full main sail until the harbour is reached, then the result screen once it has come up.
 void SailToWin(ScreenStage& stage)
 {
-    SetFullMainSail(stage);
+    SetMainSailFull(stage);
     auto* interfaces = Brelto::Tidewake::Interfaces::InterfaceManager::Instance();
     for (int frame = 0; frame < 60 * 600 && interfaces->CurrentCanvasType() != CanvasType::Win; ++frame)
     {
@@ -176,7 +176,7 @@ auto UnderSail(const std::string& steps)
     return [steps](ScreenStage& stage)
     {
         AtSea("")(stage);
-        SetFullMainSail(stage);
+        SetMainSailFull(stage);
         stage.Play(steps);
     };
 }
