@@ -1,6 +1,7 @@
 #include "app/ScreenCatalogue.h"
 
 #include "app/ScreenStage.h"
+#include "engine/UI/InputField.h"
 #include "engine/UI/Slider.h"
 #include "game/Cameras/WorldCameraData.h"
 #include "game/Data/SaveBoatManager.h"
@@ -13,8 +14,11 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDestination.h"
+#include "game/Interfaces/ChangeBoatNamePopup.h"
 #include "game/Interfaces/DestinationElement.h"
 #include "game/Interfaces/DestinationElementButton.h"
+#include "game/Interfaces/ImprovementCanvas.h"
+#include "game/Interfaces/ImprovementCategory.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/MainSailElement.h"
 
@@ -185,6 +189,28 @@ const std::string LAGOON_ONLY = "tap FilterButton\nwait 0.4\ntap 328 856\ntap 75
                                 "tap 328 1096\ntap 752 1096\ntap 328 1216\ntap 752 1216\nwait 0.4\n";
 const std::string GENERAL_SHOP = "tap ShopButton\nwait 1\nexpect-screen GeneralShop\n";
 const std::string SHOP_BOTTOM = "drag 540 1700 540 200 0.3\ndrag 540 1700 540 200 0.3\nwait 2.5\n";
+
+// The boat's name editor opened from the hangar, with `typed` in its field as a player types it, then
+// `steps`.
+auto RenameBoat(const std::string& typed, const std::string& steps = "")
+{
+    return [typed, steps](ScreenStage& stage)
+    {
+        stage.StartInHangar();
+        stage.Play("tap ChangeBoatNameButton\nwait 1\n");
+        auto* popup = dynamic_cast<Brelto::Tidewake::Interfaces::ChangeBoatNamePopup*>(
+            Brelto::Tidewake::Interfaces::InterfaceManager::Instance()->GetPopup(PopupType::ChangeBoatName));
+        auto* field = popup != nullptr ? popup->m_BoatNameInputField.Get() : nullptr;
+        if (field == nullptr)
+        {
+            throw ScreenStage::Failure("no boat name field");
+        }
+        field->ActivateInputField();
+        field->SetText("");
+        field->InsertText(typed);
+        stage.Play("wait 0.2\n" + steps);
+    };
+}
 
 auto HangarPopup(PopupType type)
 {
@@ -361,7 +387,28 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
              stage.Play("tap CloseButton\nwait 1\ntap MissionButton\nwait 1\nexpect-screen Mission\n");
          }},
         {"ManualPopup", FromHangar("tap ManualButton\nwait 1\n")},
-        {"InformationPopup", HangarPopup(PopupType::Information)},
+        {"InformationPopup",
+         FromWornHangar(
+             "tap InternButton 0\nwait 1\ntap SectionButton 2\nwait 1\ntap InfoElementButton 0\nwait 1\n")},
+        {"InformationImpacted",
+         [](ScreenStage& stage)
+         {
+             // The catalytic converter of the engine tree: a speed loss, a fuel cost and a longer engine
+             // life.
+             StartWornInHangar(stage);
+             stage.Play("tap InternButton 1\nwait 1\ntap SectionButton 2\nwait 1\n");
+             auto* screen = dynamic_cast<Brelto::Tidewake::Interfaces::ImprovementCanvas*>(
+                 Brelto::Tidewake::Interfaces::InterfaceManager::Instance()->GetCanvas(
+                     CanvasType::Improvement));
+             if (screen == nullptr || screen->m_ImprovementCategory.Get() == nullptr)
+             {
+                 throw ScreenStage::Failure("no improvement section");
+             }
+             screen->m_ImprovementCategory.Get()->SelectElement(8);
+             stage.Play("wait 0.3\ntap InfoElementButton\nwait 1\n");
+         }},
+        {"InformationOverview",
+         WornHangarCanvas(CanvasType::Overview, "tap InfoElementOverviewButton 4\nwait 1\n")},
         {"GeneralShopPopup", HangarPopup(PopupType::GeneralShop)},
         {"DestinationPopup",
          [](ScreenStage& stage)
@@ -369,7 +416,10 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
              ToJourney(stage, true);
          }},
         {"OverviewPopup", HangarPopup(PopupType::Overview)},
-        {"ChangeBoatNamePopup", HangarPopup(PopupType::ChangeBoatName)},
+        {"ChangeBoatNamePopup", RenameBoat("<sprite name=\"Coin\">Mist")},
+        {"ChangeBoatNameTooLong", RenameBoat("The Long Voyage of the Northern Seas")},
+        {"HangarRenamed",
+         RenameBoat("<color=red>Sea Mist", "tap ValidateBoatNameButton\nwait 1\nexpect-screen Hangar\n")},
         {"SOSPopup", AtSea("tap SOSActionButton\nwait 0.6\ntap SOSButton\nwait 0.8\n")},
         {"TutorialWelcome",
          [](ScreenStage& stage)
