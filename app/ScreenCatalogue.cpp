@@ -139,6 +139,16 @@ void ToJourney(ScreenStage& stage, bool locked)
     throw ScreenStage::Failure(locked ? "no locked journey from the boat's harbour" : "no open journey");
 }
 
+// Under way as a player sails: the main sail and the first front sail let out full and turned off the
+// wind through their panels, a few seconds to fill and gather way, then the camera turned off the stern
+// and drawn back so the boat shows in three-quarter view.
+constexpr const char* SAILS_SET =
+    "tap MainSailButton\nwait 0.6\ndrag 160 1414 920 1414 0.4\nwait 0.2\n"
+    "drag 538 1090 420 1150 0.4\nwait 0.2\ntap 952 996\nwait 0.4\n"
+    "tap FrontSailButton\nwait 0.6\ntap FrontSailElementButton 0\nwait 0.3\n"
+    "drag 160 1468 920 1468 0.4\nwait 0.2\ndrag 538 1160 420 1220 0.4\n"
+    "wait 0.2\ntap 952 996\nwait 3\ndrag 300 700 700 660 0.8\npinch -3\nwait 1\n";
+
 // At sea on the first open journey, `steps` played once the voyage screen shows.
 auto AtSea(const std::string& steps)
 {
@@ -346,7 +356,7 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          {
              ToJourney(stage, false);
          }},
-        {"Level", AtSea("")},
+        {"Level", AtSea(SAILS_SET)},
         {"LevelMainSail", AtSea("tap MainSailButton\nwait 0.6\n")},
         {"LevelFrontSails", AtSea("tap FrontSailButton\nwait 0.6\n")},
         {"LevelFrontSailTrim",
