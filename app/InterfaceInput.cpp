@@ -15,10 +15,24 @@ InterfaceInput::InterfaceInput(Engine::Input& input) : m_Input(input)
             return events != nullptr &&
                    events->IsPointerOverInterface(ToScreen(m_Input.ReferenceToScreen(reference)));
         });
+    // A focused text field asks for the platform's text input (the on-screen keyboard on a phone).
+    Engine::UI::EventSystem::SetTextInputHook(
+        [this](bool active)
+        {
+            if (active)
+            {
+                m_Input.StartTextInput();
+            }
+            else
+            {
+                m_Input.StopTextInput();
+            }
+        });
 }
 
 InterfaceInput::~InterfaceInput()
 {
+    Engine::UI::EventSystem::SetTextInputHook(nullptr);
     m_Input.SetOverInterfaceHook(nullptr);
 }
 
@@ -52,6 +66,22 @@ void InterfaceInput::Dispatch()
         case Engine::TouchPhase::Canceled:
             events->CancelPointer(touch.m_FingerId);
             break;
+        }
+    }
+    // Typing goes to the focused text field, after the touches so a tap that focuses a field comes first.
+    if (!m_Input.TextThisFrame().empty())
+    {
+        events->SubmitText(m_Input.TextThisFrame());
+    }
+    for (const Engine::Key key : m_Input.KeysThisFrame())
+    {
+        if (key == Engine::Key::Backspace)
+        {
+            events->SubmitKey(Engine::UI::EditKey::Backspace);
+        }
+        else if (key == Engine::Key::Return)
+        {
+            events->SubmitKey(Engine::UI::EditKey::Submit);
         }
     }
 }

@@ -11,8 +11,9 @@ class Scene;
 namespace Tidewake::App
 {
 
-// Hands the frame's touches to the interface's event system and tells the input which touches are over
-// the interface, so a press on a button never counts as a press on the game area.
+// Hands the frame's touches and typing to the interface's event system and tells the input which touches
+// are over the interface, so a press on a button never counts as a press on the game area. A text field
+// that takes focus turns the input's text input on.
 class InterfaceInput
 {
 public:

@@ -1,5 +1,6 @@
 #include "app/SailCommand.h"
 
+#include "app/Boarding.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/SavedGameCopy.h"
@@ -48,42 +49,6 @@ int Refuse(const std::string& message)
     return GameApp::EXIT_BAD_DATA;
 }
 
-// Puts the boat to sail on board: the player's own one, or a catalogue boat handed over as new on the copy
-// of the saved game. Returns the reason when it cannot.
-std::string Board(const std::optional<int>& boatID, bool save)
-{
-    auto* boats = Tidewake::Data::SaveManager::Instance()->_SaveBoatManager();
-    if (!boatID)
-    {
-        if (boats->BoatID() < 0 || !boats->IsBoatUnlocked(boats->BoatID()))
-        {
-            return "the saved game has no boat selected (give one with tidewake grant boat ID, or use "
-                   "--boat)";
-        }
-        // The hangar loads the selected boat's elements; the autopilot leaves from the loading screen.
-        Tidewake::Elements::ElementManager::Initialization(boats->BoatID());
-        return {};
-    }
-    const auto* boat = Tidewake::Game::LibraryManager::Instance()->GetBoat(*boatID);
-    if (boat == nullptr)
-    {
-        return "there is no boat " + std::to_string(*boatID) + " in the catalogue";
-    }
-    if (!boats->IsBoatUnlocked(*boatID))
-    {
-        if (save)
-        {
-            return "boat " + std::to_string(*boatID) +
-                   " is not owned: a catalogue boat is sailed as a trial, which --save cannot book";
-        }
-        Tidewake::Boats::BoatGrant::Grant(*boat);
-    }
-    const auto owned = boats->GetUnlockedBoats();
-    boats->SetBoatID(*boatID);
-    Tidewake::Elements::ElementManager::Initialization(*boatID);
-    boats->SetCurrentBoatID(static_cast<int>(std::find(owned.begin(), owned.end(), *boatID) - owned.begin()));
-    return {};
-}
 } // namespace
 
 int RunSailCommand(const std::vector<std::string>& args)

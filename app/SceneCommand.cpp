@@ -1,12 +1,15 @@
 #include "app/SceneCommand.h"
 
+#include "app/Boarding.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/SavedGameCopy.h"
 #include "app/VoyageStage.h"
 #include "engine/Core/Scene.h"
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/PlatformError.h"
 #include "engine/Time/Time.h"
+#include "game/Game/LibraryManager.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
 
 #include <charconv>
@@ -96,9 +99,17 @@ int RunSceneCommand(const std::vector<std::string>& args)
         height = static_cast<int>(*h);
     }
 
+    // The picture is taken on a copy of the saved game: the player's file is never written.
+    SavedGameCopy saved;
+    std::string openError;
+    if (!saved.Open(ResolveDataDir(options.Value("--data-dir").value_or("")), openError))
+    {
+        std::cerr << "tidewake scene: " << openError << "\n";
+        return GameApp::EXIT_FAILURE_STATUS;
+    }
     GameOptions gameOptions;
     gameOptions.m_Headless = true;
-    gameOptions.m_DataDir = options.Value("--data-dir").value_or("");
+    gameOptions.m_UseInstalledStore = true;
     gameOptions.m_AssetsDir = options.Value("--assets").value_or("");
     gameOptions.m_Width = width;
     gameOptions.m_Height = height;
@@ -122,6 +133,17 @@ int RunSceneCommand(const std::vector<std::string>& args)
         {
             app.Quit();
             return Refuse("no weather preset \"" + *weatherName + "\"; the presets are " + names);
+        }
+        // The player's boat, or for a saved game without one the catalogue's first, as new.
+        const auto& catalogue = Brelto::Tidewake::Game::LibraryManager::Instance()->m_BoatScriptableObjects;
+        if (const std::string refusal =
+                Board(HasSelectedBoat() || catalogue.empty() ? std::nullopt
+                                                             : std::optional<int>(catalogue.front()->m_Id),
+                      false);
+            !refusal.empty())
+        {
+            app.Quit();
+            return Refuse(refusal);
         }
         Engine::Time::SetFixedFrameDelta(1.0f / 60.0f);
         VoyageStage stage(app);

@@ -4,11 +4,15 @@
 #include "engine/Core/Scene.h"
 #include "engine/Input/Input.h"
 #include "engine/Time/Time.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/InputField.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/Utf8.h"
 #include "game/Data/EnumerationNames.h"
 #include "game/Data/Enumerations.h"
 #include "game/Interfaces/BaseInterfaceButton.h"
 #include "game/Interfaces/InterfaceManager.h"
+#include "game/Tutorial/IndicatorController.h"
 
 #include <array>
 #include <charconv>
@@ -84,6 +88,34 @@ glm::vec2 ScriptToReference(float x, float y)
     return glm::vec2(x, Engine::Input::REFERENCE_SIZE.y - y);
 }
 
+std::optional<Engine::Key> KeyNamed(const std::string& name)
+{
+    if (name == "backspace")
+    {
+        return Engine::Key::Backspace;
+    }
+    if (name == "enter")
+    {
+        return Engine::Key::Return;
+    }
+    return std::nullopt;
+}
+
+bool IsUtf8(const std::string& text)
+{
+    // Decoding turns every malformed byte into U+FFFD, so only a well-formed text encodes back the same.
+    return Engine::UI::Utf8::Encode(Engine::UI::Utf8::Decode(text)) == text;
+}
+
+// The text field that has the event system's focus, or null.
+const Engine::UI::InputField* FocusedField()
+{
+    const Engine::UI::EventSystem* events = Engine::UI::EventSystem::Current();
+    const Engine::GameObject* selected = events != nullptr ? events->Selected() : nullptr;
+    const auto* field = selected != nullptr ? selected->GetComponent<Engine::UI::InputField>() : nullptr;
+    return field != nullptr && field->IsFocused() ? field : nullptr;
+}
+
 std::string CheckCommand(const ScriptRunner::Command& command)
 {
     const auto& args = command.m_Arguments;
@@ -100,6 +132,10 @@ std::string CheckCommand(const ScriptRunner::Command& command)
                                                        : "";
         }
         return "tap wants a button class name with an optional index, or X Y";
+    }
+    if (name == "tap-pointer")
+    {
+        return args.empty() ? "" : "tap-pointer takes no argument";
     }
     if (name == "drag")
     {
@@ -128,6 +164,25 @@ std::string CheckCommand(const ScriptRunner::Command& command)
     if (name == "expect-screen")
     {
         return args.size() == 1 && IsCanvasName(args[0]) ? "" : "expect-screen wants a screen type";
+    }
+    if (name == "type")
+    {
+        if (args.size() != 1 || args[0].empty())
+        {
+            return "type wants the text to type";
+        }
+        return IsUtf8(args[0]) ? "" : "the text to type is not UTF-8";
+    }
+    if (name == "key")
+    {
+        return (args.size() == 1 || args.size() == 2) && KeyNamed(args[0]) &&
+                       (args.size() == 1 || ToInt(args[1]))
+                   ? ""
+                   : "key wants backspace or enter, with an optional count";
+    }
+    if (name == "clear-field")
+    {
+        return args.empty() ? "" : "clear-field takes no argument";
     }
     if (name == "quit")
     {
@@ -183,9 +238,27 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, std::st
         {
             continue;
         }
-        for (std::string word; words >> word;)
+        if (command.m_Name == "type")
         {
-            command.m_Arguments.push_back(word);
+            // The text is taken as written, spaces included; only the line end of a CR-LF file is not.
+            std::string rest;
+            std::getline(words, rest);
+            if (rest.ends_with('\r'))
+            {
+                rest.pop_back();
+            }
+            if (rest.starts_with(' ') || rest.starts_with('\t'))
+            {
+                rest.erase(0, 1);
+            }
+            command.m_Arguments.push_back(rest);
+        }
+        else
+        {
+            for (std::string word; words >> word;)
+            {
+                command.m_Arguments.push_back(word);
+            }
         }
         if (const std::string problem = CheckCommand(command); !problem.empty())
         {
@@ -275,19 +348,24 @@ void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)
                 {
                     continue;
                 }
-                auto* rect = button->GetGameObject().GetComponent<Engine::UI::RectTransform>();
-                if (rect == nullptr)
-                {
-                    break;
-                }
-                const glm::vec2 screen = rect->LocalToScreen(rect->LocalRect().Center());
-                const glm::vec2 window(screen.x, static_cast<float>(input.GetScreenSize().y) - screen.y);
-                input.InjectTap(input.ScreenToReference(window));
-                m_FramesToWait = 2;
+                TapObject(button->GetGameObject(), input);
                 return;
             }
             Fail(command, "no visible, interactable button " + args[0] +
                               (args.size() == 2 ? " with index " + args[1] : std::string()));
+            return;
+        }
+        if (command.m_Name == "tap-pointer")
+        {
+            const auto* pointer = scene.FindObjectOfType<Brelto::Tidewake::Tutorial::IndicatorController>();
+            const Engine::GameObject* target =
+                pointer != nullptr && pointer->IsShown() ? pointer->Target() : nullptr;
+            if (target == nullptr || !target->IsActiveInHierarchy())
+            {
+                Fail(command, "the tutorial's pointer shows no button");
+                return;
+            }
+            TapObject(*target, input);
             return;
         }
         if (command.m_Name == "drag")
@@ -332,6 +410,34 @@ void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)
             }
             continue;
         }
+        if (command.m_Name == "type" || command.m_Name == "key" || command.m_Name == "clear-field")
+        {
+            if (!input.IsTextInputActive() || FocusedField() == nullptr)
+            {
+                Fail(command, "no text field has the focus (tap the field or its edit button first)");
+                return;
+            }
+            if (command.m_Name == "type")
+            {
+                input.OnText(args[0]);
+            }
+            else
+            {
+                const int count =
+                    command.m_Name == "clear-field"
+                        ? static_cast<int>(Engine::UI::Utf8::CountCodePoints(FocusedField()->GetText()))
+                    : args.size() == 2 ? *ToInt(args[1])
+                                       : 1;
+                const Engine::Key key =
+                    command.m_Name == "clear-field" ? Engine::Key::Backspace : *KeyNamed(args[0]);
+                for (int i = 0; i < count; ++i)
+                {
+                    input.OnKey(key);
+                }
+            }
+            m_FramesToWait = 1;
+            return;
+        }
         if (command.m_Name == "quit")
         {
             m_Finished = true;
@@ -348,6 +454,18 @@ void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)
     {
         m_Finished = true;
     }
+}
+
+void ScriptRunner::TapObject(const Engine::GameObject& object, Engine::Input& input)
+{
+    const auto* rect = object.GetComponent<Engine::UI::RectTransform>();
+    if (rect != nullptr)
+    {
+        const glm::vec2 screen = rect->LocalToScreen(rect->LocalRect().Center());
+        const glm::vec2 window(screen.x, static_cast<float>(input.GetScreenSize().y) - screen.y);
+        input.InjectTap(input.ScreenToReference(window));
+    }
+    m_FramesToWait = 2;
 }
 
 void ScriptRunner::AfterRender(const std::function<bool(const std::string&, std::string&)>& saveScreenshot)

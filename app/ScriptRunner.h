@@ -10,6 +10,7 @@
 
 namespace Engine
 {
+class GameObject;
 class Input;
 class Scene;
 } // namespace Engine
@@ -20,11 +21,16 @@ namespace Tidewake::App
 // Plays a script of input commands against the running game, one command a line:
 //   tap NAME [INDEX]          a visible, interactable button by its class name (INDEX-th of them, from 0)
 //   tap X Y                   a tap at reference pixels
+//   tap-pointer               a tap on the button the tutorial's pointer shows
 //   drag X1 Y1 X2 Y2 SECONDS  a one-finger drag
 //   pinch AMOUNT              a pinch of that many reference pixels (positive: fingers together)
 //   wait SECONDS | frames N   let the game run
 //   screenshot FILE.png       what the window shows
 //   expect-screen TYPE        the interface manager's current screen
+//   type TEXT                 types TEXT (UTF-8, everything after "type " to the end of the line) into the
+//                             focused text field
+//   key NAME [COUNT]          presses a key COUNT times (1): backspace, or enter (ends the edit)
+//   clear-field               erases the focused text field, one backspace a character
 //   quit
 //   monkey ACTIONS SEED       that many random actions aimed at the buttons on screen (see MonkeyPlayer)
 // Blank lines and lines starting with # are skipped. Coordinates are reference pixels of the 1080 x 1920
@@ -58,6 +64,8 @@ private:
     void Fail(const Command& command, const std::string& message);
     // Runs commands until one needs frames to pass.
     void Advance(Engine::Scene& scene, Engine::Input& input);
+    // Taps the middle of an interface object, as a finger would.
+    void TapObject(const Engine::GameObject& object, Engine::Input& input);
 
     std::vector<Command> m_Commands;
     std::size_t m_Next = 0;

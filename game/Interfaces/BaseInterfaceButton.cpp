@@ -19,8 +19,12 @@ void BaseInterfaceButton::EnableButton()
         [this]
         {
             const std::string className(ClassName());
+            const bool target = IsTutorialTarget();
             ButtonClicked();
-            OnAnyButtonClicked.Invoke(className);
+            if (target)
+            {
+                OnAnyButtonClicked.Invoke(className);
+            }
         },
         this);
     button->SetInteractable(true);

@@ -20,7 +20,8 @@ namespace Brelto::Tidewake::Interfaces
 class BaseInterfaceButton : public Engine::Component
 {
 public:
-    // Raised with the class name after any button of the game handled a press (the tutorial waits on it).
+    // Raised with the class name after any button of the game handled a press that moves the player on
+    // (the tutorial waits on it); see IsTutorialTarget.
     static inline Engine::Event<const std::string&> OnAnyButtonClicked;
 
     Engine::Ref<Engine::UI::Button> m_Button;
@@ -33,6 +34,9 @@ public:
     virtual void ButtonClicked() = 0;
     // The class name, as the button catalogue and the scripted driver name it.
     virtual std::string_view ClassName() const = 0;
+    // Whether a press moves the player on, so the tutorial may point at it and wait for it. Not so for a
+    // button that only says why something is locked, or shows a part already owned.
+    virtual bool IsTutorialTarget() const { return true; }
 
     // Changes interactability only; the handler stays registered.
     void ManageInteractableButton(bool isActive);

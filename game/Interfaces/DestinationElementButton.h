@@ -19,6 +19,7 @@ public:
         OnButtonClicked.Invoke(this, m_IsLock);
     }
     std::string_view ClassName() const override { return "DestinationElementButton"; }
+    bool IsTutorialTarget() const override { return !m_IsLock; }
 };
 
 } // namespace Brelto::Tidewake::Interfaces

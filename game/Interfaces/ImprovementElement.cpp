@@ -66,6 +66,10 @@ void ImprovementElement::ManageVisual(bool isLock, bool isVeryLock, bool withAni
     const Look look = isVeryLock ? Look::Locked : (isLock ? Look::Buyable : Look::Owned);
     const bool changed = look != m_Look;
     m_Look = look;
+    if (auto* button = m_ImprovementElementButton.Get())
+    {
+        button->m_IsBuyable = look == Look::Buyable;
+    }
     SetActive(m_BuyVisual, look == Look::Owned);
     SetActive(m_UnlockVisual, look == Look::Buyable);
     SetActive(m_LockVisual, look == Look::Locked);

@@ -13,9 +13,12 @@ public:
     static inline Engine::Event<int> OnButtonClicked;
 
     int m_ID = -1;
+    // Set by the node: only a part that can be bought now is the next step of the tree.
+    bool m_IsBuyable = false;
 
     void ButtonClicked() override;
     std::string_view ClassName() const override { return "ImprovementElementButton"; }
+    bool IsTutorialTarget() const override { return m_IsBuyable; }
 };
 
 } // namespace Brelto::Tidewake::Interfaces

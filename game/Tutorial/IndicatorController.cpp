@@ -20,7 +20,7 @@ Interfaces::BaseInterfaceButton* IndicatorController::FindButton(Engine::Scene& 
     for (auto* button : scene.FindObjectsOfType<Interfaces::BaseInterfaceButton>())
     {
         if (button->ClassName() == className && button->GetGameObject().IsActiveInHierarchy() &&
-            seen++ == index)
+            button->IsTutorialTarget() && seen++ == index)
         {
             return button;
         }
@@ -47,7 +47,11 @@ void IndicatorController::Show(const std::string& sprite, const std::string& but
         root->SetActive(true);
         auto* rect = root->GetComponent<Engine::UI::RectTransform>();
         rect->m_SizeDelta = m_BaseSize * size;
-        root->GetTransform().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, rotation));
+        // A hand turned over to point to the left would hang upside down: it is mirrored instead.
+        const bool mirrored = std::cos(glm::radians(rotation)) < -0.01f;
+        root->GetTransform().SetLocalEulerAngles(
+            glm::vec3(0.0f, 0.0f, mirrored ? rotation - 180.0f : rotation));
+        root->GetTransform().m_LocalScale = glm::vec3(mirrored ? -1.0f : 1.0f, 1.0f, 1.0f);
     }
     Update();
 }

@@ -44,7 +44,7 @@ public:
     bool IsShown() const { return m_IsShown; }
     Engine::GameObject* Target() const { return m_Target.Get(); }
 
-    // The index-th visible button of that class in the scene, if any.
+    // The index-th visible button of that class in the scene, those that lead nowhere left out, if any.
     static Interfaces::BaseInterfaceButton* FindButton(Engine::Scene& scene, const std::string& className,
                                                        int index);
 

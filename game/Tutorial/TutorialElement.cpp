@@ -1,6 +1,7 @@
 #include "game/Tutorial/TutorialElement.h"
 
 #include "game/Data/EnumerationNames.h"
+#include "game/Tutorial/TutorialManager.h"
 
 #include <array>
 #include <string_view>
@@ -66,6 +67,19 @@ TutorialType ReadStep(const Engine::AssetReader& reader)
     step.m_LockControls = reader.Get<bool>("m_LockControls", false);
     step.m_StartTutorial = reader.GetList<std::string>("m_StartTutorial", {});
     step.m_EndTutorial = reader.GetList<std::string>("m_EndTutorial", {});
+    for (const auto* field : {"m_StartTutorial", "m_EndTutorial"})
+    {
+        const auto& actions =
+            std::string_view(field) == "m_StartTutorial" ? step.m_StartTutorial : step.m_EndTutorial;
+        for (std::size_t i = 0; i < actions.size(); ++i)
+        {
+            if (!TutorialManager::IsAction(actions[i]))
+            {
+                reader.Fail(std::string(field) + "[" + std::to_string(i) + "]",
+                            "names \"" + actions[i] + "\", which is not a tutorial action");
+            }
+        }
+    }
     step.m_HasShowAnimation = reader.Get<bool>("m_HasShowAnimation", true);
     step.m_HasHideAnimation = reader.Get<bool>("m_HasHideAnimation", true);
     const auto interfaces = reader.GetList<std::string>("m_Interfaces", {});

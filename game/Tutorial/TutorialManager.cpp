@@ -21,12 +21,33 @@
 #include "game/Tutorial/TutorialCanvas.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
 
 namespace Brelto::Tidewake::Tutorial
 {
 
 namespace
 {
+constexpr std::string_view GIVE_SOFT_CURRENCY = "GiveSoftCurrency ";
+
+// The coins of a "GiveSoftCurrency N" action, or nothing for any other text.
+std::optional<int> GiftOf(std::string_view action)
+{
+    if (!action.starts_with(GIVE_SOFT_CURRENCY))
+    {
+        return std::nullopt;
+    }
+    const std::string_view number = action.substr(GIVE_SOFT_CURRENCY.size());
+    int coins = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), coins);
+    if (error != std::errc() || end != number.data() + number.size() || coins < 1)
+    {
+        return std::nullopt;
+    }
+    return coins;
+}
 using Data::CanvasType;
 
 Data::SaveTutorialManager* SavedTutorial()
@@ -349,11 +370,21 @@ void TutorialManager::RecordProgress(const TutorialElement& element)
     }
 }
 
+bool TutorialManager::IsAction(const std::string& action)
+{
+    return action == "ResetWeatherToken" || action == "ValidateHasFinishedTutorial" ||
+           GiftOf(action).has_value();
+}
+
 void TutorialManager::RunActions(const std::vector<std::string>& actions)
 {
     for (const std::string& action : actions)
     {
-        if (action == "ResetWeatherToken")
+        if (const std::optional<int> coins = GiftOf(action))
+        {
+            Data::Currencies::AddSoftCurrency(*coins);
+        }
+        else if (action == "ResetWeatherToken")
         {
             ResetWeatherToken();
         }

@@ -52,6 +52,10 @@ public:
     // Fires the named trigger (it does nothing unless a step listens to it).
     void FireTrigger(const std::string& name);
     void ResetWeatherToken();
+    // Whether content may name `action` as a step's start or end callback: "ResetWeatherToken",
+    // "ValidateHasFinishedTutorial", or "GiveSoftCurrency N" (N coins, from 1: the harbour's gift that pays
+    // for the first improvement).
+    static bool IsAction(const std::string& action);
     // Records every tutorial as played, as for a player who has been through them all.
     void MarkAllPlayed();
 

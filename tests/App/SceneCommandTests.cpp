@@ -3,6 +3,7 @@
 #include "tests/Support/TempFolder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <optional>
@@ -88,6 +89,28 @@ TEST(SceneCommand, TheSkyFollowsTheHourAndTheWeather)
     EXPECT_LT(stormSky.b - stormSky.r, noonSky.b - noonSky.r);
     // The sea, too, takes the weather's colours.
     EXPECT_NE(Band(*storm.m_Image, 0.8f, 1.0f), Band(*noon.m_Image, 0.8f, 1.0f));
+}
+
+TEST(SceneCommand, ASavedGameWithoutABoatShowsTheFirstCatalogueBoatAndIsLeftUntouched)
+{
+    TestSupport::TempFolder folder;
+    const Picture noon = Scene(folder, "Sunny", 12, "--progress 0.5"); // open sea, no harbour
+    ASSERT_EQ(noon.m_Status, 0);
+    ASSERT_TRUE(noon.m_Image.has_value());
+    // The sails stand white against the blue sky above the horizon.
+    int white = 0;
+    const auto& image = *noon.m_Image;
+    for (int y = image.GetHeight() / 10; y < image.GetHeight() * 3 / 10; ++y)
+    {
+        for (int x = 0; x < image.GetWidth(); ++x)
+        {
+            const auto p = image.GetPixel(x, y);
+            white += p.r > 215 && p.g > 215 && p.b > 215 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 20) << "no sail in the sky";
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "prefs.sqlite3"))
+        << "the picture wrote a saved game";
 }
 
 } // namespace

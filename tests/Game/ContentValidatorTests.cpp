@@ -121,6 +121,10 @@ TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
          "m_ProductId: the store product \"tidewake.diamonds.100\" is already sold by"},
         {"data/shopitems/Pack_Coins_5000.json", "GeneralShopSoftScriptableObject", "GeneralShopFreeCoins",
          "Pack_Coins_5000.json: class: \"GeneralShopFreeCoins\" is not a kind of shop item"},
+        {"data/tutorial/Tutorial_03_Improvement.json", "\"GiveSoftCurrency 1500\"", "\"GiveSoftCurrency -5\"",
+         "Tutorial_03_Improvement.json: m_TutorialSubElements[0].m_TutorialTypes[0].m_StartTutorial[0]: "
+         "names "
+         "\"GiveSoftCurrency -5\", which is not a tutorial action"},
         {"data/shopsections/Section_Boats.json", "\"ShopBoat_Catana70\"", "\"ShopBoat_Gone\"",
          "Section_Boats.json: m_GeneralShopElements[1]: names the shopitems asset \"ShopBoat_Gone\""},
     };

@@ -14,12 +14,17 @@ class TutorialScenario : public ::testing::Test
 protected:
     int Play(const std::string& name, const std::string& commands)
     {
-        const auto script = m_Folder / name;
-        std::ofstream(script) << commands;
-        const auto result = TestSupport::RunGame("--headless --size 270x480 --fixed-dt 0.02 --script " +
-                                                 TestSupport::Quoted(script) + DataDir());
+        const auto result = Run(name, commands, "270x480 --fixed-dt 0.02");
         EXPECT_EQ(result.m_Status, 0) << result.m_Output;
         return result.m_Status;
+    }
+    TestSupport::CommandResult Run(const std::string& name, const std::string& commands,
+                                   const std::string& sizeAndStep)
+    {
+        const auto script = m_Folder / name;
+        std::ofstream(script) << commands;
+        return TestSupport::RunGame("--headless --size " + sizeAndStep + " --script " +
+                                    TestSupport::Quoted(script) + DataDir());
     }
     std::string DataDir() const { return " --data-dir " + TestSupport::Quoted(m_Folder.Path()); }
     nlohmann::json Prefs() const
@@ -42,6 +47,98 @@ TEST_F(TutorialScenario, ANewPlayerTapsWhatThePointerShowsAndAFinishedTutorialSt
     Play("second.txt", "wait 3\ntap NextMessageButton\nwait 0.5\ntap PlayButton\nwait 1.5\n"
                        "expect-screen Destination\nquit\n");
     EXPECT_EQ(Prefs()["TutorialOrderID"], 1) << "the welcome is not shown again";
+}
+
+// Every step, from the terms to the first improvement, taken by tapping what the pointer shows (or the
+// message's arrow, or the sail's slider and dial where the step asks for a trim).
+constexpr const char* WHOLE_TUTORIAL = R"(wait 3
+tap AcceptGTUButton
+wait 1.5
+tap NextMessageButton
+wait 0.5
+# the shipyard: its gift, then home
+tap-pointer
+wait 1.5
+expect-screen BoatShop
+tap-pointer
+wait 1.5
+tap NextMessageButton
+wait 0.5
+tap-pointer
+wait 1.5
+expect-screen Hangar
+# the first voyage: destination, forecast, overview, trim
+tap NextMessageButton
+wait 0.5
+tap-pointer
+wait 1.5
+expect-screen Destination
+tap-pointer
+wait 1.5
+tap NextMessageButton
+wait 0.5
+tap-pointer
+wait 1.5
+expect-screen Overview
+tap-pointer
+wait 3
+expect-screen Level
+tap-pointer
+wait 0.6
+drag 540 1300 340 1110 0.4
+drag 165 1414 940 1414 0.5
+wait 0.5
+tap NextMessageButton
+wait 150
+expect-screen Win
+tap-pointer
+wait 2
+expect-screen Hangar
+# the first maintenance: a section, a part, back twice
+tap-pointer
+wait 1.5
+expect-screen Maintenance
+tap-pointer
+wait 1.5
+tap-pointer
+wait 1.5
+tap-pointer
+wait 1.5
+tap-pointer
+wait 1.5
+expect-screen Hangar
+# the first improvement, paid by the harbour's gift
+tap-pointer
+wait 1.5
+expect-screen Improvement
+tap-pointer
+wait 1.5
+tap-pointer
+wait 1.5
+tap-pointer
+wait 1.5
+tap NextMessageButton
+wait 1
+)";
+
+TEST_F(TutorialScenario, ANewPlayerFollowsThePointerFromTheTermsToTheFirstImprovementAndIsNotGuidedAgain)
+{
+    const auto whole = Run("whole.txt", WHOLE_TUTORIAL, "540x960 --fixed-dt 0.1");
+    ASSERT_EQ(whole.m_Status, 0) << whole.m_Output;
+    const auto prefs = Prefs();
+    EXPECT_EQ(prefs["TutorialOrderID"], 4) << "every tutorial of the sequence is recorded as played";
+    EXPECT_EQ(prefs["JourneyCount"], 1.0);
+    const auto boat = nlohmann::json::parse(prefs["BoatElements"].get<std::string>())["m_BoatsData"][0];
+    EXPECT_EQ(boat["_LocationID"], 2) << "the first voyage reached Toulon";
+    EXPECT_EQ(boat["_SectionData"]["_StructureData"]["_Improvements"].size(), 5u)
+        << "the first improvement was bought";
+
+    const auto again = Run("again.txt", "wait 3\nexpect-screen Hangar\nwait 2\ntap NextMessageButton\n",
+                           "540x960 --fixed-dt 0.1");
+    EXPECT_EQ(again.m_Status, 1) << "no tutorial message shows in the next session";
+    EXPECT_NE(again.m_Output.find("no visible, interactable button NextMessageButton"), std::string::npos)
+        << again.m_Output;
+    EXPECT_EQ(Prefs()["TutorialOrderID"], 4);
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 """Writes the game content under assets/ from the tables of this folder.
 
-python3 tools/content/build.py   (then python3 tools/content/check.py)"""
+python3 tools/content/build.py   (then python3 tools/content/check.py)
+python3 tools/content/build.py --routes   only rewrites the journeys' routes and distances (see README.md)"""
 
 import json
 import re
 import math
 import os
 import shutil
+import sys
 from collections import deque
 
 import climate
@@ -58,7 +60,8 @@ def build_tables():
 
 
 # ---------------------------------------------------------------- journeys
-def build_journeys():
+def plan_journeys():
+    """The journeys' waypoints, distances and zones; stops with a message before anything is written."""
     idx = {c[0]: i for i, c in enumerate(places.COUNTRIES)}
     by_key = {c[0]: c for c in places.COUNTRIES}
     routes = json.load(open(os.path.join(HERE, "routes.json")))
@@ -84,7 +87,34 @@ def build_journeys():
         zones = {by_key[a][5], by_key[b][5]}
         zone = max(zones, key=ZONE_ORDER.index)
         built.append(dict(a=a, b=b, data=data, km=distance, zone=zone, id=j))
+    return built
 
+
+def journey_gains(jr):
+    """The distress price and the arrival gains, from the journey's distance and zone."""
+    zone_factor = {"Mediterranean": 1.0, "NorthAtlantic": 1.5, "CaribbeanSea": 2.0, "GulfOfMexico": 2.2}
+    length_nm = jr["km"] / 1.852
+    return {
+        "m_JourneySOSPrice": int(50 * round((length_nm * 3 + 100) * zone_factor[jr["zone"]] / 50)),
+        "m_JourneyWeatherTokenGain": min(10, 1 + int(length_nm // 150)),
+        "m_JourneyDiamondGain": int(length_nm // 200) + (ZONE_ORDER.index(jr["zone"]) if length_nm >= 200 else 0),
+    }
+
+
+def update_routes(built):
+    """Writes only the routes, the distances and the gains that follow from them into the journey assets,
+    keeping every other field as it stands (the requirements are tuned by hand after a full build)."""
+    for jr in built:
+        path = os.path.join(DATA, "journeys", f"Journey_{jr['id']:03d}_{jr['a']}_{jr['b']}.json")
+        obj = json.load(open(path, encoding="utf-8"))
+        if obj["m_JourneyDistance"] != jr["km"]:
+            obj.update(journey_gains(jr))
+        obj["m_JourneyData"] = jr["data"]
+        obj["m_JourneyDistance"] = jr["km"]
+        write_json("journeys", obj)
+
+
+def build_journeys(built):
     # Progression: shortest sailing distance from the home port and number of steps.
     graph = {}
     for jr in built:
@@ -110,13 +140,11 @@ def build_journeys():
                 dist[m] = d + km
                 heapq.heappush(heap, (d + km, m))
 
-    zone_factor = {"Mediterranean": 1.0, "NorthAtlantic": 1.5, "CaribbeanSea": 2.0, "GulfOfMexico": 2.2}
     names = []
     for jr in built:
         near = min(jr["a"], jr["b"], key=lambda k: dist[k])
         far_nm = max(dist[jr["a"]], dist[jr["b"]]) / 1.852
         near_nm = dist[near] / 1.852
-        length_nm = jr["km"] / 1.852
         level = max(1, int(math.sqrt(far_nm * 0.25)))
         miles = int(10 * round(near_nm * 0.4 / 10))
         count = float(hops[near])
@@ -126,7 +154,6 @@ def build_journeys():
             accessory = "SecondFurler"
         else:
             accessory = "Autopilot"
-        zf = zone_factor[jr["zone"]]
         name = f"Journey_{jr['id']:03d}_{jr['a']}_{jr['b']}"
         names.append(name)
         write_json("journeys", {
@@ -134,9 +161,7 @@ def build_journeys():
             "m_Id": jr["id"],
             "m_JourneyData": jr["data"],
             "m_JourneyDistance": jr["km"],
-            "m_JourneySOSPrice": int(50 * round((length_nm * 3 + 100) * zf / 50)),
-            "m_JourneyWeatherTokenGain": min(10, 1 + int(length_nm // 150)),
-            "m_JourneyDiamondGain": int(length_nm // 200) + (ZONE_ORDER.index(jr["zone"]) if length_nm >= 200 else 0),
+            **journey_gains(jr),
             "m_RequirementData": {
                 "m_PlayerLevel": level,
                 "m_MilesTraveled": miles,
@@ -528,10 +553,14 @@ def write_localization():
 
 
 def main():
+    journey_plan = plan_journeys()
+    if "--routes" in sys.argv:
+        update_routes(journey_plan)
+        return
     for folder in ("boats", "elements", "journeys", "weathers", "waters", "currents", "nautical", "zones", "library"):
         shutil.rmtree(os.path.join(DATA, folder), ignore_errors=True)
     build_tables()
-    journeys = build_journeys()
+    journeys = build_journeys(journey_plan)
     boats, mission_boats = [], []
     for row in BOATS:
         name, shop = build_boat(row)

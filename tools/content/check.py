@@ -1,9 +1,11 @@
 """Checks the game content under assets/.
 
-python3 tools/content/check.py [--land LAND_TOPOJSON]
-With --land (Natural Earth land polygons as TopoJSON, e.g. land-10m.json of the npm package world-atlas)
-it also checks, against the exact land outline sampled every 0.2 km along each great-circle leg, that no
-journey leg crosses land more than 3 km from a harbour. Prints every fault; exits 1 if there is one."""
+python3 tools/content/check.py [--land LAND_FILE]
+It also checks, against the exact Natural Earth 10 m land outline sampled every 0.2 km along each
+great-circle leg, that no journey leg crosses land more than 3 km from a harbour and that no hidden waypoint
+lies on land. The outline is the coast extract kept beside this script (coast-10m.json.gz, written by
+make_coast.py), or LAND_FILE: land-10m.json of the npm package world-atlas, or another extract.
+Prints every fault; exits 1 if there is one."""
 
 import glob
 import json
@@ -13,6 +15,7 @@ import sys
 from collections import deque
 
 import geo
+import route
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 A = os.path.join(ROOT, "assets")
@@ -50,10 +53,11 @@ def table(name, cells):
 
 
 def main():
-    land = None
+    # The exact outline, not a raster: a cape or an islet thinner than a raster cell still counts.
+    land_file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "coast-10m.json.gz")
     if "--land" in sys.argv:
-        # The exact outline, not a raster: a cape or an islet thinner than a raster cell still counts.
-        land = geo.LandOutline(sys.argv[sys.argv.index("--land") + 1])
+        land_file = sys.argv[sys.argv.index("--land") + 1]
+    land = geo.LandOutline(land_file)
     keys = set()
 
     header, countries = table("countries.csv", 5)
@@ -178,12 +182,13 @@ def main():
         if req["m_GeographicalZoneType"] not in zone_types:
             fault(f"{j['name']}: zone {req['m_GeographicalZoneType']} has no zone entry")
         keys.add(req["m_AccessoryKey"])
-        if land:
-            import route
-            for i in range(len(pts) - 1):
-                km = route.leg_land_km(land, pts[i], pts[i + 1], harbour[i], harbour[i + 1], step_km=0.2)
-                if km > 0:
-                    fault(f"{j['name']}: leg {i} crosses {km:.1f} km of land")
+        for i in range(len(pts) - 1):
+            km = route.leg_land_km(land, pts[i], pts[i + 1], harbour[i], harbour[i + 1], step_km=0.2)
+            if km > 0:
+                fault(f"{j['name']}: leg {i} crosses {km:.1f} km of land")
+        for p in pts:
+            if not land.covers(*p):
+                fault(f"{j['name']}: route point {p} lies outside the land data's region")
         graph.setdefault(a, []).append(b)
         graph.setdefault(b, []).append(a)
     if len(journeys) < 60:
@@ -199,10 +204,9 @@ def main():
     for i, r in enumerate(countries):
         if shown[i] and i not in seen:
             fault(f"{r[0]}: not reachable from the home port")
-    if land:
-        for i, r in enumerate(countries):
-            if not shown[i] and land.is_land(*pos[i]):
-                fault(f"{r[0]}: waypoint on land")
+    for i, r in enumerate(countries):
+        if not shown[i] and land.is_land(*pos[i]):
+            fault(f"{r[0]}: waypoint on land")
 
     # Boats and elements.
     first = {"Structure": ["Hull", "Rudder", "ElectricWinch", "Mast"], "Acastillage": ["MainSail", "Geneaker"],

@@ -1,5 +1,6 @@
 """Sphere helpers for the content tools: great-circle lengths and an optional land test."""
 
+import gzip
 import json
 import math
 
@@ -53,49 +54,22 @@ class LandMask:
     LAT_MIN, LAT_MAX, LON_MIN, LON_MAX = 0.0, 56.0, -100.0, 40.0
 
     def __init__(self, path, cell_deg=0.02):
-        with open(path, encoding="utf-8") as f:
-            topo = json.load(f)
-        scale = topo["transform"]["scale"]
-        translate = topo["transform"]["translate"]
-        arcs = []
-        for arc in topo["arcs"]:
-            x = y = 0
-            coords = []
-            for dx, dy in arc:
-                x += dx
-                y += dy
-                coords.append((x * scale[0] + translate[0], y * scale[1] + translate[1]))
-            arcs.append(coords)
-
-        def ring(indices):
-            pts = []
-            for i in indices:
-                arc = arcs[i] if i >= 0 else list(reversed(arcs[~i]))
-                pts.extend(arc if not pts else arc[1:])
-            return pts
-
         self.cell = cell_deg
         self.cols = int(round((self.LON_MAX - self.LON_MIN) / cell_deg))
         self.rows = int(round((self.LAT_MAX - self.LAT_MIN) / cell_deg))
         buckets = [[] for _ in range(self.rows)]
-        for obj in topo["objects"].values():
-            geoms = obj["geometries"] if obj["type"] == "GeometryCollection" else [obj]
-            for g in geoms:
-                polys = g["arcs"] if g["type"] == "MultiPolygon" else [g["arcs"]] if g["type"] == "Polygon" else []
-                for poly in polys:
-                    for r in poly:
-                        pts = ring(r)
-                        for k in range(len(pts) - 1):
-                            (x0, y0), (x1, y1) = pts[k], pts[k + 1]
-                            if y0 == y1:
-                                continue
-                            lo, hi = min(y0, y1), max(y0, y1)
-                            if hi < self.LAT_MIN or lo > self.LAT_MAX:
-                                continue
-                            r0 = max(0, int(math.ceil((lo - self.LAT_MIN) / cell_deg - 0.5)))
-                            r1 = min(self.rows - 1, int(math.floor((hi - self.LAT_MIN) / cell_deg - 0.5)))
-                            for row in range(r0, r1 + 1):
-                                buckets[row].append((x0, y0, x1, y1))
+        for pts in land_rings(path):
+            for k in range(len(pts) - 1):
+                (x0, y0), (x1, y1) = pts[k], pts[k + 1]
+                if y0 == y1:
+                    continue
+                lo, hi = min(y0, y1), max(y0, y1)
+                if hi < self.LAT_MIN or lo > self.LAT_MAX:
+                    continue
+                r0 = max(0, int(math.ceil((lo - self.LAT_MIN) / cell_deg - 0.5)))
+                r1 = min(self.rows - 1, int(math.floor((hi - self.LAT_MIN) / cell_deg - 0.5)))
+                for row in range(r0, r1 + 1):
+                    buckets[row].append((x0, y0, x1, y1))
         self.raster = bytearray(self.rows * self.cols)
         for row in range(self.rows):
             y = self.LAT_MIN + (row + 0.5) * cell_deg
@@ -137,7 +111,7 @@ class LandOutline:
         self.cols = int(round((self.LON_MAX - self.LON_MIN) / cell_deg))
         self.rows = int(round((self.LAT_MAX - self.LAT_MIN) / cell_deg))
         edges = []
-        for ring in _rings(path):
+        for ring in land_rings(path):
             for k in range(len(ring) - 1):
                 (x0, y0), (x1, y1) = ring[k], ring[k + 1]
                 if max(y0, y1) < self.LAT_MIN - 1 or min(y0, y1) > self.LAT_MAX + 1:
@@ -176,6 +150,10 @@ class LandOutline:
     def _col(self, lon):
         return int(math.floor((lon - self.LON_MIN) / self.cell))
 
+    def covers(self, lat, lon):
+        """Whether the point lies in the region the outline knows (outside it is_land answers sea)."""
+        return self.LAT_MIN <= lat < self.LAT_MAX and self.LON_MIN <= lon < self.LON_MAX
+
     def is_land(self, lat, lon):
         r, c = self._row(lat), self._col(lon)
         if not (0 <= r < self.rows and 0 <= c < self.cols):
@@ -201,9 +179,9 @@ def _segments_cross(ax, ay, bx, by, cx, cy, dx, dy):
     return ((d1 > 0) != (d2 > 0)) and ((d3 > 0) != (d4 > 0))
 
 
-def _rings(path):
-    with open(path, encoding="utf-8") as f:
-        topo = json.load(f)
+def topojson_rings(topo, quantized=False):
+    """The closed rings of every polygon of a TopoJSON topology, as (longitude, latitude) degrees, or on the
+    file's integer grid when quantized."""
     scale = topo["transform"]["scale"]
     translate = topo["transform"]["translate"]
     arcs = []
@@ -213,7 +191,7 @@ def _rings(path):
         for dx, dy in arc:
             x += dx
             y += dy
-            coords.append((x * scale[0] + translate[0], y * scale[1] + translate[1]))
+            coords.append((x, y) if quantized else (x * scale[0] + translate[0], y * scale[1] + translate[1]))
         arcs.append(coords)
     for obj in topo["objects"].values():
         geoms = obj["geometries"] if obj["type"] == "GeometryCollection" else [obj]
@@ -226,3 +204,24 @@ def _rings(path):
                         arc = arcs[i] if i >= 0 else list(reversed(arcs[~i]))
                         pts.extend(arc if not pts else arc[1:])
                     yield pts
+
+
+def land_rings(path):
+    """The land rings of a file: a TopoJSON land file (land-10m.json of world-atlas) or the coast extract
+    that make_coast.py writes from one (coast-10m.json.gz, rings as integer differences)."""
+    if path.endswith(".gz"):
+        with gzip.open(path, "rt", encoding="utf-8") as f:
+            coast = json.load(f)
+        (sx, sy), (tx, ty) = coast["scale"], coast["translate"]
+        for flat in coast["rings"]:
+            x = y = 0
+            pts = []
+            for k in range(0, len(flat), 2):
+                x += flat[k]
+                y += flat[k + 1]
+                pts.append((x * sx + tx, y * sy + ty))
+            pts.append(pts[0])
+            yield pts
+        return
+    with open(path, encoding="utf-8") as f:
+        yield from topojson_rings(json.load(f))

@@ -192,7 +192,10 @@ JOURNEYS = [
 
 # Sailing distance of every released journey, km. Requirements and rewards are worked out from it, so a
 # journey keeps it when its route is redrawn, as long as it stays between 0.95 and 1.3 times the route's
-# length; a new journey gets 1.12 (1.06 past 600 km) times its route length.
+# length; a new journey gets 1.12 (1.06 past 600 km) times its route length. A redrawn route that comes out
+# longer than the stated distance takes the new journey's figure, so the distance never undercuts the route
+# drawn: Bodrum-Rhodes (round the Datça peninsula, not across its isthmus) and Pointe-à-Pitre-English Harbour
+# (round Grande-Terre, not through the Rivière Salée) were redrawn so.
 JOURNEY_KM = {
     "Marseille-LaGrandeMotte": 135,
     "Marseille-Toulon": 85,
@@ -222,7 +225,7 @@ JOURNEY_KM = {
     "Corfu-Piraeus": 750,
     "Piraeus-Mykonos": 190,
     "Mykonos-Bodrum": 230,
-    "Bodrum-Rhodes": 125,
+    "Bodrum-Rhodes": 140,
     "Mykonos-Heraklion": 275,
     "Rhodes-Limassol": 580,
     "Heraklion-Rhodes": 345,
@@ -257,7 +260,7 @@ JOURNEY_KM = {
     "Mindelo-LeMarin": 4075,
     "RodneyBay-LeMarin": 50,
     "LeMarin-PointeAPitre": 260,
-    "PointeAPitre-EnglishHarbour": 100,
+    "PointeAPitre-EnglishHarbour": 175,
     "EnglishHarbour-Gustavia": 180,
     "Gustavia-Marigot": 60,
     "Marigot-RoadTown": 185,

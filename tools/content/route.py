@@ -196,3 +196,96 @@ def _drop(sea, pts, a_is_harbour, b_is_harbour):
         else:
             k += 1
     return pts[1:-1]
+
+
+# ---------------------------------------------------------------- mending against the exact outline
+# The raster router above works on 0.02° cells, so a cape or an islet thinner than a cell can still lie
+# across its legs. `mend_leg` tests a leg against the exact land outline (geo.LandOutline) and adds bonus
+# points off each piece of land it crosses, keeping the given clearance from the coast.
+
+MEND_STEP_KM = 0.2
+MEND_REACH_KM = 40.0
+MEND_DEPTH = 6
+
+
+def _bearing(a, b):
+    lat1, lon1 = map(math.radians, a)
+    lat2, lon2 = map(math.radians, b)
+    y = math.sin(lon2 - lon1) * math.cos(lat2)
+    x = math.cos(lat1) * math.sin(lat2) - math.sin(lat1) * math.cos(lat2) * math.cos(lon2 - lon1)
+    return math.degrees(math.atan2(y, x))
+
+
+def _offset(p, bearing_deg, km):
+    """The point km away from p along the given bearing."""
+    lat1, lon1 = map(math.radians, p)
+    d = km / geo.EARTH_RADIUS_KM
+    t = math.radians(bearing_deg)
+    lat2 = math.asin(math.sin(lat1) * math.cos(d) + math.cos(lat1) * math.sin(d) * math.cos(t))
+    lon2 = lon1 + math.atan2(math.sin(t) * math.sin(d) * math.cos(lat1), math.cos(d) - math.sin(lat1) * math.sin(lat2))
+    return (math.degrees(lat2), math.degrees(lon2))
+
+
+def _at_sea(outline, p, clear_km):
+    """Whether p is at sea with no land within clear_km (tested on eight points round it)."""
+    if outline.is_land(*p):
+        return False
+    return clear_km <= 0 or not any(outline.is_land(*_offset(p, 45 * k, clear_km)) for k in range(8))
+
+
+def _faults(outline, a, b, a_is_harbour, b_is_harbour, clear_km, near_end=False, first_only=False):
+    """Indices (and sample count) of the samples of a-b that are not at sea with clear_km to spare, the check's
+    harbour stretches aside. With near_end the samples are tried from b backwards (where land is likeliest)."""
+    points = geo.sample_leg(a, b, MEND_STEP_KM)
+    length = geo.great_circle_km(a, b)
+    n = len(points) - 1
+    order = range(n, -1, -1) if near_end else range(n + 1)
+    bad = []
+    for k in order:
+        t = k / n if n else 0
+        if (a_is_harbour and t * length < HARBOUR_TOLERANCE_KM) or (b_is_harbour and (1 - t) * length < HARBOUR_TOLERANCE_KM):
+            continue
+        # Within a harbour's approach the full clearance may not exist: only the outline itself counts there.
+        near = (a_is_harbour and t * length < 2 * HARBOUR_TOLERANCE_KM) or (b_is_harbour and (1 - t) * length < 2 * HARBOUR_TOLERANCE_KM)
+        if not _at_sea(outline, points[k], 0 if near else clear_km):
+            bad.append(k)
+            if first_only:
+                break
+    return sorted(bad), points
+
+
+def mend_leg(outline, a, b, a_is_harbour, b_is_harbour, clear_km, depth=0):
+    """Bonus points that take the leg a-b off the land it crosses (empty when it crosses none), keeping
+    clear_km from the coast. Raises RuntimeError when no such points are found."""
+    bad, points = _faults(outline, a, b, a_is_harbour, b_is_harbour, clear_km)
+    if not bad:
+        return []
+    if depth >= MEND_DEPTH:
+        raise RuntimeError(f"leg {a} - {b} still crosses land")
+    # The middle of the first run of faulty samples: the bonus point goes off it, across the leg.
+    end = 0
+    while end + 1 < len(bad) and bad[end + 1] <= bad[end] + 2:
+        end += 1
+    pivot = points[(bad[0] + bad[end]) // 2]
+    heading = _bearing(a, b)
+    fallback = None
+    d = 0.5
+    while d <= MEND_REACH_KM:
+        found = []
+        for side in (90, -90):
+            q = tuple(round(v, 3) for v in _offset(pivot, heading + side, d))
+            if not _at_sea(outline, q, clear_km):
+                continue
+            if fallback is None:
+                fallback = q
+            if not _faults(outline, a, q, a_is_harbour, False, clear_km, near_end=True, first_only=True)[0] and \
+                    not _faults(outline, q, b, False, b_is_harbour, clear_km, first_only=True)[0]:
+                found.append((geo.great_circle_km(a, q) + geo.great_circle_km(q, b), q))
+        if found:
+            return [min(found)[1]]
+        d += 0.5
+    if fallback is None:
+        raise RuntimeError(f"no sea beside the land crossed by {a} - {b}")
+    q = fallback
+    return mend_leg(outline, a, q, a_is_harbour, False, clear_km, depth + 1) + [q] + \
+        mend_leg(outline, q, b, False, b_is_harbour, clear_km, depth + 1)
