@@ -15,6 +15,8 @@
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Interfaces/DestinationElement.h"
 #include "game/Interfaces/DestinationElementButton.h"
+#include "game/Interfaces/ImprovementCanvas.h"
+#include "game/Interfaces/ImprovementCategory.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/MainSailElement.h"
 
@@ -135,6 +137,34 @@ void ToJourney(ScreenStage& stage, bool locked)
     throw ScreenStage::Failure(locked ? "no locked journey from the boat's harbour" : "no open journey");
 }
 
+// The main sail's panel opened and its slider set full.
+void SetMainSailFull(ScreenStage& stage)
+{
+    stage.Play("tap MainSailButton\nwait 0.6\n");
+    stage.Scene().FindObjectOfType<Brelto::Tidewake::Interfaces::MainSailElement>()->m_Slider.Get()->SetValue(
+        6.0f);
+}
+
+// Under full main sail until the harbour is reached, then the result screen once it has come up.
+void SailToWin(ScreenStage& stage)
+{
+    SetMainSailFull(stage);
+    auto* interfaces = Brelto::Tidewake::Interfaces::InterfaceManager::Instance();
+    for (int frame = 0; frame < 60 * 600 && interfaces->CurrentCanvasType() != CanvasType::Win; ++frame)
+    {
+        stage.Frames(1);
+    }
+    stage.Play("wait 1.5\nexpect-screen Win\n");
+}
+
+// Under way as a player sails: the main sail and the first front sail let out full and turned off the
+// wind through their panels, then a few seconds to fill and gather way.
+constexpr const char* SAILS_SET = "tap MainSailButton\nwait 0.6\ndrag 160 1414 920 1414 0.4\nwait 0.2\n"
+                                  "drag 538 1090 420 1150 0.4\nwait 0.2\ntap 952 996\nwait 0.4\n"
+                                  "tap FrontSailButton\nwait 0.6\ntap FrontSailElementButton 0\nwait 0.3\n"
+                                  "drag 160 1468 920 1468 0.4\nwait 0.2\ndrag 538 1160 420 1220 0.4\n"
+                                  "wait 0.2\ntap 952 996\nwait 4\n";
+
 // At sea on the first open journey, `steps` played once the voyage screen shows.
 auto AtSea(const std::string& steps)
 {
@@ -185,6 +215,13 @@ const std::string LAGOON_ONLY = "tap FilterButton\nwait 0.4\ntap 328 856\ntap 75
                                 "tap 328 1096\ntap 752 1096\ntap 328 1216\ntap 752 1216\nwait 0.4\n";
 const std::string GENERAL_SHOP = "tap ShopButton\nwait 1\nexpect-screen GeneralShop\n";
 const std::string SHOP_BOTTOM = "drag 540 1700 540 200 0.3\ndrag 540 1700 540 200 0.3\nwait 2.5\n";
+
+// The boat's name editor opened from the hangar, with `typed` typed into its field, then `steps`.
+auto RenameBoat(const std::string& typed, const std::string& steps = "")
+{
+    return FromHangar("tap ChangeBoatNameButton\nwait 1\ntap 540 937\nclear-field\ntype " + typed +
+                      "\nwait 0.2\n" + steps);
+}
 
 auto HangarPopup(PopupType type)
 {
@@ -282,6 +319,25 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"GeneralShopPopupBoat", Shops(GENERAL_SHOP + SHOP_BOTTOM + "tap GeneralShopButton 13\nwait 0.8\n")},
         {"Mission", FromHangar("tap MissionButton\nwait 1\nexpect-screen Mission\n")},
         {"World", FromHangar("tap WorldButton\nwait 1.5\nexpect-screen World\n")},
+        {"WorldHarbours",
+         [](ScreenStage& stage)
+         {
+             // Eight harbours reached, the fourth one selected: the dots' window shows the second to
+             // the sixth, its two ends drawn small.
+             stage.SaveFleet();
+             stage.SaveGame(
+                 [](Brelto::Tidewake::Data::SaveManager& save)
+                 {
+                     for (const int harbour : {2, 3, 7, 22, 23, 43, 59})
+                     {
+                         save._SaveJourneyManager()->AddReachedID(harbour);
+                     }
+                 });
+             stage.Start();
+             stage.Play("wait 3\nexpect-screen Hangar\ntap WorldButton\nwait 1.5\nexpect-screen World\n"
+                        "tap ChangeElementsButton 0\nwait 0.2\ntap ChangeElementsButton 1\nwait 0.2\n"
+                        "tap ChangeElementsButton 1\nwait 1\n");
+         }},
         {"WorldZoomed",
          [](ScreenStage& stage)
          {
@@ -320,7 +376,8 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          {
              ToJourney(stage, false);
          }},
-        {"Level", AtSea("")},
+        // A few seconds into the voyage, both sails drawing.
+        {"Level", AtSea(SAILS_SET)},
         {"LevelMainSail", AtSea("tap MainSailButton\nwait 0.6\n")},
         {"LevelFrontSails", AtSea("tap FrontSailButton\nwait 0.6\n")},
         {"LevelFrontSailTrim",
@@ -333,18 +390,30 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"Win",
          [](ScreenStage& stage)
          {
-             AtSea("tap MainSailButton\nwait 0.6\n")(stage);
-             stage.Scene()
-                 .FindObjectOfType<Brelto::Tidewake::Interfaces::MainSailElement>()
-                 ->m_Slider.Get()
-                 ->SetValue(6.0f);
-             auto* interfaces = Brelto::Tidewake::Interfaces::InterfaceManager::Instance();
-             for (int frame = 0; frame < 60 * 600 && interfaces->CurrentCanvasType() != CanvasType::Win;
-                  ++frame)
-             {
-                 stage.Frames(1);
-             }
-             stage.Play("wait 1.5\nexpect-screen Win\n");
+             AtSea("")(stage);
+             SailToWin(stage);
+         }},
+        {"WinMission",
+         [](ScreenStage& stage)
+         {
+             // A charter (coins and weather tokens, no diamonds) from Marseille to Toulon, launched from
+             // the mission screen and sailed to its harbour.
+             stage.SaveFleet();
+             stage.SaveGame(
+                 [](Brelto::Tidewake::Data::SaveManager& save)
+                 {
+                     auto* boats = save._SaveBoatManager();
+                     auto* missions = save._SaveMissionManager();
+                     missions->ClearAllMissions();
+                     missions->AddNewMission(2, boats->BoatID(), *boats->GetSectionData(boats->BoatID()), 1,
+                                             false);
+                 });
+             stage.Start();
+             stage.Play("wait 3\nexpect-screen Hangar\n");
+             stage.Play("tap MissionButton\nwait 1\nexpect-screen Mission\ntap LaunchMissionButton\nwait "
+                        "1\nexpect-screen Destination\ntap OverviewButton\nwait 1\nexpect-screen "
+                        "Overview\ntap StartButton\nwait 2\nexpect-screen Level\n");
+             SailToWin(stage);
          }},
         {"Lose", AtSea("tap SOSActionButton\nwait 0.6\ntap SOSButton\nwait 0.6\ntap SOSYesButton\nwait "
                        "2\nexpect-screen Lose\n")},
@@ -361,7 +430,28 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
              stage.Play("tap CloseButton\nwait 1\ntap MissionButton\nwait 1\nexpect-screen Mission\n");
          }},
         {"ManualPopup", FromHangar("tap ManualButton\nwait 1\n")},
-        {"InformationPopup", HangarPopup(PopupType::Information)},
+        {"InformationPopup",
+         FromWornHangar(
+             "tap InternButton 0\nwait 1\ntap SectionButton 2\nwait 1\ntap InfoElementButton 0\nwait 1\n")},
+        {"InformationImpacted",
+         [](ScreenStage& stage)
+         {
+             // The catalytic converter of the engine tree: a speed loss, a fuel cost and a longer engine
+             // life.
+             StartWornInHangar(stage);
+             stage.Play("tap InternButton 1\nwait 1\ntap SectionButton 2\nwait 1\n");
+             auto* screen = dynamic_cast<Brelto::Tidewake::Interfaces::ImprovementCanvas*>(
+                 Brelto::Tidewake::Interfaces::InterfaceManager::Instance()->GetCanvas(
+                     CanvasType::Improvement));
+             if (screen == nullptr || screen->m_ImprovementCategory.Get() == nullptr)
+             {
+                 throw ScreenStage::Failure("no improvement section");
+             }
+             screen->m_ImprovementCategory.Get()->SelectElement(8);
+             stage.Play("wait 0.3\ntap InfoElementButton\nwait 1\n");
+         }},
+        {"InformationOverview",
+         WornHangarCanvas(CanvasType::Overview, "tap InfoElementOverviewButton 4\nwait 1\n")},
         {"GeneralShopPopup", HangarPopup(PopupType::GeneralShop)},
         {"DestinationPopup",
          [](ScreenStage& stage)
@@ -369,7 +459,10 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
              ToJourney(stage, true);
          }},
         {"OverviewPopup", HangarPopup(PopupType::Overview)},
-        {"ChangeBoatNamePopup", HangarPopup(PopupType::ChangeBoatName)},
+        {"ChangeBoatNamePopup", RenameBoat("<sprite name=\"Coin\">Mist")},
+        {"ChangeBoatNameTooLong", RenameBoat("The Long Voyage of the Northern Seas")},
+        {"HangarRenamed",
+         RenameBoat("<color=red>Sea Mist", "tap ValidateBoatNameButton\nwait 1\nexpect-screen Hangar\n")},
         {"SOSPopup", AtSea("tap SOSActionButton\nwait 0.6\ntap SOSButton\nwait 0.8\n")},
         {"TutorialWelcome",
          [](ScreenStage& stage)

@@ -14,12 +14,15 @@
 #include "game/Gameplay/LevelStartAnimation.h"
 #include "game/Gameplay/LevelWater.h"
 #include "game/Gameplay/SateliteController.h"
+#include "game/Gameplay/VoyageSceneBuilder.h"
 #include "game/Interfaces/FrontSailElement.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/MainSailElement.h"
+#include "game/Journeys/JourneyScriptableObject.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Tidewake::App
 {
@@ -46,12 +49,26 @@ std::shared_ptr<const Gameplay::WeatherScriptableObject> VoyageStage::FindWeathe
     return nullptr;
 }
 
+std::shared_ptr<const Brelto::Tidewake::Journeys::JourneyScriptableObject>
+VoyageStage::FindJourney(const std::string& name)
+{
+    for (const auto& journey : Game::LibraryManager::Instance()->m_JourneyScriptableObjects)
+    {
+        if (journey->Name() == name || std::to_string(journey->Id()) == name)
+        {
+            return journey;
+        }
+    }
+    return nullptr;
+}
+
 void VoyageStage::Enter(bool longest)
 {
     const Game::LibraryManager& library = *Game::LibraryManager::Instance();
+    std::shared_ptr<const Brelto::Tidewake::Journeys::JourneyScriptableObject> chosen;
     if (!library.m_JourneyScriptableObjects.empty())
     {
-        auto chosen = library.m_JourneyScriptableObjects.front();
+        chosen = library.m_JourneyScriptableObjects.front();
         for (const auto& candidate : library.m_JourneyScriptableObjects)
         {
             if (longest && candidate->JourneyDistance() > chosen->JourneyDistance())
@@ -59,8 +76,17 @@ void VoyageStage::Enter(bool longest)
                 chosen = candidate;
             }
         }
-        Gameplay::LevelDestination::SetDepartureID(chosen->FirstIndex());
-        Gameplay::LevelDestination::SetDestinationID(chosen->LastIndex());
+    }
+    Enter(chosen);
+}
+
+void VoyageStage::Enter(
+    const std::shared_ptr<const Brelto::Tidewake::Journeys::JourneyScriptableObject>& journey)
+{
+    if (journey)
+    {
+        Gameplay::LevelDestination::SetDepartureID(journey->FirstIndex());
+        Gameplay::LevelDestination::SetDestinationID(journey->LastIndex());
     }
     // Through the voyage screen's own transition, as the start button does; the voyage starts at its middle.
     Interfaces::InterfaceManager::Instance()->ChangeCanvas(Brelto::Tidewake::Data::CanvasType::Level);
@@ -101,11 +127,14 @@ void VoyageStage::Show(const std::shared_ptr<const Gameplay::WeatherScriptableOb
                                  static_cast<int>(power), library.m_WeatherWaterThresholds, presets.size())];
     // A morning after the voyage's first night: from the night sky towards the day's (a dawn).
     Gameplay::LevelEnvironment::Instance()->ShowSection(section, weather, weather, water, water, t, false);
+    Gameplay::LevelEnvironment::Instance()->SetHour(hour);
     if (auto* camera = scene.FindObjectOfType<Brelto::Tidewake::Cameras::LevelCameraData>())
     {
-        // Leaving: the harbour behind the boat; at sea and arriving: from astern, the way ahead.
-        camera->ChangeRotation(progress < 0.1f ? 25.0f : 160.0f, 12.0f);
-        camera->ChangeZoom(48.0f);
+        // Leaving: the harbour behind the boat; at sea and arriving: the voyage's own chase view.
+        using Gameplay::VoyageSceneBuilder;
+        camera->ChangeRotation(progress < 0.1f ? 25.0f : VoyageSceneBuilder::CHASE_ANGLE_X,
+                               VoyageSceneBuilder::CHASE_ANGLE_Y);
+        camera->ChangeZoom(VoyageSceneBuilder::CHASE_ZOOM);
     }
     Interfaces::MainSailElement::OnMainSailSliderChanged.Invoke(0.9f);
     Interfaces::FrontSailElement::OnFrontSailSliderChanged.Invoke(0.9f);

@@ -12,11 +12,14 @@
 #include "game/Game/CsvHelperManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelMission.h"
+#include "game/Interfaces/ChangeBoatNamePopup.h"
 #include "game/Interfaces/DetailBoat.h"
 #include "game/Interfaces/GaugeImprovementController.h"
 #include "game/Interfaces/GaugeWearController.h"
 #include "game/Interfaces/InternButton.h"
 #include "game/Interfaces/PlayButton.h"
+
+#include <algorithm>
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -64,6 +67,8 @@ void HangarCanvas::Show()
     }
     m_BoatChangedSubscription = Boats::BoatSelector::OnBoatChanged.Subscribe(
         [this](int boatID, int currentID) { BoatSelector_OnBoatChanged(boatID, currentID); }, this);
+    m_BoatNameSubscription = ChangeBoatNamePopup::OnBoatNameChanged.Subscribe(
+        [this](const std::string& name) { ChangeBoatNamePopup_OnBoatNameChanged(name); }, this);
     const auto* selector = Boats::BoatSelector::Instance();
     Refresh(selector != nullptr ? selector->BoatID() : -1, false);
 }
@@ -76,6 +81,15 @@ void HangarCanvas::Hide()
     }
     BaseInterface::Hide();
     m_BoatChangedSubscription.Reset();
+    m_BoatNameSubscription.Reset();
+}
+
+void HangarCanvas::ChangeBoatNamePopup_OnBoatNameChanged(const std::string& name)
+{
+    if (DetailBoat* detail = m_DetailBoat.Get())
+    {
+        detail->ChangeBoatName(name);
+    }
 }
 
 void HangarCanvas::Relocalize()
@@ -89,8 +103,46 @@ void HangarCanvas::BoatSelector_OnBoatChanged(int boatID, int /*currentID*/)
     Refresh(boatID, true);
 }
 
+void HangarCanvas::ManageSpecialBoat(int boatID)
+{
+    auto* boats = Boats();
+    const auto* library = Game::LibraryManager::Instance();
+    const Boats::BoatScriptableObject* boat =
+        library != nullptr && boatID >= 0 ? library->GetBoat(boatID) : nullptr;
+    if (boat == nullptr || boats == nullptr || boat->IsAccessInBoatShop())
+    {
+        return;
+    }
+    const auto& owned = boats->ElementBoats();
+    const auto saved = std::find_if(owned.begin(), owned.end(),
+                                    [boatID](const Data::BoatData& data) { return data._ID == boatID; });
+    if (saved == owned.end() || saved->_Version >= boat->Version())
+    {
+        return;
+    }
+    Data::SectionData fresh = boat->ComputeSectionData(1.0f, 1.0f);
+    for (const Data::SectionType section : {Data::SectionType::Structure, Data::SectionType::Engine,
+                                            Data::SectionType::Accessory, Data::SectionType::Acastillage})
+    {
+        Data::BaseSectionData& upgraded = *fresh.Get(section);
+        const Data::BaseSectionData& before = *saved->_SectionData.Get(section);
+        for (std::size_t k = 0; k < upgraded._Improvements.size() && k < upgraded._Maintenances.size(); ++k)
+        {
+            const int at = before.IndexOfImprovement(upgraded._Improvements[k]);
+            if (at >= 0 && static_cast<std::size_t>(at) < before._Maintenances.size())
+            {
+                upgraded._Maintenances[k] = before._Maintenances[static_cast<std::size_t>(at)];
+            }
+        }
+    }
+    const int version = boat->Version();
+    boats->SetSectionData(boatID, fresh);
+    boats->SetBoatVersion(boatID, version);
+}
+
 void HangarCanvas::Refresh(int boatID, bool withAnimation)
 {
+    ManageSpecialBoat(boatID);
     const auto& localization = Engine::Localization::Instance();
     const auto* library = Game::LibraryManager::Instance();
     const Boats::BoatScriptableObject* boat =
@@ -167,13 +219,8 @@ void HangarCanvas::ManageDetailBoat(int boatID)
         detail->Hide();
         return;
     }
-    std::string name = boats->GetBoatName();
-    if (name.empty())
-    {
-        name = Engine::Localization::Instance().GetString(boat->_LocalizationKeyName());
-    }
-    detail->Initialize(boats->GetMilles(boatID), LocationKey(boats->GetLocationBoat()), name,
-                       !boat->IsAccessInBoatShop());
+    detail->Initialize(boats->GetMilles(boatID), LocationKey(boats->GetLocationBoat()),
+                       ChangeBoatNamePopup::CurrentBoatName(), !boat->IsAccessInBoatShop());
 }
 
 } // namespace Brelto::Tidewake::Interfaces

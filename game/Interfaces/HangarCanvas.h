@@ -4,6 +4,7 @@
 #include "engine/Core/Ref.h"
 #include "game/Interfaces/BaseInterface.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine
@@ -49,6 +50,10 @@ public:
     void Relocalize() override;
 
     void BoatSelector_OnBoatChanged(int boatID, int currentID);
+    void ChangeBoatNamePopup_OnBoatNameChanged(const std::string& name);
+    // A boat obtained outside the shop and saved with an older version of its content gets the current
+    // content with every element unlocked, keeping the condition of each element it already had.
+    static void ManageSpecialBoat(int boatID);
     const std::vector<Engine::Ref<InternButton>>& InternButtons() const { return m_InternButtons; }
 
 private:
@@ -57,6 +62,7 @@ private:
 
     std::vector<Engine::Ref<InternButton>> m_InternButtons;
     Engine::Subscription m_BoatChangedSubscription;
+    Engine::Subscription m_BoatNameSubscription;
 };
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -1,6 +1,7 @@
 #include "game/Interfaces/HangarWidgets.h"
 
 #include "engine/Core/Transform.h"
+#include "engine/Services/Localization.h"
 #include "engine/UI/ScrollRect.h"
 #include "game/Interfaces/Gauge.h"
 #include "game/Interfaces/GaugeImprovement.h"
@@ -10,6 +11,9 @@
 #include "game/Interfaces/PurchaseNotice.h"
 #include "game/Interfaces/SectionButton.h"
 #include "game/Tools/LocalizationManager.h"
+
+#include <algorithm>
+#include <sstream>
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -228,6 +232,18 @@ std::string HangarWidgets::CoinText(long long value)
 std::string HangarWidgets::DiamondText(long long value)
 {
     return Tools::LocalizationManager::FormatBigNumber(value) + " <sprite name=\"Diamond\">";
+}
+
+std::string HangarWidgets::NumberText(float value)
+{
+    std::ostringstream out;
+    out << value;
+    std::string text = out.str();
+    if (Engine::Localization::Instance().SelectedLocale() == "fr")
+    {
+        std::replace(text.begin(), text.end(), '.', ',');
+    }
+    return text;
 }
 
 } // namespace Brelto::Tidewake::Interfaces

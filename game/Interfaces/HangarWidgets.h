@@ -58,6 +58,20 @@ public:
         return game;
     }
 
+    // A row's information button: a tinted disc with the information icon, pressed anywhere in a wider
+    // `hit` box so that it stays easy to touch.
+    template <typename T>
+    static T& InfoButton(LayoutKit& kit, Engine::GameObject& parent, glm::vec2 anchor, glm::vec2 offset,
+                         glm::vec2 hit, float disc)
+    {
+        Engine::GameObject& node = kit.PlacedNode(parent, "Info", anchor, offset, hit);
+        T& button = RowButton<T>(node, Style::SEA.WithAlpha(0.0f), 0.0f, false);
+        Engine::GameObject& face = kit.PlacedNode(node, "Disc", {0.5f, 0.5f}, {0.0f, 0.0f}, {disc, disc});
+        LayoutKit::Panel(face, Style::SEA.WithAlpha(0.12f), disc * 0.5f, false, false);
+        kit.Icon(face, "mdi-information-variant", Style::SEA, {0.5f, 0.5f}, {0.0f, 0.0f}, disc * 0.68f);
+        return button;
+    }
+
     // A price button in coins or diamonds; its text (written by the screen) comes back through `text`.
     // Without an owner the button is a row's.
     template <typename T>
@@ -101,6 +115,8 @@ public:
     static Engine::Color PriceColor(bool enough, bool hard);
     static std::string CoinText(long long value);
     static std::string DiamondText(long long value);
+    // The shortest decimal form of a value, with the decimal comma in French.
+    static std::string NumberText(float value);
 };
 
 } // namespace Brelto::Tidewake::Interfaces

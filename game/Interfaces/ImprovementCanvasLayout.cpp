@@ -9,6 +9,7 @@
 #include "game/Interfaces/ImprovementCategory.h"
 #include "game/Interfaces/ImprovementElement.h"
 #include "game/Interfaces/ImprovementElementButton.h"
+#include "game/Interfaces/InfoElementButton.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/PurchaseNotice.h"
 #include "game/Interfaces/SectionButton.h"
@@ -110,9 +111,13 @@ void ImprovementCanvas::BuildLayout(LayoutKit& kit)
                                                  {0.0f, Style::MARGIN + BLOCK * 0.5f}, {984.0f, BLOCK});
     LayoutKit::Panel(block, Style::FOAM, Style::RADIUS, true, false);
     auto& name = W::Text(kit, block, "", Style::TextLook{"Heading", 46.0f}, Style::DEEP_SEA, {0.5f, 1.0f},
-                         {0.0f, -60.0f}, {900.0f, 72.0f});
+                         {0.0f, -60.0f}, {760.0f, 72.0f});
     W::Fit(name, 30.0f);
     category.m_ElementTitle = name.SelfRef<Engine::UI::Text>();
+    category.m_InfoElementButton =
+        kit.RoundButton<InfoElementButton>(block, screen, "mdi-information-variant", {1.0f, 1.0f},
+                                           {-68.0f, -68.0f}, 104.0f, Style::SEA.WithAlpha(0.12f), Style::SEA)
+            .SelfRef<InfoElementButton>();
     category.m_ElementBonus = W::Text(kit, block, "", Style::TextLook{"BodyMedium", 34.0f}, Style::SEA,
                                       {0.5f, 1.0f}, {0.0f, -124.0f}, {900.0f, 56.0f})
                                   .SelfRef<Engine::UI::Text>();

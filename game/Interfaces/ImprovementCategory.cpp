@@ -16,6 +16,8 @@
 #include "game/Interfaces/HardBuyButton.h"
 #include "game/Interfaces/ImprovementElement.h"
 #include "game/Interfaces/ImprovementElementButton.h"
+#include "game/Interfaces/InfoElementButton.h"
+#include "game/Interfaces/InformationPopup.h"
 #include "game/Interfaces/Purchase.h"
 #include "game/Interfaces/PurchaseNotice.h"
 #include "game/Interfaces/SoftBuyButton.h"
@@ -25,7 +27,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <sstream>
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -50,19 +51,6 @@ void SetText(const Engine::Ref<Engine::UI::Text>& ref, const std::string& value)
     }
 }
 
-// The shortest decimal form, with the decimal comma in French.
-std::string Shortest(float value)
-{
-    std::ostringstream out;
-    out << value;
-    std::string text = out.str();
-    if (Engine::Localization::Instance().SelectedLocale() == "fr")
-    {
-        std::replace(text.begin(), text.end(), '.', ',');
-    }
-    return text;
-}
-
 constexpr float GROUP_TITLE = 104.0f;
 constexpr float GROUP_GAP = 32.0f;
 constexpr float NODE_SIZE = 136.0f;
@@ -84,7 +72,7 @@ std::string ImprovementCategory::BonusText(float value)
     {
         return "0";
     }
-    return (value > 0.0f ? "+" : "-") + Shortest(std::abs(value));
+    return (value > 0.0f ? "+" : "-") + HangarWidgets::NumberText(std::abs(value));
 }
 
 std::vector<ImprovementElement*> ImprovementCategory::Nodes() const
@@ -292,6 +280,7 @@ void ImprovementCategory::Listen(bool listening)
         m_ElementSubscription.Reset();
         m_SoftSubscription.Reset();
         m_HardSubscription.Reset();
+        m_InfoSubscription.Reset();
         return;
     }
     if (m_SoftSubscription.IsActive())
@@ -304,6 +293,16 @@ void ImprovementCategory::Listen(bool listening)
         SoftBuyButton::OnButtonClicked.Subscribe([this] { SoftBuyButton_OnButtonClicked(); }, this);
     m_HardSubscription =
         HardBuyButton::OnButtonClicked.Subscribe([this] { HardBuyButton_OnButtonClicked(); }, this);
+    m_InfoSubscription = InfoElementButton::OnButtonClicked.Subscribe(
+        [this](int ID) { InfoElementButton_OnButtonClicked(ID); }, this);
+}
+
+void ImprovementCategory::InfoElementButton_OnButtonClicked(int ID)
+{
+    if (ImprovementElement* node = Node(ID))
+    {
+        InformationPopup::Open(node->Element().get());
+    }
 }
 
 void ImprovementCategory::SelectElement(int ID)
@@ -319,6 +318,10 @@ void ImprovementCategory::SelectElement(int ID)
     }
     node->SetSelector(true);
     m_LastElementID = ID;
+    if (InfoElementButton* info = m_InfoElementButton.Get())
+    {
+        info->m_ID = ID;
+    }
     const auto& element = node->Element();
     const auto data = element->_ElementImprovementData();
     const auto global = element->_ElementGlobalData();

@@ -25,6 +25,7 @@ class ImprovementElement;
 class PurchaseNotice;
 class SoftBuyButton;
 class HardBuyButton;
+class InfoElementButton;
 
 // One open section of the improvement screen: its elements drawn as trees in titled groups, and the
 // block of the selected element (its prices, or a mark that it is owned or still locked). It listens to
@@ -50,6 +51,7 @@ public:
     Engine::Ref<Engine::GameObject> m_BuyPart;
     Engine::Ref<SoftBuyButton> m_SoftButtonElement;
     Engine::Ref<HardBuyButton> m_HardButtonElement;
+    Engine::Ref<InfoElementButton> m_InfoElementButton;
     Engine::Ref<Engine::UI::Text> m_SoftText;
     Engine::Ref<Engine::UI::Text> m_HardText;
     Engine::Ref<Engine::GameObject> m_UnlockedPart;
@@ -81,6 +83,7 @@ public:
     void ImprovementElementButton_OnButtonClicked(int ID) { SelectElement(ID); }
     void SoftBuyButton_OnButtonClicked() { Buy(false); }
     void HardBuyButton_OnButtonClicked() { Buy(true); }
+    void InfoElementButton_OnButtonClicked(int ID);
 
 private:
     void BuildTree();
@@ -96,6 +99,7 @@ private:
     Engine::Subscription m_ElementSubscription;
     Engine::Subscription m_SoftSubscription;
     Engine::Subscription m_HardSubscription;
+    Engine::Subscription m_InfoSubscription;
 };
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -5,6 +5,7 @@
 #include "game/Interfaces/GaugeWearController.h"
 #include "game/Interfaces/HangarWidgets.h"
 #include "game/Interfaces/HardBuyButton.h"
+#include "game/Interfaces/InfoElementButton.h"
 #include "game/Interfaces/MaintenanceCanvas.h"
 #include "game/Interfaces/MaintenanceCategory.h"
 #include "game/Interfaces/MaintenanceElement.h"
@@ -39,9 +40,12 @@ MaintenanceElement& MaintenanceElement::Create(Engine::GameObject& content, floa
                          .SelfRef<Engine::UI::Text>();
     element.m_Title =
         W::Fit(W::Text(kit, row, "", Style::BODY_BOLD.Sized(34.0f), Style::DEEP_SEA, {0.0f, 1.0f},
-                       {176.0f + 170.0f, -52.0f}, {340.0f, 56.0f}, Engine::UI::TextAlignment::Left),
+                       {176.0f + 150.0f, -52.0f}, {300.0f, 56.0f}, Engine::UI::TextAlignment::Left),
                24.0f)
             .SelfRef<Engine::UI::Text>();
+    element.m_InfoElementButton =
+        W::InfoButton<InfoElementButton>(kit, row, {0.0f, 1.0f}, {504.0f, -60.0f}, {88.0f, 112.0f}, 64.0f)
+            .SelfRef<InfoElementButton>();
     Engine::GameObject& bar = W::Bar(kit, row, {0.0f, 0.0f}, {176.0f + 170.0f, 56.0f}, {340.0f, 24.0f},
                                      Style::DEEP_SEA.WithAlpha(0.12f), Style::LAGOON);
     Engine::GameObject& broken =

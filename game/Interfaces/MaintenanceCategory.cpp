@@ -15,6 +15,8 @@
 #include "game/Interfaces/GaugeWearController.h"
 #include "game/Interfaces/HangarWidgets.h"
 #include "game/Interfaces/HardBuyButton.h"
+#include "game/Interfaces/InfoElementButton.h"
+#include "game/Interfaces/InformationPopup.h"
 #include "game/Interfaces/MaintenanceElement.h"
 #include "game/Interfaces/Purchase.h"
 #include "game/Interfaces/PurchaseNotice.h"
@@ -140,6 +142,7 @@ void MaintenanceCategory::Listen(bool listening)
         m_SoftSubscription.Reset();
         m_HardSubscription.Reset();
         m_PriceSubscription.Reset();
+        m_InfoSubscription.Reset();
         for (MaintenanceElement* row : Rows())
         {
             row->Listen(false);
@@ -156,10 +159,24 @@ void MaintenanceCategory::Listen(bool listening)
             [this](int soft, int hard, MaintenanceElement* row)
             { MaintenanceElement_OnElementPriceChanged(soft, hard, row); },
             this);
+        m_InfoSubscription = InfoElementButton::OnButtonClicked.Subscribe(
+            [this](int ID) { InfoElementButton_OnButtonClicked(ID); }, this);
     }
     for (MaintenanceElement* row : Rows())
     {
         row->Listen(true);
+    }
+}
+
+void MaintenanceCategory::InfoElementButton_OnButtonClicked(int ID)
+{
+    for (MaintenanceElement* row : Rows())
+    {
+        if (row->CurrentID() == ID)
+        {
+            InformationPopup::Open(row->Element());
+            return;
+        }
     }
 }
 

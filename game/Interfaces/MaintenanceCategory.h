@@ -55,6 +55,7 @@ public:
 
     void SoftBuyButton_OnButtonClicked() { RepairAll(false); }
     void HardBuyButton_OnButtonClicked() { RepairAll(true); }
+    void InfoElementButton_OnButtonClicked(int ID);
     void MaintenanceElement_OnElementPriceChanged(int softPrice, int hardPrice, MaintenanceElement* element);
 
 private:
@@ -73,6 +74,7 @@ private:
     Engine::Subscription m_SoftSubscription;
     Engine::Subscription m_HardSubscription;
     Engine::Subscription m_PriceSubscription;
+    Engine::Subscription m_InfoSubscription;
 };
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -10,6 +10,7 @@
 #include "game/Elements/ElementManager.h"
 #include "game/Interfaces/Gauge.h"
 #include "game/Interfaces/HangarWidgets.h"
+#include "game/Interfaces/InfoElementButton.h"
 #include "game/Interfaces/MaintenanceHardBuyButton.h"
 #include "game/Interfaces/MaintenanceSoftBuyButton.h"
 #include "game/Interfaces/Purchase.h"
@@ -79,6 +80,11 @@ void MaintenanceElement::Initialization(std::shared_ptr<const Elements::ElementS
         hard->m_ID = currentID;
         hard->EnableButton();
     }
+    if (auto* info = m_InfoElementButton.Get())
+    {
+        info->m_ID = currentID;
+        info->EnableButton();
+    }
     m_IsLockAnimation = false;
 }
 
@@ -126,6 +132,10 @@ void MaintenanceElement::Stop()
     if (auto* hard = m_HardBuyButton.Get())
     {
         hard->DisableButton();
+    }
+    if (auto* info = m_InfoElementButton.Get())
+    {
+        info->DisableButton();
     }
     Listen(false);
 }

@@ -21,6 +21,7 @@ namespace Brelto::Tidewake::Interfaces
 {
 
 class Gauge;
+class InfoElementButton;
 class MaintenanceSoftBuyButton;
 class MaintenanceHardBuyButton;
 class PurchaseNotice;
@@ -40,6 +41,7 @@ public:
     Engine::Ref<Gauge> m_Gauge;
     Engine::Ref<MaintenanceSoftBuyButton> m_SoftBuyButton;
     Engine::Ref<MaintenanceHardBuyButton> m_HardBuyButton;
+    Engine::Ref<InfoElementButton> m_InfoElementButton;
     Engine::Ref<Engine::UI::Text> m_SoftText;
     Engine::Ref<Engine::UI::Text> m_HardText;
     Engine::Ref<Engine::GameObject> m_BuyPart;

@@ -3,6 +3,8 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/UI/RectTransform.h"
+#include "game/Interfaces/InfoElementOverviewButton.h"
+#include "game/Interfaces/InformationPopup.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/OverviewElement.h"
 #include "game/Interfaces/OverviewElementButton.h"
@@ -58,6 +60,23 @@ void OverviewCanvas::Show()
             }
             popup->Initialization(block, index, block->Candidates(index));
             interfaces->OpenPopup(Data::PopupType::Overview);
+        },
+        this));
+    m_Subscriptions.push_back(InfoElementOverviewButton::OnButtonClicked.Subscribe(
+        [](OverviewElements* block, int ID)
+        {
+            if (block == nullptr)
+            {
+                return;
+            }
+            for (const auto& parameter : block->ElementParameters())
+            {
+                if (parameter._ID == ID)
+                {
+                    InformationPopup::Open(parameter._Element.get());
+                    return;
+                }
+            }
         },
         this));
     m_Subscriptions.push_back(

@@ -3,6 +3,7 @@
 #include "game/Interfaces/CloseButton.h"
 #include "game/Interfaces/Gauge.h"
 #include "game/Interfaces/HangarWidgets.h"
+#include "game/Interfaces/InfoElementOverviewButton.h"
 #include "game/Interfaces/OverviewCanvas.h"
 #include "game/Interfaces/OverviewElement.h"
 #include "game/Interfaces/OverviewElementButton.h"
@@ -52,6 +53,9 @@ OverviewElement& OverviewElement::Create(LayoutKit& kit, Engine::GameObject& par
     gauge.m_DestroyVisual = broken.SelfRef();
     card.m_GaugeWear = gauge.SelfRef<Gauge>();
     card.m_ElementActive = active.SelfRef();
+    card.m_InfoElementOverviewButton = W::InfoButton<InfoElementOverviewButton>(
+                                           kit, active, {0.0f, 1.0f}, {48.0f, -92.0f}, {96.0f, 96.0f}, 60.0f)
+                                           .SelfRef<InfoElementOverviewButton>();
 
     Engine::GameObject& empty =
         LayoutKit::Stretch(kit.Node(node, "NoActive"), {12.0f, 12.0f}, {12.0f, 12.0f});

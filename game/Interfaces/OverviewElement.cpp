@@ -5,6 +5,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/Interfaces/Gauge.h"
+#include "game/Interfaces/InfoElementOverviewButton.h"
 #include "game/Interfaces/OverviewElementButton.h"
 #include "game/Tools/RomanConverter.h"
 
@@ -52,6 +53,12 @@ void OverviewElement::Initialization(OverviewElements* block, int index,
             gauge->Initialization(parameter->_MaintenanceValue, 1.0f, false);
         }
     }
+    if (InfoElementOverviewButton* info = m_InfoElementOverviewButton.Get())
+    {
+        info->m_OverviewElements = block;
+        info->ChangeID(m_ElementID);
+        present && !isLock ? info->EnableButton() : info->DisableButton();
+    }
     if (OverviewElementButton* button = m_OverviewElementButton.Get())
     {
         button->m_OverviewElements = block;
@@ -82,6 +89,10 @@ void OverviewElement::Stop()
     if (OverviewElementButton* button = m_OverviewElementButton.Get())
     {
         button->DisableButton();
+    }
+    if (InfoElementOverviewButton* info = m_InfoElementOverviewButton.Get())
+    {
+        info->DisableButton();
     }
 }
 

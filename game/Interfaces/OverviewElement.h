@@ -21,6 +21,7 @@ namespace Brelto::Tidewake::Interfaces
 {
 
 class Gauge;
+class InfoElementOverviewButton;
 class LayoutKit;
 class OverviewElementButton;
 class OverviewElements;
@@ -41,6 +42,7 @@ public:
     Engine::Ref<Engine::GameObject> m_ElementNewIcon;
     Engine::Ref<Engine::GameObject> m_ElementChangeIcon;
     Engine::Ref<OverviewElementButton> m_OverviewElementButton;
+    Engine::Ref<InfoElementOverviewButton> m_InfoElementOverviewButton;
 
     static OverviewElement& Create(LayoutKit& kit, Engine::GameObject& parent, glm::vec2 offset,
                                    glm::vec2 size);

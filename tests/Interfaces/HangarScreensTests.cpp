@@ -1,5 +1,9 @@
 #include "Support/GameHarness.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Prefs/PreferenceStore.h"
+#include "engine/UI/InputField.h"
+#include "engine/UI/RichText.h"
+#include "engine/UI/Text.h"
 #include "game/Boats/BoatLooks.h"
 #include "game/Boats/BoatSelector.h"
 #include "game/Data/Currencies.h"
@@ -9,13 +13,19 @@
 #include "game/Data/SavePlayerManager.h"
 #include "game/Elements/ElementManager.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Interfaces/ChangeBoatNamePopup.h"
 #include "game/Interfaces/CustomizationCanvas.h"
 #include "game/Interfaces/CustomizationCategory.h"
+#include "game/Interfaces/DetailBoat.h"
 #include "game/Interfaces/HangarCanvas.h"
 #include "game/Interfaces/HardBuyButton.h"
 #include "game/Interfaces/ImprovementCanvas.h"
 #include "game/Interfaces/ImprovementCategory.h"
 #include "game/Interfaces/ImprovementElement.h"
+#include "game/Interfaces/InfoElementButton.h"
+#include "game/Interfaces/InfoElementOverviewButton.h"
+#include "game/Interfaces/InformationPopup.h"
+#include "game/Interfaces/InformationStatistic.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/InternButton.h"
 #include "game/Interfaces/MaintenanceCanvas.h"
@@ -30,6 +40,9 @@
 #include "game/Interfaces/OverviewPopupElementButton.h"
 #include "game/Interfaces/PurchaseNotice.h"
 #include "game/Interfaces/SoftBuyButton.h"
+#include "game/Interfaces/Style.h"
+#include "game/Interfaces/ValidateBoatNameButton.h"
+#include "game/Interfaces/ValidateBoatNameVisual.h"
 
 #include <gtest/gtest.h>
 
@@ -401,6 +414,265 @@ TEST_F(HangarScreens, ASailIsSwappedThroughItsCardAndThePopupAndSavedAtOnce)
     EXPECT_EQ(Saved()._AcastillageData._Overviews[1], 2);
     const auto news = Saved()._AcastillageData._NewElementIDs;
     EXPECT_EQ(std::find(news.begin(), news.end(), 2), news.end()) << "no longer flagged new";
+}
+
+TEST(BoatName, IsKeptOnlyWhenNewNotBlankAndShortEnough)
+{
+    struct Case
+    {
+        std::string m_Name;
+        bool m_Correct;
+    };
+    const std::string current = "Aurore";
+    for (const Case& c :
+         {Case{"Mist", true}, Case{"Aurore", false}, Case{"  Aurore ", false}, Case{"", false},
+          Case{"    ", false}, Case{"aurore", true}, Case{std::string(24, 'x'), true},
+          Case{std::string(25, 'x'), false}, Case{" " + std::string(24, 'x') + " ", true},
+          // Letters, not bytes, are counted: 24 accented letters take 48 bytes.
+          Case{[]
+               {
+                   std::string s;
+                   for (int i = 0; i < 24; ++i)
+                       s += "é";
+                   return s;
+               }(),
+               true},
+          Case{"<sprite name=\"Coin\">", true}})
+    {
+        EXPECT_EQ(Interfaces::ChangeBoatNamePopup::IsNameCorrect(c.m_Name, current), c.m_Correct)
+            << "\"" << c.m_Name << "\"";
+    }
+}
+
+TEST_F(HangarScreens, TheBoatIsRenamedInPlaceShownLiterallyAndSavedAtOnce)
+{
+    auto& hangar = Canvas<Interfaces::HangarCanvas>(CanvasType::Hangar);
+    const auto& shown = *hangar.m_DetailBoat.Get()->m_BoatName.Get();
+    const std::string before = shown.m_Text;
+    ASSERT_FALSE(before.empty());
+    Manager().OpenPopup(Data::PopupType::ChangeBoatName);
+    m_Game.Frames(30);
+    auto& popup =
+        *dynamic_cast<Interfaces::ChangeBoatNamePopup*>(Manager().GetPopup(Data::PopupType::ChangeBoatName));
+    auto& field = *popup.m_BoatNameInputField.Get();
+    auto& visual = *popup.m_ValidateBoatNameVisual.Get();
+    EXPECT_EQ(field.GetText(), before) << "the field opens on the boat's name";
+    EXPECT_FALSE(visual.IsEnabled()) << "the same name cannot be kept";
+    Interfaces::ValidateBoatNameButton::OnButtonClicked.Invoke();
+    EXPECT_EQ(Manager().CurrentPopupType(), Data::PopupType::ChangeBoatName);
+
+    field.ActivateInputField();
+    while (!field.GetText().empty())
+    {
+        field.DeleteBackward();
+    }
+    EXPECT_FALSE(visual.IsEnabled()) << "an empty name cannot be kept";
+    field.InsertText("The Long Voyage of the North");
+    EXPECT_FALSE(visual.IsEnabled()) << "28 characters are too many";
+    Interfaces::ValidateBoatNameButton::OnButtonClicked.Invoke();
+    EXPECT_EQ(Data::SaveManager::Instance()->_SaveBoatManager()->GetBoatName(), "");
+
+    while (!field.GetText().empty())
+    {
+        field.DeleteBackward();
+    }
+    const std::string name = "<sprite name=\"Coin\">Mist";
+    field.InsertText(name);
+    EXPECT_TRUE(visual.IsEnabled());
+    Interfaces::ValidateBoatNameButton::OnButtonClicked.Invoke();
+    m_Game.Frames(30);
+    EXPECT_EQ(Manager().CurrentPopupType(), Data::PopupType::Null) << "confirming closes the popup";
+    EXPECT_EQ(shown.m_Text, name) << "the hangar shows the new name at once";
+    EXPECT_FALSE(shown.m_RichText);
+    const auto segments = Engine::UI::RichText::Parse(shown.m_Text, shown.m_RichText);
+    EXPECT_TRUE(std::all_of(segments.begin(), segments.end(),
+                            [](const auto& segment)
+                            { return segment.m_Kind == Engine::UI::RichText::Segment::Kind::Text; }))
+        << "a name with markup is shown as typed";
+    // Written to the store at once: the next start of the game reads it back even after a kill.
+    const auto stored = Engine::Preferences::Store().GetString(Data::SaveBoatManager::BOAT_ELEMENTS_KEY);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_NE(stored->find("Mist"), std::string::npos);
+    EXPECT_EQ(Data::SaveManager::Instance()->_SaveBoatManager()->GetBoatName(), name);
+
+    Manager().OpenPopup(Data::PopupType::ChangeBoatName);
+    m_Game.Frames(30);
+    EXPECT_EQ(field.GetText(), name) << "opened again on the new name";
+    EXPECT_FALSE(visual.IsEnabled());
+    Manager().CloseCurrentPopup();
+    m_Game.Frames(30);
+    EXPECT_FALSE(field.IsFocused());
+}
+
+// The element information popup as it shows `element`: the text of each statistic row shown, "" for a hidden
+// one, in the order speed, fuel, lifespan, wind, optimal wind, current, impacted lifespan.
+std::vector<std::string> Statistics(const Interfaces::InformationPopup& popup)
+{
+    std::vector<std::string> texts;
+    for (const auto* ref :
+         {&popup.m_StatisticSpeed, &popup.m_StatisticFuelConsumption, &popup.m_StatisticDurability,
+          &popup.m_StatisticWindResistance, &popup.m_StatisticOptimalWind,
+          &popup.m_StatisticWaterCurrentResistance, &popup.m_StatisticImpactedDurability})
+    {
+        const auto* row = ref->Get();
+        texts.push_back(row->IsShown() ? row->Text() : "");
+    }
+    return texts;
+}
+
+TEST_F(HangarScreens, TheInformationPopupSignsAndColoursEachFigureAndHidesTheEmptyOnes)
+{
+    auto& popup = *Interfaces::InformationPopup::Find();
+    const auto& engines = Elements::ElementManager::GetElementManager(SectionType::Engine)->GetElements();
+    const auto& sails = Elements::ElementManager::GetElementManager(SectionType::Acastillage)->GetElements();
+    const Engine::Color good = Interfaces::Style::GREEN;
+    const Engine::Color bad = Interfaces::Style::CORAL;
+    struct Case
+    {
+        const Elements::ElementScriptableObject* m_Element;
+        std::vector<std::string> m_Rows;
+        Engine::Color m_Speed, m_Fuel;
+    };
+    // The Bali's port engine, its diesel prefilter, its catalytic converter and its dacron main sail.
+    for (const Case& c :
+         {Case{engines[0].get(), {"+8 kn", "+3.2 L/h", "2 years", "", "", "4 kn", ""}, good, bad},
+          Case{engines[2].get(), {"", "-0.32 L/h", "3 years", "", "", "", "+0.5 years"}, good, good},
+          Case{engines[8].get(), {"-0.1 kn", "+0.16 L/h", "4 years", "", "", "", "+0.5 years"}, bad, bad},
+          Case{sails[0].get(), {"+8.3 kn", "", "3 years", "35 kn", "16 kn", "", ""}, good, good}})
+    {
+        popup.Initialization(*c.m_Element);
+        EXPECT_EQ(Statistics(popup), c.m_Rows) << c.m_Element->Name();
+        if (popup.m_StatisticSpeed.Get()->IsShown())
+        {
+            EXPECT_EQ(popup.m_StatisticSpeed.Get()->m_TextValue.Get()->m_Color, c.m_Speed)
+                << c.m_Element->Name();
+        }
+        if (popup.m_StatisticFuelConsumption.Get()->IsShown())
+        {
+            EXPECT_EQ(popup.m_StatisticFuelConsumption.Get()->m_TextValue.Get()->m_Color, c.m_Fuel)
+                << c.m_Element->Name();
+        }
+        EXPECT_EQ(popup.m_ImpactedElementRoot.Get()->IsActiveSelf(), !c.m_Rows.back().empty());
+    }
+    popup.Initialization(*engines[8]);
+    EXPECT_EQ(popup.m_ImpactedElement.Get()->m_Text, "Both engines: lifespan");
+    EXPECT_EQ(popup.m_StatisticImpactedDurability.Get()->m_TextValue.Get()->m_Color, good);
+    EXPECT_EQ(popup.m_LocalizationTitle.Get()->m_Text, "Catalytic converter");
+}
+
+TEST_F(HangarScreens, EveryInformationButtonOpensItsElementOnlyWhileItsScreenShows)
+{
+    auto& popup = *Interfaces::InformationPopup::Find();
+    const auto title = [&popup]
+    {
+        return popup.m_LocalizationTitle.Get()->m_Text;
+    };
+    const auto open = [this]
+    {
+        return Manager().CurrentPopupType() == Data::PopupType::Information;
+    };
+    const auto close = [this]
+    {
+        Manager().CloseCurrentPopup();
+        m_Game.Frames(30);
+    };
+
+    Go(CanvasType::Maintenance);
+    auto& maintenance = Canvas<Interfaces::MaintenanceCanvas>(CanvasType::Maintenance);
+    maintenance.SectionButton_OnButtonClicked(SectionType::Engine);
+    auto* row = maintenance.m_MaintenanceCategory.Get()->Rows()[0];
+    row->m_InfoElementButton.Get()->ButtonClicked();
+    m_Game.Frames(30);
+    EXPECT_TRUE(open());
+    EXPECT_EQ(title(), "Port engine") << "the most worn engine part";
+    close();
+
+    Go(CanvasType::Improvement);
+    auto& improvement = Canvas<Interfaces::ImprovementCanvas>(CanvasType::Improvement);
+    improvement.SectionButton_OnButtonClicked(SectionType::Engine);
+    auto& category = *improvement.m_ImprovementCategory.Get();
+    category.SelectElement(8);
+    category.m_InfoElementButton.Get()->ButtonClicked();
+    m_Game.Frames(30);
+    EXPECT_TRUE(open());
+    EXPECT_EQ(title(), "Catalytic converter") << "a locked element can be read about too";
+    close();
+
+    Go(CanvasType::Overview);
+    auto& overview = Canvas<Interfaces::OverviewCanvas>(CanvasType::Overview);
+    auto* card = overview.m_Blocks[1].Get()->m_OverviewElements[0].Get();
+    auto* info = card->m_InfoElementOverviewButton.Get();
+    ASSERT_TRUE(info->IsHandlerRegistered());
+    info->ButtonClicked();
+    m_Game.Frames(30);
+    EXPECT_TRUE(open());
+    EXPECT_EQ(title(), "Dacron main sail");
+    close();
+    EXPECT_FALSE(overview.m_Blocks[1]
+                     .Get()
+                     ->m_OverviewElements[2]
+                     .Get()
+                     ->m_InfoElementOverviewButton.Get()
+                     ->IsHandlerRegistered())
+        << "a locked slot has nothing to tell";
+
+    // Back in the hangar no screen listens: an information press elsewhere opens nothing.
+    Go(CanvasType::Hangar);
+    Interfaces::InfoElementButton::OnButtonClicked.Invoke(0);
+    Interfaces::InfoElementOverviewButton::OnButtonClicked.Invoke(overview.m_Blocks[1].Get(), 0);
+    m_Game.Frames(30);
+    EXPECT_FALSE(open());
+}
+
+TEST_F(HangarScreens, ASpecialBoatSavedWithOlderContentGetsItAllKeepingItsConditions)
+{
+    constexpr int CATANA = 12; // obtained outside the shop
+    auto* boats = Data::SaveManager::Instance()->_SaveBoatManager();
+    const auto* catana = Game::LibraryManager::Instance()->GetBoat(CATANA);
+    ASSERT_FALSE(catana->IsAccessInBoatShop());
+    ASSERT_GT(catana->Version(), 0);
+    boats->AddBoat(CATANA);
+    boats->SetBoatVersion(CATANA, 0);
+    boats->UpdateMaintenanceElement(CATANA, 1, &Data::SectionData::_StructureData, 0.35f);
+    boats->UpdateMaintenanceElement(CATANA, 0, &Data::SectionData::_EngineData, 0.0f);
+    const auto before = *boats->GetSectionData(CATANA);
+
+    Interfaces::HangarCanvas::ManageSpecialBoat(CATANA);
+    const auto after = *boats->GetSectionData(CATANA);
+    const auto full = catana->ComputeSectionData(1.0f, 1.0f);
+    EXPECT_EQ(after._StructureData._Improvements, full._StructureData._Improvements);
+    EXPECT_EQ(after._AccessoryData._Improvements, full._AccessoryData._Improvements);
+    EXPECT_GT(after._StructureData._Improvements.size(), before._StructureData._Improvements.size());
+    const auto condition = [](const Data::BaseSectionData& section, int id)
+    {
+        return section._Maintenances[static_cast<std::size_t>(section.IndexOfImprovement(id))];
+    };
+    EXPECT_FLOAT_EQ(condition(after._StructureData, 1), 0.35f) << "an element it had keeps its condition";
+    EXPECT_EQ(condition(after._EngineData, 0), 0.0f);
+    EXPECT_EQ(condition(after._StructureData, 0), 1.0f);
+    const int added = after._StructureData._Improvements.back();
+    EXPECT_EQ(condition(after._StructureData, added), 1.0f) << "a new element comes in order";
+    const auto& owned = boats->ElementBoats();
+    const auto saved =
+        std::find_if(owned.begin(), owned.end(), [](const auto& b) { return b._ID == CATANA; });
+    EXPECT_EQ(saved->_Version, catana->Version());
+
+    // Done once: wear after the upgrade is kept, and a shop boat is never touched.
+    boats->UpdateMaintenanceElement(CATANA, added, &Data::SectionData::_StructureData, 0.5f);
+    Interfaces::HangarCanvas::ManageSpecialBoat(CATANA);
+    EXPECT_FLOAT_EQ(condition(boats->GetSectionData(CATANA)->_StructureData, added), 0.5f);
+    const auto bali = *boats->GetSectionData(BALI);
+    Interfaces::HangarCanvas::ManageSpecialBoat(BALI);
+    EXPECT_EQ(*boats->GetSectionData(BALI), bali);
+
+    // The hangar does it when it shows the boat.
+    boats->SetBoatVersion(CATANA, 0);
+    boats->SetBoatID(CATANA);
+    Go(CanvasType::Maintenance);
+    Go(CanvasType::Hangar);
+    EXPECT_EQ(
+        std::find_if(owned.begin(), owned.end(), [](const auto& b) { return b._ID == CATANA; })->_Version,
+        catana->Version());
 }
 
 } // namespace
