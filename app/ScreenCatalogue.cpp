@@ -1,7 +1,6 @@
 #include "app/ScreenCatalogue.h"
 
 #include "app/ScreenStage.h"
-#include "engine/UI/InputField.h"
 #include "engine/UI/Slider.h"
 #include "game/Cameras/WorldCameraData.h"
 #include "game/Data/SaveBoatManager.h"
@@ -14,7 +13,6 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDestination.h"
-#include "game/Interfaces/ChangeBoatNamePopup.h"
 #include "game/Interfaces/DestinationElement.h"
 #include "game/Interfaces/DestinationElementButton.h"
 #include "game/Interfaces/ImprovementCanvas.h"
@@ -139,15 +137,25 @@ void ToJourney(ScreenStage& stage, bool locked)
     throw ScreenStage::Failure(locked ? "no locked journey from the boat's harbour" : "no open journey");
 }
 
-// Under way as a player sails: the main sail and the first front sail let out full and turned off the
-// wind through their panels, a few seconds to fill and gather way, then the camera turned off the stern
-// and drawn back so the boat shows in three-quarter view.
-constexpr const char* SAILS_SET =
-    "tap MainSailButton\nwait 0.6\ndrag 160 1414 920 1414 0.4\nwait 0.2\n"
-    "drag 538 1090 420 1150 0.4\nwait 0.2\ntap 952 996\nwait 0.4\n"
-    "tap FrontSailButton\nwait 0.6\ntap FrontSailElementButton 0\nwait 0.3\n"
-    "drag 160 1468 920 1468 0.4\nwait 0.2\ndrag 538 1160 420 1220 0.4\n"
-    "wait 0.2\ntap 952 996\nwait 3\ndrag 300 700 700 660 0.8\npinch -3\nwait 1\n";
+// Under full main sail until the harbour is reached, then the result screen once it has come up.
+// Opens the main sail's panel and sets the sail full, as a drag to the slider's end would.
+void SetFullMainSail(ScreenStage& stage)
+{
+    stage.Play("tap MainSailButton\nwait 0.6\n");
+    stage.Scene().FindObjectOfType<Brelto::Tidewake::Interfaces::MainSailElement>()->m_Slider.Get()->SetValue(
+        6.0f);
+}
+
+void SailToWin(ScreenStage& stage)
+{
+    SetFullMainSail(stage);
+    auto* interfaces = Brelto::Tidewake::Interfaces::InterfaceManager::Instance();
+    for (int frame = 0; frame < 60 * 600 && interfaces->CurrentCanvasType() != CanvasType::Win; ++frame)
+    {
+        stage.Frames(1);
+    }
+    stage.Play("wait 1.5\nexpect-screen Win\n");
+}
 
 // At sea on the first open journey, `steps` played once the voyage screen shows.
 auto AtSea(const std::string& steps)
@@ -159,6 +167,17 @@ auto AtSea(const std::string& steps)
             "tap OverviewButton\nwait 1\nexpect-screen Overview\ntap StartButton\nwait 2\nexpect-screen "
             "Level\n" +
             steps);
+    };
+}
+
+// At sea with the main sail set full, then `steps`.
+auto UnderSail(const std::string& steps)
+{
+    return [steps](ScreenStage& stage)
+    {
+        AtSea("")(stage);
+        SetFullMainSail(stage);
+        stage.Play(steps);
     };
 }
 
@@ -200,26 +219,11 @@ const std::string LAGOON_ONLY = "tap FilterButton\nwait 0.4\ntap 328 856\ntap 75
 const std::string GENERAL_SHOP = "tap ShopButton\nwait 1\nexpect-screen GeneralShop\n";
 const std::string SHOP_BOTTOM = "drag 540 1700 540 200 0.3\ndrag 540 1700 540 200 0.3\nwait 2.5\n";
 
-// The boat's name editor opened from the hangar, with `typed` in its field as a player types it, then
-// `steps`.
+// The boat's name editor opened from the hangar, with `typed` typed into its field, then `steps`.
 auto RenameBoat(const std::string& typed, const std::string& steps = "")
 {
-    return [typed, steps](ScreenStage& stage)
-    {
-        stage.StartInHangar();
-        stage.Play("tap ChangeBoatNameButton\nwait 1\n");
-        auto* popup = dynamic_cast<Brelto::Tidewake::Interfaces::ChangeBoatNamePopup*>(
-            Brelto::Tidewake::Interfaces::InterfaceManager::Instance()->GetPopup(PopupType::ChangeBoatName));
-        auto* field = popup != nullptr ? popup->m_BoatNameInputField.Get() : nullptr;
-        if (field == nullptr)
-        {
-            throw ScreenStage::Failure("no boat name field");
-        }
-        field->ActivateInputField();
-        field->SetText("");
-        field->InsertText(typed);
-        stage.Play("wait 0.2\n" + steps);
-    };
+    return FromHangar("tap ChangeBoatNameButton\nwait 1\ntap 540 937\nclear-field\ntype " + typed +
+                      "\nwait 0.2\n" + steps);
 }
 
 auto HangarPopup(PopupType type)
@@ -318,6 +322,25 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"GeneralShopPopupBoat", Shops(GENERAL_SHOP + SHOP_BOTTOM + "tap GeneralShopButton 13\nwait 0.8\n")},
         {"Mission", FromHangar("tap MissionButton\nwait 1\nexpect-screen Mission\n")},
         {"World", FromHangar("tap WorldButton\nwait 1.5\nexpect-screen World\n")},
+        {"WorldHarbours",
+         [](ScreenStage& stage)
+         {
+             // Eight harbours reached, the fourth one selected: the dots' window shows the second to
+             // the sixth, its two ends drawn small.
+             stage.SaveFleet();
+             stage.SaveGame(
+                 [](Brelto::Tidewake::Data::SaveManager& save)
+                 {
+                     for (const int harbour : {2, 3, 7, 22, 23, 43, 59})
+                     {
+                         save._SaveJourneyManager()->AddReachedID(harbour);
+                     }
+                 });
+             stage.Start();
+             stage.Play("wait 3\nexpect-screen Hangar\ntap WorldButton\nwait 1.5\nexpect-screen World\n"
+                        "tap ChangeElementsButton 0\nwait 0.2\ntap ChangeElementsButton 1\nwait 0.2\n"
+                        "tap ChangeElementsButton 1\nwait 1\n");
+         }},
         {"WorldZoomed",
          [](ScreenStage& stage)
          {
@@ -359,7 +382,13 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          {
              ToJourney(stage, false);
          }},
-        {"Level", AtSea(SAILS_SET)},
+        // Under way as a player sails: the main sail (set full by UnderSail) and the first front sail let
+        // out and turned off the wind through their panels, a few seconds to fill and gather way, then the
+        // camera turned off the stern and drawn back so the boat shows in three-quarter view.
+        {"Level", UnderSail("drag 538 1090 420 1150 0.4\nwait 0.2\ntap 952 996\nwait 0.4\n"
+                            "tap FrontSailButton\nwait 0.6\ntap FrontSailElementButton 0\nwait 0.3\n"
+                            "drag 160 1468 920 1468 0.4\nwait 0.2\ndrag 538 1160 420 1220 0.4\n"
+                            "wait 0.2\ntap 952 996\nwait 3\ndrag 300 700 700 660 0.8\npinch -3\nwait 1\n")},
         {"LevelMainSail", AtSea("tap MainSailButton\nwait 0.6\n")},
         {"LevelFrontSails", AtSea("tap FrontSailButton\nwait 0.6\n")},
         {"LevelFrontSailTrim",
@@ -372,18 +401,30 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"Win",
          [](ScreenStage& stage)
          {
-             AtSea("tap MainSailButton\nwait 0.6\n")(stage);
-             stage.Scene()
-                 .FindObjectOfType<Brelto::Tidewake::Interfaces::MainSailElement>()
-                 ->m_Slider.Get()
-                 ->SetValue(6.0f);
-             auto* interfaces = Brelto::Tidewake::Interfaces::InterfaceManager::Instance();
-             for (int frame = 0; frame < 60 * 600 && interfaces->CurrentCanvasType() != CanvasType::Win;
-                  ++frame)
-             {
-                 stage.Frames(1);
-             }
-             stage.Play("wait 1.5\nexpect-screen Win\n");
+             AtSea("")(stage);
+             SailToWin(stage);
+         }},
+        {"WinMission",
+         [](ScreenStage& stage)
+         {
+             // A charter (coins and weather tokens, no diamonds) from Marseille to Toulon, launched from
+             // the mission screen and sailed to its harbour.
+             stage.SaveFleet();
+             stage.SaveGame(
+                 [](Brelto::Tidewake::Data::SaveManager& save)
+                 {
+                     auto* boats = save._SaveBoatManager();
+                     auto* missions = save._SaveMissionManager();
+                     missions->ClearAllMissions();
+                     missions->AddNewMission(2, boats->BoatID(), *boats->GetSectionData(boats->BoatID()), 1,
+                                             false);
+                 });
+             stage.Start();
+             stage.Play("wait 3\nexpect-screen Hangar\n");
+             stage.Play("tap MissionButton\nwait 1\nexpect-screen Mission\ntap LaunchMissionButton\nwait "
+                        "1\nexpect-screen Destination\ntap OverviewButton\nwait 1\nexpect-screen "
+                        "Overview\ntap StartButton\nwait 2\nexpect-screen Level\n");
+             SailToWin(stage);
          }},
         {"Lose", AtSea("tap SOSActionButton\nwait 0.6\ntap SOSButton\nwait 0.6\ntap SOSYesButton\nwait "
                        "2\nexpect-screen Lose\n")},
@@ -445,6 +486,15 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          {
              stage.Start();
              stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\ntap NextMessageButton\nwait 1\n");
+         }},
+        {"TutorialDestination",
+         [](ScreenStage& stage)
+         {
+             stage.Start();
+             stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\ntap NextMessageButton\nwait 0.5\ntap-pointer\n"
+                        "wait 1.5\ntap-pointer\nwait 1.5\ntap NextMessageButton\nwait 0.5\ntap-pointer\n"
+                        "wait 1.5\ntap NextMessageButton\nwait 0.5\ntap-pointer\nwait 2\n"
+                        "expect-screen Destination\n");
          }},
         {"TutorialMaintenance",
          [](ScreenStage& stage)

@@ -17,6 +17,7 @@
 #include "game/Game/CsvHelperManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/CountryWorldPoint.h"
+#include "game/Interfaces/WorldCanvas.h"
 
 namespace Brelto::Tidewake::Game
 {
@@ -65,6 +66,8 @@ void WorldGameplayData::Initialization()
         marker.SelectedPoint(false);
         m_CountryPoints.push_back(marker.SelfRef<Gameplay::CountryWorldPoint>());
     }
+    m_IndexSubscription = Interfaces::WorldCanvas::OnIndexSelected.Subscribe(
+        [this](int index) { WorldCanvas_OnIndexSelected(index); }, this);
 }
 
 void WorldGameplayData::WorldCanvas_OnIndexSelected(int index)
@@ -112,6 +115,7 @@ void WorldGameplayData::Stop()
             GetScene().Destroy(marker->GetGameObject());
         }
     }
+    m_IndexSubscription.Reset();
     m_CountryPoints.clear();
     m_CurrentSelectedPoint = Engine::Ref<Gameplay::CountryWorldPoint>();
 }

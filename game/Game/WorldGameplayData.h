@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "game/Game/BaseGameplayData.h"
 
@@ -24,7 +25,8 @@ namespace Brelto::Tidewake::Game
 {
 
 // The world map: a badge on every harbour the player has reached (the home port in gold), each counting
-// the player's boats moored there, turned to the screen and sized by the zoom while the globe shows.
+// the player's boats moored there, turned to the screen and sized by the zoom while the globe shows; the
+// badge of the harbour the world screen selects is ringed.
 class WorldGameplayData : public BaseGameplayData
 {
 public:
@@ -47,6 +49,8 @@ public:
 private:
     std::vector<Engine::Ref<Gameplay::CountryWorldPoint>> m_CountryPoints;
     Engine::Ref<Gameplay::CountryWorldPoint> m_CurrentSelectedPoint;
+    // The world screen's selection, heard while the globe shows.
+    Engine::Subscription m_IndexSubscription;
 };
 
 } // namespace Brelto::Tidewake::Game

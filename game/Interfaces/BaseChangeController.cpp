@@ -37,6 +37,10 @@ void BaseChangeController::AddElements()
         }
         m_ChangeElements.push_back(element.SelfRef<BaseChangeElement>());
     }
+    if (m_OnElementsAdded)
+    {
+        m_OnElementsAdded(static_cast<int>(sprites.size()));
+    }
 }
 
 void BaseChangeController::RemoveElements()

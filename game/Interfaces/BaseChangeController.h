@@ -25,6 +25,8 @@ public:
     Engine::Ref<Engine::GameObject> m_Content;
     // Makes one element under the content at position `index` (the element template of the layout).
     std::function<BaseChangeElement&(Engine::GameObject& content, int index)> m_CreateElement;
+    // Told how many elements were made, so the layout can size what holds them.
+    std::function<void(int count)> m_OnElementsAdded;
 
     void AddElements();
     void RemoveElements();

@@ -103,11 +103,16 @@ void ChangeBoatNamePopup::BoatNameInputField_OnValueChanged(const std::string& t
     {
         visual->ManageVisual(m_IsNameCorrect);
     }
+    const std::size_t count = Engine::UI::Utf8::CountCodePoints(Trimmed(text));
+    const bool tooLong = count > static_cast<std::size_t>(MAX_NAME_LENGTH);
     if (Engine::UI::Text* length = m_LengthText.Get())
     {
-        const std::size_t count = Engine::UI::Utf8::CountCodePoints(Trimmed(text));
         length->m_Text = std::to_string(count) + " / " + std::to_string(MAX_NAME_LENGTH);
-        length->m_Color = count > static_cast<std::size_t>(MAX_NAME_LENGTH) ? Style::CORAL : Style::INK_SOFT;
+        length->m_Color = tooLong ? Style::CORAL : Style::INK_SOFT;
+    }
+    if (Engine::UI::Text* rule = m_RuleText.Get())
+    {
+        rule->m_Color = tooLong ? Style::CORAL : Style::INK_SOFT;
     }
 }
 

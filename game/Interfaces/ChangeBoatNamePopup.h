@@ -36,6 +36,8 @@ public:
     Engine::Ref<ValidateBoatNameVisual> m_ValidateBoatNameVisual;
     // "12 / 24", in coral once the name is too long.
     Engine::Ref<Engine::UI::Text> m_LengthText;
+    // "Up to 24 characters", in coral too once the name is too long.
+    Engine::Ref<Engine::UI::Text> m_RuleText;
 
     // Lays the screen out with the kit (in ChangeBoatNamePopupLayout.cpp) and registers it.
     static void BuildLayout(LayoutKit& kit);

@@ -1,8 +1,10 @@
 #include "engine/UI/InputField.h"
 #include "game/Interfaces/ChangeBoatNamePopup.h"
 #include "game/Interfaces/LayoutKit.h"
+#include "game/Interfaces/LocalizedNodes.h"
 #include "game/Interfaces/ValidateBoatNameButton.h"
 #include "game/Interfaces/ValidateBoatNameVisual.h"
+#include "game/Tools/LocalizationDynamic.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -59,8 +61,11 @@ void ChangeBoatNamePopup::BuildLayout(LayoutKit& kit)
     GameObject& length = kit.TextNode(body, "Length", "", Style::NUMBER.Sized(32.0f), Style::INK_SOFT,
                                       {0.5f, 1.0f}, {0.0f, -292.0f}, {820.0f, 48.0f}, TextAlignment::Right);
     popup.m_LengthText = LayoutKit::TextOf(length).SelfRef<Engine::UI::Text>();
-    kit.TextNode(body, "Rule", "ChangeBoatName_Rule", Style::BODY.Sized(30.0f), Style::INK_SOFT, {0.5f, 1.0f},
-                 {-100.0f, -292.0f}, {620.0f, 48.0f}, TextAlignment::Left);
+    auto& rule = LocalizedNodes::Dynamic(kit, body, "Rule", "ChangeBoatName_Rule", Style::BODY.Sized(30.0f),
+                                         Style::INK_SOFT, {0.5f, 1.0f}, {-100.0f, -292.0f}, {620.0f, 48.0f},
+                                         TextAlignment::Left);
+    rule.ManageText(std::to_string(MAX_NAME_LENGTH));
+    popup.m_RuleText = rule.GetGameObject().GetComponent<Engine::UI::Text>()->SelfRef<Engine::UI::Text>();
 
     const glm::vec2 size{840.0f, 144.0f};
     GameObject& validateNode = kit.PlacedNode(body, "Validate", {0.5f, 0.0f}, {0.0f, 88.0f}, size);

@@ -22,7 +22,7 @@ using Engine::UI::TextAlignment;
 using Parts = VoyageLayoutParts;
 } // namespace
 
-void ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Condition& result, bool lose)
+GameObject& ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Condition& result, bool lose)
 {
     GameObject& root = LayoutKit::Root(canvas);
     auto& background = LayoutKit::Panel(LayoutKit::Stretch(kit.Node(root, "Background")), Style::DEEP_SEA);
@@ -99,7 +99,7 @@ void ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Condition& 
                                        {-220.0f, 0.0f}, {420.0f, 64.0f}, true, 2)
                               .SelfRef<Engine::UI::Text>();
 
-    kit.PillButton<FinishButton>(root, canvas, "Condition_Finish", {0.5f, 0.0f}, {0.0f, 200.0f},
+    kit.PillButton<FinishButton>(root, canvas, "Condition_Finish", {0.5f, 0.0f}, {0.0f, 176.0f},
                                  Style::PILL_BUTTON, lose ? Style::CORAL : Style::SEA);
 
     // The card rises in as the screen shows.
@@ -113,6 +113,7 @@ void ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Condition& 
     controller.m_BaseAnimations = {rise.SelfRef<Tools::BaseAnimation>()};
     canvas.m_ShowAnimation = controller.SelfRef<Tools::AnimationController>();
     canvas.m_ResultContent = result.SelfRef<Condition>();
+    return card;
 }
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -1,5 +1,10 @@
 #pragma once
 
+namespace Engine
+{
+class GameObject;
+}
+
 namespace Brelto::Tidewake::Interfaces
 {
 
@@ -12,8 +17,8 @@ class LayoutKit;
 class ConditionLayout
 {
 public:
-    // `lose` adds the rescue line and paints the screen in the colours of a rescue.
-    static void Build(LayoutKit& kit, ConditionCanvas& canvas, Condition& result, bool lose);
+    // `lose` adds the rescue line and paints the screen in the colours of a rescue. Returns the result card.
+    static Engine::GameObject& Build(LayoutKit& kit, ConditionCanvas& canvas, Condition& result, bool lose);
 };
 
 } // namespace Brelto::Tidewake::Interfaces

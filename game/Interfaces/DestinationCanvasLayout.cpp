@@ -153,8 +153,14 @@ void BuildNavigation(LayoutKit& kit, DestinationCanvas& screen, GameObject& root
 
     // Waiting for better weather.
     GameObject& wait = kit.Card(panel, "Wait", {0.5f, 0.0f}, {0.0f, 520.0f}, {Style::CARD_WIDTH, 300.0f});
-    kit.TextNode(wait, "Title", "Navigation_Wait", Style::BODY_BOLD, Style::DEEP_SEA, {0.0f, 1.0f},
-                 {300.0f, -48.0f}, {520.0f, 56.0f}, TextAlignment::Left);
+    // One line, as large as it fits beside the token balance.
+    auto& waitTitle =
+        LayoutKit::TextOf(kit.TextNode(wait, "Title", "Navigation_Wait", Style::BODY_BOLD, Style::DEEP_SEA,
+                                       {0.0f, 1.0f}, {350.0f, -48.0f}, {620.0f, 56.0f}, TextAlignment::Left));
+    waitTitle.m_Wrap = false;
+    waitTitle.m_AutoSize = true;
+    waitTitle.m_FontSizeMax = waitTitle.m_FontSize;
+    waitTitle.m_FontSizeMin = waitTitle.m_FontSize * 0.7f;
     auto& tokens = Parts::Value(kit, wait, "Tokens", 34.0f, Style::INK_SOFT, {1.0f, 1.0f}, {-180.0f, -48.0f},
                                 {300.0f, 56.0f}, false, 2);
     auto& slider = Parts::Slider(kit, wait, {0.0f, 0.5f}, {300.0f, -40.0f}, 540.0f, 0.0f,

@@ -29,7 +29,9 @@ GTUANDPPPopup::SubPanel GTUANDPPPopup::BuildTextPanel(LayoutKit& kit, BaseInterf
                                           {Style::MARGIN, Style::POPUP_TITLE_BAND});
     LayoutKit::Panel(view, Style::FOAM, Style::RADIUS_SMALL);
     const auto scroll = kit.ScrollView(view, 2400.0f, 32.0f);
-    auto& text = LayoutKit::Label(*scroll.m_Content, textKey, Style::BODY.Sized(34.0f), Style::DEEP_SEA,
+    // The text keeps clear of the white panel's rounded edges.
+    GameObject& body = LayoutKit::Stretch(kit.Node(*scroll.m_Content, "Text"), {40.0f, 0.0f}, {40.0f, 32.0f});
+    auto& text = LayoutKit::Label(body, textKey, Style::BODY.Sized(34.0f), Style::DEEP_SEA,
                                   Engine::UI::TextAlignment::Left);
     text.m_VerticalAlignment = Engine::UI::TextVerticalAlignment::Top;
     scroll.m_Scroll->m_Horizontal = false;

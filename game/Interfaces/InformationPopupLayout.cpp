@@ -104,24 +104,32 @@ void InformationPopup::BuildLayout(LayoutKit& kit)
     popup.m_Comfort = ValueTile(kit, body, "Information_Comfort", "mdi-sofa", Style::GREEN, 226.0f)
                           .SelfRef<Engine::UI::Text>();
 
-    popup.m_StatisticSpeed =
-        StatisticRow(kit, body, popup, "Information_Speed", "Information_Knots", "mdi-fast-forward")
-            .SelfRef<InformationStatistic>();
-    popup.m_StatisticFuelConsumption = StatisticRow(kit, body, popup, "Information_FuelConsumption",
-                                                    "Information_LitresPerHour", "mdi-gas-station")
-                                           .SelfRef<InformationStatistic>();
-    popup.m_StatisticDurability =
-        StatisticRow(kit, body, popup, "Information_Durability", "Information_Years", "mdi-timer-sand")
-            .SelfRef<InformationStatistic>();
-    popup.m_StatisticWindResistance =
-        StatisticRow(kit, body, popup, "Information_WindResistance", "Information_Knots", "mdi-weather-windy")
-            .SelfRef<InformationStatistic>();
-    popup.m_StatisticOptimalWind = StatisticRow(kit, body, popup, "Information_OptimalWind",
-                                                "Information_Knots", "mdi-weather-windy-variant")
-                                       .SelfRef<InformationStatistic>();
-    popup.m_StatisticWaterCurrentResistance =
-        StatisticRow(kit, body, popup, "Information_CurrentResistance", "Information_Knots", "mdi-water")
-            .SelfRef<InformationStatistic>();
+    // The rows in the order they stack.
+    struct Row
+    {
+        Engine::Ref<InformationStatistic> InformationPopup::*m_Field;
+        const char* m_Label;
+        const char* m_Format;
+        const char* m_Icon;
+    };
+    for (const Row& row : {
+             Row{&InformationPopup::m_StatisticSpeed, "Information_Speed", "Information_Knots",
+                 "mdi-fast-forward"},
+             Row{&InformationPopup::m_StatisticFuelConsumption, "Information_FuelConsumption",
+                 "Information_LitresPerHour", "mdi-gas-station"},
+             Row{&InformationPopup::m_StatisticDurability, "Information_Durability", "Information_Years",
+                 "mdi-timer-sand"},
+             Row{&InformationPopup::m_StatisticWindResistance, "Information_WindResistance",
+                 "Information_Knots", "mdi-weather-windy"},
+             Row{&InformationPopup::m_StatisticOptimalWind, "Information_OptimalWind", "Information_Knots",
+                 "mdi-weather-windy-variant"},
+             Row{&InformationPopup::m_StatisticWaterCurrentResistance, "Information_CurrentResistance",
+                 "Information_Knots", "mdi-water"},
+         })
+    {
+        popup.*row.m_Field = StatisticRow(kit, body, popup, row.m_Label, row.m_Format, row.m_Icon)
+                                 .SelfRef<InformationStatistic>();
+    }
     Engine::UI::Text* impacted = nullptr;
     auto& impactedRow =
         StatisticRow(kit, body, popup, "", "Information_Years", "mdi-link-variant", &impacted);

@@ -23,6 +23,7 @@
 #include "game/Interfaces/FrontSailElementButton.h"
 #include "game/Interfaces/Fuel.h"
 #include "game/Interfaces/GaugeWearInGameVisual.h"
+#include "game/Interfaces/InGameTransition.h"
 #include "game/Interfaces/LayoutKit.h"
 #include "game/Interfaces/LevelCanvas.h"
 #include "game/Interfaces/LevelFooterController.h"
@@ -43,6 +44,7 @@
 #include "game/Interfaces/WeatherButton.h"
 #include "game/Interfaces/WeatherElement.h"
 #include "game/Tools/AnimationController.h"
+#include "game/Tools/InGameAnimation.h"
 #include "game/Tools/MainActionAnimation.h"
 #include "game/Tools/MoveYAnimation.h"
 
@@ -80,6 +82,48 @@ MainActionTransition& Slide(LayoutKit& kit, GameObject& owner, GameObject& panel
     controller.m_BaseAnimations = {move.SelfRef<Tools::BaseAnimation>(),
                                    marker.SelfRef<Tools::BaseAnimation>()};
     auto& transition = object.AddComponent<MainActionTransition>();
+    transition.m_AnimationController = controller.SelfRef<Tools::AnimationController>();
+    return transition;
+}
+
+// The head-up display coming in when sailing starts (its top band drops from above the screen, its bottom
+// part rises from below) and going out the same way on arrival.
+constexpr float HUD_SHOW_DURATION = Style::SCREEN_TRANSITION;
+constexpr float HUD_HIDE_DURATION = 0.35f;
+constexpr float HUD_TOP_SLIDE = 420.0f;
+constexpr float HUD_BOTTOM_SLIDE = -460.0f;
+
+InGameTransition& HudSlide(LayoutKit& kit, GameObject& content, bool show)
+{
+    std::vector<GameObject*> parts;
+    for (Engine::Transform* child : content.GetTransform().GetChildren())
+    {
+        const std::string& name = child->GetGameObject().GetName();
+        if (name == "Distance" || name == "Compass" || name == "Footer" || name == "PanelSlot" ||
+            name == "Dock")
+        {
+            parts.push_back(&child->GetGameObject());
+        }
+    }
+    GameObject& object = kit.Node(content, show ? "ShowInGame" : "HideInGame");
+    auto& controller = object.AddComponent<Tools::AnimationController>();
+    const float duration = show ? HUD_SHOW_DURATION : HUD_HIDE_DURATION;
+    for (GameObject* part : parts)
+    {
+        const bool top = part->GetName() == "Distance" || part->GetName() == "Compass";
+        const float away = top ? HUD_TOP_SLIDE : HUD_BOTTOM_SLIDE;
+        auto& move = object.AddComponent<Tools::MoveYAnimation>();
+        move.m_TargetNode = part->SelfRef();
+        move.m_InitialPositionY = show ? away : 0.0f;
+        move.m_TargetPositionY = show ? 0.0f : away;
+        move.m_Duration = duration;
+        move.m_AnimationCurve = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+        controller.m_BaseAnimations.push_back(move.SelfRef<Tools::BaseAnimation>());
+    }
+    auto& marker = object.AddComponent<Tools::InGameAnimation>();
+    marker.m_Duration = duration;
+    controller.m_BaseAnimations.push_back(marker.SelfRef<Tools::BaseAnimation>());
+    auto& transition = object.AddComponent<InGameTransition>();
     transition.m_AnimationController = controller.SelfRef<Tools::AnimationController>();
     return transition;
 }
@@ -582,6 +626,11 @@ void LevelCanvas::BuildLayout(LayoutKit& kit)
     ActionButton<StructureButton>(kit, bar, level, "mdi-ferry", 4);
     ActionButton<AccessoryButton>(kit, bar, level, "mdi-settings", 5);
     ActionButton<SOSActionButton>(kit, bar, level, "mdi-alert-octagon", 6);
+
+    auto& showHud = HudSlide(kit, content, true);
+    auto& hideHud = HudSlide(kit, content, false);
+    level.m_ShowInGameTransition = showHud.SelfRef<InGameTransition>();
+    level.m_HideInGameTransition = hideHud.SelfRef<InGameTransition>();
 }
 
 } // namespace Brelto::Tidewake::Interfaces

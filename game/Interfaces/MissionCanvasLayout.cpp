@@ -74,7 +74,7 @@ MissionElement& MakeCard(LayoutKit& kit, GameObject& content, BaseInterface& own
     kit.Badge(boatRow, "mdi-ferry", {0.0f, 0.5f}, {48.0f, 0.0f}, 96.0f, 56.0f);
     element.m_LocalizationBoatName =
         LocalizedNodes::Word(kit, boatRow, "BoatName", Style::BODY_BOLD, Style::DEEP_SEA, {0.0f, 0.5f},
-                             {432.0f, 0.0f}, {672.0f, 88.0f}, TextAlignment::Left)
+                             {456.0f, 0.0f}, {648.0f, 88.0f}, TextAlignment::Left)
             .SelfRef<Tools::LocalizationSpecificWord>();
 
     GameObject& routeRow = kit.PlacedNode(card, "RouteRow", {0.5f, 1.0f}, {0.0f, -556.0f}, {840.0f, 96.0f});

@@ -1,5 +1,6 @@
 #include "game/Interfaces/MissionUpdateController.h"
 
+#include "engine/Services/Localization.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/Text.h"
 #include "game/Data/Currencies.h"
@@ -48,7 +49,12 @@ std::string MissionUpdateController::FormatTime(float seconds)
     const long long hours = (whole / 3600) % 24;
     const long long minutes = (whole / 60) % 60;
     const long long rest = whole % 60;
-    return std::to_string(hours) + "h " + std::to_string(minutes) + "min " + std::to_string(rest) + "s";
+    const std::vector<std::string> parts{std::to_string(hours), std::to_string(minutes),
+                                         std::to_string(rest)};
+    // Each language writes its units its own way ("5 h 59 min" in French); without tables, as in English.
+    const auto& texts = Engine::Localization::Instance();
+    return texts.HasKey(COUNTDOWN_KEY) ? texts.GetString(COUNTDOWN_KEY, parts)
+                                       : Engine::Localization::FormatArguments("{0}h {1}min {2}s", parts);
 }
 
 void MissionUpdateController::Initialization()

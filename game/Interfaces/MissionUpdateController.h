@@ -40,7 +40,9 @@ public:
     // time counts as now.
     static float ComputeRemainingTime(float savedTimer, const std::string& stopTime,
                                       const Engine::DateTime& now, float period = 0.0f);
-    // "6h 0min 0s" for 21600: hours of the day, minutes and seconds; whole days are not shown.
+    static constexpr const char* COUNTDOWN_KEY = "Mission_Countdown";
+    // "6h 0min 0s" for 21600 in English: hours of the day, minutes and seconds, in the selected language's
+    // pattern (COUNTDOWN_KEY); whole days are not shown.
     static std::string FormatTime(float seconds);
 
     void Initialization();

@@ -31,6 +31,8 @@
 #include "game/Tools/LocalizationSpecificWord.h"
 #include "game/Tools/LocalizationUnit.h"
 
+#include <algorithm>
+#include <functional>
 #include <type_traits>
 
 namespace Brelto::Tidewake::Interfaces
@@ -109,14 +111,32 @@ Engine::UI::Slider& VolumeSlider(LayoutKit& kit, GameObject& row)
 // A chooser over the whole card: its title, its close button and a grid of choices.
 template <typename CloseT>
 GTUANDPPPopup::SubPanel Chooser(LayoutKit& kit, ProfilPopup& popup, GameObject& card, const char* name,
-                                const std::string& titleKey, GameObject*& grid)
+                                const std::string& titleKey, GameObject*& grid, int columns, float cell,
+                                std::function<void(int)>& resize)
 {
+    // The profile stays in sight, dimmed and out of reach, under a sheet as tall as its choices.
     GameObject& root = LayoutKit::Stretch(kit.Node(card, name));
-    LayoutKit::Panel(root, Style::SAND, Style::RADIUS);
-    kit.TextNode(root, "Title", titleKey, Style::POPUP_TITLE.Sized(56.0f), Style::DEEP_SEA, {0.5f, 1.0f},
+    LayoutKit::Panel(root, Style::DEEP_SEA.WithAlpha(0.5f), Style::RADIUS);
+    GameObject& sheet = kit.Node(root, "Sheet");
+    auto& sheetRect = LayoutKit::Rect(sheet);
+    sheetRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    sheetRect.m_Pivot = {0.5f, 1.0f};
+    LayoutKit::Panel(sheet, Style::SAND, Style::RADIUS, true);
+    kit.TextNode(sheet, "Title", titleKey, Style::POPUP_TITLE.Sized(56.0f), Style::DEEP_SEA, {0.5f, 1.0f},
                  {0.0f, -96.0f}, {700.0f, 112.0f});
-    kit.RoundButton<CloseT>(root, popup, "mdi-close", {1.0f, 1.0f}, {-80.0f, -80.0f}, Style::CLOSE_BUTTON);
-    grid = &kit.PlacedNode(root, "Grid", {0.5f, 1.0f}, {0.0f, -560.0f}, {BODY_WIDTH, 640.0f});
+    kit.RoundButton<CloseT>(sheet, popup, "mdi-close", {1.0f, 1.0f}, {-80.0f, -80.0f}, Style::CLOSE_BUTTON);
+    constexpr float GRID_TOP = 240.0f;
+    constexpr float GAP = 32.0f;
+    grid = &kit.PlacedNode(sheet, "Grid", {0.5f, 1.0f}, {0.0f, -GRID_TOP - 320.0f}, {BODY_WIDTH, 640.0f});
+    resize = [rect = sheetRect.SelfRef<Engine::UI::RectTransform>(), columns, cell](int count)
+    {
+        const int rows = std::max(1, (count + columns - 1) / columns);
+        if (auto* sheetRect = rect.Get())
+        {
+            sheetRect->m_SizeDelta = {0.0f, GRID_TOP + static_cast<float>(rows) * (cell + GAP) + 40.0f};
+        }
+    };
+    resize(0);
     GTUANDPPPopup::SubPanel panel;
     panel.m_Root = root.SelfRef();
     root.SetActive(false);
@@ -327,27 +347,37 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
 
     // The choosers and the two texts, each over the whole card.
     GameObject* pictureGrid = nullptr;
-    popup.m_Picture = Chooser<ClosePictureButton>(kit, popup, *parts.m_Card, "PicturePanel",
-                                                  "Profil_ChoosePicture", pictureGrid);
+    constexpr int PICTURE_COLUMNS = 4;
+    constexpr float PICTURE_CELL = 176.0f;
+    constexpr int FLAG_COLUMNS = 2;
+    constexpr float FLAG_CELL = 240.0f;
+    std::function<void(int)> resizePictures;
+    popup.m_Picture =
+        Chooser<ClosePictureButton>(kit, popup, *parts.m_Card, "PicturePanel", "Profil_ChoosePicture",
+                                    pictureGrid, PICTURE_COLUMNS, PICTURE_CELL, resizePictures);
     auto& pictures = pictureGrid->AddComponent<ChangePictureController>();
     pictures.m_Content = pictureGrid->SelfRef();
+    pictures.m_OnElementsAdded = resizePictures;
     Engine::Scene& scene = kit.Scene();
     InterfaceManager& interfaces = kit.Interfaces();
     pictures.m_CreateElement = [&scene, &interfaces](GameObject& grid, int index) -> BaseChangeElement&
     {
         LayoutKit choices(scene, interfaces);
-        return ChoiceElement<PictureElementButton>(choices, grid, index, 4, 176.0f, 112.0f);
+        return ChoiceElement<PictureElementButton>(choices, grid, index, PICTURE_COLUMNS, PICTURE_CELL,
+                                                   112.0f);
     };
     popup.m_ChangePictureController = pictures.SelfRef<ChangePictureController>();
     GameObject* flagGrid = nullptr;
-    popup.m_Flag =
-        Chooser<CloseFlagButton>(kit, popup, *parts.m_Card, "FlagPanel", "Profil_ChooseLanguage", flagGrid);
+    std::function<void(int)> resizeFlags;
+    popup.m_Flag = Chooser<CloseFlagButton>(kit, popup, *parts.m_Card, "FlagPanel", "Profil_ChooseLanguage",
+                                            flagGrid, FLAG_COLUMNS, FLAG_CELL, resizeFlags);
     auto& flags = flagGrid->AddComponent<ChangeFlagController>();
     flags.m_Content = flagGrid->SelfRef();
+    flags.m_OnElementsAdded = resizeFlags;
     flags.m_CreateElement = [&scene, &interfaces](GameObject& grid, int index) -> BaseChangeElement&
     {
         LayoutKit choices(scene, interfaces);
-        return ChoiceElement<FlagElementButton>(choices, grid, index, 2, 240.0f, 160.0f);
+        return ChoiceElement<FlagElementButton>(choices, grid, index, FLAG_COLUMNS, FLAG_CELL, 160.0f);
     };
     popup.m_ChangeFlagController = flags.SelfRef<ChangeFlagController>();
     popup.m_GTU = GTUANDPPPopup::BuildTextPanel<CloseGTUButton>(kit, popup, *parts.m_Card, "TermsPanel",

@@ -1,6 +1,7 @@
 #include "game/Tools/LocalizationUnit.h"
 
 #include "game/Tools/LocalizationDynamic.h"
+#include "game/Tools/LocalizationManager.h"
 
 #include <charconv>
 #include <cmath>
@@ -54,7 +55,8 @@ std::string LocalizationUnit::FormatValue(float value)
 {
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15f)
     {
-        return std::to_string(static_cast<long long>(value));
+        // A whole distance reads as every number the player sees: "1,110" in English, "1 110" in French.
+        return LocalizationManager::FormatBigNumber(static_cast<long long>(value));
     }
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);

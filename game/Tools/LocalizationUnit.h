@@ -25,8 +25,8 @@ public:
     void ChangeUnit();
     bool IsFirstElement() const { return m_IsFirstElement; }
 
-    // A float as the game writes it by default: whole numbers without decimals, others as short as they
-    // read back exactly.
+    // A float as the game writes it: whole numbers grouped in the selected language's pattern, others as
+    // short as they read back exactly.
     static std::string FormatValue(float value);
 
 private:

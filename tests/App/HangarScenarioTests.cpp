@@ -189,14 +189,19 @@ TEST(HangarScenario, LooksAreBoughtForTheirPriceRemovedAndAddedAgainAndSurviveAK
 const char* SWAP_RENAME_AND_INFORMATION =
     R"(wait 3
 expect-screen Hangar
-# the rename popup opens on the boat's name, which it refuses to keep as new
+# the rename popup opens on the boat's name, which it refuses to keep as new (the popup stays)
 tap ChangeBoatNameButton
 wait 1
 tap ValidateBoatNameButton
 wait 0.5
 tap ValidateBoatNameButton
-tap ClosePopupButton
+# the name field, typed into: a name with markup is kept as typed
+tap 540 937
+clear-field
+type <sprite name="Coin">Mist
+tap ValidateBoatNameButton
 wait 1
+expect-screen Hangar
 # a solent for the front furler, bought behind the owned dacron main sail
 tap InternButton 1
 wait 1
@@ -239,7 +244,7 @@ wait 1
 expect-screen Overview
 )";
 
-TEST(HangarScenario, ASailBoughtIsSwappedInTheOverviewAndTheSameNameIsNotKeptAsNew)
+TEST(HangarScenario, TheBoatIsRenamedAndASailBoughtIsSwappedInTheOverview)
 {
     TestSupport::TempFolder folder;
     HangarSave::Prepare(folder / "data", 20000, 200);
@@ -254,11 +259,36 @@ TEST(HangarScenario, ASailBoughtIsSwappedInTheOverviewAndTheSameNameIsNotKeptAsN
     EXPECT_EQ(sails["_Overviews"][1], 2) << "and fitted in the front sail slot";
     const auto news = sails["_NewElementIDs"].get<std::vector<int>>();
     EXPECT_EQ(std::find(news.begin(), news.end(), 2), news.end()) << "no longer flagged new";
-    EXPECT_EQ(boat["_BoatName"], "") << "the unchanged name was not saved as a new one";
+    EXPECT_EQ(boat["_BoatName"], "<sprite name=\"Coin\">Mist");
     std::ifstream solent(std::filesystem::path(TIDEWAKE_SOURCE_DIR) /
                          "assets/data/elements/Boat_Bali46_Acastillage_02_Solent.json");
     EXPECT_EQ(prefs["PlayerSoftCurrency"],
               20000 - nlohmann::json::parse(solent)["m_ElementImprovementData"]["m_SoftPrice"].get<int>());
+}
+
+const char* RENAME = R"(wait 3
+expect-screen Hangar
+tap ChangeBoatNameButton
+wait 1
+tap 540 937
+clear-field
+type Sea Mist
+tap ValidateBoatNameButton
+wait 60
+)";
+
+TEST(HangarScenario, ANewNameSurvivesAKillRightAfterItIsConfirmed)
+{
+    TestSupport::TempFolder folder;
+    HangarSave::Prepare(folder / "data", 20000, 200);
+    const auto name = [](const nlohmann::json& prefs)
+    {
+        return Record(prefs, "BoatElements")["m_BoatsData"][0]["_BoatName"].get<std::string>();
+    };
+    const auto seen = KillOnceSaved(folder, ScriptArguments(folder, "rename", RENAME),
+                                    [&name](const nlohmann::json& prefs) { return !name(prefs).empty(); });
+    ASSERT_TRUE(seen.is_object()) << "the game never saved the name";
+    EXPECT_EQ(name(Prefs(folder)), "Sea Mist");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Support/GameHarness.h"
+#include "engine/Services/Localization.h"
 #include "engine/UI/Button.h"
 #include "game/Data/Currencies.h"
 #include "game/Data/SaveManager.h"
@@ -90,6 +91,10 @@ TEST_F(MissionTest, TheFirstShowDrawsASetAndTheCountdownShowsHoursMinutesSeconds
     EXPECT_NEAR(Update().CurrentTimeInSecond(), 21600.0f, 1.0f);
     EXPECT_EQ(Interfaces::MissionUpdateController::FormatTime(21600.0f), "6h 0min 0s");
     EXPECT_EQ(Interfaces::MissionUpdateController::FormatTime(86400.0f + 3661.0f), "1h 1min 1s");
+    ASSERT_TRUE(Engine::Localization::Instance().SelectLocale("fr"));
+    EXPECT_EQ(Interfaces::MissionUpdateController::FormatTime(3661.0f), "1\u00a0h 1\u00a0min 1\u00a0s")
+        << "French sets its units apart, without a break";
+    Engine::Localization::Instance().SelectLocale("en");
 }
 
 TEST_F(MissionTest, TheCountdownRunsWhileTheScreenIsClosedAndAPauseThereLosesNoTime)

@@ -1,7 +1,9 @@
 #include "app/GameApp.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Prefs/PreferenceStore.h"
+#include "engine/Render/Mesh.h"
 #include "engine/UI/Slider.h"
+#include "engine/UI/Text.h"
 #include "game/Boats/BoatGrant.h"
 #include "game/Data/Currencies.h"
 #include "game/Data/SaveBoatManager.h"
@@ -14,6 +16,7 @@
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelMission.h"
+#include "game/Gameplay/LevelWater.h"
 #include "game/Interfaces/DestinationPopup.h"
 #include "game/Interfaces/EnginesAction.h"
 #include "game/Interfaces/EnginesButton.h"
@@ -260,6 +263,43 @@ TEST_F(VoyageControls, AWonMissionIsMarkedDoneWhenItIsPaidBeforeTheEndAnimation)
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), win.DiamondsValue() + mission.m_RewardHardCurrency);
     // A mission's boat books nothing on the player's boat.
     EXPECT_EQ(Boats().GetMilles(BOAT_ID), 0.0f);
+
+    // The card shows the mission's line with one item per reward kind earned, and none for a kind at 0.
+    ASSERT_TRUE(win.m_MissionObject.Get()->IsActiveSelf());
+    const struct
+    {
+        const Engine::Ref<Engine::GameObject>& m_Object;
+        const Engine::Ref<Engine::UI::Text>& m_Text;
+        int m_Value;
+        const char* m_Suffix;
+    } items[] = {{win.m_MissionSoftCurrencyObject, win.m_MissionSoftCurrency, mission.m_RewardSoftCurrency,
+                  Win::SOFT_CURRENCY_SUFFIX},
+                 {win.m_MissionHardCurrencyObject, win.m_MissionHardCurrency, mission.m_RewardHardCurrency,
+                  Win::HARD_CURRENCY_SUFFIX},
+                 {win.m_MissionWeatherCurrencyObject, win.m_MissionWeatherCurrency,
+                  mission.m_RewardWeatherCurrency, Win::WEATHER_CURRENCY_SUFFIX}};
+    int shown = 0;
+    for (const auto& item : items)
+    {
+        EXPECT_EQ(item.m_Object.Get()->IsActiveSelf(), item.m_Value > 0) << item.m_Suffix;
+        if (item.m_Value > 0)
+        {
+            ++shown;
+            EXPECT_EQ(item.m_Text.Get()->m_Text, "+" + std::to_string(item.m_Value) + item.m_Suffix);
+        }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 3) << "the first mission should leave one kind at 0, to show a hidden item";
+}
+
+TEST_F(VoyageControls, AVoyageOutsideAMissionShowsNoMissionLine)
+{
+    Depart();
+    Voyage().Finished(true);
+    Frames(600);
+    const auto& win = Find<Win>();
+    EXPECT_FALSE(win.m_MissionObject.Get()->IsActiveSelf());
+    EXPECT_EQ(win.MissionSoftCurrencyValue(), 0);
 }
 
 TEST_F(VoyageControls, TheAccessoryEveryJourneyAsksForIsShownWhenItLocksTheJourney)
@@ -279,6 +319,66 @@ TEST_F(VoyageControls, TheAccessoryEveryJourneyAsksForIsShownWhenItLocksTheJourn
     EXPECT_TRUE(accessory.GetGameObject().IsActiveSelf());
     EXPECT_TRUE(accessory.IsOff());
     EXPECT_FALSE(popup.m_RequirementLevel.Get()->IsOff());
+}
+
+TEST_F(VoyageControls, TheHudSlidesInWhenSailingStartsAndOutOnArrival)
+{
+    auto part = [](const std::string& name) -> Engine::GameObject&
+    {
+        for (Engine::Transform* child : Level().m_InGameContent.Get()->GetTransform().GetChildren())
+        {
+            if (child->GetGameObject().GetName() == name)
+            {
+                return child->GetGameObject();
+            }
+        }
+        throw std::runtime_error(name + " is not in the voyage screen");
+    };
+    bool started = false;
+    auto start = LevelGameplayData::OnValueInitialized.Subscribe([&](float, float) { started = true; });
+    Game::GameManager::Instance()->GoToLevel();
+    for (int frame = 0; frame < 600 && !started; ++frame)
+    {
+        Frames(1);
+    }
+    ASSERT_TRUE(started);
+    // Right after the start the bands sit outside the screen, above and below it.
+    EXPECT_TRUE(Level().m_InGameContent.Get()->IsActiveSelf());
+    EXPECT_GT(part("Distance").GetTransform().m_LocalPosition.y, 200.0f);
+    EXPECT_LT(part("Dock").GetTransform().m_LocalPosition.y, -200.0f);
+    Frames(40);
+    EXPECT_FLOAT_EQ(part("Distance").GetTransform().m_LocalPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(part("Footer").GetTransform().m_LocalPosition.y, 0.0f);
+
+    // On arrival the bands leave first and the content goes when they are out.
+    Voyage().Finished(true);
+    Frames(6);
+    EXPECT_TRUE(Level().m_InGameContent.Get()->IsActiveSelf());
+    EXPECT_GT(part("Compass").GetTransform().m_LocalPosition.y, 0.0f);
+    EXPECT_LT(part("Footer").GetTransform().m_LocalPosition.y, 0.0f);
+    Frames(30);
+    EXPECT_FALSE(Level().m_InGameContent.Get()->IsActiveSelf());
+}
+
+TEST_F(VoyageControls, ASeaSwitchedOffKeepsItsWavesStill)
+{
+    Depart();
+    auto& water = Find<Gameplay::LevelWater>();
+    water.GetGameObject().SetActive(false);
+    const auto still = water.Mesh()->GetVertices();
+    Frames(30);
+    EXPECT_EQ(water.Mesh()->GetVertices(), still);
+    water.GetGameObject().SetActive(true);
+    Frames(30);
+    EXPECT_NE(water.Mesh()->GetVertices(), still);
+}
+
+TEST_F(VoyageControls, ARescueTakesTheHudAwayAtOnce)
+{
+    Depart();
+    Frames(40);
+    Voyage().Finished(false);
+    EXPECT_FALSE(Level().m_InGameContent.Get()->IsActiveSelf());
 }
 
 TEST_F(VoyageControls, ACallForRescueBooksTheMilesButNotTheArrival)

@@ -200,7 +200,8 @@ TEST(LocalizedTexts, EachUnitPairKeepsItsOwnUnit)
     EXPECT_TRUE(first.m_Kilometers->IsActiveSelf());
     EXPECT_TRUE(second.m_Miles->IsActiveSelf()) << "the other pair keeps its unit";
     EXPECT_EQ(Tools::LocalizationUnit::FormatValue(1.5f), "1.5");
-    EXPECT_EQ(Tools::LocalizationUnit::FormatValue(9999999.0f), "9999999");
+    EXPECT_EQ(Tools::LocalizationUnit::FormatValue(9999999.0f), "9,999,999")
+        << "grouped as every number shown";
 }
 
 TEST(VibrationManager, StartFollowsTheSavedSetting)
