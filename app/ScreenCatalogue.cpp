@@ -382,13 +382,11 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          {
              ToJourney(stage, false);
          }},
-        // Under way as a player sails: the main sail (set full by UnderSail) and the first front sail let
-        // out and turned off the wind through their panels, a few seconds to fill and gather way, then the
-        // camera turned off the stern and drawn back so the boat shows in three-quarter view.
-        {"Level", UnderSail("drag 538 1090 420 1150 0.4\nwait 0.2\ntap 952 996\nwait 0.4\n"
-                            "tap FrontSailButton\nwait 0.6\ntap FrontSailElementButton 0\nwait 0.3\n"
-                            "drag 160 1468 920 1468 0.4\nwait 0.2\ndrag 538 1160 420 1220 0.4\n"
-                            "wait 0.2\ntap 952 996\nwait 3\ndrag 300 700 700 660 0.8\npinch -3\nwait 1\n")},
+        // A few seconds into the voyage, both sails drawing: the main set full by UnderSail, the first front
+        // sail let out full through its panel.
+        {"Level", UnderSail("tap MainSailButton\nwait 0.4\ntap FrontSailButton\nwait 0.6\n"
+                            "tap FrontSailElementButton 0\nwait 0.3\ndrag 160 1468 920 1468 0.4\nwait 0.2\n"
+                            "tap 952 996\nwait 4\n")},
         {"LevelMainSail", AtSea("tap MainSailButton\nwait 0.6\n")},
         {"LevelFrontSails", AtSea("tap FrontSailButton\nwait 0.6\n")},
         {"LevelFrontSailTrim",
