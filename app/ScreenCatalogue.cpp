@@ -354,15 +354,18 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"Satellite",
          [](ScreenStage& stage)
          {
-             // A voyage under way on the first journey, then the satellite view of its route.
+             // A voyage under way on the longest journey (a short hop hides under its two harbour badges),
+             // then the satellite view of its route.
              stage.StartInHangar();
              const auto& journeys =
                  Brelto::Tidewake::Game::LibraryManager::Instance()->m_JourneyScriptableObjects;
-             if (!journeys.empty())
+             const auto longest = std::max_element(journeys.begin(), journeys.end(),
+                                                   [](const auto& a, const auto& b)
+                                                   { return a->JourneyDistance() < b->JourneyDistance(); });
+             if (longest != journeys.end())
              {
-                 Brelto::Tidewake::Gameplay::LevelDestination::SetDepartureID(journeys.front()->FirstIndex());
-                 Brelto::Tidewake::Gameplay::LevelDestination::SetDestinationID(
-                     journeys.front()->LastIndex());
+                 Brelto::Tidewake::Gameplay::LevelDestination::SetDepartureID((*longest)->FirstIndex());
+                 Brelto::Tidewake::Gameplay::LevelDestination::SetDestinationID((*longest)->LastIndex());
              }
              stage.ShowCanvas(CanvasType::Level);
              stage.Frames(60);
