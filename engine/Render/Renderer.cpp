@@ -533,14 +533,35 @@ struct Renderer::Impl
         colors.reserve(particles.size() * 4);
         indices.reserve(particles.size() * 6);
         const float half = emitter.m_Size * 0.5f;
+        const glm::vec2 fade = emitter.m_CameraFade;
+        const bool fading = !orthographic && fade.y > 0.0f;
         for (const ParticleEmitter::Particle& particle : particles)
         {
-            const Color color = emitter.ColorOf(particle);
-            const auto base = static_cast<std::uint32_t>(positions.size());
-            if (emitter.m_StreakLength > 0.0f && glm::length(particle.m_Velocity) > 1e-6f)
+            Color color = emitter.ColorOf(particle);
+            const bool streak = emitter.m_StreakLength > 0.0f && glm::length(particle.m_Velocity) > 1e-6f;
+            const glm::vec3 head = particle.m_Position;
+            const glm::vec3 tail = streak ? head - particle.m_Velocity * emitter.m_StreakLength : head;
+            if (fading)
             {
-                const glm::vec3 head = particle.m_Position;
-                const glm::vec3 tail = head - particle.m_Velocity * emitter.m_StreakLength;
+                // The nearest point of the streak to the camera decides: a tail passing the lens counts.
+                const glm::vec3 along = head - tail;
+                const float span = glm::dot(along, along);
+                const float t = span > 1e-12f
+                                    ? std::clamp(glm::dot(cameraPosition - tail, along) / span, 0.0f, 1.0f)
+                                    : 0.0f;
+                const float distance = glm::length(tail + along * t - cameraPosition);
+                const float keep = fade.y > fade.x
+                                       ? std::clamp((distance - fade.x) / (fade.y - fade.x), 0.0f, 1.0f)
+                                       : (distance >= fade.y ? 1.0f : 0.0f);
+                if (keep <= 0.0f)
+                {
+                    continue;
+                }
+                color.a *= keep;
+            }
+            const auto base = static_cast<std::uint32_t>(positions.size());
+            if (streak)
+            {
                 const glm::vec3 view = orthographic ? cameraForward : head - cameraPosition;
                 glm::vec3 side = glm::cross(head - tail, view);
                 side = glm::length(side) > 1e-9f ? glm::normalize(side) * half : cameraRight * half;

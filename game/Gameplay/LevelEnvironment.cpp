@@ -123,7 +123,8 @@ void LevelEnvironment::ShowScene(bool show)
 
 void LevelEnvironment::ManualUpdate()
 {
-    if (auto* water = LevelWater::Instance())
+    // A sea switched off (hidden, or left out of a measurement) keeps its waves still.
+    if (auto* water = LevelWater::Instance(); water != nullptr && water->IsActiveAndEnabled())
     {
         water->ManualUpdate();
     }
