@@ -163,6 +163,9 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     levelCamera.m_InitialZoom = 46.0f;
     levelCamera.m_DefaultDistance = 16.0f;
     levelCamera.m_TargetOffset = glm::vec3(0.0f, 1.1f, 0.0f);
+    // It starts (and comes back from the satellite view) off the bow's quarter, a little above the water:
+    // at departure the harbour shows behind the boat before the camera swings round to the chase view.
+    levelCamera.m_InitialRotation = glm::vec2(-100.0f, 40.0f);
     auto& worldCamera = AddCameraRig<Cameras::WorldCameraData>(scene, camerasObject, "WorldCameraData");
     auto& sateliteCamera =
         AddCameraRig<Cameras::SateliteCameraData>(scene, camerasObject, "SateliteCameraData");

@@ -138,16 +138,21 @@ void LevelEnvironment::ManualUpdate()
 
 void LevelEnvironment::FollowClock()
 {
+    // The hour the sky's sections stand for (morning from 06:00, day, evening from 18:00, night), so the
+    // glow comes with the sky's own turn from day to night and back, wherever the voyage clock starts.
     const LevelTime* time = LevelTime::Instance();
-    const Game::LibraryManager* library = Game::LibraryManager::Instance();
-    if (time == nullptr || library == nullptr || library->m_TimeDaySecondInGame <= 0 ||
-        time->CurrentTimeSecondValue() == m_LastClockValue)
+    if (time == nullptr || time->CurrentTimeSecondValue() == m_LastClockValue ||
+        time->CurrentSectionIndex() < 1)
     {
         return;
     }
     m_LastClockValue = time->CurrentTimeSecondValue();
-    const float day = m_LastClockValue / static_cast<float>(library->m_TimeDaySecondInGame);
-    m_Hour = 24.0f * (day - std::floor(day));
+    const int count = time->SectionCount();
+    const int section = time->CurrentSectionIndex() - 1;
+    const float within = std::clamp(
+        time->TimeSecondRatio() * static_cast<float>(count) - static_cast<float>(section), 0.0f, 1.0f);
+    m_Hour =
+        std::fmod(6.0f + 24.0f * (static_cast<float>(section) + within) / static_cast<float>(count), 24.0f);
 }
 
 void LevelEnvironment::SetHour(float hour)

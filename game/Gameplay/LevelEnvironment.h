@@ -29,7 +29,7 @@ namespace Brelto::Tidewake::Gameplay
 // to the section's weather (day colours in the morning and the day, night colours in the evening and the
 // night), the sea takes the preset of the section's wind power, and rain and lightning follow the weather.
 // ManualUpdate, called every frame of the voyage state, moves the waves and runs the effects' sounds, and
-// follows the voyage clock for the glow of dawn and dusk (VoyageTwilight) over those colours.
+// follows the sections of the day for the glow of dawn and dusk (VoyageTwilight) over those colours.
 class LevelEnvironment : public Patterns::SingletonComponent<LevelEnvironment>
 {
 public:
@@ -69,7 +69,8 @@ public:
                      const std::shared_ptr<const WeatherWaterScriptableObject>& water, float t,
                      bool isStarted);
 
-    // Shows the glow of the hour `hour` (0 to 24) until the voyage clock moves on (the scene tool).
+    // Shows the glow of the hour `hour` (0 to 24, the morning section from 06:00) until the voyage clock
+    // moves on (the scene tool).
     void SetHour(float hour);
     float Hour() const { return m_Hour; }
 

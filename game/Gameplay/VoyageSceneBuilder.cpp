@@ -55,9 +55,10 @@ Engine::ParticleEmitter& AddRain(Engine::Scene& scene, Engine::GameObject& root)
 
 Engine::ParticleEmitter& AddLightning(Engine::Scene& scene, Engine::GameObject& root)
 {
-    // Bolts far out over the sea: a burst of bright streaks falling fast from the clouds, now and then.
+    // Bolts far out over the sea, in the chase view: a burst of bright streaks falling fast from the clouds,
+    // now and then.
     Engine::GameObject& object = scene.CreateGameObject("Lightning", &root);
-    object.GetTransform().m_LocalPosition = glm::vec3(-5.0f, 9.0f, -34.0f);
+    object.GetTransform().m_LocalPosition = glm::vec3(14.0f, 9.0f, -30.0f);
     auto& lightning = object.AddComponent<Engine::ParticleEmitter>();
     lightning.m_EmissionRate = 0.0f;
     lightning.m_BurstIntervalMin = 2.5f;
