@@ -138,11 +138,17 @@ void ToJourney(ScreenStage& stage, bool locked)
 }
 
 // Under full main sail until the harbour is reached, then the result screen once it has come up.
-void SailToWin(ScreenStage& stage)
+// Opens the main sail's panel and sets the sail full, as a drag to the slider's end would.
+void SetFullMainSail(ScreenStage& stage)
 {
     stage.Play("tap MainSailButton\nwait 0.6\n");
     stage.Scene().FindObjectOfType<Brelto::Tidewake::Interfaces::MainSailElement>()->m_Slider.Get()->SetValue(
         6.0f);
+}
+
+void SailToWin(ScreenStage& stage)
+{
+    SetFullMainSail(stage);
     auto* interfaces = Brelto::Tidewake::Interfaces::InterfaceManager::Instance();
     for (int frame = 0; frame < 60 * 600 && interfaces->CurrentCanvasType() != CanvasType::Win; ++frame)
     {
@@ -161,6 +167,17 @@ auto AtSea(const std::string& steps)
             "tap OverviewButton\nwait 1\nexpect-screen Overview\ntap StartButton\nwait 2\nexpect-screen "
             "Level\n" +
             steps);
+    };
+}
+
+// At sea with the main sail set full, then `steps`.
+auto UnderSail(const std::string& steps)
+{
+    return [steps](ScreenStage& stage)
+    {
+        AtSea("")(stage);
+        SetFullMainSail(stage);
+        stage.Play(steps);
     };
 }
 
@@ -362,7 +379,8 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          {
              ToJourney(stage, false);
          }},
-        {"Level", AtSea("")},
+        // A few seconds into the voyage, the main sail drawing.
+        {"Level", UnderSail("tap MainSailButton\nwait 4\n")},
         {"LevelMainSail", AtSea("tap MainSailButton\nwait 0.6\n")},
         {"LevelFrontSails", AtSea("tap FrontSailButton\nwait 0.6\n")},
         {"LevelFrontSailTrim",

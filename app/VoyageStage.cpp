@@ -14,6 +14,7 @@
 #include "game/Gameplay/LevelStartAnimation.h"
 #include "game/Gameplay/LevelWater.h"
 #include "game/Gameplay/SateliteController.h"
+#include "game/Gameplay/VoyageSceneBuilder.h"
 #include "game/Interfaces/FrontSailElement.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/MainSailElement.h"
@@ -101,11 +102,14 @@ void VoyageStage::Show(const std::shared_ptr<const Gameplay::WeatherScriptableOb
                                  static_cast<int>(power), library.m_WeatherWaterThresholds, presets.size())];
     // A morning after the voyage's first night: from the night sky towards the day's (a dawn).
     Gameplay::LevelEnvironment::Instance()->ShowSection(section, weather, weather, water, water, t, false);
+    Gameplay::LevelEnvironment::Instance()->SetHour(hour);
     if (auto* camera = scene.FindObjectOfType<Brelto::Tidewake::Cameras::LevelCameraData>())
     {
-        // Leaving: the harbour behind the boat; at sea and arriving: from astern, the way ahead.
-        camera->ChangeRotation(progress < 0.1f ? 25.0f : 160.0f, 12.0f);
-        camera->ChangeZoom(48.0f);
+        // Leaving: the harbour behind the boat; at sea and arriving: the voyage's own chase view.
+        using Gameplay::VoyageSceneBuilder;
+        camera->ChangeRotation(progress < 0.1f ? 25.0f : VoyageSceneBuilder::CHASE_ANGLE_X,
+                               VoyageSceneBuilder::CHASE_ANGLE_Y);
+        camera->ChangeZoom(VoyageSceneBuilder::CHASE_ZOOM);
     }
     Interfaces::MainSailElement::OnMainSailSliderChanged.Invoke(0.9f);
     Interfaces::FrontSailElement::OnFrontSailSliderChanged.Invoke(0.9f);

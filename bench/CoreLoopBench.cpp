@@ -11,6 +11,7 @@
 #include "game/Gameplay/HangarWater.h"
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/LevelGameplayData.h"
+#include "game/Gameplay/LevelWater.h"
 #include "game/Interfaces/EngineElement.h"
 #include "game/Interfaces/EngineElementButton.h"
 #include "game/Interfaces/EnginesButton.h"
@@ -88,6 +89,11 @@ void BM_VoyageFrameAllControls(benchmark::State& state)
     const auto* voyage = scene.FindObjectOfType<Gameplay::LevelGameplayData>();
     // The sea's mesh is the scene's drawing work, measured with the renderer; this is the game's logic.
     for (auto* water : scene.FindObjectsOfType<Gameplay::HangarWater>())
+    {
+        water->GetGameObject().SetActive(false);
+    }
+    // The voyage's sea steps its wave mesh in the environment's frame: the scene's work too.
+    for (auto* water : scene.FindObjectsOfType<Gameplay::LevelWater>())
     {
         water->GetGameObject().SetActive(false);
     }

@@ -2,12 +2,30 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Render/Camera.h"
+#include "engine/Time/Time.h"
 #include "game/Controls/ControlManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Brelto::Tidewake::Cameras
 {
+
+namespace
+{
+// A resumed frame may carry a long pause: the camera's easing never takes more than this at once.
+constexpr float MAX_FOLLOW_STEP = 0.05f;
+// The camera rises over a wave coming at it faster than it sinks back after one.
+constexpr float RISE_SHARPNESS = 8.0f;
+// The waves looked out for around the camera, so a crest just ahead does not fill the view.
+constexpr float WAVE_LOOKOUT = 3.0f;
+
+float Ease(float sharpness, float step)
+{
+    return 1.0f - std::exp(-sharpness * step);
+}
+} // namespace
 
 void LevelCameraData::Initialization()
 {
@@ -15,22 +33,26 @@ void LevelCameraData::Initialization()
     m_LevelControlData = Engine::RefTo(controls != nullptr ? controls->CurrentControl() : nullptr);
     m_AngleX = 0.0f;
     m_AngleY = m_LimitAxis.y;
+    const LevelCameraSurroundings* surroundings = m_Surroundings.Get();
+    m_Pivot = surroundings != nullptr ? surroundings->FollowPoint() : glm::vec3(0.0f);
+    m_Arm = 1.0f;
+    m_Lift = 0.0f;
     m_Zoom = m_InitialZoom;
     Rotate(m_InitialRotation);
     Zoom(0.0f);
     SetPosition();
     SetRotation();
+    PlaceCamera();
 }
 
 void LevelCameraData::UpdateCamera()
 {
-    const Controls::BaseControlData* controls = m_LevelControlData.Get();
-    if (controls == nullptr)
+    if (const Controls::BaseControlData* controls = m_LevelControlData.Get())
     {
-        return;
+        Rotate(controls->Delta());
+        Zoom(controls->ZoomOffset());
     }
-    Rotate(controls->Delta());
-    Zoom(controls->ZoomOffset());
+    Follow(std::clamp(Engine::Time::DeltaTime(), 0.0f, MAX_FOLLOW_STEP));
 }
 
 void LevelCameraData::Rotate(glm::vec2 angleOffset)
@@ -47,6 +69,7 @@ void LevelCameraData::ChangeRotation(float angleX, float angleY)
     }
     m_AngleX = std::fmod(angleX, 360.0f);
     m_AngleY = std::fmod(angleY, 360.0f);
+    PlaceCamera();
 }
 
 void LevelCameraData::Zoom(float zoomOffset)
@@ -58,6 +81,79 @@ void LevelCameraData::ChangeZoom(float zoom)
 {
     m_Zoom = ClampLimits(zoom, m_LimitZoomMax, m_LimitZoomMin);
     ApplyFieldOfView(m_Zoom);
+}
+
+void LevelCameraData::Follow(float step)
+{
+    const LevelCameraSurroundings* surroundings = m_Surroundings.Get();
+    Engine::GameObject* root = m_Root.Get();
+    if (surroundings != nullptr && root != nullptr)
+    {
+        m_Pivot += (surroundings->FollowPoint() - m_Pivot) * Ease(m_FollowSharpness, step);
+        root->GetTransform().m_LocalPosition = m_Pivot;
+        const glm::vec3 target = Target();
+        const glm::vec3 rig = RigPosition();
+        // In at once when something comes between camera and boat, back out gently once it has gone.
+        const float release = Ease(m_ReleaseSharpness, step);
+        const float allowed = AllowedArm(target, rig);
+        m_Arm = allowed < m_Arm ? allowed : m_Arm + (allowed - m_Arm) * release;
+        const float needed = NeededLift(target + (rig - target) * m_Arm, WAVE_LOOKOUT, m_WaterClearance);
+        m_Lift += (needed - m_Lift) * (needed > m_Lift ? Ease(RISE_SHARPNESS, step) : release);
+    }
+    PlaceCamera();
+}
+
+glm::vec3 LevelCameraData::RigPosition() const
+{
+    const Engine::GameObject* rig = m_DefaultParent.Get();
+    return rig != nullptr ? m_Pivot + (rig->GetTransform().WorldPosition() - m_Pivot) * FramingScale()
+                          : m_Pivot;
+}
+
+glm::vec3 LevelCameraData::Target() const
+{
+    return m_Pivot + m_TargetOffset * FramingScale();
+}
+
+float LevelCameraData::FramingScale() const
+{
+    const LevelCameraSurroundings* surroundings = m_Surroundings.Get();
+    return surroundings != nullptr ? surroundings->FramingScale() : 1.0f;
+}
+
+float LevelCameraData::AllowedArm(glm::vec3 target, glm::vec3 rig) const
+{
+    const LevelCameraSurroundings* surroundings = m_Surroundings.Get();
+    return surroundings != nullptr ? surroundings->ClearShare(target, rig, m_ObstacleClearance) : 1.0f;
+}
+
+float LevelCameraData::NeededLift(glm::vec3 position, float radius, float clearance) const
+{
+    const LevelCameraSurroundings* surroundings = m_Surroundings.Get();
+    if (surroundings == nullptr)
+    {
+        return 0.0f;
+    }
+    return std::max(0.0f, surroundings->SurfaceHeight(glm::vec2(position.x, position.z), radius) + clearance -
+                              position.y);
+}
+
+void LevelCameraData::PlaceCamera()
+{
+    Engine::GameObject* root = m_Root.Get();
+    Engine::Camera* camera = m_Camera.Get();
+    if (root == nullptr || camera == nullptr || !m_Surroundings)
+    {
+        return;
+    }
+    root->GetTransform().m_LocalPosition = m_Pivot;
+    const glm::vec3 target = Target();
+    const glm::vec3 rig = RigPosition();
+    // The eased clearances, never less than what keeps the camera out of the harbour and the sea now.
+    glm::vec3 position = target + (rig - target) * std::min(m_Arm, AllowedArm(target, rig));
+    position.y += std::max(m_Lift, NeededLift(position, 0.0f, m_WaterClearance * 0.5f));
+    camera->GetTransform().SetWorldPosition(position);
+    camera->LookAt(target);
 }
 
 } // namespace Brelto::Tidewake::Cameras

@@ -154,12 +154,15 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     // The hangar's harbour is on the default layer; the voyage and the globe have layers of their own.
     hangarCamera._Camera()->m_CullingMask = 1u;
     auto& levelCamera = AddCameraRig<Cameras::LevelCameraData>(scene, camerasObject, "LevelCameraData");
-    levelCamera.m_LimitAxis = glm::vec2(60.0f, 5.0f);
+    // Far enough for the largest boat and its rig to fit a phone's narrow view, looking at the middle of the
+    // rig, and never lower than a few degrees over the water.
+    levelCamera.m_LimitAxis = glm::vec2(60.0f, 8.0f);
     levelCamera.m_SpeedRatio = glm::vec2(0.25f, 0.15f);
     levelCamera.m_LimitZoomMin = 60.0f;
     levelCamera.m_LimitZoomMax = 30.0f;
-    levelCamera.m_InitialZoom = 50.0f;
-    levelCamera.m_DefaultDistance = 12.0f;
+    levelCamera.m_InitialZoom = 46.0f;
+    levelCamera.m_DefaultDistance = 16.0f;
+    levelCamera.m_TargetOffset = glm::vec3(0.0f, 1.1f, 0.0f);
     auto& worldCamera = AddCameraRig<Cameras::WorldCameraData>(scene, camerasObject, "WorldCameraData");
     auto& sateliteCamera =
         AddCameraRig<Cameras::SateliteCameraData>(scene, camerasObject, "SateliteCameraData");

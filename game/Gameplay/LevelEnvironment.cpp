@@ -1,6 +1,7 @@
 #include "game/Gameplay/LevelEnvironment.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 #include "engine/Render/DirectionalLight.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/MeshRenderer.h"
@@ -13,11 +14,13 @@
 #include "game/Gameplay/LevelWater.h"
 #include "game/Gameplay/NauticalManager.h"
 #include "game/Gameplay/VoyageClock.h"
+#include "game/Gameplay/VoyageTwilight.h"
 #include "game/Gameplay/WeatherController.h"
 #include "game/Gameplay/WeatherManager.h"
 #include "game/Interfaces/InterfaceManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -55,6 +58,21 @@ void LevelEnvironment::Initialization()
     m_IsStarted = true;
     m_IsClosed = false;
     m_TransitionStepCount = 0;
+    m_LastClockValue = -1.0f;
+    if (!m_DayLookCaptured)
+    {
+        m_DayLookCaptured = true;
+        if (const Engine::DirectionalLight* light = m_Light.Get())
+        {
+            m_DayLightColor = light->m_Color;
+            m_DaySunAngles = light->GetTransform().LocalEulerAngles();
+        }
+        if (const Engine::RenderSettings* settings = m_RenderSettings.Get())
+        {
+            m_DayAmbient = settings->m_AmbientLight;
+        }
+    }
+    FollowClock();
     const Game::LibraryManager* library = Game::LibraryManager::Instance();
     m_LastWeatherWater = library != nullptr && !library->m_WeatherWaterScriptableObjects.empty()
                              ? library->m_WeatherWaterScriptableObjects.front()
@@ -105,13 +123,62 @@ void LevelEnvironment::ShowScene(bool show)
 
 void LevelEnvironment::ManualUpdate()
 {
-    if (auto* water = LevelWater::Instance())
+    // A sea switched off (hidden, or left out of a measurement) keeps its waves still.
+    if (auto* water = LevelWater::Instance(); water != nullptr && water->IsActiveAndEnabled())
     {
         water->ManualUpdate();
     }
     if (auto* effects = Effects::LevelEffects::Instance())
     {
         effects->ManualUpdate();
+    }
+    FollowClock();
+    ApplyTwilight();
+}
+
+void LevelEnvironment::FollowClock()
+{
+    const LevelTime* time = LevelTime::Instance();
+    const Game::LibraryManager* library = Game::LibraryManager::Instance();
+    if (time == nullptr || library == nullptr || library->m_TimeDaySecondInGame <= 0 ||
+        time->CurrentTimeSecondValue() == m_LastClockValue)
+    {
+        return;
+    }
+    m_LastClockValue = time->CurrentTimeSecondValue();
+    const float day = m_LastClockValue / static_cast<float>(library->m_TimeDaySecondInGame);
+    m_Hour = 24.0f * (day - std::floor(day));
+}
+
+void LevelEnvironment::SetHour(float hour)
+{
+    m_Hour = hour;
+    ApplyTwilight();
+}
+
+void LevelEnvironment::ApplyTwilight()
+{
+    const float glow = VoyageTwilight::Glow(m_Hour) * VoyageTwilight::Clarity(m_WeatherLightIntensity);
+    const Engine::Color warm = VoyageTwilight::GlowColor(m_Hour);
+    if (Engine::RenderSettings* settings = m_RenderSettings.Get(); settings != nullptr && settings->m_Skybox)
+    {
+        // A band over the horizon, from the sky's lower colour into the glow; none at all by day and night.
+        settings->m_Skybox->SetFloat("_HorizonHeight", glow > 1e-3f ? 0.22f : 0.0f);
+        settings->m_Skybox->SetColor(
+            "_HorizonColor",
+            Engine::Color::Lerp(Engine::Color::Lerp(m_SkyUp, m_SkyDown, 0.9f), warm, 0.9f * glow));
+        settings->m_FogColor =
+            Engine::Color::Lerp(Engine::Color::Lerp(m_SkyUp, m_SkyDown, FOG_COLOR_RATIO), warm, 0.4f * glow);
+        // The ambient as bright as the day's, in the glow's colour.
+        const float level = (m_DayAmbient.r + m_DayAmbient.g + m_DayAmbient.b) / 3.0f;
+        const Engine::Color warmAmbient{warm.r * level, warm.g * level, warm.b * level, 1.0f};
+        settings->m_AmbientLight = Engine::Color::Lerp(m_DayAmbient, warmAmbient, 0.45f * glow);
+    }
+    if (Engine::DirectionalLight* light = m_Light.Get(); light != nullptr && m_DayLookCaptured)
+    {
+        light->m_Color = Engine::Color::Lerp(m_DayLightColor, warm, 0.8f * glow);
+        light->GetTransform().SetLocalEulerAngles(glm::vec3(
+            VoyageTwilight::SunElevation(m_DaySunAngles.x, glow), m_DaySunAngles.y, m_DaySunAngles.z));
     }
 }
 
@@ -184,6 +251,7 @@ void LevelEnvironment::GetParameters(const WeatherScriptableObject& weather)
         weather.IsThunder() ? thunder->Play() : thunder->Stop();
     }
     const WeatherScriptableObject& last = m_LastWeather ? *m_LastWeather : weather;
+    m_WeatherLightIntensity = weather.LightIntensity();
     switch (m_Index)
     {
     case 0:
@@ -281,6 +349,9 @@ void LevelEnvironment::SetSkybox(float t)
     settings->m_Skybox->SetColor(SHADER_SKYBOX_UP_COLOR, up);
     settings->m_Skybox->SetColor(SHADER_SKYBOX_DOWN_COLOR, down);
     settings->m_FogColor = Engine::Color::Lerp(up, down, FOG_COLOR_RATIO);
+    m_SkyUp = up;
+    m_SkyDown = down;
+    ApplyTwilight();
 }
 
 void LevelEnvironment::SetWater(float t)

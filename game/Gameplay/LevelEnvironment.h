@@ -3,6 +3,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/Core/Routine.h"
+#include "engine/Math/Mathf.h"
 #include "game/Gameplay/SkyboxParameter.h"
 #include "game/Gameplay/WaterParameter.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
@@ -27,7 +28,8 @@ namespace Brelto::Tidewake::Gameplay
 // The sky, the sea and the light of the voyage: at each section of the day they ease from the last weather
 // to the section's weather (day colours in the morning and the day, night colours in the evening and the
 // night), the sea takes the preset of the section's wind power, and rain and lightning follow the weather.
-// ManualUpdate, called every frame of the voyage state, moves the waves and runs the effects' sounds.
+// ManualUpdate, called every frame of the voyage state, moves the waves and runs the effects' sounds, and
+// follows the voyage clock for the glow of dawn and dusk (VoyageTwilight) over those colours.
 class LevelEnvironment : public Patterns::SingletonComponent<LevelEnvironment>
 {
 public:
@@ -67,6 +69,10 @@ public:
                      const std::shared_ptr<const WeatherWaterScriptableObject>& water, float t,
                      bool isStarted);
 
+    // Shows the glow of the hour `hour` (0 to 24) until the voyage clock moves on (the scene tool).
+    void SetHour(float hour);
+    float Hour() const { return m_Hour; }
+
     const std::shared_ptr<const WeatherScriptableObject>& InitialWeather() const { return m_InitialWeather; }
     const std::shared_ptr<const WeatherScriptableObject>& LastWeather() const { return m_LastWeather; }
     const std::shared_ptr<const WeatherWaterScriptableObject>& LastWeatherWater() const
@@ -95,6 +101,8 @@ private:
     void SetLightIntensity(float t);
     void LevelGameplayData_OnLevelClosed();
     void ShowScene(bool show);
+    void FollowClock();
+    void ApplyTwilight();
 
     std::shared_ptr<const WeatherWaterScriptableObject> m_LastWeatherWater;
     std::shared_ptr<const WeatherScriptableObject> m_LastWeather;
@@ -110,6 +118,16 @@ private:
     WaterParameter m_CurrentWaterParameter;
     float m_LightIntensity = 1.0f;
     int m_TransitionStepCount = 0;
+    float m_Hour = 6.0f;
+    float m_LastClockValue = -1.0f;
+    float m_WeatherLightIntensity = 1.0f;
+    Engine::Color m_SkyUp;
+    Engine::Color m_SkyDown;
+    // The scene's own light, ambient and sun, which the glow tints and lowers.
+    bool m_DayLookCaptured = false;
+    Engine::Color m_DayLightColor;
+    Engine::Color m_DayAmbient;
+    glm::vec3 m_DaySunAngles{0.0f};
 
     Engine::Subscription m_SectionSubscription;
     Engine::Subscription m_LevelClosedSubscription;

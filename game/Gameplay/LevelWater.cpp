@@ -6,6 +6,7 @@
 #include "engine/Render/MeshRenderer.h"
 #include "game/Gameplay/VoyageClock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Brelto::Tidewake::Gameplay
@@ -46,6 +47,36 @@ void LevelWater::ApplyWaves(float seconds)
     }
     m_Mesh->SetVertices(m_ModifiedVertices);
     m_Mesh->RecalculateNormals();
+}
+
+float LevelWater::HighestSurface(float x, float z, float radius) const
+{
+    const int last = GRID_SIZE - 1;
+    const float cell = m_Extent / static_cast<float>(last);
+    const auto column = [&](float at, bool upper)
+    {
+        const float index = (at + m_Extent * 0.5f) / cell;
+        return static_cast<int>(upper ? std::ceil(index) : std::floor(index));
+    };
+    const int i0 = column(x - radius, false);
+    const int i1 = column(x + radius, true);
+    const int j0 = column(z - radius, false);
+    const int j1 = column(z + radius, true);
+    if (m_ModifiedVertices.size() != static_cast<std::size_t>(GRID_SIZE * GRID_SIZE) || i1 < 0 || j1 < 0 ||
+        i0 > last || j0 > last)
+    {
+        return std::abs(m_WaveHeight);
+    }
+    // The sea between vertices is flat triangles, so no point of a cell is higher than its corners.
+    float highest = -std::abs(m_WaveHeight);
+    for (int j = std::max(j0, 0); j <= std::min(j1, last); ++j)
+    {
+        for (int i = std::max(i0, 0); i <= std::min(i1, last); ++i)
+        {
+            highest = std::max(highest, m_ModifiedVertices[static_cast<std::size_t>(j * GRID_SIZE + i)].y);
+        }
+    }
+    return highest;
 }
 
 void LevelWater::Stop()

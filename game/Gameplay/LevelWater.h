@@ -32,6 +32,9 @@ public:
     // Seconds of wave motion so far (advanced by the voyage clock, so a long pause never jumps the sea).
     float WaveTime() const { return m_WaveTime; }
 
+    // The highest point of the sea over the grid's cells within `radius` of the world point (x, z) (the sea
+    // object sits at the scene's origin); the wave height off the grid.
+    float HighestSurface(float x, float z, float radius) const;
     // Advances the waves by one voyage step and rewrites the grid.
     void ManualUpdate();
     // Rewrites the grid for the wave time `seconds`.

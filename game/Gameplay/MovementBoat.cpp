@@ -4,8 +4,10 @@
 #include "engine/Core/Transform.h"
 #include "engine/Math/Mathf.h"
 #include "engine/Render/Mesh.h"
+#include "engine/Time/Time.h"
 #include "game/Gameplay/LevelWater.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -38,6 +40,7 @@ void MovementBoat::Initialization()
     m_WaterVertexBackIndex = indices.m_Back;
     m_WaterVertexLeftIndex = indices.m_Left;
     m_WaterVertexRightIndex = indices.m_Right;
+    m_Settled = false;
 }
 
 void MovementBoat::ManualFixedUpdate()
@@ -53,16 +56,30 @@ void MovementBoat::ManualFixedUpdate()
         return vertices[static_cast<std::size_t>(index)].y;
     };
     Engine::Transform& transform = GetTransform();
-    transform.m_LocalPosition = vertices[static_cast<std::size_t>(m_WaterVertexCenterIndex)] +
-                                glm::vec3(0.0f, m_PositionYOffset, 0.0f);
+    const float heave =
+        (height(m_WaterVertexCenterIndex) + height(m_WaterVertexFrontIndex) + height(m_WaterVertexBackIndex) +
+         height(m_WaterVertexLeftIndex) + height(m_WaterVertexRightIndex)) /
+        5.0f;
     // A higher bow (towards -Z) turns the bow up about +X; a higher +X side lifts that side about +Z.
     const float pitch =
-        (height(m_WaterVertexFrontIndex) - height(m_WaterVertexBackIndex)) * m_TargetTiltZRatio;
+        std::clamp((height(m_WaterVertexFrontIndex) - height(m_WaterVertexBackIndex)) * m_TargetTiltZRatio,
+                   -m_MaxPitch, m_MaxPitch);
     const float roll =
-        (height(m_WaterVertexLeftIndex) - height(m_WaterVertexRightIndex)) * m_TargetTiltXRatio;
+        std::clamp((height(m_WaterVertexLeftIndex) - height(m_WaterVertexRightIndex)) * m_TargetTiltXRatio,
+                   -m_MaxRoll, m_MaxRoll);
+    const float step = std::clamp(Engine::Time::FixedDeltaTime(), 0.0f, 0.1f);
+    const float heaveEase = m_Settled ? 1.0f - std::exp(-m_HeaveSharpness * step) : 1.0f;
+    const float tiltEase = m_Settled ? 1.0f - std::exp(-m_TiltSharpness * step) : 1.0f;
+    m_Settled = true;
+    m_Heave += (heave - m_Heave) * heaveEase;
+    m_Pitch += (pitch - m_Pitch) * tiltEase;
+    m_Roll += (roll - m_Roll) * tiltEase;
+    transform.m_LocalPosition =
+        glm::vec3(vertices[static_cast<std::size_t>(m_WaterVertexCenterIndex)].x, m_Heave + m_PositionYOffset,
+                  vertices[static_cast<std::size_t>(m_WaterVertexCenterIndex)].z);
     // The hull keeps its heading and tilts about the scene's axes.
-    transform.m_LocalRotation = glm::angleAxis(glm::radians(pitch), glm::vec3(1.0f, 0.0f, 0.0f)) *
-                                glm::angleAxis(glm::radians(roll), glm::vec3(0.0f, 0.0f, 1.0f)) *
+    transform.m_LocalRotation = glm::angleAxis(glm::radians(m_Pitch), glm::vec3(1.0f, 0.0f, 0.0f)) *
+                                glm::angleAxis(glm::radians(m_Roll), glm::vec3(0.0f, 0.0f, 1.0f)) *
                                 glm::angleAxis(glm::radians(m_Heading), glm::vec3(0.0f, 1.0f, 0.0f));
 }
 

@@ -14,7 +14,9 @@ namespace Brelto::Tidewake::Gameplay
 
 // Makes the hull ride the sea: it sits on the grid's centre vertex and pitches and rolls with the height
 // differences of the vertices ahead, astern and to either side. The bow points along -Z of the scene, so
-// "front" is the vertex a row towards -Z, "left" the one a column towards +X.
+// "front" is the vertex a row towards -Z, "left" the one a column towards +X. A hull has weight: it rides
+// the mean height of the five vertices it spans and eases towards the sea's height and slope rather than
+// snapping to them, and it never heels or pitches beyond its limits, even in the roughest sea.
 class MovementBoat : public Engine::Component
 {
 public:
@@ -22,8 +24,17 @@ public:
     float m_TargetTiltZRatio = 10.0f;
     float m_TargetTiltXRatio = 10.0f;
 
+    // Degrees: the most the hull heels (about the scene's Z) and pitches (about its X).
+    float m_MaxRoll = 12.0f;
+    float m_MaxPitch = 6.0f;
+    // Per second: how fast the hull takes the sea's height and slope.
+    float m_HeaveSharpness = 5.0f;
+    float m_TiltSharpness = 3.0f;
+
     void Initialization();
     void ManualFixedUpdate();
+    float Roll() const { return m_Roll; }
+    float Pitch() const { return m_Pitch; }
     // The sea's heading of the hull (degrees about the vertical), kept by every step.
     float m_Heading = 0.0f;
 
@@ -51,6 +62,10 @@ private:
     int m_WaterVertexBackIndex = -1;
     int m_WaterVertexLeftIndex = -1;
     int m_WaterVertexRightIndex = -1;
+    bool m_Settled = false;
+    float m_Heave = 0.0f;
+    float m_Roll = 0.0f;
+    float m_Pitch = 0.0f;
 };
 
 } // namespace Brelto::Tidewake::Gameplay

@@ -8,6 +8,7 @@
 #include "engine/Render/MeshBuilder.h"
 #include "engine/Render/MeshCombiner.h"
 #include "engine/Render/MeshRenderer.h"
+#include "game/Gameplay/HarbourSolids.h"
 #include "game/Gameplay/VoyageSceneBuilder.h"
 
 #include <array>
@@ -62,7 +63,9 @@ const Color CORAL = Color::FromHex(0xFF6B5B);
 const Color WHITE = Color::FromHex(0xFFFFFF);
 const Color LANTERN = Color::FromHex(0xFFF1C2);
 
-void AddHouse(MeshCombiner& mesh, HarbourRandom& random, glm::vec3 base, float facing)
+using Solids = std::vector<HarbourSolids::Box>;
+
+void AddHouse(MeshCombiner& mesh, Solids& solids, HarbourRandom& random, glm::vec3 base, float facing)
 {
     const float width = random.Range(1.6f, 2.6f);
     const float depth = random.Range(1.6f, 2.4f);
@@ -84,6 +87,8 @@ void AddHouse(MeshCombiner& mesh, HarbourRandom& random, glm::vec3 base, float f
                    glm::vec3(base.x + 0.02f, top + rise, base.z + width * 0.55f),
                    glm::vec3(base.x - 0.02f, top + rise, base.z + width * 0.55f)},
                   roof, roof);
+    solids.push_back({base - glm::vec3(depth * 0.55f, 0.0f, width * 0.55f),
+                      base + glm::vec3(depth * 0.55f, height + rise, width * 0.55f)});
     // Windows on the side facing the channel.
     const Color glass = Color::FromHex(0x2E4A5E);
     for (float at = -0.25f; at <= 0.3f; at += 0.5f)
@@ -124,8 +129,16 @@ void AddLighthouse(MeshCombiner& mesh, glm::vec3 base, float height)
 
 std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID)
 {
+    std::vector<HarbourSolids::Box> solids;
+    return HarbourMesh(countryID, solids);
+}
+
+std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID,
+                                                                std::vector<HarbourSolids::Box>& solids)
+{
     HarbourRandom random(countryID);
     MeshCombiner mesh;
+    solids.clear();
     const float channel = random.Range(6.0f, 9.0f);
     const float quayLength = random.Range(30.0f, 44.0f);
     const float quayHeight = 0.8f;
@@ -137,6 +150,9 @@ std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID)
         mesh.AddPrism(Box(glm::vec3(std::min(inner, outer), -1.0f, 2.0f),
                           glm::vec3(std::max(inner, outer), quayHeight, quayLength)),
                       STONE_DARK, STONE);
+        // The bollards on its edge stand within the quay's solid.
+        solids.push_back({glm::vec3(std::min(inner, outer), -1.0f, 2.0f),
+                          glm::vec3(std::max(inner, outer), quayHeight + 0.35f, quayLength)});
         // Houses in a row along the quay, facing the channel, with a second row behind on some quays.
         const int rows = random.Next() < 0.5f ? 1 : 2;
         for (int row = 0; row < rows; ++row)
@@ -147,7 +163,7 @@ std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID)
                 if (random.Next() < 0.85f)
                 {
                     const float x = side * (channel + 2.2f + static_cast<float>(row) * 3.0f);
-                    AddHouse(mesh, random, glm::vec3(x, quayHeight, z), -side);
+                    AddHouse(mesh, solids, random, glm::vec3(x, quayHeight, z), -side);
                 }
                 z += random.Range(2.6f, 3.6f);
             }
@@ -168,24 +184,44 @@ std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID)
     mesh.AddPrism(Box(glm::vec3(std::min(x0, x1), -1.0f, 2.0f - arm),
                       glm::vec3(std::max(x0, x1), quayHeight + 0.4f, 2.0f)),
                   STONE_DARK, STONE);
-    AddLighthouse(mesh, glm::vec3((x0 + x1) * 0.5f, quayHeight + 0.4f, 2.0f - arm + 1.2f),
-                  random.Range(5.0f, 8.0f));
+    solids.push_back({glm::vec3(std::min(x0, x1), -1.0f, 2.0f - arm),
+                      glm::vec3(std::max(x0, x1), quayHeight + 0.4f, 2.0f)});
+    const glm::vec3 lighthouse((x0 + x1) * 0.5f, quayHeight + 0.4f, 2.0f - arm + 1.2f);
+    const float lighthouseHeight = random.Range(5.0f, 8.0f);
+    AddLighthouse(mesh, lighthouse, lighthouseHeight);
+    solids.push_back({lighthouse - glm::vec3(0.75f, 0.0f, 0.75f),
+                      lighthouse + glm::vec3(0.75f, lighthouseHeight + 0.9f, 0.75f)});
     // Green hills behind the town, their crest line varied by the ID.
     const float phase = random.Range(0.0f, 6.28f);
     const float hillHeight = random.Range(6.0f, 14.0f);
     const Color low = Color::FromHex(0x7FA65A);
     const Color high = Color::Lerp(low, Color::FromHex(0x4F7A45), random.Next());
+    const auto crest = [&](float x)
+    {
+        return hillHeight * (0.6f + 0.3f * std::sin(x * 0.08f + phase) + 0.1f * std::sin(x * 0.23f));
+    };
+    const int columns = 24;
     mesh.AddSurface(
-        24, 4,
+        columns, 4,
         [&](float u, float v)
         {
             const float x = (u - 0.5f) * 140.0f;
-            const float crest =
-                hillHeight * (0.6f + 0.3f * std::sin(x * 0.08f + phase) + 0.1f * std::sin(x * 0.23f));
             const float z = quayLength + 2.0f + v * 30.0f;
-            return glm::vec3(x, -0.5f + crest * std::sin(std::min(v * 1.6f, 1.0f) * 1.5708f), z);
+            return glm::vec3(x, -0.5f + crest(x) * std::sin(std::min(v * 1.6f, 1.0f) * 1.5708f), z);
         },
         [&](float, float v) { return Color::Lerp(low, high, v); }, -1.0f);
+    // The hills as one box a column, as high as the column's highest crest (sampled finely enough for it).
+    for (int column = 0; column < columns; ++column)
+    {
+        const float x0 = (static_cast<float>(column) / columns - 0.5f) * 140.0f;
+        const float x1 = (static_cast<float>(column + 1) / columns - 0.5f) * 140.0f;
+        float top = 0.0f;
+        for (int sample = 0; sample <= 8; ++sample)
+        {
+            top = std::max(top, crest(x0 + (x1 - x0) * static_cast<float>(sample) / 8.0f));
+        }
+        solids.push_back({glm::vec3(x0, -1.0f, quayLength + 2.0f), glm::vec3(x1, top, quayLength + 32.0f)});
+    }
     return mesh.Build();
 }
 
@@ -199,7 +235,12 @@ void VoyageHarbourBuilder::Build(Engine::GameObject& node, int countryID)
         renderer = &node.AddComponent<Engine::MeshRenderer>(nullptr, material);
         renderer->SetLayer(VoyageSceneBuilder::LAYER);
     }
-    renderer->SetMesh(HarbourMesh(countryID));
+    auto* solids = node.GetComponent<HarbourSolids>();
+    if (solids == nullptr)
+    {
+        solids = &node.AddComponent<HarbourSolids>();
+    }
+    renderer->SetMesh(HarbourMesh(countryID, solids->m_Boxes));
 }
 
 } // namespace Brelto::Tidewake::Gameplay

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/Gameplay/HarbourSolids.h"
+
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Engine
 {
@@ -20,7 +23,10 @@ class VoyageHarbourBuilder
 {
 public:
     static std::shared_ptr<Engine::Mesh> HarbourMesh(int countryID);
-    // Replaces the harbour model under `node` with the one of `countryID`, drawn on the voyage's layer.
+    // The same, and its solid parts as boxes in the model's coordinates.
+    static std::shared_ptr<Engine::Mesh> HarbourMesh(int countryID, std::vector<HarbourSolids::Box>& solids);
+    // Replaces the harbour model under `node` with the one of `countryID`, drawn on the voyage's layer, and
+    // its solids (a HarbourSolids on the node).
     static void Build(Engine::GameObject& node, int countryID);
 };
 

@@ -19,6 +19,7 @@
 #include "game/Gameplay/LevelStartAnimation.h"
 #include "game/Gameplay/LevelStartHarbor.h"
 #include "game/Gameplay/LevelWater.h"
+#include "game/Gameplay/VoyageCameraSurroundings.h"
 #include "game/Gameplay/VoyageHarbourBuilder.h"
 
 namespace Brelto::Tidewake::Gameplay
@@ -120,14 +121,16 @@ void VoyageSceneBuilder::Build(Engine::Scene& scene, LevelGameplayData& level, L
     effects.m_RainSoundEffect.m_ParticleSystem = environment.m_RainParticle;
     effects.m_ThunderSoundEffect.m_ParticleSystem = environment.m_ThunderParticle;
 
-    // The harbours: the departure's model starts with the boat inside its channel and falls astern over
+    // The harbours: the departure's model starts with the boat off its mouth and falls astern over
     // the first tenth of the voyage; the arrival's comes in from ahead over the last tenth, turned to face
     // the boat, and at a win glides up until the boat lies between its quays.
     auto& controller =
         scene.CreateGameObject("LevelHarborController", &root).AddComponent<LevelHarborController>();
     auto& start = scene.CreateGameObject("LevelStartHarbor", &root).AddComponent<LevelStartHarbor>();
     start.m_Root = start.GetGameObject().SelfRef();
-    start.m_InitialPositionZ = -6.0f;
+    // The boat starts a little way out of the harbour mouth, so the camera swings round it clear of the
+    // quays, the breakwater and the lighthouse.
+    start.m_InitialPositionZ = 22.0f;
     start.m_TargetPositionZ = 110.0f;
     start.m_InitialRatio = 0.0f;
     start.m_DistanceRatio = 0.1f;
@@ -149,16 +152,20 @@ void VoyageSceneBuilder::Build(Engine::Scene& scene, LevelGameplayData& level, L
         VoyageHarbourBuilder::Build(node, countryID);
     };
     level.SetHarborController(&controller);
+    auto& surroundings = root.AddComponent<VoyageCameraSurroundings>();
+    surroundings.m_HarborNode = harbour.SelfRef();
+    camera.m_Surroundings = surroundings.SelfRef<Cameras::LevelCameraSurroundings>();
 
-    // Departure: from ahead of the bow, the harbour behind the boat, round to the stern and the open sea.
-    // Arrival: round to the quarter, closer in, the harbour ahead.
+    // Departure: from ahead of the bow, the harbour behind the boat, round to the chase view of the voyage,
+    // a three-quarter view from astern and a little above, the horizon in the upper third.
+    // Arrival: round to the other quarter, higher and closer in, the harbour ahead.
     auto& startAnimation =
         scene.CreateGameObject("LevelStartAnimation", &root).AddComponent<LevelStartAnimation>();
     startAnimation.m_LevelCameraData = camera.SelfRef<Cameras::LevelCameraData>();
     startAnimation.m_StartDelay = 0.1f;
-    startAnimation.m_TargetAngleX = 180.0f;
-    startAnimation.m_TargetAngleY = 14.0f;
-    startAnimation.m_TargetZoom = 46.0f;
+    startAnimation.m_TargetAngleX = CHASE_ANGLE_X;
+    startAnimation.m_TargetAngleY = CHASE_ANGLE_Y;
+    startAnimation.m_TargetZoom = CHASE_ZOOM;
     startAnimation.m_RotateDuration = 0.75f;
     auto& endAnimation = scene.CreateGameObject("LevelEndAnimation", &root).AddComponent<LevelEndAnimation>();
     endAnimation.m_LevelCameraData = camera.SelfRef<Cameras::LevelCameraData>();

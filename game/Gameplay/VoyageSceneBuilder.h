@@ -24,6 +24,10 @@ class VoyageSceneBuilder
 {
 public:
     static constexpr int LAYER = 1;
+    // The camera's pose at sea (angles in degrees, field of view), reached by the departure's camera move.
+    static constexpr float CHASE_ANGLE_X = 145.0f;
+    static constexpr float CHASE_ANGLE_Y = 15.0f;
+    static constexpr float CHASE_ZOOM = 35.0f;
 
     static void Build(Engine::Scene& scene, LevelGameplayData& level, LevelEnvironment& environment,
                       Cameras::LevelCameraData& camera);

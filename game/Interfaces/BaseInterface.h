@@ -28,6 +28,9 @@ public:
     virtual void Hide();
     virtual void StartTutorial();
     virtual void EndTutorial();
+    // Called while shown when the language changes: rewrites the texts the screen composed itself (keyed
+    // labels follow the language on their own).
+    virtual void Relocalize() {}
 
     void ManageVisual(bool enabled);
     void EnableButtons();

@@ -97,6 +97,15 @@ void DestinationCanvas::Show()
     }
 }
 
+void DestinationCanvas::Relocalize()
+{
+    m_DestinationElements.ForEach([](DestinationElement& element) { element.ShowTexts(); });
+    if (auto* window = m_NavigationWindow.Get(); window != nullptr && m_NavigationWindowOpened)
+    {
+        window->ShowTexts();
+    }
+}
+
 void DestinationCanvas::Hide()
 {
     if (!IsActive())

@@ -35,6 +35,7 @@ public:
 
     void Show() override;
     void Hide() override;
+    void Relocalize() override;
     void StartTutorial() override;
     void EndTutorial() override;
 

@@ -16,16 +16,12 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-void DestinationElement::Initialization(const Journeys::JourneyScriptableObject::JourneyData& destination,
-                                        const Journeys::JourneyScriptableObject& journey)
+void DestinationElement::ShowTexts()
 {
-    m_JourneyData = destination;
-    m_RequirementData = journey.m_RequirementData;
-    m_RealDistance = Gameplay::LevelDestination::ToRealDistance(journey.m_JourneyDistance);
     const auto& localization = Engine::Localization::Instance();
     if (auto* name = m_LocalizationName.Get())
     {
-        name->m_Text = localization.GetString(destination.GetJourneyName());
+        name->m_Text = localization.GetString(m_JourneyData.GetJourneyName());
     }
     if (auto* distance = m_LocalizationDistanceUnit.Get())
     {
@@ -40,18 +36,27 @@ void DestinationElement::Initialization(const Journeys::JourneyScriptableObject:
     const auto* boats = save != nullptr ? save->_SaveBoatManager() : nullptr;
     const bool reached =
         journeys != nullptr && std::find(journeys->ReachedIDs().begin(), journeys->ReachedIDs().end(),
-                                         destination.m_Index) != journeys->ReachedIDs().end();
+                                         m_JourneyData.m_Index) != journeys->ReachedIDs().end();
     if (auto* badge = m_Reached.Get())
     {
         badge->SetActive(reached);
     }
     if (auto* count = m_ReachedNumber.Get())
     {
-        const float voyages = boats != nullptr ? boats->GetLocationJourneyCount(destination.m_Index) : 0.0f;
+        const float voyages = boats != nullptr ? boats->GetLocationJourneyCount(m_JourneyData.m_Index) : 0.0f;
         count->m_Text = localization.GetString(
             "Destination_Voyages",
             {Tools::LocalizationManager::FormatBigNumber(static_cast<long long>(voyages))});
     }
+}
+
+void DestinationElement::Initialization(const Journeys::JourneyScriptableObject::JourneyData& destination,
+                                        const Journeys::JourneyScriptableObject& journey)
+{
+    m_JourneyData = destination;
+    m_RequirementData = journey.m_RequirementData;
+    m_RealDistance = Gameplay::LevelDestination::ToRealDistance(journey.m_JourneyDistance);
+    ShowTexts();
     m_IsLocked = m_RequirementData.GetRequirementLocked();
     if (auto* badge = m_Locked.Get())
     {

@@ -37,6 +37,8 @@ public:
     Engine::Ref<DestinationElementButton> m_DestinationLockButton;
     Engine::Ref<DestinationElementButton> m_DestinationUnlockButton;
 
+    // The harbour's name, the distance and the voyages made there, in the selected language.
+    void ShowTexts();
     void Initialization(const Journeys::JourneyScriptableObject::JourneyData& destination,
                         const Journeys::JourneyScriptableObject& journey);
     void Stop();

@@ -92,6 +92,12 @@ void HangarCanvas::ChangeBoatNamePopup_OnBoatNameChanged(const std::string& name
     }
 }
 
+void HangarCanvas::Relocalize()
+{
+    const auto* selector = Boats::BoatSelector::Instance();
+    Refresh(selector != nullptr ? selector->BoatID() : -1, false);
+}
+
 void HangarCanvas::BoatSelector_OnBoatChanged(int boatID, int /*currentID*/)
 {
     Refresh(boatID, true);

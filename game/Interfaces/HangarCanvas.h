@@ -47,6 +47,7 @@ public:
 
     void Show() override;
     void Hide() override;
+    void Relocalize() override;
 
     void BoatSelector_OnBoatChanged(int boatID, int currentID);
     void ChangeBoatNamePopup_OnBoatNameChanged(const std::string& name);

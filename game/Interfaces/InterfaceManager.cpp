@@ -1,5 +1,6 @@
 #include "game/Interfaces/InterfaceManager.h"
 
+#include "engine/Services/Localization.h"
 #include "game/Game/GameManager.h"
 #include "game/Interfaces/BaseInterface.h"
 #include "game/Interfaces/BaseTransition.h"
@@ -97,6 +98,32 @@ void InterfaceManager::ResetPopupStacks()
     m_PopupStacks.clear();
     m_CurrentPopupType = Data::PopupType::Null;
     ++m_PopupStackResets;
+}
+
+void InterfaceManager::WakeUp()
+{
+    m_LocaleSubscription = Engine::Localization::Instance().OnSelectedLocaleChanged.Subscribe(
+        [this](const std::string&)
+        {
+            const auto relocalize = [](const auto& interfaces)
+            {
+                for (const auto& [type, ref] : interfaces)
+                {
+                    if (BaseInterface* shown = ref.Get(); shown != nullptr && shown->IsActive())
+                    {
+                        shown->Relocalize();
+                    }
+                }
+            };
+            relocalize(m_Canvases);
+            relocalize(m_Popups);
+        },
+        this);
+}
+
+void InterfaceManager::TearDown()
+{
+    m_LocaleSubscription.Reset();
 }
 
 void InterfaceManager::Initialization(Data::StateType stateType)

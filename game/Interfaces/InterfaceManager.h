@@ -48,6 +48,10 @@ public:
     BaseInterface* GetPopup(Data::PopupType popupType) const;
     BaseTransition* GetTransition(Data::CanvasType canvasType) const;
 
+protected:
+    void WakeUp() override;
+    void TearDown() override;
+
 private:
     enum class HeaderRule
     {
@@ -71,6 +75,7 @@ private:
     std::vector<Engine::Ref<BaseInterface>> m_PopupStacks;
     Data::SectionType m_OverviewToSectionType = Data::SectionType::Structure;
     int m_PopupStackResets = 0;
+    Engine::Subscription m_LocaleSubscription;
 };
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -35,18 +35,8 @@ void NavigationWindow::Initialization()
 {
     m_CurrentTokenPrice = 0;
     ManageWindArrow(0);
-    const auto& localization = Engine::Localization::Instance();
     try
     {
-        const auto [departure, destination] = Gameplay::LevelDestination::GetDepartureDestinationNames();
-        if (auto* text = m_LocalizationDeparture.Get())
-        {
-            text->m_Text = localization.GetString(departure);
-        }
-        if (auto* text = m_LocalizationDestination.Get())
-        {
-            text->m_Text = localization.GetString(destination);
-        }
         if (auto* arrow = m_Arrow.Get())
         {
             arrow->GetTransform().SetLocalEulerAngles(
@@ -55,18 +45,10 @@ void NavigationWindow::Initialization()
     }
     catch (const std::out_of_range&)
     {
-        // A voyage outside the countries table has no names to show; the window still opens.
-    }
-    if (auto* text = m_LocalizationDistance.Get())
-    {
-        const int miles = Gameplay::LevelDestination::m_RealDistance;
-        text->m_Text = localization.GetString(
-            "Destination_Distance",
-            {Tools::LocalizationManager::FormatBigNumber(miles),
-             Tools::LocalizationManager::FormatBigNumber(
-                 Engine::Mathf::RoundToIntHalfEven(static_cast<float>(miles) * 1.852f))});
+        // A voyage outside the countries table has no direction to show; the window still opens.
     }
     ManageForecast();
+    ShowTexts();
     if (auto* selector = m_WeatherSelector.Get())
     {
         selector->SetValueWithoutNotify(0.0f);
@@ -149,6 +131,40 @@ void NavigationWindow::ManageForecast()
             text->m_Text = k == 0 ? localization.GetString("Navigation_Today")
                                   : Gameplay::VoyageDay::Of(static_cast<int>(k)).m_Date.Format("dd/MM");
         }
+    }
+}
+
+void NavigationWindow::ShowTexts()
+{
+    const auto& localization = Engine::Localization::Instance();
+    try
+    {
+        const auto [departure, destination] = Gameplay::LevelDestination::GetDepartureDestinationNames();
+        if (auto* text = m_LocalizationDeparture.Get())
+        {
+            text->m_Text = localization.GetString(departure);
+        }
+        if (auto* text = m_LocalizationDestination.Get())
+        {
+            text->m_Text = localization.GetString(destination);
+        }
+    }
+    catch (const std::out_of_range&)
+    {
+        // A voyage outside the countries table has no names to show; the window still opens.
+    }
+    if (auto* text = m_LocalizationDistance.Get())
+    {
+        const int miles = Gameplay::LevelDestination::m_RealDistance;
+        text->m_Text = localization.GetString(
+            "Destination_Distance",
+            {Tools::LocalizationManager::FormatBigNumber(miles),
+             Tools::LocalizationManager::FormatBigNumber(
+                 Engine::Mathf::RoundToIntHalfEven(static_cast<float>(miles) * 1.852f))});
+    }
+    if (auto* today = m_DayTexts.empty() ? nullptr : m_DayTexts.front().Get())
+    {
+        today->m_Text = localization.GetString("Navigation_Today");
     }
 }
 

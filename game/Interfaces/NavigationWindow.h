@@ -48,6 +48,8 @@ public:
     Engine::Ref<BaseInterfaceButton> m_OverviewButton;
 
     void Initialization();
+    // The harbours' names, the distance and "today" of the forecast, in the selected language.
+    void ShowTexts();
     void Stop();
     void ManageButtons();
 

@@ -72,6 +72,8 @@ public:
 
     void Show() override;
     void Hide() override;
+    // The statistics' numbers are grouped the new language's way.
+    void Relocalize() override { ShowStatistics(); }
     void ChangeName(const std::string& name);
 
     bool IsEditingName() const { return m_NameCanChanged; }

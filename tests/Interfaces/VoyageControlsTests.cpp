@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Prefs/PreferenceStore.h"
+#include "engine/Render/Mesh.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "game/Boats/BoatGrant.h"
@@ -15,6 +16,7 @@
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelMission.h"
+#include "game/Gameplay/LevelWater.h"
 #include "game/Interfaces/DestinationPopup.h"
 #include "game/Interfaces/EnginesAction.h"
 #include "game/Interfaces/EnginesButton.h"
@@ -356,6 +358,19 @@ TEST_F(VoyageControls, TheHudSlidesInWhenSailingStartsAndOutOnArrival)
     EXPECT_LT(part("Footer").GetTransform().m_LocalPosition.y, 0.0f);
     Frames(30);
     EXPECT_FALSE(Level().m_InGameContent.Get()->IsActiveSelf());
+}
+
+TEST_F(VoyageControls, ASeaSwitchedOffKeepsItsWavesStill)
+{
+    Depart();
+    auto& water = Find<Gameplay::LevelWater>();
+    water.GetGameObject().SetActive(false);
+    const auto still = water.Mesh()->GetVertices();
+    Frames(30);
+    EXPECT_EQ(water.Mesh()->GetVertices(), still);
+    water.GetGameObject().SetActive(true);
+    Frames(30);
+    EXPECT_NE(water.Mesh()->GetVertices(), still);
 }
 
 TEST_F(VoyageControls, ARescueTakesTheHudAwayAtOnce)

@@ -1,0 +1,200 @@
+#include "app/GameApp.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
+#include "engine/Core/Transform.h"
+#include "engine/Prefs/PreferenceStore.h"
+#include "engine/Render/Camera.h"
+#include "game/Cameras/LevelCameraData.h"
+#include "game/Data/SaveBoatManager.h"
+#include "game/Data/SaveManager.h"
+#include "game/Elements/ElementManager.h"
+#include "game/Game/GameManager.h"
+#include "game/Game/LibraryManager.h"
+#include "game/Gameplay/Boat.h"
+#include "game/Gameplay/HarbourSolids.h"
+#include "game/Gameplay/LevelBoat.h"
+#include "game/Gameplay/LevelDestination.h"
+#include "game/Gameplay/LevelEnvironment.h"
+#include "game/Gameplay/LevelGameplayData.h"
+#include "game/Gameplay/LevelWater.h"
+#include "game/Gameplay/MovementBoat.h"
+#include "game/Gameplay/WeatherScriptableObject.h"
+#include "game/Interfaces/MainSailElement.h"
+
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace Brelto::Tidewake::Tests
+{
+
+namespace
+{
+using Gameplay::LevelGameplayData;
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+// The real game headless on the shipped content, the first journey chosen and the first boat aboard.
+class VoyageCamera : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_DataDir = std::filesystem::temp_directory_path() /
+                    ("tidewake-camera-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_DataDir);
+        ::Tidewake::App::GameOptions options;
+        options.m_Headless = true;
+        options.m_FixedDeltaTime = FRAME;
+        options.m_DataDir = m_DataDir;
+        options.m_AssetsDir = std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "assets";
+        m_App = std::make_unique<::Tidewake::App::GameApp>(options);
+        std::string error;
+        ASSERT_EQ(m_App->Start(error), ::Tidewake::App::GameApp::EXIT_OK) << error;
+        m_App->Frame(FRAME);
+        const auto& library = *Game::LibraryManager::Instance();
+        const auto& journey = *library.m_JourneyScriptableObjects.front();
+        Gameplay::LevelDestination::SetDepartureID(journey.FirstIndex());
+        Gameplay::LevelDestination::SetDestinationID(journey.LastIndex());
+        const int boatID = library.m_BoatScriptableObjects.front()->m_Id;
+        auto* boats = Data::SaveManager::Instance()->_SaveBoatManager();
+        boats->AddBoat(boatID);
+        boats->SetCurrentBoatID(boatID);
+        boats->SetBoatID(boatID);
+        Elements::ElementManager::Initialization(boatID);
+    }
+
+    void TearDown() override
+    {
+        m_App.reset();
+        Engine::Preferences::Install(nullptr);
+        std::filesystem::remove_all(m_DataDir);
+    }
+
+    static LevelGameplayData& Level()
+    {
+        return *Engine::Scene::Active()->FindObjectOfType<LevelGameplayData>();
+    }
+    static Cameras::LevelCameraData& CameraData()
+    {
+        return *Engine::Scene::Active()->FindObjectOfType<Cameras::LevelCameraData>();
+    }
+    static glm::vec3 CameraPosition() { return CameraData()._Camera()->GetTransform().WorldPosition(); }
+
+    // A player dragging round and round: the full turn, and the elevation from its lowest to its highest.
+    void Sweep()
+    {
+        ++m_SweepFrame;
+        CameraData().Rotate(glm::vec2(-6.0f, 8.0f * std::sin(static_cast<float>(m_SweepFrame) * 0.02f)));
+    }
+
+    // Frames through the departure's camera move, `check` after each, until the voyage runs.
+    template <typename Check> void Depart(Check check)
+    {
+        Game::GameManager::Instance()->StateChanged(Data::StateType::Level);
+        for (int frame = 0; (frame < 2 || Level().IsLocked()) && frame < 2000; ++frame)
+        {
+            m_App->Frame(FRAME);
+            check();
+        }
+        ASSERT_FALSE(Level().IsLocked());
+    }
+
+    std::filesystem::path m_DataDir;
+    std::unique_ptr<::Tidewake::App::GameApp> m_App;
+    int m_SweepFrame = 0;
+};
+
+TEST_F(VoyageCamera, StaysAboveTheRoughestSeaAndTheBoatWithinItsLimitsForAMinute)
+{
+    Depart([] {});
+    const auto& library = *Game::LibraryManager::Instance();
+    std::shared_ptr<const Gameplay::WeatherScriptableObject> storm;
+    for (const auto& weather : library.m_WeatherScriptableObjects)
+    {
+        storm = weather->IsThunder() ? weather : storm;
+    }
+    ASSERT_NE(storm, nullptr);
+    std::shared_ptr<const Gameplay::WeatherWaterScriptableObject> roughest =
+        library.m_WeatherWaterScriptableObjects.front();
+    for (const auto& water : library.m_WeatherWaterScriptableObjects)
+    {
+        roughest = water->WaveHeight() > roughest->WaveHeight() ? water : roughest;
+    }
+    Gameplay::LevelEnvironment::Instance()->ShowSection(1, storm, storm, roughest, roughest, 1.0f, false);
+    Interfaces::MainSailElement::OnSendValues.Invoke(true, 6.0f);
+
+    auto* water = Gameplay::LevelWater::Instance();
+    const Gameplay::Boat* boat = Gameplay::LevelBoat::Instance()->_Boat();
+    ASSERT_NE(boat, nullptr);
+    const auto* movement = boat->GetGameObject().GetComponent<Gameplay::MovementBoat>();
+    ASSERT_NE(movement, nullptr);
+    glm::vec3 last = CameraPosition();
+    float lowest = 1e9f;
+    float steepestRoll = 0.0f;
+    float steepestPitch = 0.0f;
+    float longestStep = 0.0f;
+    for (int frame = 0; frame < 60 * 60; ++frame)
+    {
+        // Whatever the voyage's clock brings, the sea stays at its roughest.
+        water->m_WaveHeight = roughest->WaveHeight();
+        Sweep();
+        m_App->Frame(FRAME);
+        const glm::vec3 camera = CameraPosition();
+        lowest = std::min(lowest, camera.y - water->HighestSurface(camera.x, camera.z, 0.0f));
+        steepestRoll = std::max(steepestRoll, std::abs(movement->Roll()));
+        steepestPitch = std::max(steepestPitch, std::abs(movement->Pitch()));
+        longestStep = std::max(longestStep, glm::length(camera - last));
+        last = camera;
+    }
+    EXPECT_GT(lowest, 0.3f) << "the camera went down to the waves";
+    EXPECT_LE(steepestRoll, movement->m_MaxRoll);
+    EXPECT_LE(steepestPitch, movement->m_MaxPitch);
+    EXPECT_GT(steepestRoll, 1.0f) << "the boat still rolls with the sea";
+    // Dragging turns the camera a degree or so a frame; the follow and the clearances add no jumps.
+    EXPECT_LT(longestStep, 0.6f);
+}
+
+TEST_F(VoyageCamera, KeepsOutOfTheHarboursFromDepartureToMooring)
+{
+    const auto inside = [&]
+    {
+        const auto* solids = Engine::Scene::Active()->FindObjectOfType<Gameplay::HarbourSolids>();
+        return solids != nullptr && solids->Contains(CameraPosition(), 0.3f);
+    };
+    int framesInside = 0;
+    Depart([&] { framesInside += inside() ? 1 : 0; });
+    EXPECT_EQ(framesInside, 0) << "during the departure's camera move";
+
+    // The departure harbour lies astern: nothing of it on the way ahead of the bow.
+    const auto* solids = Engine::Scene::Active()->FindObjectOfType<Gameplay::HarbourSolids>();
+    ASSERT_NE(solids, nullptr);
+    EXPECT_FLOAT_EQ(solids->ClearShare(glm::vec3(0.0f, 0.5f, 0.0f), glm::vec3(0.0f, 0.5f, -60.0f), 1.0f),
+                    1.0f);
+
+    // Fast enough to reach the arrival in under a minute of frames, the player turning the camera all along.
+    Interfaces::MainSailElement::OnSendValues.Invoke(true, 400.0f);
+    bool closed = false;
+    auto subscription = LevelGameplayData::OnLevelClosed.Subscribe([&](bool) { closed = true; });
+    int frames = 0;
+    for (; frames < 60 * 90 && !closed; ++frames)
+    {
+        Sweep();
+        m_App->Frame(FRAME);
+        framesInside += inside() ? 1 : 0;
+    }
+    ASSERT_TRUE(closed);
+    ASSERT_TRUE(Level().IsFinished());
+    // The boat glides in between the quays of the arrival.
+    for (int frame = 0; frame < 60 * 5; ++frame)
+    {
+        Sweep();
+        m_App->Frame(FRAME);
+        framesInside += inside() ? 1 : 0;
+    }
+    EXPECT_EQ(framesInside, 0);
+}
+
+} // namespace
+} // namespace Brelto::Tidewake::Tests
