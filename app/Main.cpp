@@ -49,8 +49,7 @@ void PrintUsage()
            "       tidewake analytics [--data-dir DIR]\n"
            "       tidewake sail --departure ID --destination ID [--boat ID] [--data-dir DIR] [--save]\n"
            "       tidewake scene --weather NAME --hour H [--wind KNOTS] [--progress P] [--satellite] "
-           "[--size "
-           "WxH] --out FILE.png\n";
+           "[--journey NAME|ID] [--size WxH] --out FILE.png\n";
 }
 } // namespace
 

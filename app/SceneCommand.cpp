@@ -22,8 +22,10 @@ namespace Tidewake::App
 namespace
 {
 
-constexpr const char* USAGE = "usage: tidewake scene --weather NAME --hour H [--wind KNOTS] [--progress P] "
-                              "[--satellite] [--size WxH] [--data-dir DIR] [--assets DIR] --out FILE.png\n";
+constexpr const char* USAGE =
+    "usage: tidewake scene --weather NAME --hour H [--wind KNOTS] [--progress P] "
+    "[--satellite] [--journey NAME|ID] [--size WxH] [--data-dir DIR] [--assets DIR] "
+    "--out FILE.png\n";
 
 std::optional<float> Number(const std::optional<std::string>& text)
 {
@@ -51,9 +53,9 @@ int Refuse(const std::string& message)
 int RunSceneCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
-    if (auto unknown = options.Unknown(
-            {"--weather", "--hour", "--wind", "--progress", "--size", "--out", "--data-dir", "--assets"},
-            {"--satellite"}))
+    if (auto unknown = options.Unknown({"--weather", "--hour", "--wind", "--progress", "--journey", "--size",
+                                        "--out", "--data-dir", "--assets"},
+                                       {"--satellite"}))
     {
         return Refuse("unknown option \"" + *unknown + "\"");
     }
@@ -145,9 +147,25 @@ int RunSceneCommand(const std::vector<std::string>& args)
             app.Quit();
             return Refuse(refusal);
         }
+        const auto journeyName = options.Value("--journey");
+        const auto journey = journeyName ? VoyageStage::FindJourney(*journeyName) : nullptr;
+        if (journeyName && !journey)
+        {
+            app.Quit();
+            return Refuse(
+                "no journey \"" + *journeyName +
+                "\"; give an asset name of assets/data/journeys (Journey_013_Cartagena_Malaga) or its ID");
+        }
         Engine::Time::SetFixedFrameDelta(1.0f / 60.0f);
         VoyageStage stage(app);
-        stage.Enter(options.Flag("--satellite"));
+        if (journey)
+        {
+            stage.Enter(journey);
+        }
+        else
+        {
+            stage.Enter(options.Flag("--satellite"));
+        }
         // A few seconds of weather, so the rain falls through the view.
         stage.Show(weather, *hour, *wind, *progress, 1.5f);
         if (weather->IsThunder())

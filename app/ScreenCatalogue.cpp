@@ -137,18 +137,18 @@ void ToJourney(ScreenStage& stage, bool locked)
     throw ScreenStage::Failure(locked ? "no locked journey from the boat's harbour" : "no open journey");
 }
 
-// Under full main sail until the harbour is reached, then the result screen once it has come up.
-// Opens the main sail's panel and sets the sail full, as a drag to the slider's end would.
-void SetFullMainSail(ScreenStage& stage)
+// The main sail's panel opened and its slider set full.
+void SetMainSailFull(ScreenStage& stage)
 {
     stage.Play("tap MainSailButton\nwait 0.6\n");
     stage.Scene().FindObjectOfType<Brelto::Tidewake::Interfaces::MainSailElement>()->m_Slider.Get()->SetValue(
         6.0f);
 }
 
+// Under full main sail until the harbour is reached, then the result screen once it has come up.
 void SailToWin(ScreenStage& stage)
 {
-    SetFullMainSail(stage);
+    SetMainSailFull(stage);
     auto* interfaces = Brelto::Tidewake::Interfaces::InterfaceManager::Instance();
     for (int frame = 0; frame < 60 * 600 && interfaces->CurrentCanvasType() != CanvasType::Win; ++frame)
     {
@@ -156,6 +156,14 @@ void SailToWin(ScreenStage& stage)
     }
     stage.Play("wait 1.5\nexpect-screen Win\n");
 }
+
+// Under way as a player sails: the main sail and the first front sail let out full and turned off the
+// wind through their panels, then a few seconds to fill and gather way.
+constexpr const char* SAILS_SET = "tap MainSailButton\nwait 0.6\ndrag 160 1414 920 1414 0.4\nwait 0.2\n"
+                                  "drag 538 1090 420 1150 0.4\nwait 0.2\ntap 952 996\nwait 0.4\n"
+                                  "tap FrontSailButton\nwait 0.6\ntap FrontSailElementButton 0\nwait 0.3\n"
+                                  "drag 160 1468 920 1468 0.4\nwait 0.2\ndrag 538 1160 420 1220 0.4\n"
+                                  "wait 0.2\ntap 952 996\nwait 4\n";
 
 // At sea on the first open journey, `steps` played once the voyage screen shows.
 auto AtSea(const std::string& steps)
@@ -167,17 +175,6 @@ auto AtSea(const std::string& steps)
             "tap OverviewButton\nwait 1\nexpect-screen Overview\ntap StartButton\nwait 2\nexpect-screen "
             "Level\n" +
             steps);
-    };
-}
-
-// At sea with the main sail set full, then `steps`.
-auto UnderSail(const std::string& steps)
-{
-    return [steps](ScreenStage& stage)
-    {
-        AtSea("")(stage);
-        SetFullMainSail(stage);
-        stage.Play(steps);
     };
 }
 
@@ -379,8 +376,8 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          {
              ToJourney(stage, false);
          }},
-        // A few seconds into the voyage, the main sail drawing.
-        {"Level", UnderSail("tap MainSailButton\nwait 4\n")},
+        // A few seconds into the voyage, both sails drawing.
+        {"Level", AtSea(SAILS_SET)},
         {"LevelMainSail", AtSea("tap MainSailButton\nwait 0.6\n")},
         {"LevelFrontSails", AtSea("tap FrontSailButton\nwait 0.6\n")},
         {"LevelFrontSailTrim",

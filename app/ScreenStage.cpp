@@ -152,6 +152,12 @@ Engine::Scene& ScreenStage::Scene()
     return m_App->Scene();
 }
 
+GameApp& ScreenStage::App()
+{
+    Scene();
+    return *m_App;
+}
+
 bool ScreenStage::Step(ScriptRunner* script)
 {
     m_Frame.PollEvents(FRAME_SECONDS);

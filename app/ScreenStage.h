@@ -69,6 +69,8 @@ public:
     void Frames(int count);
 
     Engine::Scene& Scene();
+    // The running game (throws a Failure before Start()).
+    GameApp& App();
     Engine::FrameDriver& Frame() { return m_Frame; }
 
     // Draws the frame and writes it as a PNG.

@@ -445,7 +445,8 @@ void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)
         }
         if (command.m_Name == "monkey")
         {
-            m_Monkey.emplace(*ToInt(args[0]), static_cast<std::uint32_t>(*ToInt(args[1])));
+            m_Monkey =
+                std::make_unique<MonkeyPlayer>(*ToInt(args[0]), static_cast<std::uint32_t>(*ToInt(args[1])));
             return;
         }
     }

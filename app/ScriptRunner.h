@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,7 +74,8 @@ private:
     float m_SecondsToWait = 0.0f;
     bool m_WaitGesture = false;
     std::optional<Command> m_PendingScreenshot;
-    std::optional<MonkeyPlayer> m_Monkey;
+    // Held apart: its subscriptions point at it, and the runner itself moves.
+    std::unique_ptr<MonkeyPlayer> m_Monkey;
     bool m_Finished = false;
     int m_Status = 0;
     std::string m_Message;

@@ -18,9 +18,11 @@
 #include "game/Interfaces/FrontSailElement.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/MainSailElement.h"
+#include "game/Journeys/JourneyScriptableObject.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Tidewake::App
 {
@@ -47,12 +49,26 @@ std::shared_ptr<const Gameplay::WeatherScriptableObject> VoyageStage::FindWeathe
     return nullptr;
 }
 
+std::shared_ptr<const Brelto::Tidewake::Journeys::JourneyScriptableObject>
+VoyageStage::FindJourney(const std::string& name)
+{
+    for (const auto& journey : Game::LibraryManager::Instance()->m_JourneyScriptableObjects)
+    {
+        if (journey->Name() == name || std::to_string(journey->Id()) == name)
+        {
+            return journey;
+        }
+    }
+    return nullptr;
+}
+
 void VoyageStage::Enter(bool longest)
 {
     const Game::LibraryManager& library = *Game::LibraryManager::Instance();
+    std::shared_ptr<const Brelto::Tidewake::Journeys::JourneyScriptableObject> chosen;
     if (!library.m_JourneyScriptableObjects.empty())
     {
-        auto chosen = library.m_JourneyScriptableObjects.front();
+        chosen = library.m_JourneyScriptableObjects.front();
         for (const auto& candidate : library.m_JourneyScriptableObjects)
         {
             if (longest && candidate->JourneyDistance() > chosen->JourneyDistance())
@@ -60,8 +76,17 @@ void VoyageStage::Enter(bool longest)
                 chosen = candidate;
             }
         }
-        Gameplay::LevelDestination::SetDepartureID(chosen->FirstIndex());
-        Gameplay::LevelDestination::SetDestinationID(chosen->LastIndex());
+    }
+    Enter(chosen);
+}
+
+void VoyageStage::Enter(
+    const std::shared_ptr<const Brelto::Tidewake::Journeys::JourneyScriptableObject>& journey)
+{
+    if (journey)
+    {
+        Gameplay::LevelDestination::SetDepartureID(journey->FirstIndex());
+        Gameplay::LevelDestination::SetDestinationID(journey->LastIndex());
     }
     // Through the voyage screen's own transition, as the start button does; the voyage starts at its middle.
     Interfaces::InterfaceManager::Instance()->ChangeCanvas(Brelto::Tidewake::Data::CanvasType::Level);

@@ -7,6 +7,10 @@ namespace Brelto::Tidewake::Gameplay
 {
 class WeatherScriptableObject;
 }
+namespace Brelto::Tidewake::Journeys
+{
+class JourneyScriptableObject;
+}
 
 namespace Tidewake::App
 {
@@ -25,8 +29,14 @@ public:
     static std::shared_ptr<const Brelto::Tidewake::Gameplay::WeatherScriptableObject>
     FindWeather(const std::string& name, std::string& names);
 
+    // The journey whose asset name or ID is `name`; none otherwise.
+    static std::shared_ptr<const Brelto::Tidewake::Journeys::JourneyScriptableObject>
+    FindJourney(const std::string& name);
+
     // Sails from the first journey's first harbour (the longest journey with `longest`).
     void Enter(bool longest);
+    // Sails from the first harbour of `journey`.
+    void Enter(const std::shared_ptr<const Brelto::Tidewake::Journeys::JourneyScriptableObject>& journey);
     // The look of `weather` at `hour` with the sea of `windKnots` (below 0: the weather's middle wind),
     // the harbours at `progress`, the sails set on a reach, then `seconds` of weather.
     void Show(const std::shared_ptr<const Brelto::Tidewake::Gameplay::WeatherScriptableObject>& weather,

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
-#include "app/GameApp.h"
+#include "app/ScreenStage.h"
 #include "app/VoyageStage.h"
+#include "bench/BenchSupport.h"
 #include "engine/Core/Scene.h"
 #include "engine/Input/Input.h"
 #include "engine/Math/PerlinNoise.h"
@@ -13,21 +14,23 @@
 #include "engine/Render/MeshBuilder.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/Renderer.h"
-#include "engine/Time/Time.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/UIRenderer.h"
+#include "game/Interfaces/DestinationElement.h"
+#include "game/Interfaces/DestinationElementButton.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 // The voyage scene against a bare baseline, side by side at 540 x 960 on the software rasterizer. Each
-// reports its mean (the benchmark's time), its 90th percentile frame and its draw calls. Compare with
-// `taskset -c 0,1 build/bench/tidewake_bench --benchmark_filter=Voyage540`.
+// reports its mean (the benchmark's time), its 90th percentile frame, its CPU time and its draw calls.
+// Compare with `taskset -c 0,1 build/bench/tidewake_bench --benchmark_filter=Voyage540`.
 namespace
 {
 
@@ -51,25 +54,24 @@ std::unique_ptr<Engine::FrameDriver> MakeDriver(benchmark::State& state)
     }
 }
 
-// Times each frame (drawn and waited for), and reports the 90th percentile beside the mean.
-template <typename Frame> void TimeFrames(benchmark::State& state, Engine::FrameDriver& driver, Frame&& frame)
+// Times each frame (drawn and waited for), and reports the mean, the 90th percentile, the CPU time of every
+// thread of the process per frame and the draw calls of the 3D pass and of the interface.
+template <typename Frame>
+void TimeFrames(benchmark::State& state, Engine::FrameDriver& driver,
+                const Engine::UI::UIRenderer* interfaces, Frame&& frame)
 {
-    std::vector<double> milliseconds;
+    BenchSupport::FrameTimes times;
     for (auto _ : state)
     {
-        const auto start = std::chrono::steady_clock::now();
+        times.Start();
         frame();
         driver.Present();
         benchmark::DoNotOptimize(driver.ReadFramePixels().GetPixel(0, 0));
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.Stop();
     }
-    if (!milliseconds.empty())
-    {
-        std::sort(milliseconds.begin(), milliseconds.end());
-        state.counters["p90_ms"] =
-            milliseconds[static_cast<std::size_t>(0.9 * static_cast<double>(milliseconds.size() - 1))];
-    }
+    times.Report(state);
+    state.counters["draws_3d"] = driver.GetRenderer().GetDrawCallCount();
+    state.counters["draws_ui"] = interfaces != nullptr ? interfaces->DrawCallCount() : 0;
 }
 
 // The floor of any voyage frame: a 65 x 65 sea grid rewritten with its normals and drawn with one lit
@@ -96,7 +98,7 @@ void BM_Voyage540BareSeaBaseline(benchmark::State& state)
     scene.Activate();
     float time = 0.0f;
     std::vector<glm::vec3> waves = rest;
-    TimeFrames(state, *driver,
+    TimeFrames(state, *driver, nullptr,
                [&]
                {
                    time += 1.0f / 60.0f;
@@ -115,7 +117,8 @@ void BM_Voyage540BareSeaBaseline(benchmark::State& state)
 BENCHMARK(BM_Voyage540BareSeaBaseline)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // A full voyage frame of the real game: the sea rewritten, the sky, the boat and its sails, the departure
-// harbour, the rain of a storm and the voyage screen drawn over it.
+// harbour, the rain of a storm and the voyage screen drawn over it. The voyage is started as a player
+// starts it, through the hangar's buttons, on a saved game with a few boats.
 void BM_Voyage540FullSceneFrame(benchmark::State& state)
 {
     auto driver = MakeDriver(state);
@@ -124,42 +127,49 @@ void BM_Voyage540FullSceneFrame(benchmark::State& state)
         return;
     }
     const auto data = std::filesystem::temp_directory_path() / "tidewake-bench-voyage";
-    std::filesystem::create_directories(data);
-    Tidewake::App::GameOptions options;
-    options.m_Headless = true;
-    options.m_DataDir = data;
-    options.m_AssetsDir = std::filesystem::path(TIDEWAKE_BINARY_DIR) / "assets";
-    options.m_Width = WIDTH;
-    options.m_Height = HEIGHT;
-    Engine::Time::SetFixedFrameDelta(1.0f / 60.0f);
-    {
-        Tidewake::App::GameApp app(options);
-        std::string error;
-        if (app.Start(error) != Tidewake::App::GameApp::EXIT_OK)
-        {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        Engine::UI::Canvas::SetScreenSize(glm::vec2(WIDTH, HEIGHT));
-        Engine::UI::UIRenderer interfaces;
-        driver->SetOverlay([&](glm::ivec2 size) { interfaces.Draw(app.Scene(), size); });
-        Tidewake::App::VoyageStage stage(app);
-        stage.Enter(false);
-        std::string names;
-        stage.Show(Tidewake::App::VoyageStage::FindWeather("Storm", names), 15.0f, 20.0f, 0.03f, 1.0f);
-        TimeFrames(state, *driver,
-                   [&]
-                   {
-                       stage.Step();
-                       driver->PollEvents(1.0f / 60.0f);
-                       driver->Render(&app.Scene());
-                   });
-        driver->SetOverlay(nullptr);
-        app.Quit();
-    }
-    Engine::Time::SetFixedFrameDelta(std::nullopt);
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
+    Engine::UI::UIRenderer interfaces;
+    try
+    {
+        Tidewake::App::ScreenStage stage(*driver, data, std::filesystem::path(TIDEWAKE_BINARY_DIR) / "assets",
+                                         "en");
+        driver->SetOverlay([&](glm::ivec2 size) { interfaces.Draw(stage.Scene(), size); });
+        stage.StartInHangar();
+        stage.Play("tap PlayButton\nwait 1\nexpect-screen Destination\n");
+        bool chosen = false;
+        for (auto* row : stage.Scene().FindObjectsOfType<Brelto::Tidewake::Interfaces::DestinationElement>())
+        {
+            if (!chosen && !row->IsLocked() && row->m_DestinationUnlockButton.Get() != nullptr)
+            {
+                row->m_DestinationUnlockButton.Get()->ButtonClicked();
+                chosen = true;
+            }
+        }
+        stage.Play("wait 0.8\ntap OverviewButton\nwait 1\nexpect-screen Overview\ntap StartButton\nwait 2\n"
+                   "expect-screen Level\n");
+        std::string names;
+        Tidewake::App::VoyageStage(stage.App())
+            .Show(Tidewake::App::VoyageStage::FindWeather("Storm", names), 15.0f, 20.0f, 0.03f, 1.0f);
+        // TIDEWAKE_BENCH_SHOT=FILE.png keeps the first frame measured (the same from run to run),
+        // to look at what is timed.
+        if (const char* shot = std::getenv("TIDEWAKE_BENCH_SHOT"))
+        {
+            driver->Render(&stage.Scene());
+            driver->SaveScreenshot(shot);
+        }
+        TimeFrames(state, *driver, &interfaces,
+                   [&]
+                   {
+                       stage.Frames(1);
+                       driver->Render(&stage.Scene());
+                   });
+    }
+    catch (const Tidewake::App::ScreenStage::Failure& failure)
+    {
+        state.SkipWithError(failure.what());
+    }
+    driver->SetOverlay(nullptr);
 }
 BENCHMARK(BM_Voyage540FullSceneFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

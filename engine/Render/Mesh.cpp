@@ -273,7 +273,9 @@ bool Mesh::Gpu::Draw(const Mesh& mesh)
     if (m_UploadedVersion != mesh.m_Version)
     {
         const std::size_t count = mesh.m_Vertices.size();
-        std::vector<float> data(count * 12);
+        // Interleaved here, in storage kept from one upload to the next: the sea is rewritten every frame.
+        static thread_local std::vector<float> data;
+        data.resize(count * 12);
         const bool hasNormals = mesh.m_Normals.size() == count;
         const bool hasColors = mesh.m_Colors.size() == count;
         const bool hasUVs = mesh.m_UVs.size() == count;

@@ -44,6 +44,10 @@ public:
     float m_Size = 0.1f;
     // Seconds of flight a streak spans (length = speed x this); 0 draws squares.
     float m_StreakLength = 0.0f;
+    // Fade near a perspective camera, in world units from the camera to the nearest point of the particle
+    // (x: gone at or nearer than this, y: whole from this on; y = 0 turns the fade off). A streak of a few
+    // centimetres passing the lens would otherwise cover half the screen as a pale wedge.
+    glm::vec2 m_CameraFade{0.0f, 0.0f};
     int m_MaxParticles = 1000;
     bool m_PlayOnAwake = false;
 

@@ -42,6 +42,7 @@ out vec3 v_Normal;
 out vec4 v_Color;
 out vec2 v_UV;
 out float v_LocalHeight;
+
 void main()
 {
     vec4 world = u_Model * vec4(a_Position, 1.0);
@@ -54,7 +55,10 @@ void main()
 }
 )";
 
-constexpr const char* FRAGMENT_COMMON = R"(#version 300 es
+// Built with FLAT (facet normals from the screen-space slopes) or without (the mesh's normals), with
+// TEXTURED or without (no texture read for materials that have none) and with the fog's mode: one program
+// per variant, since the software rasterizer pays for both sides of a branch at every pixel.
+constexpr const char* FRAGMENT_COMMON = R"(
 precision highp float;
 in vec3 v_WorldPosition;
 in vec3 v_Normal;
@@ -62,7 +66,6 @@ in vec4 v_Color;
 in vec2 v_UV;
 in float v_LocalHeight;
 uniform vec3 u_CameraPosition;
-uniform int u_FogMode;
 uniform vec4 u_FogColor;
 uniform vec3 u_FogParams;
 uniform vec3 u_LightDirection;
@@ -70,38 +73,47 @@ uniform vec3 u_LightColor;
 uniform vec3 u_Ambient;
 out vec4 o_Color;
 
-float FogFactor()
-{
-    float d = length(v_WorldPosition - u_CameraPosition);
-    if (u_FogMode == 1)
-    {
-        return clamp((u_FogParams.z - d) / max(u_FogParams.z - u_FogParams.y, 1e-4), 0.0, 1.0);
-    }
-    if (u_FogMode == 2)
-    {
-        return exp(-u_FogParams.x * d);
-    }
-    if (u_FogMode == 3)
-    {
-        float k = u_FogParams.x * d;
-        return exp(-k * k);
-    }
-    return 1.0;
-}
-
+// The fog's mode is one of FOG_LINEAR, FOG_EXP and FOG_EXP2, or none.
 vec3 ApplyFog(vec3 color)
 {
-    return mix(u_FogColor.rgb, color, FogFactor());
+#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2)
+    float d = length(v_WorldPosition - u_CameraPosition);
+#if defined(FOG_LINEAR)
+    float f = clamp((u_FogParams.z - d) / max(u_FogParams.z - u_FogParams.y, 1e-4), 0.0, 1.0);
+#elif defined(FOG_EXP)
+    float f = exp(-u_FogParams.x * d);
+#else
+    float k = u_FogParams.x * d;
+    float f = exp(-k * k);
+#endif
+    return mix(u_FogColor.rgb, color, f);
+#else
+    return color;
+#endif
 }
 
-vec3 SurfaceNormal(float flatShading)
+vec3 SurfaceNormal()
 {
-    if (flatShading > 0.5)
-    {
-        // Facet normal from the screen-space slopes of the surface: always towards the viewer.
-        return normalize(cross(dFdy(v_WorldPosition), dFdx(v_WorldPosition)));
-    }
+#ifdef FLAT
+    // Facet normal from the screen-space slopes of the surface: always towards the viewer.
+    return normalize(cross(dFdy(v_WorldPosition), dFdx(v_WorldPosition)));
+#else
     return normalize(v_Normal) * (gl_FrontFacing ? 1.0 : -1.0);
+#endif
+}
+
+#ifdef TEXTURED
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+#endif
+
+vec4 MainTexel()
+{
+#ifdef TEXTURED
+    return texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
+#else
+    return vec4(1.0);
+#endif
 }
 
 uniform int u_TwoSided;
@@ -117,23 +129,18 @@ vec3 Light(vec3 albedo, vec3 n)
 
 constexpr const char* LIT_FRAGMENT = R"(
 uniform vec4 _BaseColor;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
-uniform float _FlatShading;
 void main()
 {
-    vec4 albedo = _BaseColor * v_Color * texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
-    o_Color = vec4(ApplyFog(Light(albedo.rgb, SurfaceNormal(_FlatShading))), albedo.a);
+    vec4 albedo = _BaseColor * v_Color * MainTexel();
+    o_Color = vec4(ApplyFog(Light(albedo.rgb, SurfaceNormal())), albedo.a);
 }
 )";
 
 constexpr const char* UNLIT_FRAGMENT = R"(
 uniform vec4 _BaseColor;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
 void main()
 {
-    vec4 albedo = _BaseColor * v_Color * texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
+    vec4 albedo = _BaseColor * v_Color * MainTexel();
     o_Color = vec4(ApplyFog(albedo.rgb), albedo.a);
 }
 )";
@@ -144,14 +151,13 @@ uniform vec4 _SecondColor;
 uniform vec4 _FoamColor;
 uniform vec4 _FoamLimit;
 uniform float _HeightRange;
-uniform float _FlatShading;
 void main()
 {
     float t = clamp(0.5 + v_LocalHeight / (2.0 * max(_HeightRange, 1e-4)), 0.0, 1.0);
     vec4 albedo = mix(_SecondColor, _BaseColor, t) * v_Color;
     float foam = _FoamLimit.y > _FoamLimit.x ? smoothstep(_FoamLimit.x, _FoamLimit.y, t) : 0.0;
     albedo.rgb = mix(albedo.rgb, _FoamColor.rgb, foam * _FoamColor.a);
-    o_Color = vec4(ApplyFog(Light(albedo.rgb, SurfaceNormal(_FlatShading))), albedo.a);
+    o_Color = vec4(ApplyFog(Light(albedo.rgb, SurfaceNormal())), albedo.a);
 }
 )";
 
@@ -175,45 +181,36 @@ void main()
 }
 )";
 
+// The sky is a grid over the viewport, on the far plane so that it only fills what the scene left empty.
+// Its colour is worked out at the grid's points and blended between them: the gradient is smooth, and the
+// software rasterizer would otherwise pay for a normalisation and two powers at every pixel of the sky.
+constexpr int SKY_COLUMNS = 8;
+constexpr int SKY_ROWS = 96;
+
 constexpr const char* SKY_VERTEX = R"(#version 300 es
 precision highp float;
+layout(location = 0) in vec2 a_Position;
 uniform mat4 u_InverseViewProjection;
-out vec2 v_Ndc;
-out vec3 v_Direction;
-void main()
-{
-    // One triangle covering the viewport, on the far plane so that it only fills what the scene left
-    // empty. The view ray is linear across the screen: worked out at the corners, not for every pixel.
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    v_Ndc = p;
-    vec4 nearPoint = u_InverseViewProjection * vec4(p, -1.0, 1.0);
-    vec4 farPoint = u_InverseViewProjection * vec4(p, 1.0, 1.0);
-    v_Direction = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-constexpr const char* SKY_FRAGMENT = R"(#version 300 es
-precision highp float;
-in vec2 v_Ndc;
-in vec3 v_Direction;
 uniform int u_Orthographic;
 uniform vec4 _UpColor;
 uniform vec4 _DownColor;
 uniform float _Exponent;
 uniform vec4 _HorizonColor;
 uniform float _HorizonHeight;
-out vec4 o_Color;
+out vec3 v_Sky;
 void main()
 {
+    vec2 p = a_Position;
     float height;
     if (u_Orthographic == 1)
     {
-        height = v_Ndc.y;
+        height = p.y;
     }
     else
     {
-        height = normalize(v_Direction).y;
+        vec4 nearPoint = u_InverseViewProjection * vec4(p, -1.0, 1.0);
+        vec4 farPoint = u_InverseViewProjection * vec4(p, 1.0, 1.0);
+        height = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w).y;
     }
     if (_HorizonHeight > 0.0)
     {
@@ -221,13 +218,25 @@ void main()
         // below.
         float above = pow(clamp(height / _HorizonHeight, 0.0, 1.0), max(_Exponent, 1e-3));
         float below = clamp(-height / _HorizonHeight, 0.0, 1.0);
-        vec3 sky = height >= 0.0 ? mix(_HorizonColor.rgb, _UpColor.rgb, above)
-                                 : mix(_HorizonColor.rgb, _DownColor.rgb, below);
-        o_Color = vec4(sky, 1.0);
-        return;
+        v_Sky = height >= 0.0 ? mix(_HorizonColor.rgb, _UpColor.rgb, above)
+                              : mix(_HorizonColor.rgb, _DownColor.rgb, below);
     }
-    float t = pow(clamp(height * 0.5 + 0.5, 0.0, 1.0), max(_Exponent, 1e-3));
-    o_Color = vec4(mix(_DownColor.rgb, _UpColor.rgb, t), 1.0);
+    else
+    {
+        float t = pow(clamp(height * 0.5 + 0.5, 0.0, 1.0), max(_Exponent, 1e-3));
+        v_Sky = mix(_DownColor.rgb, _UpColor.rgb, t);
+    }
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* SKY_FRAGMENT = R"(#version 300 es
+precision highp float;
+in vec3 v_Sky;
+out vec4 o_Color;
+void main()
+{
+    o_Color = vec4(v_Sky, 1.0);
 }
 )";
 
@@ -348,6 +357,11 @@ struct DrawItem
     float m_Depth = 0.0f;
 };
 
+constexpr unsigned VARIANT_FLAT = 1u;
+constexpr unsigned VARIANT_TEXTURED = 2u;
+// Times the fog's mode (0 none, 1 linear, 2 exponential, 3 exponential squared).
+constexpr unsigned VARIANT_FOG = 4u;
+
 bool InMask(std::uint32_t mask, int layer)
 {
     return layer >= 0 && layer < 32 && (mask & (1u << static_cast<unsigned>(layer))) != 0;
@@ -358,9 +372,12 @@ bool InMask(std::uint32_t mask, int layer)
 struct Renderer::Impl
 {
     unsigned m_Context = 0;
-    std::map<ShaderType, Program> m_Programs;
+    // By shader and variant (the VARIANT_ bits).
+    std::map<std::pair<ShaderType, unsigned>, Program> m_Programs;
     Program m_Sky;
     GLuint m_SkyVertexArray = 0;
+    std::array<GLuint, 2> m_SkyBuffers{};
+    GLsizei m_SkyIndexCount = 0;
     GLuint m_WhiteTexture = 0;
     std::vector<std::unique_ptr<Mesh>> m_ParticleMeshes;
 
@@ -379,11 +396,14 @@ struct Renderer::Impl
                 glDeleteProgram(m_Sky.m_Id);
             }
             glDeleteVertexArrays(1, &m_SkyVertexArray);
+            glDeleteBuffers(2, m_SkyBuffers.data());
             glDeleteTextures(1, &m_WhiteTexture);
         }
         m_Programs.clear();
         m_Sky = Program{};
         m_SkyVertexArray = 0;
+        m_SkyBuffers = {};
+        m_SkyIndexCount = 0;
         m_WhiteTexture = 0;
         m_ParticleMeshes.clear();
         m_Context = 0;
@@ -399,7 +419,7 @@ struct Renderer::Impl
         m_Context = 0;
         Release();
         m_Context = context;
-        glGenVertexArrays(1, &m_SkyVertexArray);
+        CreateSkyGrid();
         glGenTextures(1, &m_WhiteTexture);
         glBindTexture(GL_TEXTURE_2D, m_WhiteTexture);
         const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
@@ -409,7 +429,46 @@ struct Renderer::Impl
         glBindTexture(GL_TEXTURE_2D, 0);
     }
 
-    const Program& GetProgram(ShaderType type)
+    // The sky's grid over the viewport, in normalised device coordinates.
+    void CreateSkyGrid()
+    {
+        std::vector<glm::vec2> points;
+        for (int row = 0; row <= SKY_ROWS; ++row)
+        {
+            for (int column = 0; column <= SKY_COLUMNS; ++column)
+            {
+                points.emplace_back(-1.0f + 2.0f * static_cast<float>(column) / SKY_COLUMNS,
+                                    -1.0f + 2.0f * static_cast<float>(row) / SKY_ROWS);
+            }
+        }
+        std::vector<std::uint16_t> indices;
+        for (int row = 0; row < SKY_ROWS; ++row)
+        {
+            for (int column = 0; column < SKY_COLUMNS; ++column)
+            {
+                const auto corner = static_cast<std::uint16_t>(row * (SKY_COLUMNS + 1) + column);
+                const auto above = static_cast<std::uint16_t>(corner + SKY_COLUMNS + 1);
+                indices.insert(indices.end(), {corner, above, static_cast<std::uint16_t>(above + 1), corner,
+                                               static_cast<std::uint16_t>(above + 1),
+                                               static_cast<std::uint16_t>(corner + 1)});
+            }
+        }
+        glGenVertexArrays(1, &m_SkyVertexArray);
+        glGenBuffers(2, m_SkyBuffers.data());
+        glBindVertexArray(m_SkyVertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, m_SkyBuffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(glm::vec2)),
+                     points.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_SkyBuffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                     indices.data(), GL_STATIC_DRAW);
+        glBindVertexArray(0);
+        m_SkyIndexCount = static_cast<GLsizei>(indices.size());
+    }
+
+    const Program& GetProgram(ShaderType type, unsigned variant = 0)
     {
         if (type == ShaderType::Sky)
         {
@@ -419,7 +478,7 @@ struct Renderer::Impl
             }
             return m_Sky;
         }
-        auto it = m_Programs.find(type);
+        auto it = m_Programs.find({type, variant});
         if (it != m_Programs.end())
         {
             return it->second;
@@ -447,9 +506,36 @@ struct Renderer::Impl
         default:
             break;
         }
+        std::string fragment = "#version 300 es\n";
+        fragment += (variant & VARIANT_FLAT) != 0 ? "#define FLAT\n" : "";
+        fragment += (variant & VARIANT_TEXTURED) != 0 ? "#define TEXTURED\n" : "";
+        static constexpr const char* FOG_DEFINES[] = {"", "#define FOG_LINEAR\n", "#define FOG_EXP\n",
+                                                      "#define FOG_EXP2\n"};
+        fragment += FOG_DEFINES[(variant / VARIANT_FOG) & 3u];
         return m_Programs
-            .emplace(type, LinkProgram(VERTEX_SHADER, std::string(FRAGMENT_COMMON) + body, label))
+            .emplace(std::pair{type, variant},
+                     LinkProgram(VERTEX_SHADER, fragment + FRAGMENT_COMMON + body, label))
             .first->second;
+    }
+
+    // The variant a material is drawn with: facet or mesh normals for the lit shaders, a texture read only
+    // where the material has a texture.
+    static unsigned VariantOf(const Material& material)
+    {
+        const ShaderType type = material.GetShader();
+        unsigned variant = 0;
+        if (type == ShaderType::Lit || type == ShaderType::Water)
+        {
+            const float flat = material.HasFloat("_FlatShading") ? material.GetFloat("_FlatShading")
+                                                                 : DefaultFloat("_FlatShading");
+            variant |= flat > 0.5f ? VARIANT_FLAT : 0u;
+        }
+        if (type == ShaderType::Lit || type == ShaderType::Unlit || type == ShaderType::Sky)
+        {
+            const std::shared_ptr<Texture> texture = material.GetMainTexture();
+            variant |= texture && !texture->GetImage().IsEmpty() ? VARIANT_TEXTURED : 0u;
+        }
+        return variant;
     }
 
     void ApplyMaterial(const Program& program, const Material& material)
@@ -512,7 +598,6 @@ struct Renderer::Impl
     {
         glUniformMatrix4fv(program.Location("u_ViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniform3fv(program.Location("u_CameraPosition"), 1, glm::value_ptr(cameraPosition));
-        glUniform1i(program.Location("u_FogMode"), lighting.m_FogMode);
         glUniform4fv(program.Location("u_FogColor"), 1, glm::value_ptr(lighting.m_FogColor));
         glUniform3fv(program.Location("u_FogParams"), 1, glm::value_ptr(lighting.m_FogParams));
         glUniform3fv(program.Location("u_LightDirection"), 1, glm::value_ptr(lighting.m_Direction));
@@ -533,14 +618,35 @@ struct Renderer::Impl
         colors.reserve(particles.size() * 4);
         indices.reserve(particles.size() * 6);
         const float half = emitter.m_Size * 0.5f;
+        const glm::vec2 fade = emitter.m_CameraFade;
+        const bool fading = !orthographic && fade.y > 0.0f;
         for (const ParticleEmitter::Particle& particle : particles)
         {
-            const Color color = emitter.ColorOf(particle);
-            const auto base = static_cast<std::uint32_t>(positions.size());
-            if (emitter.m_StreakLength > 0.0f && glm::length(particle.m_Velocity) > 1e-6f)
+            Color color = emitter.ColorOf(particle);
+            const bool streak = emitter.m_StreakLength > 0.0f && glm::length(particle.m_Velocity) > 1e-6f;
+            const glm::vec3 head = particle.m_Position;
+            const glm::vec3 tail = streak ? head - particle.m_Velocity * emitter.m_StreakLength : head;
+            if (fading)
             {
-                const glm::vec3 head = particle.m_Position;
-                const glm::vec3 tail = head - particle.m_Velocity * emitter.m_StreakLength;
+                // The nearest point of the streak to the camera decides: a tail passing the lens counts.
+                const glm::vec3 along = head - tail;
+                const float span = glm::dot(along, along);
+                const float t = span > 1e-12f
+                                    ? std::clamp(glm::dot(cameraPosition - tail, along) / span, 0.0f, 1.0f)
+                                    : 0.0f;
+                const float distance = glm::length(tail + along * t - cameraPosition);
+                const float keep = fade.y > fade.x
+                                       ? std::clamp((distance - fade.x) / (fade.y - fade.x), 0.0f, 1.0f)
+                                       : (distance >= fade.y ? 1.0f : 0.0f);
+                if (keep <= 0.0f)
+                {
+                    continue;
+                }
+                color.a *= keep;
+            }
+            const auto base = static_cast<std::uint32_t>(positions.size());
+            if (streak)
+            {
                 const glm::vec3 view = orthographic ? cameraForward : head - cameraPosition;
                 glm::vec3 side = glm::cross(head - tail, view);
                 side = glm::length(side) > 1e-9f ? glm::normalize(side) * half : cameraRight * half;
@@ -705,7 +811,8 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize)
             const Material& material =
                 item.m_Renderer != nullptr ? *item.m_Renderer->GetMaterial() : *item.m_Emitter->GetMaterial();
             const Program& program = impl.GetProgram(
-                material.GetShader() == ShaderType::Sky ? ShaderType::Unlit : material.GetShader());
+                material.GetShader() == ShaderType::Sky ? ShaderType::Unlit : material.GetShader(),
+                Impl::VariantOf(material) + VARIANT_FOG * static_cast<unsigned>(lighting.m_FogMode));
             glUseProgram(program.m_Id);
             Impl::ApplyFrameUniforms(program, viewProjection, cameraPosition, lighting);
             impl.ApplyMaterial(program, material);
@@ -780,7 +887,7 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize)
             glUniform1i(sky.Location("u_Orthographic"), camera->m_Orthographic ? 1 : 0);
             impl.ApplyMaterial(sky, *settings->m_Skybox);
             glBindVertexArray(impl.m_SkyVertexArray);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
+            glDrawElements(GL_TRIANGLES, impl.m_SkyIndexCount, GL_UNSIGNED_SHORT, nullptr);
             glBindVertexArray(0);
             ++m_DrawCalls;
         }

@@ -316,6 +316,17 @@ struct UIRenderer::Impl
     std::size_t m_VertexCapacity = 0;
     GLuint m_White = 0;
     std::vector<Vertex> m_Vertices;
+    // A closed batch: its program, texture and transform and its quads' place in m_Vertices.
+    struct Draw
+    {
+        int m_Program = 0;
+        GLuint m_Texture = 0;
+        glm::mat4 m_CanvasToClip{1.0f};
+        std::size_t m_First = 0;
+        std::size_t m_Count = 0;
+    };
+    std::vector<Draw> m_Draws;
+    std::size_t m_BatchStart = 0;
     // The program (-1 before the first quad) and texture of the quads gathered since the last draw.
     GLuint m_BatchTexture = 0;
     int m_BatchProgram = -1;
@@ -447,7 +458,7 @@ struct UIRenderer::Impl
     // the atlas is forgotten and rasterized again when next shown.
     void ResetAtlas()
     {
-        Flush();
+        Submit();
         for (auto it = m_Textures.begin(); it != m_Textures.end();)
         {
             it = it->second.m_InAtlas ? m_Textures.erase(it) : std::next(it);
@@ -476,20 +487,29 @@ struct UIRenderer::Impl
         }
     }
 
+    // Closes the batch of quads gathered since the last one: its draw waits for Submit.
     void Flush()
     {
-        if (m_Vertices.empty())
+        const std::size_t end = m_Vertices.size();
+        if (end == m_BatchStart)
         {
             return;
         }
-        const auto program = static_cast<std::size_t>(m_BatchProgram);
-        if (m_BatchProgram != m_BoundProgram)
+        m_Draws.push_back(Draw{m_BatchProgram, m_BatchTexture != 0 ? m_BatchTexture : m_White,
+                               *m_CanvasToClip, m_BatchStart, end - m_BatchStart});
+        m_BatchStart = end;
+    }
+
+    // Uploads the quads of every closed batch at once and draws them in order. One upload a frame: the
+    // software rasterizer finishes every draw already queued before a buffer they read is rewritten, so a
+    // rewrite per batch would draw the screen in as many passes as there are batches.
+    void Submit()
+    {
+        Flush();
+        if (m_Draws.empty())
         {
-            glUseProgram(m_Programs[program]);
-            m_BoundProgram = m_BatchProgram;
+            return;
         }
-        glUniformMatrix4fv(m_CanvasToClipLocations[program], 1, GL_FALSE, &(*m_CanvasToClip)[0][0]);
-        glBindTexture(GL_TEXTURE_2D, m_BatchTexture != 0 ? m_BatchTexture : m_White);
         const std::size_t bytes = m_Vertices.size() * sizeof(Vertex);
         // The buffer grows to the largest frame and is then only rewritten.
         if (bytes > m_VertexCapacity)
@@ -498,9 +518,22 @@ struct UIRenderer::Impl
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_VertexCapacity), nullptr, GL_STREAM_DRAW);
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_Vertices.data());
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_Vertices.size()));
-        ++m_DrawCalls;
+        for (const Draw& draw : m_Draws)
+        {
+            const auto program = static_cast<std::size_t>(draw.m_Program);
+            if (draw.m_Program != m_BoundProgram)
+            {
+                glUseProgram(m_Programs[program]);
+                m_BoundProgram = draw.m_Program;
+            }
+            glUniformMatrix4fv(m_CanvasToClipLocations[program], 1, GL_FALSE, &draw.m_CanvasToClip[0][0]);
+            glBindTexture(GL_TEXTURE_2D, draw.m_Texture);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.m_First), static_cast<GLsizei>(draw.m_Count));
+            ++m_DrawCalls;
+        }
+        m_Draws.clear();
         m_Vertices.clear();
+        m_BatchStart = 0;
     }
 
     // Quads join the batch while they use the same program and texture; panels and shadows read no texture,
@@ -797,6 +830,7 @@ void UIRenderer::Draw(const UIDrawList& drawList, glm::ivec2 framebufferSize)
         }
         impl.Flush();
     }
+    impl.Submit();
     glBindVertexArray(0);
     glUseProgram(0);
     impl.Evict();

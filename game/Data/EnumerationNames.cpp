@@ -118,4 +118,21 @@ template <> const std::vector<std::pair<CanvasType, std::string_view>>& Enumerat
     return table;
 }
 
+template <> const std::vector<std::pair<PopupType, std::string_view>>& EnumerationNames::Table<PopupType>()
+{
+    static const std::vector<std::pair<PopupType, std::string_view>> table{
+        {PopupType::Null, "Null"},
+        {PopupType::Profil, "Profil"},
+        {PopupType::Information, "Information"},
+        {PopupType::GeneralShop, "GeneralShop"},
+        {PopupType::Destination, "Destination"},
+        {PopupType::Overview, "Overview"},
+        {PopupType::SOS, "SOS"},
+        {PopupType::ChangeBoatName, "ChangeBoatName"},
+        {PopupType::GTUANDPP, "GTUANDPP"},
+        {PopupType::Manual, "Manual"},
+    };
+    return table;
+}
+
 } // namespace Brelto::Tidewake::Data

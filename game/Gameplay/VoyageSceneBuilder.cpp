@@ -42,6 +42,8 @@ Engine::ParticleEmitter& AddRain(Engine::Scene& scene, Engine::GameObject& root)
     rain.m_EndColor = Engine::Color{0.82f, 0.88f, 0.95f, 0.35f};
     rain.m_Size = 0.02f;
     rain.m_StreakLength = 0.045f;
+    // Drops passing just by the lens fade out instead of crossing the view as pale wedges.
+    rain.m_CameraFade = glm::vec2(2.0f, 6.0f);
     rain.m_MaxParticles = 700;
     auto material = Engine::Material::Create(Engine::ShaderType::Particle);
     material->SetTransparent(true);

@@ -128,6 +128,15 @@ void BoatShopCanvas::Hide()
     m_Subscriptions.clear();
 }
 
+void BoatShopCanvas::Relocalize()
+{
+    ShowInformations(m_BoatScriptableObject);
+    if (auto* buy = m_BoatShopBuyCoordinator.Get(); buy != nullptr && m_BoatScriptableObject != nullptr)
+    {
+        buy->ManagePrices(m_BoatScriptableObject->SoftPrice(), m_BoatScriptableObject->HardPrice());
+    }
+}
+
 void BoatShopCanvas::BuyBoatTutorial()
 {
     if (m_BoatScriptableObject != nullptr && Data::Currencies::GetSoftCurrency() == 0)

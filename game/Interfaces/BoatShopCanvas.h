@@ -57,6 +57,7 @@ public:
 
     void Show() override;
     void Hide() override;
+    void Relocalize() override;
 
     // The first-boat grant: with no coin at all, the balance becomes exactly the shown boat's coin price.
     // The shop calls it when it opens for a player who owns no boat yet.

@@ -83,6 +83,14 @@ void OverviewCanvas::Show()
         OverviewElements::OnElementUpdated.Subscribe([this] { ManageStartButton(); }, this));
 }
 
+void OverviewCanvas::Relocalize()
+{
+    for (auto* element : GetGameObject().GetComponentsInChildren<OverviewElement>())
+    {
+        element->ShowTexts();
+    }
+}
+
 void OverviewCanvas::Hide()
 {
     if (!m_IsActive)

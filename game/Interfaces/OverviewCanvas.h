@@ -40,6 +40,7 @@ public:
 
     void Show() override;
     void Hide() override;
+    void Relocalize() override;
 
     bool IsStartOn() const { return m_IsStartOn; }
 

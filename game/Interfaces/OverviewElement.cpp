@@ -42,10 +42,8 @@ void OverviewElement::Initialization(OverviewElements* block, int index,
         {
             image->m_Sprite = global.m_Visual;
         }
-        if (Engine::UI::Text* title = m_Title.Get())
-        {
-            title->m_Text = Engine::Localization::Instance().GetString(global.m_TitleKey);
-        }
+        m_TitleKey = global.m_TitleKey;
+        ShowTexts();
         if (Engine::UI::Text* rank = m_Rank.Get())
         {
             rank->m_Text = Tools::RomanConverter::IntToRoman(parameter->_Rank);
@@ -75,6 +73,14 @@ void OverviewElement::Initialization(OverviewElements* block, int index,
             button->DisableButton();
             button->ManageInteractableButton(true);
         }
+    }
+}
+
+void OverviewElement::ShowTexts()
+{
+    if (Engine::UI::Text* title = m_Title.Get(); title != nullptr && !m_TitleKey.empty())
+    {
+        title->m_Text = Engine::Localization::Instance().GetString(m_TitleKey);
     }
 }
 

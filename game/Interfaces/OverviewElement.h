@@ -5,6 +5,7 @@
 #include "game/Game/LibraryManager.h"
 
 #include <glm/glm.hpp>
+#include <string>
 
 namespace Engine
 {
@@ -50,6 +51,8 @@ public:
                         const Game::LibraryManager::ElementParameter* parameter, bool isLock, bool isNew,
                         bool containChangeIcon);
     void Stop();
+    // The fitted part's name in the selected language.
+    void ShowTexts();
 
     bool IsBroken() const { return m_IsBroken; }
     int ElementID() const { return m_ElementID; }
@@ -57,6 +60,7 @@ public:
 private:
     bool m_IsBroken = false;
     int m_ElementID = -1;
+    std::string m_TitleKey;
 };
 
 } // namespace Brelto::Tidewake::Interfaces

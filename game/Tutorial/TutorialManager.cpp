@@ -270,6 +270,10 @@ void TutorialManager::ShowTutorial()
         return;
     }
     auto* canvas = m_TutorialCanvas.Get();
+    if (const auto* interfaces = Interfaces::InterfaceManager::Instance())
+    {
+        m_ShownOver = interfaces->CurrentCanvasType();
+    }
     if (step->m_HasIndicator && !step->m_Indicator.m_Button.empty())
     {
         // The one button of the screens taken over that works during the step.
@@ -312,6 +316,20 @@ void TutorialManager::StepTriggered()
         return;
     }
     RunActions(step->m_EndTutorial);
+    EndStep();
+    if (m_CurrentTutorialElement != nullptr)
+    {
+        LaunchNextTutorial();
+        return;
+    }
+    if (TutorialElement* element = std::exchange(m_PlayingElement, nullptr))
+    {
+        RecordProgress(*element);
+    }
+}
+
+void TutorialManager::EndStep()
+{
     if (auto* canvas = m_TutorialCanvas.Get())
     {
         canvas->HideAll();
@@ -337,15 +355,34 @@ void TutorialManager::StepTriggered()
             controls->ManageControls(false);
         }
     }
-    if (m_CurrentTutorialElement != nullptr)
+}
+
+void TutorialManager::PutAwayStepLeftBehind(CanvasType current)
+{
+    if (m_CurrentTutorialType == nullptr || m_IsWaiting || current == CanvasType::Null ||
+        current == m_ShownOver)
     {
-        LaunchNextTutorial();
         return;
     }
-    if (TutorialElement* element = std::exchange(m_PlayingElement, nullptr))
+    // A step that waits for this very screen (its trigger fires once the screen has settled) is not left.
+    for (const auto& screen : Screens())
     {
-        RecordProgress(*element);
+        if (screen.m_Canvas == current && m_ListenedTrigger == std::string("Screen_") + screen.m_Name)
+        {
+            return;
+        }
     }
+    if (auto found = m_Triggers.find(m_ListenedTrigger); found != m_Triggers.end())
+    {
+        found->second->ManageLock(true);
+    }
+    m_TriggerSubscription.Reset();
+    m_ListenedTrigger.clear();
+    EndStep();
+    m_CurrentTutorialElement = nullptr;
+    m_PlayingElement = nullptr;
+    m_IsRandom = false;
+    m_CurrentRandomID = 0;
 }
 
 void TutorialManager::RecordProgress(const TutorialElement& element)
@@ -450,6 +487,7 @@ void TutorialManager::PollConditions()
     }
     const CanvasType current = interfaces->CurrentCanvasType();
     const auto* canvas = interfaces->GetCanvas(current);
+    PutAwayStepLeftBehind(current);
     if (current != m_SettlingCanvas || canvas == nullptr || !canvas->IsActive())
     {
         m_SettlingCanvas = canvas != nullptr && canvas->IsActive() ? current : CanvasType::Null;

@@ -75,6 +75,11 @@ private:
     void LaunchNextTutorial();
     void ShowTutorial();
     void StepTriggered();
+    // Hides the step on screen and gives its screens and the controls back.
+    void EndStep();
+    // The player left the screen of the step on screen by another way than the one it points to: the step
+    // is put away and its element plays again from its first step the next time its screen shows.
+    void PutAwayStepLeftBehind(Data::CanvasType current);
     void Listen(const std::string& name, bool isWait);
     void RunActions(const std::vector<std::string>& actions);
     void RecordProgress(const TutorialElement& element);
@@ -98,6 +103,8 @@ private:
     Engine::Subscription m_NextMessageSubscription;
     Engine::Subscription m_ButtonSubscription;
     Data::CanvasType m_SettlingCanvas = Data::CanvasType::Null;
+    // The screen the step on screen was shown over.
+    Data::CanvasType m_ShownOver = Data::CanvasType::Null;
     float m_SettledTime = 0.0f;
     bool m_SettledFired = false;
 };

@@ -269,6 +269,41 @@ TEST(RendererTests, RainStreaksAreDrawnInTheirColour)
     EXPECT_LE(Distance(frame.GetPixel(40, 28), Color{}), 2) << "beside the streak";
 }
 
+// A drop passing by the lens would cover the view as a pale wedge: streaks fade out near the camera. The
+// streak below lies 5 units from the camera.
+TEST(RendererTests, RainStreaksFadeNearTheCamera)
+{
+    struct Case
+    {
+        glm::vec2 fade;
+        float seen;
+    };
+    for (const Case& c : {Case{{0.0f, 0.0f}, 1.0f}, Case{{3.0f, 7.0f}, 0.5f}, Case{{6.0f, 8.0f}, 0.0f}})
+    {
+        Engine::Input input;
+        TIDEWAKE_HEADLESS_DRIVER(driver, 64, 64, input);
+        SceneFixture fixture;
+        fixture.box->SetEnabled(false);
+        fixture.camera->m_ClearFlags = Engine::CameraClearFlags::SolidColor;
+        fixture.camera->m_BackgroundColor = Color{0.0f, 0.0f, 0.0f, 1.0f};
+        auto& object = fixture.scene.CreateGameObject("Rain");
+        object.GetTransform().m_LocalPosition = glm::vec3(0.0f, 2.0f, 0.0f);
+        auto& rain = object.AddComponent<Engine::ParticleEmitter>();
+        rain.m_StartColor = rain.m_EndColor = Color{1.0f, 1.0f, 1.0f, 1.0f};
+        rain.m_Size = 0.2f;
+        rain.m_Speed = 4.0f;
+        rain.m_StreakLength = 0.25f;
+        rain.m_Lifetime = 10.0f;
+        rain.m_CameraFade = c.fade;
+        rain.Emit(1);
+        rain.Simulate(0.5f); // the drop is at y = 0, its streak up to y = 1
+        driver->Render(&fixture.scene);
+        const Image frame = driver->ReadFramePixels();
+        EXPECT_LE(Distance(frame.GetPixel(32, 28), Color{c.seen, c.seen, c.seen, 1.0f}), 4)
+            << "fade " << c.fade.x << " to " << c.fade.y;
+    }
+}
+
 // A voyage-like view, saved for a look: a wavy sea under a sky in fog, a boat, rain, a globe in the corner.
 TEST(RendererTests, VoyageLikeScene)
 {

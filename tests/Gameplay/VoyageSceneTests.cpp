@@ -1,5 +1,7 @@
 #include "engine/Core/Scene.h"
+#include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
+#include "engine/Render/RenderSettings.h"
 #include "engine/Time/Time.h"
 #include "game/Gameplay/LevelAnimation.h"
 #include "game/Gameplay/LevelEnvironment.h"
@@ -8,6 +10,7 @@
 #include "game/Gameplay/SailAnimator.h"
 #include "game/Gameplay/VoyageClock.h"
 #include "game/Gameplay/VoyageHarbourBuilder.h"
+#include "game/Gameplay/VoyageTwilight.h"
 #include "tests/Support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +132,35 @@ TEST(VoyageScene, EnvironmentManualUpdateMovesTheWavesAndTransitionsEaseOverThei
     game.Frames(frames + 5);
     EXPECT_FALSE(environment->IsTransitionRunning());
     EXPECT_NEAR(environment->TransitionStepCount() - steps, frames + 2, 3);
+}
+
+TEST(VoyageScene, DawnAndDuskGlowWarmOverTheHorizonAndDayAndNightDoNot)
+{
+    using Gameplay::VoyageTwilight;
+    for (const float hour : {0.0f, 3.0f, 9.0f, 12.0f, 15.0f, 22.0f, 23.5f})
+    {
+        EXPECT_EQ(VoyageTwilight::Glow(hour), 0.0f) << hour;
+    }
+    EXPECT_GT(VoyageTwilight::Glow(6.0f), 0.5f);
+    EXPECT_GT(VoyageTwilight::Glow(18.0f), 0.8f);
+    EXPECT_LT(VoyageTwilight::Clarity(0.5f), VoyageTwilight::Clarity(1.1f)) << "clouds dim the glow";
+
+    TestSupport::GameHarness game;
+    game.Activate();
+    game.Frames(2);
+    auto* environment = LevelEnvironment::Instance();
+    ASSERT_NE(environment, nullptr);
+    environment->Initialization();
+    const Engine::RenderSettings* settings = environment->m_RenderSettings.Get();
+    ASSERT_NE(settings, nullptr);
+    const auto& sky = *settings->m_Skybox;
+    environment->SetHour(18.3f);
+    const Engine::Color dusk = sky.GetColor("_HorizonColor");
+    EXPECT_GT(sky.GetFloat("_HorizonHeight"), 0.0f);
+    EXPECT_GT(dusk.r, dusk.b) << "a warm band over the horizon";
+    EXPECT_GT(settings->m_FogColor.r, settings->m_FogColor.b) << "and a golden haze";
+    environment->SetHour(12.0f);
+    EXPECT_EQ(sky.GetFloat("_HorizonHeight"), 0.0f) << "the plain sky of the weather by day";
 }
 
 } // namespace

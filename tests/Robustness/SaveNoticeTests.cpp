@@ -61,6 +61,9 @@ TEST(Monkey, PlaysAtRandomAimedAtTheButtonsAndEndsNormally)
     // The monkey may end anywhere: only the run itself and its summary matter here.
     EXPECT_NE(run.m_Output.find("monkey: "), std::string::npos) << run.m_Output;
     EXPECT_NE(run.m_Output.find("tap "), std::string::npos) << run.m_Output;
+    EXPECT_NE(run.m_Output.find("| outcomes: purchases="), std::string::npos) << run.m_Output;
+    // The first start shows the terms over the loading screen.
+    EXPECT_NE(run.m_Output.find(" Loading+GTUANDPP="), std::string::npos) << run.m_Output;
     EXPECT_EQ(run.m_Output.find("Sanitizer"), std::string::npos) << run.m_Output;
     std::ofstream(data / "bad.txt") << "monkey many 3\n";
     const auto bad = TestSupport::RunGame("--headless --data-dir " + TestSupport::Quoted(data / "data") +

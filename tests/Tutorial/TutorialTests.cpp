@@ -167,4 +167,20 @@ TEST_F(TutorialTest, AStepTakesScreensOverAndLocksTheControlsUntilItsTriggerFire
     EXPECT_FALSE(Controls::ControlManager::Instance()->m_Lock);
 }
 
+TEST_F(TutorialTest, AStepLeftBehindIsPutAwayAndPlaysAgainOnItsScreen)
+{
+    ToHangar();
+    ASSERT_EQ(ShownMessage(), "Tutorial_Welcome");
+    auto* interfaces = Interfaces::InterfaceManager::Instance();
+    // The player goes to sea without reading on: the hangar's message does not follow them.
+    interfaces->ChangeCanvas(Data::CanvasType::Destination);
+    m_Game.Frames(60);
+    EXPECT_FALSE(Manager().IsPlaying());
+    EXPECT_FALSE(Manager().m_TutorialCanvas.Get()->m_MessageDown.Get()->IsShown());
+    EXPECT_EQ(Saved()._TutorialOrderID(), 0) << "a tutorial put away is not recorded as played";
+    interfaces->ChangeCanvas(Data::CanvasType::Hangar);
+    m_Game.Frames(60);
+    EXPECT_EQ(ShownMessage(), "Tutorial_Welcome") << "it plays again from its first step on its screen";
+}
+
 } // namespace

@@ -5,13 +5,18 @@
 #include "game/Boats/BoatScriptableObject.h"
 #include "game/Elements/ElementAssetCache.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Game/NotificationScriptableObject.h"
 #include "game/Gameplay/CurrentScriptableObject.h"
 #include "game/Gameplay/NauticalScriptableObject.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
 #include "game/Gameplay/WeatherWaterScriptableObject.h"
+#include "game/Interfaces/CustomizationScriptableObject.h"
+#include "game/Interfaces/GeneralShopElementScriptableObject.h"
 #include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
+#include "game/Interfaces/MissionElementScriptableObject.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/AudioManager.h"
+#include "game/Tutorial/TutorialElement.h"
 
 #include <array>
 #include <memory>
@@ -20,8 +25,11 @@ using namespace Brelto::Tidewake;
 
 namespace
 {
-constexpr std::array<const char*, 10> TYPES{"audio",   "boats",    "currents", "elements", "journeys",
-                                            "library", "nautical", "waters",   "weathers", "zones"};
+// New types go at the end, so that the seeds' first bytes keep naming their types.
+constexpr std::array<const char*, 16> TYPES{"audio",         "boats",     "currents",       "elements",
+                                            "journeys",      "library",   "nautical",       "waters",
+                                            "weathers",      "zones",     "customizations", "missions",
+                                            "notifications", "shopitems", "shopsections",   "tutorial"};
 
 const Engine::AssetDatabase& Shipped()
 {
@@ -74,9 +82,35 @@ void LoadOne(const std::string& type, const Engine::AssetDatabase& assets, const
     {
         Gameplay::WeatherScriptableObject::Load(reader);
     }
-    else
+    else if (type == "zones")
     {
         Interfaces::GeneralShopGeographicalZoneScriptableObject::FromAsset(reader);
+    }
+    else if (type == "customizations")
+    {
+        Interfaces::CustomizationScriptableObject::FromAsset(reader);
+    }
+    else if (type == "missions")
+    {
+        Interfaces::MissionElementScriptableObject::FromAsset(reader);
+    }
+    else if (type == "notifications")
+    {
+        Game::NotificationScriptableObject::Load(reader);
+    }
+    else if (type == "shopitems")
+    {
+        Interfaces::GeneralShopElementScriptableObject::ReadItem(reader);
+    }
+    else if (type == "shopsections")
+    {
+        // Items resolve among the shipped item assets; no zone is known.
+        Interfaces::GeneralShopElementScriptableObject::FromAsset(Shipped(), reader,
+                                                                  [](const std::string&) { return nullptr; });
+    }
+    else
+    {
+        Tutorial::TutorialElement::Load(reader);
     }
 }
 } // namespace
