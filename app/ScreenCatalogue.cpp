@@ -461,7 +461,7 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          {
              ToJourney(stage, true);
          }},
-        {"OverviewPopup", HangarPopup(PopupType::Overview)},
+        {"OverviewPopup", WornHangarCanvas(CanvasType::Overview, "tap OverviewElementButton 0\nwait 1\n")},
         {"ChangeBoatNamePopup", RenameBoat("<sprite name=\"Coin\">Mist")},
         {"ChangeBoatNameTooLong", RenameBoat("The Long Voyage of the Northern Seas")},
         {"HangarRenamed",

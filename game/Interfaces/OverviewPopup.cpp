@@ -7,6 +7,7 @@
 #include "game/Elements/ElementManager.h"
 #include "game/Interfaces/Gauge.h"
 #include "game/Interfaces/HangarWidgets.h"
+#include "game/Interfaces/InfoElementOverviewButton.h"
 #include "game/Interfaces/OverviewPopupElementButton.h"
 #include "game/Tools/RomanConverter.h"
 
@@ -22,6 +23,7 @@ void OverviewPopup::Initialization(OverviewElements* block, int index,
 {
     m_Index = index;
     m_Candidates.clear();
+    m_InfoButtons.clear();
     Engine::GameObject* container = m_ElementContainer.Get();
     if (container == nullptr)
     {
@@ -40,7 +42,6 @@ void OverviewPopup::Initialization(OverviewElements* block, int index,
     const auto fitted = Elements::ElementManager::GetOverviewElements(&Data::SectionData::_AcastillageData);
     const auto news = Elements::ElementManager::GetNewElements(&Data::SectionData::_AcastillageData);
     LayoutKit kit = W::RuntimeKit(GetScene());
-    constexpr float ROW = 168.0f;
     for (std::size_t i = 0; i < elements.size(); ++i)
     {
         const auto& element = elements[i];
@@ -75,6 +76,12 @@ void OverviewPopup::Initialization(OverviewElements* block, int index,
         auto& gauge = row.AddComponent<Gauge>();
         gauge.m_Bar = bar.SelfRef();
         gauge.Initialization(element._MaintenanceValue, 1.0f, false);
+        auto& info = W::InfoButton<InfoElementOverviewButton>(kit, row, {1.0f, 0.5f}, {-264.0f, 0.0f},
+                                                              {88.0f, 112.0f}, 64.0f);
+        info.m_OverviewElements = block;
+        info.ChangeID(element._ID);
+        info.EnableButton();
+        m_InfoButtons.push_back(info.SelfRef<InfoElementOverviewButton>());
         const bool isNew = std::find(news.begin(), news.end(), element._ID) != news.end();
         const char* mark = equipped ? "Overview_Fitted" : (isNew ? "Overview_New" : "Overview_Choose");
         Engine::GameObject& chip =
@@ -86,6 +93,13 @@ void OverviewPopup::Initialization(OverviewElements* block, int index,
                20.0f);
     }
     LayoutKit::Rect(*container).m_SizeDelta.y = ROW * static_cast<float>(elements.size());
+    if (Engine::GameObject* card = m_Card.Get())
+    {
+        // The title band, the subtitle, the rows and the bottom margin.
+        const float rows = static_cast<float>(std::max<std::size_t>(elements.size(), 1));
+        LayoutKit::Rect(*card).m_SizeDelta.y =
+            std::min(MAX_HEIGHT, Style::POPUP_TITLE_BAND + 88.0f + ROW * rows + Style::MARGIN + 8.0f);
+    }
 }
 
 void OverviewPopup::Hide()
@@ -94,6 +108,13 @@ void OverviewPopup::Hide()
     for (const auto& ref : m_Candidates)
     {
         if (OverviewPopupElementButton* button = ref.Get())
+        {
+            button->DisableButton();
+        }
+    }
+    for (const auto& ref : m_InfoButtons)
+    {
+        if (InfoElementOverviewButton* button = ref.Get())
         {
             button->DisableButton();
         }

@@ -10,7 +10,8 @@ void OverviewPopup::BuildLayout(LayoutKit& kit)
 {
     LayoutKit::PopupParts parts;
     auto& popup =
-        kit.Popup<OverviewPopup>(Data::PopupType::Overview, "OverviewPopup_Title", 960.0f, true, parts);
+        kit.Popup<OverviewPopup>(Data::PopupType::Overview, "OverviewPopup_Title", MAX_HEIGHT, true, parts);
+    popup.m_Card = parts.m_Card->SelfRef();
     popup.m_LocalizationSubTitle =
         HangarWidgets::Text(kit, *parts.m_Body, "", Style::BODY_MEDIUM.Sized(36.0f), Style::INK_SOFT,
                             {0.5f, 1.0f}, {0.0f, -32.0f}, {840.0f, 64.0f})

@@ -82,7 +82,7 @@ TEST(ScreensCommand, PicturesEachScreenPerLanguageAndNamesTheOnesThatFail)
 
 // The catalogue in a few parts, each a test of its own, so that a slow build (the sanitizers) pictures
 // them side by side and none runs into the test time limit.
-constexpr std::size_t CATALOGUE_PARTS = 8;
+constexpr std::size_t CATALOGUE_PARTS = 10;
 
 class EveryScreen : public testing::TestWithParam<std::size_t>
 {

@@ -598,6 +598,8 @@ TEST_F(HangarScreens, EveryInformationButtonOpensItsElementOnlyWhileItsScreenSho
     EXPECT_EQ(title(), "Catalytic converter") << "a locked element can be read about too";
     close();
 
+    // A laminate main sail bought: the overview fits it, and offers the dacron one beside it.
+    Elements::ElementManager::UnlockElement(SectionType::Acastillage, 4, 0);
     Go(CanvasType::Overview);
     auto& overview = Canvas<Interfaces::OverviewCanvas>(CanvasType::Overview);
     auto* card = overview.m_Blocks[1].Get()->m_OverviewElements[0].Get();
@@ -606,7 +608,23 @@ TEST_F(HangarScreens, EveryInformationButtonOpensItsElementOnlyWhileItsScreenSho
     info->ButtonClicked();
     m_Game.Frames(30);
     EXPECT_TRUE(open());
+    EXPECT_EQ(title(), "Laminate main sail");
+    close();
+    // Over the sail choice, each candidate tells about itself and closing returns to the choice.
+    card->m_OverviewElementButton.Get()->ButtonClicked();
+    m_Game.Frames(30);
+    ASSERT_EQ(Manager().CurrentPopupType(), Data::PopupType::Overview);
+    auto candidates = Manager()
+                          .GetPopup(Data::PopupType::Overview)
+                          ->GetGameObject()
+                          .GetComponentsInChildren<Interfaces::InfoElementOverviewButton>();
+    ASSERT_EQ(candidates.size(), 2u);
+    candidates.front()->ButtonClicked();
+    m_Game.Frames(30);
+    EXPECT_TRUE(open());
     EXPECT_EQ(title(), "Dacron main sail");
+    close();
+    EXPECT_EQ(Manager().CurrentPopupType(), Data::PopupType::Overview);
     close();
     EXPECT_FALSE(overview.m_Blocks[1]
                      .Get()
