@@ -1,3 +1,4 @@
+#include "Support/HeadlessApp.h"
 #include "app/GameApp.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Prefs/PreferenceStore.h"
@@ -54,19 +55,10 @@ class VoyageControls : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_DataDir = std::filesystem::temp_directory_path() /
-                    ("tidewake-controls-" +
-                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_DataDir);
-        ::Tidewake::App::GameOptions options;
-        options.m_Headless = true;
-        options.m_FixedDeltaTime = FRAME;
-        options.m_DataDir = m_DataDir;
-        options.m_AssetsDir = std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "assets";
-        m_App = std::make_unique<::Tidewake::App::GameApp>(options);
+        m_DataDir = TestSupport::TestDataDir("tidewake-controls");
         std::string error;
-        ASSERT_EQ(m_App->Start(error), ::Tidewake::App::GameApp::EXIT_OK) << error;
-        m_App->Frame(FRAME);
+        m_App = TestSupport::StartHeadlessApp(m_DataDir, FRAME, error);
+        ASSERT_NE(m_App, nullptr) << error;
         ASSERT_TRUE(Boats::BoatGrant::Grant(*Game::LibraryManager::Instance()->GetBoat(BOAT_ID)));
         Boats().SetBoatID(BOAT_ID);
         Elements::ElementManager::Initialization(BOAT_ID);
