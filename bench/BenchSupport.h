@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Core/Scene.h"
+#include "engine/Platform/FrameDriver.h"
+#include "engine/Platform/PlatformError.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
@@ -9,11 +11,31 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace BenchSupport
 {
+
+// An offscreen target of `width` x `height`; null, with the benchmark skipped, where none can be opened.
+inline std::unique_ptr<Engine::FrameDriver> OpenOffscreenTarget(benchmark::State& state, int width,
+                                                                int height)
+{
+    Engine::WindowOptions options;
+    options.m_Width = width;
+    options.m_Height = height;
+    options.m_Headless = true;
+    try
+    {
+        return std::make_unique<Engine::FrameDriver>(options);
+    }
+    catch (const Engine::PlatformError& error)
+    {
+        state.SkipWithError(error.what());
+        return nullptr;
+    }
+}
 
 // A screen full of labels: 120 texts of mixed lengths with inline sprites, as a shop or a list shows.
 inline void BuildLabels(Engine::Scene& scene)

@@ -6,7 +6,6 @@
 #include "bench/BenchSupport.h"
 #include "engine/Core/Scene.h"
 #include "engine/Platform/FrameDriver.h"
-#include "engine/Platform/PlatformError.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/DirectionalLight.h"
@@ -38,23 +37,6 @@ constexpr int HEIGHT = 960;
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr int MEASURED_FRAMES = 120;
 
-std::unique_ptr<Engine::FrameDriver> OpenTarget(benchmark::State& state)
-{
-    Engine::WindowOptions options;
-    options.m_Width = WIDTH;
-    options.m_Height = HEIGHT;
-    options.m_Headless = true;
-    try
-    {
-        return std::make_unique<Engine::FrameDriver>(options);
-    }
-    catch (const Engine::PlatformError& error)
-    {
-        state.SkipWithError(error.what());
-        return nullptr;
-    }
-}
-
 void WaitForPixels(Engine::FrameDriver& frame)
 {
     benchmark::DoNotOptimize(frame.ReadFramePixels().GetPixel(WIDTH / 2, HEIGHT / 2));
@@ -62,7 +44,7 @@ void WaitForPixels(Engine::FrameDriver& frame)
 
 void BM_Frame540BareSeaBaseline(benchmark::State& state)
 {
-    auto frame = OpenTarget(state);
+    auto frame = BenchSupport::OpenOffscreenTarget(state, WIDTH, HEIGHT);
     if (!frame)
     {
         return;
@@ -112,7 +94,7 @@ public:
         : m_DataDir(std::filesystem::temp_directory_path() / "tidewake-bench-frames")
     {
         std::filesystem::remove_all(m_DataDir);
-        m_Frame = OpenTarget(state);
+        m_Frame = BenchSupport::OpenOffscreenTarget(state, WIDTH, HEIGHT);
         if (!m_Frame)
         {
             return;
@@ -253,7 +235,7 @@ BENCHMARK(BM_Frame540Voyage)->UseManualTime()->Iterations(MEASURED_FRAMES)->Unit
 
 void BM_Frame540Labels(benchmark::State& state)
 {
-    auto frame = OpenTarget(state);
+    auto frame = BenchSupport::OpenOffscreenTarget(state, WIDTH, HEIGHT);
     if (!frame)
     {
         return;

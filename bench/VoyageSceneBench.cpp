@@ -6,7 +6,6 @@
 #include "engine/Input/Input.h"
 #include "engine/Math/PerlinNoise.h"
 #include "engine/Platform/FrameDriver.h"
-#include "engine/Platform/PlatformError.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/DirectionalLight.h"
 #include "engine/Render/Material.h"
@@ -37,23 +36,6 @@ namespace
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
 
-std::unique_ptr<Engine::FrameDriver> MakeDriver(benchmark::State& state)
-{
-    Engine::WindowOptions options;
-    options.m_Width = WIDTH;
-    options.m_Height = HEIGHT;
-    options.m_Headless = true;
-    try
-    {
-        return std::make_unique<Engine::FrameDriver>(options);
-    }
-    catch (const Engine::PlatformError& error)
-    {
-        state.SkipWithError(error.what());
-        return nullptr;
-    }
-}
-
 // Times each frame (drawn and waited for), and reports the mean, the 90th percentile, the CPU time of every
 // thread of the process per frame and the draw calls of the 3D pass and of the interface.
 template <typename Frame>
@@ -78,7 +60,7 @@ void TimeFrames(benchmark::State& state, Engine::FrameDriver& driver,
 // shader, nothing else.
 void BM_Voyage540BareSeaBaseline(benchmark::State& state)
 {
-    auto driver = MakeDriver(state);
+    auto driver = BenchSupport::OpenOffscreenTarget(state, WIDTH, HEIGHT);
     if (!driver)
     {
         return;
@@ -121,7 +103,7 @@ BENCHMARK(BM_Voyage540BareSeaBaseline)->Unit(benchmark::kMillisecond)->MinTime(3
 // starts it, through the hangar's buttons, on a saved game with a few boats.
 void BM_Voyage540FullSceneFrame(benchmark::State& state)
 {
-    auto driver = MakeDriver(state);
+    auto driver = BenchSupport::OpenOffscreenTarget(state, WIDTH, HEIGHT);
     if (!driver)
     {
         return;
