@@ -172,11 +172,16 @@ int PixelCanvas::TextHeight(const std::string& material, int pixelSize)
     return fonts.RasterizeText(fonts.GetMaterial(material).m_FontFile, pixelSize, 0, "Hg").m_Height;
 }
 
-bool PixelCanvas::SavePng(const std::string& path, std::string& error) const
+Image PixelCanvas::ToImage() const
 {
     Image image(m_Width, m_Height);
     image.GetPixels() = m_Pixels;
-    return image.SavePng(path, &error);
+    return image;
+}
+
+bool PixelCanvas::SavePng(const std::string& path, std::string& error) const
+{
+    return ToImage().SavePng(path, &error);
 }
 
 } // namespace Engine

@@ -10,6 +10,8 @@
 namespace Engine
 {
 
+class Image;
+
 // An RGBA picture drawn in software, for tools that write charts: rectangles, lines, discs, text in the
 // fonts of the text library, alpha blending. Rows run from the top.
 class PixelCanvas
@@ -35,6 +37,8 @@ public:
     // The height of a line of that text.
     static int TextHeight(const std::string& material, int pixelSize);
 
+    // The picture as an 8-bit RGBA image (for a texture).
+    Image ToImage() const;
     // Writes an 8-bit RGBA PNG; returns false with `error` set on failure.
     bool SavePng(const std::string& path, std::string& error) const;
 

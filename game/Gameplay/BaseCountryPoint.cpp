@@ -43,20 +43,7 @@ std::shared_ptr<Engine::Texture> BaseCountryPoint::BadgeTexture(unsigned fill, c
         canvas.DrawText((SIZE - width) / 2, (SIZE - height) / 2, label, "BodyBold", pixels,
                         Engine::Color::FromHex(0xFFFFFF));
     }
-    Engine::Image image(SIZE, SIZE);
-    for (int y = 0; y < SIZE; ++y)
-    {
-        for (int x = 0; x < SIZE; ++x)
-        {
-            const Engine::Color c = canvas.GetPixel(x, y);
-            image.SetPixel(x, y,
-                           {static_cast<std::uint8_t>(c.r * 255.0f + 0.5f),
-                            static_cast<std::uint8_t>(c.g * 255.0f + 0.5f),
-                            static_cast<std::uint8_t>(c.b * 255.0f + 0.5f),
-                            static_cast<std::uint8_t>(c.a * 255.0f + 0.5f)});
-        }
-    }
-    cached = std::make_shared<Engine::Texture>(std::move(image), Engine::TextureFilter::Linear,
+    cached = std::make_shared<Engine::Texture>(canvas.ToImage(), Engine::TextureFilter::Linear,
                                                Engine::TextureWrap::Clamp);
     return cached;
 }

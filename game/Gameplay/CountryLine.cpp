@@ -51,20 +51,7 @@ std::shared_ptr<Engine::Texture> BoatBadge()
         const int inset = (y - 43) * 2;
         canvas.FillRect(17 + inset, y, 30 - 2 * inset + 2, 1, white);
     }
-    Engine::Image image(SIZE, SIZE);
-    for (int y = 0; y < SIZE; ++y)
-    {
-        for (int x = 0; x < SIZE; ++x)
-        {
-            const Engine::Color c = canvas.GetPixel(x, y);
-            image.SetPixel(x, y,
-                           {static_cast<std::uint8_t>(c.r * 255.0f + 0.5f),
-                            static_cast<std::uint8_t>(c.g * 255.0f + 0.5f),
-                            static_cast<std::uint8_t>(c.b * 255.0f + 0.5f),
-                            static_cast<std::uint8_t>(c.a * 255.0f + 0.5f)});
-        }
-    }
-    texture = std::make_shared<Engine::Texture>(std::move(image), Engine::TextureFilter::Linear,
+    texture = std::make_shared<Engine::Texture>(canvas.ToImage(), Engine::TextureFilter::Linear,
                                                 Engine::TextureWrap::Clamp);
     return texture;
 }
