@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/Image.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
@@ -82,7 +83,7 @@ Engine::GameObject& GlobeBuilder::Build(Engine::Scene& scene, const std::filesys
     return points;
 }
 
-void GlobeBuilder::AddAtmosphere(Engine::GameObject& cameraRoot)
+void GlobeBuilder::AddAtmosphere(Engine::GameObject& cameraRoot, Engine::Camera& camera, int haloLayer)
 {
     static std::shared_ptr<Engine::Texture> glow;
     constexpr float REACH = 1.18f;
@@ -115,7 +116,9 @@ void GlobeBuilder::AddAtmosphere(Engine::GameObject& cameraRoot)
     material->SetMainTexture(glow);
     material->SetTransparent(true);
     const float size = 2.0f * RADIUS * REACH;
-    halo.AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Quad(size, size), material).SetLayer(LAYER);
+    halo.AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Quad(size, size), material)
+        .SetLayer(haloLayer);
+    camera.m_CullingMask |= 1u << haloLayer;
 }
 
 } // namespace Brelto::Tidewake::Earth
