@@ -10,11 +10,14 @@
 #include "engine/Render/MeshBuilder.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/Texture.h"
+#include "game/Earth/CoastDetail.h"
 #include "game/Earth/GeographicCoordinates.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
+#include <string>
 #include <vector>
 
 namespace Brelto::Tidewake::Earth
@@ -67,9 +70,11 @@ Engine::GameObject& GlobeBuilder::Build(Engine::Scene& scene, const std::filesys
     sphere.GetTransform().m_LocalScale = glm::vec3(RADIUS);
     // Unlit: the picture keeps its colours under the hangar's light and the voyage's night alike.
     auto material = Engine::Material::Create(Engine::ShaderType::Unlit);
+    auto& coasts = globe.AddComponent<CoastDetail>();
     if (auto texture = Engine::Texture::LoadPng((assetsRoot / TEXTURE_FILE).string()))
     {
         material->SetMainTexture(texture);
+        coasts.m_Earth = texture;
     }
     else
     {
@@ -77,6 +82,11 @@ Engine::GameObject& GlobeBuilder::Build(Engine::Scene& scene, const std::filesys
     }
     auto& renderer = sphere.AddComponent<Engine::MeshRenderer>(SphereMesh(128, 64), material);
     renderer.SetLayer(LAYER);
+
+    if (std::string error; !coasts.Load(assetsRoot / CoastDetail::COAST_FILE, error))
+    {
+        std::cerr << "tidewake: " << error << "; the satellite view shows the Earth picture alone\n";
+    }
 
     Engine::GameObject& points = scene.CreateGameObject("GlobePoints", &globe);
     points.GetTransform().m_LocalScale = glm::vec3(RADIUS);

@@ -186,11 +186,11 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
         globe->_Camera()->m_BackgroundColor = Engine::Color::FromHex(0x0B3C5D);
         globe->m_DefaultDistance = 12.0f;
     }
-    // The world map zooms in to a sea; the satellite view opens over its route, close enough for the
-    // shortest hop to show between its harbours.
+    // The world map zooms in to a sea; the satellite view opens over its route, close enough to read the
+    // coasts (a short journey's view comes closer: SateliteController).
     worldCamera.m_LimitZoomMax = 2.0f;
     sateliteCamera.m_LimitZoomMin = 9.0f;
-    sateliteCamera.m_LimitZoomMax = 0.25f;
+    sateliteCamera.m_LimitZoomMax = Gameplay::SateliteController::PICTURE_ZOOM;
     sateliteCamera.m_InitialZoom = 2.6f;
     cameras.m_CameraData = {
         hangarCamera.SelfRef<Cameras::BaseCameraData>(), levelCamera.SelfRef<Cameras::BaseCameraData>(),

@@ -6,6 +6,7 @@
 #include "engine/Render/Camera.h"
 #include "game/Cameras/CameraManager.h"
 #include "game/Cameras/WorldCameraData.h"
+#include "game/Earth/CoastDetail.h"
 #include "game/Earth/GeographicCoordinates.h"
 #include "game/Earth/GlobeBuilder.h"
 #include "game/Game/CountriesCsvHelper.h"
@@ -182,9 +183,10 @@ void SateliteController::Initialization(const Journeys::JourneyScriptableObject*
         {
             if (const auto framing = FrameRoute(line.Positions()))
             {
-                camera->m_InitialZoom =
-                    std::clamp(framing->m_Zoom, camera->LimitZoomMax(), camera->LimitZoomMin());
+                camera->m_InitialZoom = std::clamp(framing->m_Zoom, CLOSEST_ZOOM, camera->LimitZoomMin());
+                camera->m_LimitZoomMax = std::min(PICTURE_ZOOM, camera->m_InitialZoom);
                 camera->m_StartCoordinates = framing->m_Coordinates;
+                ShowCoasts(*pointParent, framing->m_Coordinates, camera->m_InitialZoom);
             }
             for (const auto& point : m_CountryPoints)
             {
@@ -276,8 +278,26 @@ void SateliteController::PlaceBadges(const Cameras::WorldCameraData& camera)
     }
 }
 
+void SateliteController::ShowCoasts(Engine::GameObject& parent, glm::vec2 centre, float zoom)
+{
+    auto* coasts = GetScene().FindObjectOfType<Earth::CoastDetail>();
+    if (coasts == nullptr || zoom > DETAIL_ZOOM)
+    {
+        return;
+    }
+    // Twice the view's height each way, square on the ground, so a drag or a pinch out keeps it in view.
+    const float half = glm::degrees(2.0f * zoom / Earth::GlobeBuilder::RADIUS);
+    const float across = half / std::max(0.2f, std::cos(glm::radians(centre.x)));
+    coasts->Show(parent, {std::max(-89.0f, centre.x - half), std::min(89.0f, centre.x + half),
+                          centre.y - across, centre.y + across});
+}
+
 void SateliteController::Stop()
 {
+    if (auto* coasts = GetScene().FindObjectOfType<Earth::CoastDetail>())
+    {
+        coasts->Hide();
+    }
     m_Journey = nullptr;
     if (CountryLine* line = m_CountryLine.Get())
     {

@@ -37,6 +37,13 @@ public:
     static constexpr float ALONG_SHARE = 0.55f;
     // The smallest size of the badges, against their usual size, round a route short on screen.
     static constexpr float MIN_BADGE_SHARE = 0.5f;
+    // The closest zoom at which the Earth picture alone reads (about 4 km a pixel on a phone). A route
+    // framed closer (a short journey) is shown over sharp coasts, and the view may not come closer than
+    // that framing, nor than CLOSEST_ZOOM (about 150 m a pixel).
+    static constexpr float PICTURE_ZOOM = 1.4f;
+    static constexpr float CLOSEST_ZOOM = 0.05f;
+    // Framed closer than this, the sharp coasts are laid over the picture.
+    static constexpr float DETAIL_ZOOM = 2.0f;
 
     struct Framing
     {
@@ -67,6 +74,7 @@ public:
 
 private:
     void PlaceBadges(const Cameras::WorldCameraData& camera);
+    void ShowCoasts(Engine::GameObject& parent, glm::vec2 centre, float zoom);
 
     const Journeys::JourneyScriptableObject* m_Journey = nullptr;
     float m_Progress = 0.0f;

@@ -7,6 +7,7 @@
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
+#include "game/Earth/CoastDetail.h"
 #include "game/Earth/GeographicCoordinates.h"
 #include "game/Earth/GlobeBuilder.h"
 #include "game/Game/GameManager.h"
@@ -18,6 +19,7 @@
 #include "game/Gameplay/SateliteController.h"
 #include "tests/Support/GameHarness.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -106,7 +108,8 @@ TEST(Globe, SatelliteFramesEveryJourneyWithItsHarboursApartAndTheRouteClearOfThe
 {
     // Every journey of the content as the phone's portrait screen shows it: both harbours inside the band
     // the voyage's panels leave free, apart, and neither badge over the other harbour or the route's
-    // middle. At the old closest zoom the shortest hop put its harbours 3 px apart under their badges.
+    // middle. At the Earth picture's closest zoom the shortest hop put its harbours 3 px apart under
+    // their badges.
     TestSupport::GameHarness game;
     game.Activate();
     game.Frames(2);
@@ -114,6 +117,8 @@ TEST(Globe, SatelliteFramesEveryJourneyWithItsHarboursApartAndTheRouteClearOfThe
     auto* camera = game.Scene().FindObjectOfType<Cameras::SateliteCameraData>();
     ASSERT_NE(satellite, nullptr);
     ASSERT_NE(camera, nullptr);
+    // Without the sharp coasts: they only paint, and cost a patch a short journey.
+    game.Scene().FindObjectOfType<Earth::CoastDetail>()->SetRings({});
     const glm::ivec2 frame(540, 960);
     const auto& journeys = Game::LibraryManager::Instance()->m_JourneyScriptableObjects;
     ASSERT_FALSE(journeys.empty());
@@ -173,6 +178,25 @@ TEST(Globe, SatelliteFramesEveryJourneyWithItsHarboursApartAndTheRouteClearOfThe
             EXPECT_GT(glm::distance(harbour.m_Badge, middle), harbour.m_Radius) << name;
         }
     }
+
+    // The shortest journey comes closer than the Earth picture holds, over the sharp coasts, and the view
+    // may not be pinched closer than that; the longest keeps the picture alone and its usual limit.
+    auto* coasts = game.Scene().FindObjectOfType<Earth::CoastDetail>();
+    std::string error;
+    ASSERT_TRUE(coasts->Load(TestSupport::ShippedAssets() / Earth::CoastDetail::COAST_FILE, error)) << error;
+    const auto [shortest, longest] = std::minmax_element(
+        journeys.begin(), journeys.end(),
+        [](const auto& a, const auto& b) { return a->JourneyDistance() < b->JourneyDistance(); });
+    satellite->Initialization(shortest->get());
+    camera->Initialization();
+    EXPECT_NE(coasts->Patch(), nullptr);
+    EXPECT_LT(camera->_Zoom(), Gameplay::SateliteController::PICTURE_ZOOM);
+    EXPECT_FLOAT_EQ(camera->LimitZoomMax(), camera->_Zoom());
+    satellite->Initialization(longest->get());
+    camera->Initialization();
+    EXPECT_EQ(coasts->Patch(), nullptr);
+    EXPECT_FLOAT_EQ(camera->LimitZoomMax(), Gameplay::SateliteController::PICTURE_ZOOM);
+    satellite->Stop();
 }
 
 } // namespace
