@@ -34,6 +34,11 @@ Rgb Mix(const Rgb& a, const Rgb& b, float t)
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
+std::uint8_t Byte(float value)
+{
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
 float Smooth(float edge0, float edge1, float x)
 {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -60,21 +65,29 @@ std::vector<float> Blur(const std::vector<float>& source, int width, int height,
             sum += row[std::min(x + radius + 1, width - 1)] - row[std::max(x - radius, 0)];
         }
     }
-    for (int x = 0; x < width; ++x)
+    // Down the columns a whole row at a time: a running sum of rows, kept in one row.
+    const auto row = [&](int y)
     {
-        const auto at = [&](int y)
+        return &across[static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width];
+    };
+    std::vector<float> sum(static_cast<std::size_t>(width), 0.0f);
+    for (int y = -radius; y <= radius; ++y)
+    {
+        const float* add = row(y);
+        for (int x = 0; x < width; ++x)
         {
-            return across[static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width + x];
-        };
-        float sum = 0.0f;
-        for (int y = -radius; y <= radius; ++y)
-        {
-            sum += at(y);
+            sum[x] += add[x];
         }
-        for (int y = 0; y < height; ++y)
+    }
+    for (int y = 0; y < height; ++y)
+    {
+        float* target = &out[static_cast<std::size_t>(y) * width];
+        const float* add = row(y + radius + 1);
+        const float* remove = row(y - radius);
+        for (int x = 0; x < width; ++x)
         {
-            out[static_cast<std::size_t>(y) * width + x] = sum * share;
-            sum += at(y + radius + 1) - at(y - radius);
+            target[x] = sum[x] * share;
+            sum[x] += add[x] - remove[x];
         }
     }
     return out;
@@ -282,6 +295,7 @@ Engine::Image CoastDetail::Paint(const std::vector<float>& coverage, int width, 
     const std::vector<float> edge = Blur(coverage, width, height, 1);
     const Rgb rim = Mix(shallow, Rgb{1.0f, 1.0f, 1.0f}, 0.35f);
     Engine::Image image(width, height);
+    std::vector<std::uint8_t>& pixels = image.GetPixels();
     const float fade = 0.1f * static_cast<float>(std::min(width, height));
     for (int y = 0; y < height; ++y)
     {
@@ -296,11 +310,11 @@ Engine::Image CoastDetail::Paint(const std::vector<float>& coverage, int width, 
             const float border =
                 static_cast<float>(std::min(std::min(x, width - 1 - x), std::min(y, height - 1 - y)));
             const float alpha = Smooth(0.0f, fade, border);
-            const auto byte = [](float value)
-            {
-                return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
-            };
-            image.SetPixel(x, y, {byte(colour.r), byte(colour.g), byte(colour.b), byte(alpha)});
+            std::uint8_t* pixel = &pixels[i * 4];
+            pixel[0] = Byte(colour.r);
+            pixel[1] = Byte(colour.g);
+            pixel[2] = Byte(colour.b);
+            pixel[3] = Byte(alpha);
         }
     }
     return image;
