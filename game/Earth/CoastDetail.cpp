@@ -93,16 +93,32 @@ std::vector<float> Blur(const std::vector<float>& source, int width, int height,
     return out;
 }
 
-// The land, deep sea and shallow sea colours of the Earth picture round `bounds`.
-void EarthColours(const Engine::Image* earth, const CoastDetail::Bounds& bounds, Rgb& land, Rgb& deep,
-                  Rgb& shallow)
+// The land, deep sea and shallow sea colours of the Earth picture round `bounds`: each the default when the
+// picture shows none of it there.
+struct Palette
 {
-    land = {0x84 / 255.0f, 0xA5 / 255.0f, 0x5E / 255.0f};
-    deep = {0x1D / 255.0f, 0x5F / 255.0f, 0x8A / 255.0f};
-    shallow = {0x5F / 255.0f, 0xC3 / 255.0f, 0xE4 / 255.0f};
+    Rgb m_Land{0x84 / 255.0f, 0xA5 / 255.0f, 0x5E / 255.0f};
+    Rgb m_Deep{0x1D / 255.0f, 0x5F / 255.0f, 0x8A / 255.0f};
+    Rgb m_Shallow{0x5F / 255.0f, 0xC3 / 255.0f, 0xE4 / 255.0f};
+    bool m_HasLand = false;
+    bool m_HasSea = false;
+
+    static Palette Mixed(const Palette& a, const Palette& b, float t)
+    {
+        Palette mixed;
+        mixed.m_Land = Mix(a.m_Land, b.m_Land, t);
+        mixed.m_Deep = Mix(a.m_Deep, b.m_Deep, t);
+        mixed.m_Shallow = Mix(a.m_Shallow, b.m_Shallow, t);
+        return mixed;
+    }
+};
+
+Palette EarthColours(const Engine::Image* earth, const CoastDetail::Bounds& bounds)
+{
+    Palette palette;
     if (earth == nullptr || earth->IsEmpty())
     {
-        return;
+        return palette;
     }
     const int width = earth->GetWidth();
     const int height = earth->GetHeight();
@@ -132,11 +148,12 @@ void EarthColours(const Engine::Image* earth, const CoastDetail::Bounds& bounds,
     }
     if (landCount > 0)
     {
-        land = {landSum.r / landCount, landSum.g / landCount, landSum.b / landCount};
+        palette.m_Land = {landSum.r / landCount, landSum.g / landCount, landSum.b / landCount};
+        palette.m_HasLand = true;
     }
     if (sea.size() < 10)
     {
-        return;
+        return palette;
     }
     std::sort(sea.begin(), sea.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const auto average = [&](std::size_t from, std::size_t to)
@@ -149,15 +166,66 @@ void EarthColours(const Engine::Image* earth, const CoastDetail::Bounds& bounds,
         const float count = static_cast<float>(to - from);
         return Rgb{sum.r / count, sum.g / count, sum.b / count};
     };
-    deep = average(0, sea.size() / 2);
-    shallow = average(sea.size() - std::max<std::size_t>(1, sea.size() / 20), sea.size());
+    palette.m_Deep = average(0, sea.size() / 2);
+    palette.m_Shallow = average(sea.size() - std::max<std::size_t>(1, sea.size() / 20), sea.size());
+    palette.m_HasSea = true;
+    return palette;
+}
+
+// The colours in bands of latitude (the picture's land dries towards the tropics and its sea deepens
+// towards the poles), a band without land or sea taking the whole patch's.
+std::vector<Palette> BandColours(const Engine::Image* earth, const CoastDetail::Bounds& bounds, int count)
+{
+    const Palette whole = EarthColours(earth, bounds);
+    std::vector<Palette> bands;
+    const float step = (bounds.m_North - bounds.m_South) / static_cast<float>(count);
+    for (int i = 0; i < count; ++i)
+    {
+        CoastDetail::Bounds band = bounds;
+        band.m_North = bounds.m_North - step * static_cast<float>(i);
+        band.m_South = band.m_North - step;
+        Palette palette = EarthColours(earth, band);
+        if (!palette.m_HasLand)
+        {
+            palette.m_Land = whole.m_Land;
+        }
+        if (!palette.m_HasSea)
+        {
+            palette.m_Deep = whole.m_Deep;
+            palette.m_Shallow = whole.m_Shallow;
+        }
+        bands.push_back(palette);
+    }
+    return bands;
 }
 
 } // namespace
 
+void CoastDetail::SetRings(std::vector<Ring> rings)
+{
+    m_Rings = std::move(rings);
+    m_Region = Bounds{};
+    bool first = true;
+    for (const Ring& ring : m_Rings)
+    {
+        for (const glm::vec2& point : ring)
+        {
+            if (first)
+            {
+                m_Region = {point.y, point.y, point.x, point.x};
+                first = false;
+            }
+            m_Region.m_South = std::min(m_Region.m_South, point.y);
+            m_Region.m_North = std::max(m_Region.m_North, point.y);
+            m_Region.m_West = std::min(m_Region.m_West, point.x);
+            m_Region.m_East = std::max(m_Region.m_East, point.x);
+        }
+    }
+}
+
 bool CoastDetail::Load(const std::filesystem::path& file, std::string& error)
 {
-    m_Rings.clear();
+    SetRings({});
     std::ifstream stream(file, std::ios::binary);
     if (!stream)
     {
@@ -172,6 +240,7 @@ bool CoastDetail::Load(const std::filesystem::path& file, std::string& error)
         const auto& translate = document.at("translate");
         const glm::dvec2 step(scale.at(0).get<double>(), scale.at(1).get<double>());
         const glm::dvec2 origin(translate.at(0).get<double>(), translate.at(1).get<double>());
+        std::vector<Ring> rings;
         for (const auto& values : document.at("rings"))
         {
             const auto& numbers = values.get_ref<const nlohmann::json::array_t&>();
@@ -193,12 +262,13 @@ bool CoastDetail::Load(const std::filesystem::path& file, std::string& error)
                 }
                 ring.emplace_back(static_cast<float>(degrees.x), static_cast<float>(degrees.y));
             }
-            m_Rings.push_back(std::move(ring));
+            rings.push_back(std::move(ring));
         }
+        SetRings(std::move(rings));
     }
     catch (const std::exception& exception)
     {
-        m_Rings.clear();
+        SetRings({});
         error = file.string() + ": " + exception.what();
         return false;
     }
@@ -284,27 +354,33 @@ std::vector<float> CoastDetail::LandCoverage(const std::vector<Ring>& rings, con
 Engine::Image CoastDetail::Paint(const std::vector<float>& coverage, int width, int height,
                                  const Bounds& bounds, const Engine::Image* earth)
 {
-    Rgb land;
-    Rgb deep;
-    Rgb shallow;
-    EarthColours(earth, bounds, land, deep, shallow);
+    constexpr int BANDS = 8;
+    const std::vector<Palette> bands = BandColours(earth, bounds, BANDS);
     // The shallow band reaches about 12 km off the coast, as on the Earth picture; the pale rim one pixel.
     const float kilometresPerPixel = (bounds.m_North - bounds.m_South) * 111.2f / static_cast<float>(height);
     const int radius = std::clamp(static_cast<int>(std::round(6.0f / kilometresPerPixel)), 1, 64);
-    const std::vector<float> band = Blur(Blur(coverage, width, height, radius), width, height, radius);
+    const std::vector<float> shelf = Blur(Blur(coverage, width, height, radius), width, height, radius);
     const std::vector<float> edge = Blur(coverage, width, height, 1);
-    const Rgb rim = Mix(shallow, Rgb{1.0f, 1.0f, 1.0f}, 0.35f);
     Engine::Image image(width, height);
     std::vector<std::uint8_t>& pixels = image.GetPixels();
     const float fade = 0.1f * static_cast<float>(std::min(width, height));
     for (int y = 0; y < height; ++y)
     {
+        // This row's colours, between the centres of the two nearest bands.
+        const float at =
+            std::clamp((static_cast<float>(y) + 0.5f) / static_cast<float>(height) * BANDS - 0.5f, 0.0f,
+                       static_cast<float>(BANDS - 1));
+        const int first = std::min(static_cast<int>(at), BANDS - 2);
+        const Palette row =
+            Palette::Mixed(bands[static_cast<std::size_t>(first)], bands[static_cast<std::size_t>(first + 1)],
+                           at - static_cast<float>(first));
+        const Rgb rim = Mix(row.m_Shallow, Rgb{1.0f, 1.0f, 1.0f}, 0.35f);
         for (int x = 0; x < width; ++x)
         {
             const std::size_t i = static_cast<std::size_t>(y) * width + x;
             const float c = coverage[i];
-            const Rgb sea = Mix(deep, shallow, 0.85f * Smooth(0.0f, 0.5f, band[i]));
-            Rgb colour = Mix(sea, land, c);
+            const Rgb sea = Mix(row.m_Deep, row.m_Shallow, 0.85f * Smooth(0.0f, 0.5f, shelf[i]));
+            Rgb colour = Mix(sea, row.m_Land, c);
             const float onEdge = 4.0f * edge[i] * (1.0f - edge[i]);
             colour = Mix(colour, rim, 0.55f * onEdge * (1.0f - c));
             const float border =
@@ -320,10 +396,13 @@ Engine::Image CoastDetail::Paint(const std::vector<float>& coverage, int width, 
     return image;
 }
 
-void CoastDetail::Show(Engine::GameObject& parent, const Bounds& bounds)
+void CoastDetail::Show(Engine::GameObject& parent, const Bounds& wanted)
 {
     Hide();
-    if (m_Rings.empty())
+    const Bounds bounds{std::max(wanted.m_South, m_Region.m_South),
+                        std::min(wanted.m_North, m_Region.m_North), std::max(wanted.m_West, m_Region.m_West),
+                        std::min(wanted.m_East, m_Region.m_East)};
+    if (m_Rings.empty() || bounds.m_North - bounds.m_South < 0.01f || bounds.m_East - bounds.m_West < 0.01f)
     {
         return;
     }

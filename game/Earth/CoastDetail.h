@@ -45,13 +45,15 @@ public:
     // Reads the rings; false with `error` set when the file is missing or malformed (the view then keeps
     // the Earth picture alone).
     bool Load(const std::filesystem::path& file, std::string& error);
-    void SetRings(std::vector<Ring> rings) { m_Rings = std::move(rings); }
+    void SetRings(std::vector<Ring> rings);
     const std::vector<Ring>& Rings() const { return m_Rings; }
+    // The box round every ring point: the rings are cut to a region, outside which they know no land.
+    const Bounds& Region() const { return m_Region; }
     // The picture the globe wears, whose colours the patch takes.
     std::shared_ptr<Engine::Texture> m_Earth;
 
-    // Lays a patch over `bounds` under `parent` (the globe's unit-sphere node), replacing any shown one;
-    // nothing when no ring was loaded.
+    // Lays a patch over `bounds` (cut to the rings' region) under `parent` (the globe's unit-sphere node),
+    // replacing any shown one; nothing when no ring was loaded or `bounds` lies outside the region.
     void Show(Engine::GameObject& parent, const Bounds& bounds);
     void Hide();
     Engine::GameObject* Patch() const { return m_Patch.Get(); }
@@ -67,6 +69,7 @@ public:
 
 private:
     std::vector<Ring> m_Rings;
+    Bounds m_Region;
     Engine::Ref<Engine::GameObject> m_Patch;
 };
 

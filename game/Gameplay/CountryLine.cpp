@@ -149,15 +149,23 @@ glm::vec3 CountryLine::PositionAt(const std::vector<glm::vec3>& positions, float
     {
         return glm::vec3(0.0f);
     }
-    if (positions.size() == 1)
+    // By distance along the route: a leg round a cape has fewer samples than a long open leg.
+    float total = 0.0f;
+    for (std::size_t i = 1; i < positions.size(); ++i)
     {
-        return positions.front();
+        total += glm::distance(positions[i - 1], positions[i]);
     }
-    const float x = static_cast<float>(positions.size() - 1) * ratio;
-    const int i = std::clamp(static_cast<int>(std::floor(x)), 0, static_cast<int>(positions.size()) - 2);
-    const float t = std::clamp(x - static_cast<float>(i), 0.0f, 1.0f);
-    const auto index = static_cast<std::size_t>(i);
-    return positions[index] + t * (positions[index + 1] - positions[index]);
+    float left = std::clamp(ratio, 0.0f, 1.0f) * total;
+    for (std::size_t i = 1; i < positions.size(); ++i)
+    {
+        const float length = glm::distance(positions[i - 1], positions[i]);
+        if (left <= length && length > 0.0f)
+        {
+            return positions[i - 1] + (left / length) * (positions[i] - positions[i - 1]);
+        }
+        left -= length;
+    }
+    return positions.back();
 }
 
 void CountryLine::ManualUpdate(const Cameras::WorldCameraData& camera, float ratio)

@@ -52,7 +52,7 @@ public:
     void BuildRibbon(float zoom);
 
     const std::vector<glm::vec3>& Positions() const { return m_Positions; }
-    // The boat badge's place for a progress (0 to 1) along `positions`.
+    // The boat badge's place for a progress (0 to 1) of the distance along `positions`.
     static glm::vec3 PositionAt(const std::vector<glm::vec3>& positions, float ratio);
     // The samples of a route through `all`: each leg's chord samples from its start, then the last point;
     // each sample pushed out onto the sphere, so long legs do not sink under the globe's surface.

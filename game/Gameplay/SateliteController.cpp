@@ -281,12 +281,13 @@ void SateliteController::PlaceBadges(const Cameras::WorldCameraData& camera)
 void SateliteController::ShowCoasts(Engine::GameObject& parent, glm::vec2 centre, float zoom)
 {
     auto* coasts = GetScene().FindObjectOfType<Earth::CoastDetail>();
-    if (coasts == nullptr || zoom > DETAIL_ZOOM)
+    if (coasts == nullptr || zoom >= PICTURE_ZOOM)
     {
         return;
     }
-    // Twice the view's height each way, square on the ground, so a drag or a pinch out keeps it in view.
-    const float half = glm::degrees(2.0f * zoom / Earth::GlobeBuilder::RADIUS);
+    // A little more than the view's height each way, square on the ground (the view is narrower than it is
+    // high), so that a small drag keeps it in view; about one patch pixel to one of a phone's.
+    const float half = glm::degrees(1.2f * zoom / Earth::GlobeBuilder::RADIUS);
     const float across = half / std::max(0.2f, std::cos(glm::radians(centre.x)));
     coasts->Show(parent, {std::max(-89.0f, centre.x - half), std::min(89.0f, centre.x + half),
                           centre.y - across, centre.y + across});

@@ -42,8 +42,6 @@ public:
     // that framing, nor than CLOSEST_ZOOM (about 150 m a pixel).
     static constexpr float PICTURE_ZOOM = 1.4f;
     static constexpr float CLOSEST_ZOOM = 0.05f;
-    // Framed closer than this, the sharp coasts are laid over the picture.
-    static constexpr float DETAIL_ZOOM = 2.0f;
 
     struct Framing
     {

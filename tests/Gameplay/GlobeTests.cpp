@@ -48,6 +48,12 @@ TEST(Globe, RouteSamplesEachLegAndTheBoatSitsOnThemByProgress)
     EXPECT_EQ(CountryLine::PositionAt(five, 0.5f), glm::vec3(2.0f));
     EXPECT_EQ(CountryLine::PositionAt(five, 1.0f), glm::vec3(4.0f));
     EXPECT_EQ(CountryLine::PositionAt(five, -0.2f), glm::vec3(0.0f));
+    // By distance, not by sample: a short leg of one sample and a long one of three.
+    const std::vector<glm::vec3> uneven{glm::vec3(0.0f), glm::vec3(1.0f, 0.0f, 0.0f),
+                                        glm::vec3(4.0f, 0.0f, 0.0f), glm::vec3(7.0f, 0.0f, 0.0f),
+                                        glm::vec3(10.0f, 0.0f, 0.0f)};
+    EXPECT_NEAR(CountryLine::PositionAt(uneven, 0.5f).x, 5.0f, 1e-5f);
+    EXPECT_EQ(CountryLine::PositionAt({glm::vec3(2.0f)}, 0.5f), glm::vec3(2.0f));
 }
 
 TEST(Globe, SphereCarriesThePictureWhereTheCoordinatesPointTo)
