@@ -1,4 +1,5 @@
 #include "Support/GameHarness.h"
+#include "Support/TouchTargets.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/UI/InputField.h"
@@ -7,6 +8,7 @@
 #include "game/Boats/BoatLooks.h"
 #include "game/Boats/BoatSelector.h"
 #include "game/Data/Currencies.h"
+#include "game/Data/EnumerationNames.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveCustomizationManager.h"
 #include "game/Data/SaveManager.h"
@@ -640,6 +642,56 @@ TEST_F(HangarScreens, EveryInformationButtonOpensItsElementOnlyWhileItsScreenSho
     Interfaces::InfoElementOverviewButton::OnButtonClicked.Invoke(overview.m_Blocks[1].Get(), 0);
     m_Game.Frames(30);
     EXPECT_FALSE(open());
+}
+
+TEST_F(HangarScreens, EveryButtonIsAFingerWideAndTakesNoPressFromAnother)
+{
+    const auto check = [this](const std::string& where)
+    {
+        m_Game.Frames(30);
+        TestSupport::ExpectFingerSized(m_Game.Scene(), where);
+    };
+    const auto popup = [this, &check](Data::PopupType type, const std::string& where)
+    {
+        Manager().OpenPopup(type);
+        check(where);
+        Manager().CloseCurrentPopup();
+        m_Game.Frames(30);
+    };
+    check("hangar");
+    popup(Data::PopupType::ChangeBoatName, "rename");
+
+    Go(CanvasType::Maintenance);
+    check("maintenance");
+    auto& maintenance = Canvas<Interfaces::MaintenanceCanvas>(CanvasType::Maintenance);
+    for (SectionType section : {SectionType::Structure, SectionType::Engine})
+    {
+        maintenance.SectionButton_OnButtonClicked(section);
+        check("maintenance section " + Data::EnumerationNames::Name(section));
+        maintenance.m_MaintenanceCategory.Get()->Rows()[0]->m_InfoElementButton.Get()->ButtonClicked();
+        check("information over maintenance");
+        Manager().CloseCurrentPopup();
+        maintenance.CloseMaintenanceButton_OnButtonClicked();
+    }
+
+    Go(CanvasType::Improvement);
+    check("improvement");
+    auto& improvement = Canvas<Interfaces::ImprovementCanvas>(CanvasType::Improvement);
+    improvement.SectionButton_OnButtonClicked(SectionType::Acastillage);
+    check("improvement section");
+
+    Go(CanvasType::Customization);
+    check("customization");
+    Canvas<Interfaces::CustomizationCanvas>(CanvasType::Customization)
+        .CustomizationButton_OnButtonClicked(Data::CustomizationType::Sail);
+    check("customization sails");
+
+    Elements::ElementManager::UnlockElement(SectionType::Acastillage, 4, 0);
+    Go(CanvasType::Overview);
+    check("overview");
+    auto& overview = Canvas<Interfaces::OverviewCanvas>(CanvasType::Overview);
+    overview.m_Blocks[1].Get()->m_OverviewElements[0].Get()->m_OverviewElementButton.Get()->ButtonClicked();
+    check("sail choice");
 }
 
 TEST_F(HangarScreens, ASpecialBoatSavedWithOlderContentGetsItAllKeepingItsConditions)
