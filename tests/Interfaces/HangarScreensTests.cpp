@@ -2,6 +2,7 @@
 #include "Support/TouchTargets.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Prefs/PreferenceStore.h"
+#include "engine/UI/EventSystem.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/RichText.h"
 #include "engine/UI/Text.h"
@@ -459,9 +460,14 @@ TEST_F(HangarScreens, TheBoatIsRenamedInPlaceShownLiterallyAndSavedAtOnce)
     auto& field = *popup.m_BoatNameInputField.Get();
     auto& visual = *popup.m_ValidateBoatNameVisual.Get();
     EXPECT_EQ(field.GetText(), before) << "the field opens on the boat's name";
+    EXPECT_TRUE(field.IsFocused()) << "and with the focus: the phone's keyboard comes up";
     EXPECT_FALSE(visual.IsEnabled()) << "the same name cannot be kept";
     Interfaces::ValidateBoatNameButton::OnButtonClicked.Invoke();
     EXPECT_EQ(Manager().CurrentPopupType(), Data::PopupType::ChangeBoatName);
+    Engine::UI::EventSystem::Current()->SubmitKey(Engine::UI::EditKey::Submit);
+    m_Game.Frames(30);
+    EXPECT_EQ(Manager().CurrentPopupType(), Data::PopupType::ChangeBoatName) << "nor by Enter";
+    EXPECT_FALSE(field.IsFocused()) << "Enter ends the edit";
 
     field.ActivateInputField();
     while (!field.GetText().empty())
@@ -481,9 +487,9 @@ TEST_F(HangarScreens, TheBoatIsRenamedInPlaceShownLiterallyAndSavedAtOnce)
     const std::string name = "<sprite name=\"Coin\">Mist";
     field.InsertText(name);
     EXPECT_TRUE(visual.IsEnabled());
-    Interfaces::ValidateBoatNameButton::OnButtonClicked.Invoke();
+    Engine::UI::EventSystem::Current()->SubmitKey(Engine::UI::EditKey::Submit);
     m_Game.Frames(30);
-    EXPECT_EQ(Manager().CurrentPopupType(), Data::PopupType::Null) << "confirming closes the popup";
+    EXPECT_EQ(Manager().CurrentPopupType(), Data::PopupType::Null) << "Enter confirms and closes the popup";
     EXPECT_EQ(shown.m_Text, name) << "the hangar shows the new name at once";
     EXPECT_FALSE(shown.m_RichText);
     const auto segments = Engine::UI::RichText::Parse(shown.m_Text, shown.m_RichText);
