@@ -1,4 +1,5 @@
 #include "Support/GameHarness.h"
+#include "Support/TouchTargets.h"
 #include "engine/Services/Localization.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/RectTransform.h"
@@ -98,6 +99,12 @@ TEST_F(MissionTest, TheFirstShowDrawsASetAndTheCountdownShowsHoursMinutesSeconds
     EXPECT_EQ(Interfaces::MissionUpdateController::FormatTime(3661.0f), "1\u00a0h 1\u00a0min 1\u00a0s")
         << "French sets its units apart, without a break";
     Engine::Localization::Instance().SelectLocale("en");
+}
+
+TEST_F(MissionTest, EveryButtonIsAFingerWideAndTakesNoPressFromAnother)
+{
+    Open();
+    TestSupport::ExpectFingerSized(m_Game.Scene(), "missions");
 }
 
 // The route reads on from its icon: each name as wide as it is, the arrow between them, nothing past the row
