@@ -104,6 +104,7 @@ TEST_F(MissionTest, TheFirstShowDrawsASetAndTheCountdownShowsHoursMinutesSeconds
 TEST_F(MissionTest, EveryButtonIsAFingerWideAndTakesNoPressFromAnother)
 {
     Open();
+    // The first visit shows its message, which has to leave the card's start button free.
     TestSupport::ExpectFingerSized(m_Game.Scene(), "missions");
 }
 

@@ -84,6 +84,25 @@ inline bool Reaches(const Engine::GameObject& object, const Engine::UI::Canvas& 
     return false;
 }
 
+// Whether a press lands on `object` somewhere in `area`: at one of the points of a 5 x 5 grid over it.
+inline bool ReachesAnywhere(const Engine::GameObject& object, const Engine::UI::Canvas& canvas,
+                            const Engine::UI::Rect& area)
+{
+    for (int i = 0; i < 5; ++i)
+    {
+        for (int j = 0; j < 5; ++j)
+        {
+            const glm::vec2 step{static_cast<float>(i) / 4.0f, static_cast<float>(j) / 4.0f};
+            if (Reaches(object, canvas,
+                        area.Min() + glm::vec2(1.0f) + (area.Size() - glm::vec2(2.0f)) * step))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 inline bool IsInside(const Engine::GameObject& inner, const Engine::GameObject& outer)
 {
     for (const Engine::Transform* at = &inner.GetTransform(); at != nullptr; at = at->GetParent())
@@ -108,8 +127,8 @@ inline std::string Describe(const Engine::GameObject& object)
 }
 } // namespace TouchTargetsDetail
 
-// The touch areas of the controls a finger reaches now (the centre of the area takes the press), on every
-// canvas of the scene: buttons, switches, fields and sliders, enabled or not.
+// The touch areas of the controls a finger reaches now (somewhere in the area a press lands on them), on
+// every canvas of the scene: buttons, switches, fields and sliders, enabled or not.
 inline std::vector<TouchArea> ReachableTouchAreas(Engine::Scene& scene)
 {
     namespace D = TouchTargetsDetail;
@@ -143,7 +162,7 @@ inline std::vector<TouchArea> ReachableTouchAreas(Engine::Scene& scene)
             }
         }
         if (area.m_Rect.width > 0.0f && area.m_Rect.height > 0.0f &&
-            D::Reaches(object, *canvas, area.m_Rect.Center()))
+            D::ReachesAnywhere(object, *canvas, area.m_Rect))
         {
             areas.push_back(area);
         }
