@@ -62,6 +62,7 @@ void LevelEnvironment::Initialization()
     if (const LevelTime* time = LevelTime::Instance())
     {
         m_Hour = time->IsLocked() ? time->StartHour() : time->ClockHour();
+        m_LastClockValue = time->CurrentTimeSecondValue();
     }
     if (!m_DayLookCaptured)
     {
@@ -143,11 +144,15 @@ void LevelEnvironment::ManualUpdate()
 void LevelEnvironment::FollowClock()
 {
     // The hour the voyage clock shows, so the sky's turns and the glow of dawn and dusk come when the
-    // player reads them; a stopped clock (before the departure, after the arrival) keeps the last hour.
-    if (const LevelTime* time = LevelTime::Instance(); time != nullptr && !time->IsLocked())
+    // player reads them; a clock that has not moved (stopped before the departure or after the arrival, or
+    // held for a picture) leaves the hour as it is.
+    const LevelTime* time = LevelTime::Instance();
+    if (time == nullptr || time->IsLocked() || time->CurrentTimeSecondValue() == m_LastClockValue)
     {
-        m_Hour = time->ClockHour();
+        return;
     }
+    m_LastClockValue = time->CurrentTimeSecondValue();
+    m_Hour = time->ClockHour();
 }
 
 void LevelEnvironment::SetHour(float hour)

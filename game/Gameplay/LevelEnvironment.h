@@ -121,6 +121,7 @@ private:
     float m_LightIntensity = 1.0f;
     int m_TransitionStepCount = 0;
     float m_Hour = 6.0f;
+    float m_LastClockValue = -1.0f;
     float m_WeatherLightIntensity = 1.0f;
     Engine::Color m_SkyUp;
     Engine::Color m_SkyDown;
