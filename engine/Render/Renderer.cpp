@@ -172,11 +172,16 @@ void main()
 }
 )";
 
+// A square particle is a soft round puff, densest at its centre and gone at its rim; a streak carries its
+// centre's coordinates all along and keeps its whole colour.
 constexpr const char* PARTICLE_FRAGMENT = R"(
 uniform vec4 _BaseColor;
 void main()
 {
     vec4 color = v_Color * _BaseColor;
+    vec2 d = v_UV * 2.0 - 1.0;
+    float soft = max(1.0 - dot(d, d), 0.0);
+    color.a *= soft * soft;
     o_Color = vec4(ApplyFog(color.rgb), color.a);
 }
 )";
@@ -605,19 +610,21 @@ struct Renderer::Impl
         glUniform3fv(program.Location("u_Ambient"), 1, glm::value_ptr(lighting.m_Ambient));
     }
 
-    // Camera-facing squares or motion streaks of the live particles, in world space.
+    // Camera-facing squares (soft round puffs, growing over their life by the emitter's end size ratio) or
+    // motion streaks of the live particles, in world space.
     void BuildParticleMesh(const ParticleEmitter& emitter, const glm::vec3& cameraPosition,
                            const glm::vec3& cameraForward, const glm::vec3& cameraRight,
                            const glm::vec3& cameraUp, bool orthographic, Mesh& mesh)
     {
         std::vector<glm::vec3> positions;
         std::vector<Color> colors;
+        std::vector<glm::vec2> uvs;
         std::vector<std::uint32_t> indices;
         const auto& particles = emitter.GetParticles();
         positions.reserve(particles.size() * 4);
         colors.reserve(particles.size() * 4);
+        uvs.reserve(particles.size() * 4);
         indices.reserve(particles.size() * 6);
-        const float half = emitter.m_Size * 0.5f;
         const glm::vec2 fade = emitter.m_CameraFade;
         const bool fading = !orthographic && fade.y > 0.0f;
         for (const ParticleEmitter::Particle& particle : particles)
@@ -645,12 +652,14 @@ struct Renderer::Impl
                 color.a *= keep;
             }
             const auto base = static_cast<std::uint32_t>(positions.size());
+            const float half = emitter.SizeOf(particle) * 0.5f;
             if (streak)
             {
                 const glm::vec3 view = orthographic ? cameraForward : head - cameraPosition;
                 glm::vec3 side = glm::cross(head - tail, view);
                 side = glm::length(side) > 1e-9f ? glm::normalize(side) * half : cameraRight * half;
                 positions.insert(positions.end(), {tail - side, head - side, head + side, tail + side});
+                uvs.insert(uvs.end(), 4, glm::vec2(0.5f));
             }
             else
             {
@@ -658,6 +667,7 @@ struct Renderer::Impl
                 const glm::vec3 u = cameraUp * half;
                 const glm::vec3 p = particle.m_Position;
                 positions.insert(positions.end(), {p - r - u, p - r + u, p + r + u, p + r - u});
+                uvs.insert(uvs.end(), {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}});
             }
             colors.insert(colors.end(), {color, color, color, color});
             indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
@@ -665,6 +675,7 @@ struct Renderer::Impl
         mesh.Clear();
         mesh.SetVertices(std::move(positions));
         mesh.SetColors(std::move(colors));
+        mesh.SetUVs(std::move(uvs));
         mesh.SetTriangles(std::move(indices));
     }
 };

@@ -269,6 +269,36 @@ TEST(RendererTests, RainStreaksAreDrawnInTheirColour)
     EXPECT_LE(Distance(frame.GetPixel(40, 28), Color{}), 2) << "beside the streak";
 }
 
+// Spray and foam are soft round puffs, not squares: whole at the centre, fading out, nothing at the corners.
+TEST(RendererTests, PuffsAreRoundAndSoft)
+{
+    Engine::Input input;
+    TIDEWAKE_HEADLESS_DRIVER(driver, 64, 64, input);
+    SceneFixture fixture;
+    fixture.box->SetEnabled(false);
+    fixture.camera->m_ClearFlags = Engine::CameraClearFlags::SolidColor;
+    fixture.camera->m_BackgroundColor = Color{0.0f, 0.0f, 0.0f, 1.0f};
+    auto& puff = fixture.scene.CreateGameObject("Foam").AddComponent<Engine::ParticleEmitter>();
+    puff.GetMaterial()->SetTransparent(true);
+    puff.m_StartColor = puff.m_EndColor = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    puff.m_Speed = 0.0f;
+    puff.m_Lifetime = 10.0f;
+    puff.m_Size = 4.0f; // about 44 pixels across, centred on the view
+    puff.Emit(1);
+    driver->Render(&fixture.scene);
+    const Image frame = driver->ReadFramePixels();
+    SaveForInspection(frame, "puff.png");
+    EXPECT_LE(Distance(frame.GetPixel(32, 32), Color{1.0f, 1.0f, 1.0f, 1.0f}), 12) << "whole at the centre";
+    EXPECT_LE(Distance(frame.GetPixel(14, 14), Color{}), 2) << "nothing at the square's corner";
+    const int halfway = frame.GetPixel(43, 32).r;
+    EXPECT_GT(halfway, 60) << "halfway out, fading";
+    EXPECT_LT(halfway, 220) << "halfway out, fading";
+    EXPECT_LE(
+        Distance(frame.GetPixel(32, 43), Color{halfway / 255.0f, halfway / 255.0f, halfway / 255.0f, 1.0f}),
+        8)
+        << "as far up as across: round";
+}
+
 // A drop passing by the lens would cover the view as a pale wedge: streaks fade out near the camera. The
 // streak below lies 5 units from the camera.
 TEST(RendererTests, RainStreaksFadeNearTheCamera)
