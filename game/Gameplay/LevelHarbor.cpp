@@ -11,8 +11,14 @@ namespace Brelto::Tidewake::Gameplay
 void LevelHarbor::Move(float value)
 {
     const float v = std::clamp(value, 0.0f, 1.0f);
-    GetTransform().m_LocalPosition =
-        glm::vec3(0.0f, 0.0f, 1.0f) * (m_InitialPositionZ + v * (m_TargetPositionZ - m_InitialPositionZ));
+    Place(m_InitialPositionZ + v * (m_TargetPositionZ - m_InitialPositionZ), m_Bearing);
+}
+
+void LevelHarbor::Place(float positionZ, float bearing)
+{
+    const glm::quat turn(glm::radians(glm::vec3(0.0f, bearing, 0.0f)));
+    GetTransform().m_LocalPosition = turn * glm::vec3(0.0f, 0.0f, positionZ);
+    GetTransform().SetLocalEulerAngles(glm::vec3(0.0f, m_FacingYaw + bearing, 0.0f));
 }
 
 float LevelHarbor::MoveValue(float progress) const

@@ -125,8 +125,10 @@ void VoyageSceneBuilder::Build(Engine::Scene& scene, LevelGameplayData& level, L
     effects.m_ThunderSoundEffect.m_ParticleSystem = environment.m_ThunderParticle;
 
     // The harbours: the departure's model starts with the boat off its mouth and falls astern over
-    // the first tenth of the voyage; the arrival's comes in from ahead over the last tenth, turned to face
-    // the boat, and at a win glides up until the boat lies between its quays.
+    // the first tenth of the voyage; the arrival's comes in from ahead over the last quarter, turned to face
+    // the boat, on the bearing the chase view looks along (a little aside of the sails), so the player sees
+    // it come up out of the haze from about 85 % of the voyage; at a win it glides up and round until the
+    // boat lies between its quays.
     auto& controller =
         scene.CreateGameObject("LevelHarborController", &root).AddComponent<LevelHarborController>();
     auto& start = scene.CreateGameObject("LevelStartHarbor", &root).AddComponent<LevelStartHarbor>();
@@ -138,12 +140,14 @@ void VoyageSceneBuilder::Build(Engine::Scene& scene, LevelGameplayData& level, L
     start.m_InitialRatio = 0.0f;
     start.m_DistanceRatio = 0.1f;
     auto& final = scene.CreateGameObject("LevelFinalHarbor", &root).AddComponent<LevelFinalHarbor>();
-    final.GetTransform().SetLocalEulerAngles(glm::vec3(0.0f, 180.0f, 0.0f));
+    final.m_FacingYaw = 180.0f;
+    final.GetTransform().SetLocalEulerAngles(glm::vec3(0.0f, final.m_FacingYaw, 0.0f));
     final.m_Root = final.GetGameObject().SelfRef();
-    final.m_InitialPositionZ = -120.0f;
-    final.m_TargetPositionZ = -34.0f;
-    final.m_InitialRatio = 0.9f;
-    final.m_DistanceRatio = 0.1f;
+    final.m_InitialPositionZ = -75.0f;
+    final.m_TargetPositionZ = -30.0f;
+    final.m_InitialRatio = 0.75f;
+    final.m_DistanceRatio = 0.25f;
+    final.m_Bearing = ARRIVAL_BEARING;
     final.m_FinalTargetPositionZ = 6.0f;
     final.m_FinalMoveDuration = 4.0f;
     Engine::GameObject& harbour = scene.CreateGameObject("Harbour", &start.GetGameObject());
