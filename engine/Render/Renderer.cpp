@@ -145,19 +145,31 @@ void main()
 }
 )";
 
+// _FacetFade (x: from, y: to, in world units from the camera) eases the facets into the mesh's smooth
+// normals with the distance, and softens the foam's edge: the near sea keeps its cut, the far sea, where
+// the facets shrink to a few pixels each, shades smoothly instead of in hard light and dark triangles.
 constexpr const char* WATER_FRAGMENT = R"(
 uniform vec4 _BaseColor;
 uniform vec4 _SecondColor;
 uniform vec4 _FoamColor;
 uniform vec4 _FoamLimit;
 uniform float _HeightRange;
+uniform vec4 _FacetFade;
 void main()
 {
     float t = clamp(0.5 + v_LocalHeight / (2.0 * max(_HeightRange, 1e-4)), 0.0, 1.0);
     vec4 albedo = mix(_SecondColor, _BaseColor, t) * v_Color;
-    float foam = _FoamLimit.y > _FoamLimit.x ? smoothstep(_FoamLimit.x, _FoamLimit.y, t) : 0.0;
+    float far = clamp((length(v_WorldPosition - u_CameraPosition) - _FacetFade.x) /
+                      max(_FacetFade.y - _FacetFade.x, 1e-4), 0.0, 1.0);
+    // The foam's edge softens with the facets, so far whitecaps are no hard-cut polygons either.
+    float band = (_FoamLimit.y - _FoamLimit.x) * (1.0 + 2.0 * far);
+    float foam = _FoamLimit.y > _FoamLimit.x ? smoothstep(_FoamLimit.x, _FoamLimit.x + band, t) : 0.0;
     albedo.rgb = mix(albedo.rgb, _FoamColor.rgb, foam * _FoamColor.a);
-    o_Color = vec4(ApplyFog(Light(albedo.rgb, SurfaceNormal())), albedo.a);
+    vec3 n = SurfaceNormal();
+#ifdef FLAT
+    n = normalize(mix(n, normalize(v_Normal), far));
+#endif
+    o_Color = vec4(ApplyFog(Light(albedo.rgb, n)), albedo.a);
 }
 )";
 
@@ -332,6 +344,8 @@ glm::vec4 DefaultVector(const std::string& name)
         {"_UpColor", {0.6f, 0.6f, 0.6f, 1.0f}},
         {"_DownColor", {0.9f, 0.9f, 0.9f, 1.0f}},
         {"_FoamLimit", {0.0f, 0.0f, 0.0f, 0.0f}},
+        // Facets all the way out to the far plane.
+        {"_FacetFade", {1e6f, 2e6f, 0.0f, 0.0f}},
     };
     const auto it = defaults.find(name);
     return it != defaults.end() ? it->second : glm::vec4(1.0f);

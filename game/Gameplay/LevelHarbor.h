@@ -26,12 +26,15 @@ public:
     float m_Bearing = 0.0f;
     // The harbour's own turn about the vertical, before the bearing's.
     float m_FacingYaw = 0.0f;
+    // The share of the move over which the harbour rises from flat on the sea to its full height, as a coast
+    // comes up over the horizon (0: at its full height all along).
+    float m_RiseShare = 0.0f;
 
     Engine::GameObject* Root() const { return m_Root.Get(); }
     // Places the harbour at clamp01(value) of the way from its initial to its target position.
     void Move(float value);
-    // Places the harbour `positionZ` along the line of `bearing`.
-    void Place(float positionZ, float bearing);
+    // Places the harbour `positionZ` along the line of `bearing`, at `height` of its full height.
+    void Place(float positionZ, float bearing, float height = 1.0f);
     // The value of the move for a voyage progress.
     float MoveValue(float progress) const;
     virtual void Stop() {}
