@@ -299,6 +299,54 @@ TEST(RendererTests, PuffsAreRoundAndSoft)
         << "as far up as across: round";
 }
 
+// The sea's facets ease into smooth shading with the distance (_FacetFade): a ridge between two facets lit
+// from one side shows a hard step near the camera and an even slope beyond the fade.
+TEST(RendererTests, FarSeaFacetsShadeSmoothly)
+{
+    Engine::Input input;
+    TIDEWAKE_HEADLESS_DRIVER(driver, 64, 64, input);
+    const auto stepAcrossTheRidge = [&driver](bool faded)
+    {
+        SceneFixture fixture;
+        fixture.box->SetEnabled(false);
+        fixture.light->GetTransform().LookAt(glm::vec3(1.0f, 0.0f, 1.0f));
+        auto tent = std::make_shared<Engine::Mesh>();
+        tent->SetVertices({{-1.0f, -1.0f, 0.0f},
+                           {-1.0f, 1.0f, 0.0f},
+                           {0.0f, -1.0f, -0.5f},
+                           {0.0f, 1.0f, -0.5f},
+                           {1.0f, -1.0f, 0.0f},
+                           {1.0f, 1.0f, 0.0f}});
+        // The smooth normals: the faces' own at the outer edges, straight at the camera along the ridge.
+        tent->SetNormals({{-0.45f, 0.0f, -0.89f},
+                          {-0.45f, 0.0f, -0.89f},
+                          {0.0f, 0.0f, -1.0f},
+                          {0.0f, 0.0f, -1.0f},
+                          {0.45f, 0.0f, -0.89f},
+                          {0.45f, 0.0f, -0.89f}});
+        tent->SetTriangles({0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4});
+        auto water = Engine::Material::Create(Engine::ShaderType::Water);
+        water->SetDoubleSided(true);
+        water->SetFloat("_FlatShading", 1.0f);
+        water->SetColor("_BaseColor", Color{0.5f, 0.5f, 0.5f, 1.0f});
+        water->SetColor("_SecondColor", Color{0.5f, 0.5f, 0.5f, 1.0f});
+        if (faded)
+        {
+            water->SetVector("_FacetFade", glm::vec4(0.0f, 0.01f, 0.0f, 0.0f));
+        }
+        fixture.scene.CreateGameObject("Sea").AddComponent<Engine::MeshRenderer>(tent, water);
+        driver->Render(&fixture.scene);
+        const Image frame = driver->ReadFramePixels();
+        SaveForInspection(frame, faded ? "ridge-smooth.png" : "ridge-facets.png");
+        return std::abs(static_cast<int>(frame.GetPixel(30, 32).r) -
+                        static_cast<int>(frame.GetPixel(34, 32).r));
+    };
+    const int facets = stepAcrossTheRidge(false);
+    const int smooth = stepAcrossTheRidge(true);
+    EXPECT_GT(facets, 40) << "near the camera, the cut of the facets";
+    EXPECT_LT(smooth, facets / 3) << "beyond the fade, an even slope";
+}
+
 // A drop passing by the lens would cover the view as a pale wedge: streaks fade out near the camera. The
 // streak below lies 5 units from the camera.
 TEST(RendererTests, RainStreaksFadeNearTheCamera)
