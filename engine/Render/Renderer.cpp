@@ -37,16 +37,23 @@ layout(location = 3) in vec2 a_UV;
 uniform mat4 u_Model;
 uniform mat4 u_ViewProjection;
 uniform mat3 u_NormalMatrix;
+uniform vec3 u_CameraPosition;
+// The sea's facet fade (see WATER_FRAGMENT), worked out at the vertices: the distance is as good as linear
+// over a cell, and the software rasterizer would pay for it at every pixel.
+uniform vec4 _FacetFade;
 out vec3 v_WorldPosition;
 out vec3 v_Normal;
 out vec4 v_Color;
 out vec2 v_UV;
 out float v_LocalHeight;
+out float v_Far;
 
 void main()
 {
     vec4 world = u_Model * vec4(a_Position, 1.0);
     v_WorldPosition = world.xyz;
+    v_Far = clamp((length(world.xyz - u_CameraPosition) - _FacetFade.x) / max(_FacetFade.y - _FacetFade.x, 1e-4),
+                  0.0, 1.0);
     v_Normal = u_NormalMatrix * a_Normal;
     v_Color = a_Color;
     v_UV = a_UV;
@@ -65,6 +72,7 @@ in vec3 v_Normal;
 in vec4 v_Color;
 in vec2 v_UV;
 in float v_LocalHeight;
+in float v_Far;
 uniform vec3 u_CameraPosition;
 uniform vec4 u_FogColor;
 uniform vec3 u_FogParams;
@@ -154,20 +162,18 @@ uniform vec4 _SecondColor;
 uniform vec4 _FoamColor;
 uniform vec4 _FoamLimit;
 uniform float _HeightRange;
-uniform vec4 _FacetFade;
 void main()
 {
     float t = clamp(0.5 + v_LocalHeight / (2.0 * max(_HeightRange, 1e-4)), 0.0, 1.0);
     vec4 albedo = mix(_SecondColor, _BaseColor, t) * v_Color;
-    float far = clamp((length(v_WorldPosition - u_CameraPosition) - _FacetFade.x) /
-                      max(_FacetFade.y - _FacetFade.x, 1e-4), 0.0, 1.0);
+    float far = v_Far;
     // The foam's edge softens with the facets, so far whitecaps are no hard-cut polygons either.
     float band = (_FoamLimit.y - _FoamLimit.x) * (1.0 + 2.0 * far);
     float foam = _FoamLimit.y > _FoamLimit.x ? smoothstep(_FoamLimit.x, _FoamLimit.x + band, t) : 0.0;
     albedo.rgb = mix(albedo.rgb, _FoamColor.rgb, foam * _FoamColor.a);
     vec3 n = SurfaceNormal();
 #ifdef FLAT
-    n = normalize(mix(n, normalize(v_Normal), far));
+    n = normalize(mix(n, v_Normal, far));
 #endif
     o_Color = vec4(ApplyFog(Light(albedo.rgb, n)), albedo.a);
 }

@@ -54,8 +54,8 @@ Engine::ParticleEmitter& AddWake(Engine::GameObject& hull, const char* name, glm
     object.GetTransform().m_LocalPosition = at;
     auto& emitter = object.AddComponent<Engine::ParticleEmitter>();
     const float scale = length / 3.0f;
-    emitter.m_EmissionRate = bow ? 30.0f : 44.0f;
-    emitter.m_Lifetime = bow ? 1.0f : 2.2f;
+    emitter.m_EmissionRate = bow ? 24.0f : 32.0f;
+    emitter.m_Lifetime = bow ? 0.9f : 2.0f;
     emitter.m_Speed = (bow ? 0.9f : 0.5f) * scale;
     // Foam thrown aft (-X in the model) and out to the sides.
     emitter.m_Direction = glm::vec3(-1.0f, bow ? 0.3f : 0.1f, 0.0f);
@@ -64,8 +64,8 @@ Engine::ParticleEmitter& AddWake(Engine::GameObject& hull, const char* name, glm
     emitter.m_Gravity = glm::vec3(0.0f, -0.6f, 0.0f) * scale;
     emitter.m_StartColor = Engine::Color{1.0f, 1.0f, 1.0f, 0.9f};
     emitter.m_EndColor = Engine::Color{0.88f, 0.95f, 1.0f, 0.0f};
-    emitter.m_Size = (bow ? 0.22f : 0.34f) * scale;
-    emitter.m_EndSizeRatio = bow ? 1.6f : 2.4f;
+    emitter.m_Size = (bow ? 0.2f : 0.3f) * scale;
+    emitter.m_EndSizeRatio = bow ? 1.5f : 1.9f;
     emitter.m_MaxParticles = 200;
     auto material = Engine::Material::Create(Engine::ShaderType::Particle);
     material->SetTransparent(true);
