@@ -18,6 +18,7 @@
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelMission.h"
 #include "game/Gameplay/LevelWater.h"
+#include "game/Interfaces/Condition.h"
 #include "game/Interfaces/DestinationPopup.h"
 #include "game/Interfaces/EnginesAction.h"
 #include "game/Interfaces/EnginesButton.h"
@@ -137,6 +138,14 @@ TEST(VoyageRewards, CoinsExperienceAndMilestonesFollowTheJourney)
     // Past the harbour the share is capped at the journey.
     EXPECT_FLOAT_EQ(VoyageRewards::JourneyRatio(120.0f, 100.0f * 1.852f), 1.0f);
     EXPECT_NEAR(VoyageRewards::JourneyRatio(80.0f, 100.0f * 1.852f), 0.8f, 1e-5f);
+}
+
+TEST(VoyageRewards, ResultLinesSignWhatWasEarnedOrSpentAndLeaveNothingUnsigned)
+{
+    EXPECT_EQ(Condition::Signed(875, false), "+875");
+    EXPECT_EQ(Condition::Signed(12, true), "-12");
+    EXPECT_EQ(Condition::Signed(0, true), "0"); // no fuel burnt: not "-0"
+    EXPECT_EQ(Condition::Signed(0, false), "0");
 }
 
 TEST(SailDial, TouchesGiveAnglesAndLabelsBelowTheCentreOnly)
