@@ -137,6 +137,28 @@ void ToJourney(ScreenStage& stage, bool locked)
     throw ScreenStage::Failure(locked ? "no locked journey from the boat's harbour" : "no open journey");
 }
 
+// A voyage under way on the longest (or the shortest) journey, then the satellite view of its route.
+std::function<void(ScreenStage&)> SatelliteOf(bool longest)
+{
+    return [longest](ScreenStage& stage)
+    {
+        stage.StartInHangar();
+        const auto& journeys = Brelto::Tidewake::Game::LibraryManager::Instance()->m_JourneyScriptableObjects;
+        const auto [shortest, longestJourney] = std::minmax_element(
+            journeys.begin(), journeys.end(),
+            [](const auto& a, const auto& b) { return a->JourneyDistance() < b->JourneyDistance(); });
+        if (const auto chosen = longest ? longestJourney : shortest; chosen != journeys.end())
+        {
+            Brelto::Tidewake::Gameplay::LevelDestination::SetDepartureID((*chosen)->FirstIndex());
+            Brelto::Tidewake::Gameplay::LevelDestination::SetDestinationID((*chosen)->LastIndex());
+        }
+        stage.ShowCanvas(CanvasType::Level);
+        stage.Frames(60);
+        Brelto::Tidewake::Game::GameManager::Instance()->OpenSatelite();
+        stage.Frames(5);
+    };
+}
+
 // The main sail's panel opened and its slider set full.
 void SetMainSailFull(ScreenStage& stage)
 {
@@ -351,27 +373,10 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
              }
              stage.Frames(5);
          }},
-        {"Satellite",
-         [](ScreenStage& stage)
-         {
-             // A voyage under way on the longest journey (a short hop hides under its two harbour badges),
-             // then the satellite view of its route.
-             stage.StartInHangar();
-             const auto& journeys =
-                 Brelto::Tidewake::Game::LibraryManager::Instance()->m_JourneyScriptableObjects;
-             const auto longest = std::max_element(journeys.begin(), journeys.end(),
-                                                   [](const auto& a, const auto& b)
-                                                   { return a->JourneyDistance() < b->JourneyDistance(); });
-             if (longest != journeys.end())
-             {
-                 Brelto::Tidewake::Gameplay::LevelDestination::SetDepartureID((*longest)->FirstIndex());
-                 Brelto::Tidewake::Gameplay::LevelDestination::SetDestinationID((*longest)->LastIndex());
-             }
-             stage.ShowCanvas(CanvasType::Level);
-             stage.Frames(60);
-             Brelto::Tidewake::Game::GameManager::Instance()->OpenSatelite();
-             stage.Frames(5);
-         }},
+        // A voyage under way on the longest journey and on the shortest (its view comes close, over the
+        // sharp coasts), then the satellite view of its route.
+        {"Satellite", SatelliteOf(true)},
+        {"SatelliteShortest", SatelliteOf(false)},
         {"Destination", FromHangar("tap PlayButton\nwait 1\nexpect-screen Destination\n")},
         {"Overview", HangarCanvas(CanvasType::Overview)},
         {"Navigation",

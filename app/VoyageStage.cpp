@@ -14,6 +14,7 @@
 #include "game/Gameplay/LevelStartAnimation.h"
 #include "game/Gameplay/LevelWater.h"
 #include "game/Gameplay/SateliteController.h"
+#include "game/Gameplay/VoyageDaySection.h"
 #include "game/Gameplay/VoyageSceneBuilder.h"
 #include "game/Interfaces/FrontSailElement.h"
 #include "game/Interfaces/InterfaceManager.h"
@@ -113,11 +114,11 @@ void VoyageStage::Show(const std::shared_ptr<const Gameplay::WeatherScriptableOb
     {
         harbours->ManualUpdate(progress);
     }
-    // The sections of the day begin at 06:00, 12:00, 18:00 and 00:00; an hour shows the look that far into
+    // The sections of the day begin at 00:00, 06:00, 12:00 and 18:00; an hour shows the look that far into
     // its section's transition, a quarter of the way already at its first hour (dawn, dusk).
-    const float sinceSix = std::fmod(hour - 6.0f + 24.0f, 24.0f);
-    const int section = std::min(3, static_cast<int>(sinceSix / 6.0f));
-    const float t = std::min(1.0f, (sinceSix - 6.0f * static_cast<float>(section)) / 6.0f * 1.5f + 0.25f);
+    const int section = Gameplay::VoyageDaySection::OfHour(hour);
+    const float into = std::fmod(hour - Gameplay::VoyageDaySection::StartHour(section) + 24.0f, 24.0f);
+    const float t = std::min(1.0f, into / 6.0f * 1.5f + 0.25f);
     const auto& presets = library.m_WeatherWaterScriptableObjects;
     const float power =
         windKnots >= 0.0f ? windKnots : 0.5f * (weather->PowerMinRatio() + weather->PowerMaxRatio()) * 30.0f;

@@ -143,4 +143,10 @@ Color ParticleEmitter::ColorOf(const Particle& particle) const
     return Color::Lerp(m_StartColor, m_EndColor, particle.m_Age / particle.m_Lifetime);
 }
 
+float ParticleEmitter::SizeOf(const Particle& particle) const
+{
+    const float age = std::clamp(particle.m_Age / particle.m_Lifetime, 0.0f, 1.0f);
+    return m_Size * (1.0f + (m_EndSizeRatio - 1.0f) * age);
+}
+
 } // namespace Engine

@@ -15,8 +15,9 @@ class Material;
 
 // A simple particle system: particles are born in a box around the object, fly along a direction (with a
 // random cone spread), fall with gravity, fade from the start to the end colour and die after their
-// lifetime. Drawn as camera-facing squares, or as streaks along their motion (rain) when the streak length
-// is above 0. The simulation uses its own random sequence, so it never disturbs the game's seeded draws.
+// lifetime. Drawn as camera-facing soft round puffs (spray, foam), or as streaks along their motion (rain)
+// when the streak length is above 0. The simulation uses its own random sequence, so it never disturbs the
+// game's seeded draws.
 class ParticleEmitter : public Component
 {
 public:
@@ -40,8 +41,10 @@ public:
     glm::vec3 m_Gravity{0.0f};
     Color m_StartColor{1.0f, 1.0f, 1.0f, 1.0f};
     Color m_EndColor{1.0f, 1.0f, 1.0f, 0.0f};
-    // Width of a particle in world units.
+    // Width of a particle in world units at its birth, and the share of it it has grown to at its death
+    // (foam spreads as it fades).
     float m_Size = 0.1f;
+    float m_EndSizeRatio = 1.0f;
     // Seconds of flight a streak spans (length = speed x this); 0 draws squares.
     float m_StreakLength = 0.0f;
     // Fade near a perspective camera, in world units from the camera to the nearest point of the particle
@@ -74,6 +77,7 @@ public:
     int GetParticleCount() const { return static_cast<int>(m_Particles.size()); }
     const std::vector<Particle>& GetParticles() const { return m_Particles; }
     Color ColorOf(const Particle& particle) const;
+    float SizeOf(const Particle& particle) const;
 
     void SetSeed(std::uint32_t seed) { m_RandomState = seed != 0 ? seed : 1u; }
     void SetMaterial(std::shared_ptr<Material> material) { m_Material = std::move(material); }

@@ -145,19 +145,31 @@ void main()
 }
 )";
 
+// _FacetFade (x: from, y: to, in world units from the camera) eases the facets into the mesh's smooth
+// normals with the distance, and softens the foam's edge: the near sea keeps its cut, the far sea, where
+// the facets shrink to a few pixels each, shades smoothly instead of in hard light and dark triangles.
 constexpr const char* WATER_FRAGMENT = R"(
 uniform vec4 _BaseColor;
 uniform vec4 _SecondColor;
 uniform vec4 _FoamColor;
 uniform vec4 _FoamLimit;
 uniform float _HeightRange;
+uniform vec4 _FacetFade;
 void main()
 {
     float t = clamp(0.5 + v_LocalHeight / (2.0 * max(_HeightRange, 1e-4)), 0.0, 1.0);
     vec4 albedo = mix(_SecondColor, _BaseColor, t) * v_Color;
-    float foam = _FoamLimit.y > _FoamLimit.x ? smoothstep(_FoamLimit.x, _FoamLimit.y, t) : 0.0;
+    float far = clamp((length(v_WorldPosition - u_CameraPosition) - _FacetFade.x) /
+                      max(_FacetFade.y - _FacetFade.x, 1e-4), 0.0, 1.0);
+    // The foam's edge softens with the facets, so far whitecaps are no hard-cut polygons either.
+    float band = (_FoamLimit.y - _FoamLimit.x) * (1.0 + 2.0 * far);
+    float foam = _FoamLimit.y > _FoamLimit.x ? smoothstep(_FoamLimit.x, _FoamLimit.x + band, t) : 0.0;
     albedo.rgb = mix(albedo.rgb, _FoamColor.rgb, foam * _FoamColor.a);
-    o_Color = vec4(ApplyFog(Light(albedo.rgb, SurfaceNormal())), albedo.a);
+    vec3 n = SurfaceNormal();
+#ifdef FLAT
+    n = normalize(mix(n, normalize(v_Normal), far));
+#endif
+    o_Color = vec4(ApplyFog(Light(albedo.rgb, n)), albedo.a);
 }
 )";
 
@@ -172,11 +184,16 @@ void main()
 }
 )";
 
+// A square particle is a soft round puff, densest at its centre and gone at its rim; a streak carries its
+// centre's coordinates all along and keeps its whole colour.
 constexpr const char* PARTICLE_FRAGMENT = R"(
 uniform vec4 _BaseColor;
 void main()
 {
     vec4 color = v_Color * _BaseColor;
+    vec2 d = v_UV * 2.0 - 1.0;
+    float soft = max(1.0 - dot(d, d), 0.0);
+    color.a *= soft * soft;
     o_Color = vec4(ApplyFog(color.rgb), color.a);
 }
 )";
@@ -327,6 +344,8 @@ glm::vec4 DefaultVector(const std::string& name)
         {"_UpColor", {0.6f, 0.6f, 0.6f, 1.0f}},
         {"_DownColor", {0.9f, 0.9f, 0.9f, 1.0f}},
         {"_FoamLimit", {0.0f, 0.0f, 0.0f, 0.0f}},
+        // Facets all the way out to the far plane.
+        {"_FacetFade", {1e6f, 2e6f, 0.0f, 0.0f}},
     };
     const auto it = defaults.find(name);
     return it != defaults.end() ? it->second : glm::vec4(1.0f);
@@ -605,19 +624,21 @@ struct Renderer::Impl
         glUniform3fv(program.Location("u_Ambient"), 1, glm::value_ptr(lighting.m_Ambient));
     }
 
-    // Camera-facing squares or motion streaks of the live particles, in world space.
+    // Camera-facing squares (soft round puffs, growing over their life by the emitter's end size ratio) or
+    // motion streaks of the live particles, in world space.
     void BuildParticleMesh(const ParticleEmitter& emitter, const glm::vec3& cameraPosition,
                            const glm::vec3& cameraForward, const glm::vec3& cameraRight,
                            const glm::vec3& cameraUp, bool orthographic, Mesh& mesh)
     {
         std::vector<glm::vec3> positions;
         std::vector<Color> colors;
+        std::vector<glm::vec2> uvs;
         std::vector<std::uint32_t> indices;
         const auto& particles = emitter.GetParticles();
         positions.reserve(particles.size() * 4);
         colors.reserve(particles.size() * 4);
+        uvs.reserve(particles.size() * 4);
         indices.reserve(particles.size() * 6);
-        const float half = emitter.m_Size * 0.5f;
         const glm::vec2 fade = emitter.m_CameraFade;
         const bool fading = !orthographic && fade.y > 0.0f;
         for (const ParticleEmitter::Particle& particle : particles)
@@ -645,12 +666,14 @@ struct Renderer::Impl
                 color.a *= keep;
             }
             const auto base = static_cast<std::uint32_t>(positions.size());
+            const float half = emitter.SizeOf(particle) * 0.5f;
             if (streak)
             {
                 const glm::vec3 view = orthographic ? cameraForward : head - cameraPosition;
                 glm::vec3 side = glm::cross(head - tail, view);
                 side = glm::length(side) > 1e-9f ? glm::normalize(side) * half : cameraRight * half;
                 positions.insert(positions.end(), {tail - side, head - side, head + side, tail + side});
+                uvs.insert(uvs.end(), 4, glm::vec2(0.5f));
             }
             else
             {
@@ -658,6 +681,7 @@ struct Renderer::Impl
                 const glm::vec3 u = cameraUp * half;
                 const glm::vec3 p = particle.m_Position;
                 positions.insert(positions.end(), {p - r - u, p - r + u, p + r + u, p + r - u});
+                uvs.insert(uvs.end(), {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}});
             }
             colors.insert(colors.end(), {color, color, color, color});
             indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
@@ -665,6 +689,7 @@ struct Renderer::Impl
         mesh.Clear();
         mesh.SetVertices(std::move(positions));
         mesh.SetColors(std::move(colors));
+        mesh.SetUVs(std::move(uvs));
         mesh.SetTriangles(std::move(indices));
     }
 };

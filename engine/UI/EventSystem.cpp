@@ -347,7 +347,7 @@ void EventSystem::SubmitKey(EditKey key)
             }
             else
             {
-                SetSelected(nullptr);
+                field->Submit();
             }
         }
     }

@@ -127,6 +127,16 @@ void InputField::DeactivateInputField()
     OnEndEdit.Invoke(m_Text);
 }
 
+void InputField::Submit()
+{
+    if (!m_IsFocused)
+    {
+        return;
+    }
+    DeactivateInputField();
+    OnSubmit.Invoke(m_Text);
+}
+
 void InputField::HandlePointerClick(const PointerEventData& /*eventData*/)
 {
     ActivateInputField();

@@ -15,12 +15,14 @@ class Text;
 // A one-line text the player types. A click focuses it (and asks the platform for text input); typed text
 // arrives through the event system. The field keeps only printable characters, at most m_CharacterLimit of
 // them (0: no limit), and shows them literally: sprite tags a player types are not interpreted. Focus ends
-// on Enter, on a press elsewhere, or when the field is disabled; OnEndEdit then reports the text.
+// on Enter, on a press elsewhere, or when the field is disabled; OnEndEdit then reports the text, and after
+// it OnSubmit when the edit ended on Enter (the keyboard's done key).
 class InputField : public Selectable, public IPointerClickHandler
 {
 public:
     Event<const std::string&> OnValueChanged;
     Event<const std::string&> OnEndEdit;
+    Event<const std::string&> OnSubmit;
 
     Ref<Text> m_TextComponent;
     // Shown while the field is empty and not focused.
@@ -35,6 +37,8 @@ public:
 
     void ActivateInputField();
     void DeactivateInputField();
+    // Ends the edit as Enter does: OnEndEdit, then OnSubmit. Nothing happens unless the field has focus.
+    void Submit();
     void InsertText(std::string_view utf8);
     void DeleteBackward();
 

@@ -3,17 +3,21 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/Image.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshBuilder.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/Texture.h"
+#include "game/Earth/CoastDetail.h"
 #include "game/Earth/GeographicCoordinates.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
+#include <string>
 #include <vector>
 
 namespace Brelto::Tidewake::Earth
@@ -66,9 +70,11 @@ Engine::GameObject& GlobeBuilder::Build(Engine::Scene& scene, const std::filesys
     sphere.GetTransform().m_LocalScale = glm::vec3(RADIUS);
     // Unlit: the picture keeps its colours under the hangar's light and the voyage's night alike.
     auto material = Engine::Material::Create(Engine::ShaderType::Unlit);
+    auto& coasts = globe.AddComponent<CoastDetail>();
     if (auto texture = Engine::Texture::LoadPng((assetsRoot / TEXTURE_FILE).string()))
     {
         material->SetMainTexture(texture);
+        coasts.m_Earth = texture;
     }
     else
     {
@@ -77,12 +83,17 @@ Engine::GameObject& GlobeBuilder::Build(Engine::Scene& scene, const std::filesys
     auto& renderer = sphere.AddComponent<Engine::MeshRenderer>(SphereMesh(128, 64), material);
     renderer.SetLayer(LAYER);
 
+    if (std::string error; !coasts.Load(assetsRoot / CoastDetail::COAST_FILE, error))
+    {
+        std::cerr << "tidewake: " << error << "; the satellite view shows the Earth picture alone\n";
+    }
+
     Engine::GameObject& points = scene.CreateGameObject("GlobePoints", &globe);
     points.GetTransform().m_LocalScale = glm::vec3(RADIUS);
     return points;
 }
 
-void GlobeBuilder::AddAtmosphere(Engine::GameObject& cameraRoot)
+void GlobeBuilder::AddAtmosphere(Engine::GameObject& cameraRoot, Engine::Camera& camera, int haloLayer)
 {
     static std::shared_ptr<Engine::Texture> glow;
     constexpr float REACH = 1.18f;
@@ -115,7 +126,9 @@ void GlobeBuilder::AddAtmosphere(Engine::GameObject& cameraRoot)
     material->SetMainTexture(glow);
     material->SetTransparent(true);
     const float size = 2.0f * RADIUS * REACH;
-    halo.AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Quad(size, size), material).SetLayer(LAYER);
+    halo.AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Quad(size, size), material)
+        .SetLayer(haloLayer);
+    camera.m_CullingMask |= 1u << haloLayer;
 }
 
 } // namespace Brelto::Tidewake::Earth

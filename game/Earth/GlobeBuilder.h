@@ -5,6 +5,7 @@
 
 namespace Engine
 {
+class Camera;
 class GameObject;
 class Mesh;
 class Scene;
@@ -31,8 +32,10 @@ public:
     // Builds "Globe" and returns its "GlobePoints" node. A missing picture leaves a plain sea-blue globe.
     static Engine::GameObject& Build(Engine::Scene& scene, const std::filesystem::path& assetsRoot);
     // The glow of the atmosphere round the globe, as seen by the globe camera whose rig turns about
-    // `cameraRoot` (at the globe's centre): a disc facing that camera, lagoon at the limb fading out.
-    static void AddAtmosphere(Engine::GameObject& cameraRoot);
+    // `cameraRoot` (at the globe's centre): a disc facing that camera, lagoon at the limb fading out. The
+    // disc lies on `haloLayer`, which `camera` alone is given to see: another globe camera would see it
+    // from the side, its rim standing out of the globe as a pale band across the Earth.
+    static void AddAtmosphere(Engine::GameObject& cameraRoot, Engine::Camera& camera, int haloLayer);
 };
 
 } // namespace Brelto::Tidewake::Earth

@@ -12,8 +12,9 @@ namespace Brelto::Tidewake::Elements
 {
 
 // One element of a boat: a part of its structure, a sail, an engine or engine system, or an accessory.
-// Content assets are immutable once loaded; the section subclasses add the element's type.
-class ElementScriptableObject
+// Content assets are immutable once loaded; the section subclasses add the element's type. Screens that
+// keep showing an element hold it by weak_from_this().
+class ElementScriptableObject : public std::enable_shared_from_this<ElementScriptableObject>
 {
 public:
     struct ElementGlobalData

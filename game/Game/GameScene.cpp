@@ -187,10 +187,10 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
         globe->m_DefaultDistance = 12.0f;
     }
     // The world map zooms in to a sea; the satellite view opens over its route, close enough to read the
-    // coasts.
+    // coasts (a short journey's view comes closer: SateliteController).
     worldCamera.m_LimitZoomMax = 2.0f;
     sateliteCamera.m_LimitZoomMin = 9.0f;
-    sateliteCamera.m_LimitZoomMax = 1.4f;
+    sateliteCamera.m_LimitZoomMax = Gameplay::SateliteController::PICTURE_ZOOM;
     sateliteCamera.m_InitialZoom = 2.6f;
     cameras.m_CameraData = {
         hangarCamera.SelfRef<Cameras::BaseCameraData>(), levelCamera.SelfRef<Cameras::BaseCameraData>(),
@@ -218,8 +218,11 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     auto& levelObject = scene.CreateGameObject("LevelGameplayData", &gameplayObject);
     auto& level = levelObject.AddComponent<Gameplay::LevelGameplayData>();
     Engine::GameObject& globePoints = Earth::GlobeBuilder::Build(scene, assets.Root());
-    Earth::GlobeBuilder::AddAtmosphere(*worldCamera.m_Root.Get());
-    Earth::GlobeBuilder::AddAtmosphere(*sateliteCamera.m_Root.Get());
+    // Each globe camera sees its own glow only (layers 3 and 4).
+    Earth::GlobeBuilder::AddAtmosphere(*worldCamera.m_Root.Get(), *worldCamera._Camera(),
+                                       Earth::GlobeBuilder::LAYER + 1);
+    Earth::GlobeBuilder::AddAtmosphere(*sateliteCamera.m_Root.Get(), *sateliteCamera._Camera(),
+                                       Earth::GlobeBuilder::LAYER + 2);
     auto& world =
         scene.CreateGameObject("WorldGameplayData", &gameplayObject).AddComponent<WorldGameplayData>();
     world.m_CountryPointParent = globePoints.SelfRef();

@@ -52,13 +52,15 @@ void WorldGameplayData::Initialization()
         Engine::GameObject& object = GetScene().CreateGameObject(country.m_Name, parent);
         auto& marker = object.AddComponent<Gameplay::CountryWorldPoint>();
         Gameplay::BaseCountryPoint::BuildVisuals(marker, boatCount);
-        // The selection: a larger lagoon ring behind the badge.
+        // The selection: a lagoon ring behind the badge, larger than either badge so that it shows round
+        // it.
         Engine::GameObject& ring = GetScene().CreateGameObject("Selected", &object);
         ring.GetTransform().m_LocalPosition = glm::vec3(0.0f, 0.0f, 0.002f);
         auto ringMaterial = Engine::Material::Create(Engine::ShaderType::Unlit);
         ringMaterial->SetMainTexture(Gameplay::BaseCountryPoint::BadgeTexture(0x5FC3E4, ""));
         ringMaterial->SetTransparent(true);
-        ring.AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Quad(0.12f, 0.12f), ringMaterial)
+        ring.AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Quad(SELECTION_SIZE, SELECTION_SIZE),
+                                                ringMaterial)
             .SetLayer(Earth::GlobeBuilder::LAYER);
         marker.m_SelectedRoot = ring.SelfRef();
         marker.Initialization(country.m_Name, position, true, id == headquarters, boatCount, {},

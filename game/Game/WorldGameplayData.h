@@ -32,6 +32,9 @@ class WorldGameplayData : public BaseGameplayData
 public:
     WorldGameplayData() : BaseGameplayData(Data::StateType::World) {}
 
+    // The selected harbour's ring, in units of the unit sphere: wider than the home port's badge (0.16).
+    static constexpr float SELECTION_SIZE = 0.21f;
+
     Engine::Ref<Engine::GameObject> m_CountryPointParent;
     Engine::Ref<Cameras::WorldCameraData> m_BaseCameraData;
 

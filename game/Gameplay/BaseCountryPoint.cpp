@@ -48,24 +48,28 @@ std::shared_ptr<Engine::Texture> BaseCountryPoint::BadgeTexture(unsigned fill, c
     return cached;
 }
 
+Engine::Ref<Engine::GameObject> BaseCountryPoint::AddBadge(BaseCountryPoint& marker, const char* name,
+                                                           const std::shared_ptr<Engine::Texture>& texture,
+                                                           float size)
+{
+    Engine::GameObject& visual = marker.GetScene().CreateGameObject(name, &marker.GetGameObject());
+    auto material = Engine::Material::Create(Engine::ShaderType::Unlit);
+    material->SetMainTexture(texture);
+    material->SetTransparent(true);
+    auto& renderer =
+        visual.AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Quad(size, size), material);
+    renderer.SetLayer(Earth::GlobeBuilder::LAYER);
+    return visual.SelfRef();
+}
+
 void BaseCountryPoint::BuildVisuals(BaseCountryPoint& marker, int boatCount)
 {
-    Engine::Scene& scene = marker.GetScene();
     const std::string count = boatCount > 0 ? std::to_string(std::min(boatCount, 999)) : "";
-    const auto add = [&](const char* name, const std::shared_ptr<Engine::Texture>& texture, float size)
-    {
-        Engine::GameObject& visual = scene.CreateGameObject(name, &marker.GetGameObject());
-        auto material = Engine::Material::Create(Engine::ShaderType::Unlit);
-        material->SetMainTexture(texture);
-        material->SetTransparent(true);
-        auto& renderer =
-            visual.AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Quad(size, size), material);
-        renderer.SetLayer(Earth::GlobeBuilder::LAYER);
-        return visual.SelfRef();
-    };
-    marker.m_GPSPoint = add("GPSPoint", BadgeTexture(0x1D7FB8, count), 0.14f);
-    marker.m_GPSQG = add("GPSQG", BadgeTexture(0xF5B700, count.empty() ? "HQ" : count), 0.16f);
-    marker.m_GPSIntermediate = add("GPSIntermediate", BadgeTexture(0x5FC3E4, ""), 0.06f);
+    marker.m_GPSPoint = AddBadge(marker, "GPSPoint", BadgeTexture(0x1D7FB8, count), GPS_POINT_SIZE);
+    marker.m_GPSQG =
+        AddBadge(marker, "GPSQG", BadgeTexture(0xF5B700, count.empty() ? "HQ" : count), GPS_QG_SIZE);
+    marker.m_GPSIntermediate =
+        AddBadge(marker, "GPSIntermediate", BadgeTexture(0x5FC3E4, ""), GPS_INTERMEDIATE_SIZE);
 }
 
 void BaseCountryPoint::Initialization(const std::string& countryName, glm::vec3 position, bool show,

@@ -31,6 +31,10 @@ class BaseCountryPoint : public Engine::Component
 public:
     // Height of the badges above the unit sphere, so the globe hides those on its far side.
     static constexpr float SURFACE_LIFT = 1.04f;
+    // Sizes of the badge quads, in units of the unit sphere.
+    static constexpr float GPS_POINT_SIZE = 0.14f;
+    static constexpr float GPS_QG_SIZE = 0.16f;
+    static constexpr float GPS_INTERMEDIATE_SIZE = 0.06f;
 
     Engine::Ref<Engine::GameObject> m_GPSPoint;
     Engine::Ref<Engine::GameObject> m_GPSQG;
@@ -49,6 +53,10 @@ public:
 
     // The marker's visuals: three badge quads under `marker`, wired to its three visual references.
     static void BuildVisuals(BaseCountryPoint& marker, int boatCount);
+    // One badge quad of `size` showing `texture`, named `name` under `marker`, on the globe's layer.
+    static Engine::Ref<Engine::GameObject> AddBadge(BaseCountryPoint& marker, const char* name,
+                                                    const std::shared_ptr<Engine::Texture>& texture,
+                                                    float size);
     // A badge picture: a disc in `fill` with a white ring and `label` in white.
     static std::shared_ptr<Engine::Texture> BadgeTexture(unsigned fill, const std::string& label);
 

@@ -75,7 +75,7 @@ CountryLine& CountryLine::Create(Engine::GameObject& parent)
     auto boatMaterial = Engine::Material::Create(Engine::ShaderType::Unlit);
     boatMaterial->SetMainTexture(BoatBadge());
     boatMaterial->SetTransparent(true);
-    boat.AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Quad(0.085f, 0.085f), boatMaterial)
+    boat.AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Quad(0.1f, 0.1f), boatMaterial)
         .SetLayer(Earth::GlobeBuilder::LAYER);
     line.m_BoatLocation = boat.SelfRef();
     return line;
@@ -117,22 +117,29 @@ void CountryLine::Initialization(const std::vector<CountryJourneyPoint*>& points
         all.insert(all.end(), point->AllPoints().begin(), point->AllPoints().end());
     }
     m_Positions = SampleRoute(all, m_Spacing);
-    std::vector<glm::vec3> lifted = m_Positions;
-    for (glm::vec3& point : lifted)
-    {
-        point *= SURFACE_LIFT;
-    }
-    const Tools::LineMeshData data = Tools::LineBuilder::GenerateLine(lifted, lifted, m_Thickness);
-    if (Engine::MeshRenderer* renderer = m_MeshRenderer.Get();
-        renderer != nullptr && !data.m_Vertices.empty())
-    {
-        renderer->SetMesh(Engine::MeshBuilder::Create(data.m_Vertices, {}, {}, data.m_Uvs, data.m_Triangles));
-    }
+    m_RibbonZoom = 0.0f;
     // The boat at the departure, facing outwards, until the voyage moves it.
     if (Engine::GameObject* boat = m_BoatLocation.Get(); boat != nullptr && !m_Positions.empty())
     {
         boat->GetTransform().m_LocalPosition = m_Positions.front() * BOAT_LIFT;
         boat->GetTransform().m_LocalRotation = BaseCountryPoint::FacingOutwards(m_Positions.front());
+    }
+}
+
+void CountryLine::BuildRibbon(float zoom)
+{
+    m_RibbonZoom = zoom;
+    std::vector<glm::vec3> lifted = m_Positions;
+    for (glm::vec3& point : lifted)
+    {
+        point *= SURFACE_LIFT;
+    }
+    const Tools::LineMeshData data =
+        Tools::LineBuilder::GenerateLine(lifted, lifted, m_ThicknessPerZoom * zoom);
+    if (Engine::MeshRenderer* renderer = m_MeshRenderer.Get();
+        renderer != nullptr && !data.m_Vertices.empty())
+    {
+        renderer->SetMesh(Engine::MeshBuilder::Create(data.m_Vertices, {}, {}, data.m_Uvs, data.m_Triangles));
     }
 }
 
@@ -142,19 +149,32 @@ glm::vec3 CountryLine::PositionAt(const std::vector<glm::vec3>& positions, float
     {
         return glm::vec3(0.0f);
     }
-    if (positions.size() == 1)
+    // By distance along the route: a leg round a cape has fewer samples than a long open leg.
+    float total = 0.0f;
+    for (std::size_t i = 1; i < positions.size(); ++i)
     {
-        return positions.front();
+        total += glm::distance(positions[i - 1], positions[i]);
     }
-    const float x = static_cast<float>(positions.size() - 1) * ratio;
-    const int i = std::clamp(static_cast<int>(std::floor(x)), 0, static_cast<int>(positions.size()) - 2);
-    const float t = std::clamp(x - static_cast<float>(i), 0.0f, 1.0f);
-    const auto index = static_cast<std::size_t>(i);
-    return positions[index] + t * (positions[index + 1] - positions[index]);
+    float left = std::clamp(ratio, 0.0f, 1.0f) * total;
+    for (std::size_t i = 1; i < positions.size(); ++i)
+    {
+        const float length = glm::distance(positions[i - 1], positions[i]);
+        if (left <= length && length > 0.0f)
+        {
+            return positions[i - 1] + (left / length) * (positions[i] - positions[i - 1]);
+        }
+        left -= length;
+    }
+    return positions.back();
 }
 
 void CountryLine::ManualUpdate(const Cameras::WorldCameraData& camera, float ratio)
 {
+    if (const float zoom = camera._Zoom();
+        zoom > 0.0f && std::abs(zoom / std::max(m_RibbonZoom, 1e-6f) - 1.0f) > 0.2f)
+    {
+        BuildRibbon(zoom);
+    }
     Engine::GameObject* boat = m_BoatLocation.Get();
     if (boat == nullptr)
     {
@@ -169,8 +189,7 @@ void CountryLine::ManualUpdate(const Cameras::WorldCameraData& camera, float rat
             glm::inverse(parent != nullptr ? parent->WorldRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) *
             view->GetTransform().WorldRotation();
     }
-    transform.m_LocalScale = glm::vec3(BaseCountryPoint::ScaleForZoom(camera._Zoom(), camera.LimitZoomMin(),
-                                                                      camera.LimitZoomMax(), m_ScaleMin));
+    transform.m_LocalScale = glm::vec3(CountryJourneyPoint::ScaleForZoom(camera._Zoom()));
 }
 
 void CountryLine::ChangeFillRate(float ratio)

@@ -36,20 +36,23 @@ public:
     static constexpr float BOAT_LIFT = 1.05f;
 
     float m_Spacing = 0.004f;
-    float m_Thickness = 0.0035f;
+    // The ribbon's half-width per unit of zoom (the view's half-height): about 4 pixels wide on a phone at
+    // every zoom. The ribbon is built again when a pinch changes the zoom by a fifth.
+    float m_ThicknessPerZoom = 0.0009f;
     int m_CheckDistanceDivision = 2;
     float m_AngleLimitMin = 0.0f;
     float m_AngleLimitMax = 0.0f;
     Engine::Ref<Engine::MeshRenderer> m_MeshRenderer;
     Engine::Ref<Engine::GameObject> m_BoatLocation;
-    float m_ScaleMin = 0.3f;
 
     void Initialization(const std::vector<CountryJourneyPoint*>& points);
     void ManualUpdate(const Cameras::WorldCameraData& camera, float ratio);
     void ChangeFillRate(float ratio);
+    // (Re)builds the ribbon at the width that suits a view of `zoom`.
+    void BuildRibbon(float zoom);
 
     const std::vector<glm::vec3>& Positions() const { return m_Positions; }
-    // The boat badge's place for a progress (0 to 1) along `positions`.
+    // The boat badge's place for a progress (0 to 1) of the distance along `positions`.
     static glm::vec3 PositionAt(const std::vector<glm::vec3>& positions, float ratio);
     // The samples of a route through `all`: each leg's chord samples from its start, then the last point;
     // each sample pushed out onto the sphere, so long legs do not sink under the globe's surface.
@@ -61,6 +64,7 @@ public:
 private:
     std::vector<CountryJourneyPoint*> m_CountryPoints;
     std::vector<glm::vec3> m_Positions;
+    float m_RibbonZoom = 0.0f;
 };
 
 } // namespace Brelto::Tidewake::Gameplay

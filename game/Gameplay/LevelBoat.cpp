@@ -45,22 +45,27 @@ template <typename T> void WireAnimator(T& animator, Engine::GameObject& sail)
     }
 }
 
-Engine::ParticleEmitter& AddWake(Engine::GameObject& hull, const char* name, glm::vec3 at, bool bow)
+// Spray thrown off the bow, or foam left astern, for a hull of `length` world units: soft puffs sized to the
+// boat (the camera's distance follows its length), the foam spreading as it fades.
+Engine::ParticleEmitter& AddWake(Engine::GameObject& hull, const char* name, glm::vec3 at, bool bow,
+                                 float length)
 {
     Engine::GameObject& object = hull.GetScene().CreateGameObject(name, &hull);
     object.GetTransform().m_LocalPosition = at;
     auto& emitter = object.AddComponent<Engine::ParticleEmitter>();
-    emitter.m_EmissionRate = bow ? 26.0f : 40.0f;
-    emitter.m_Lifetime = bow ? 1.1f : 2.2f;
-    emitter.m_Speed = bow ? 0.9f : 0.5f;
+    const float scale = length / 3.0f;
+    emitter.m_EmissionRate = bow ? 30.0f : 44.0f;
+    emitter.m_Lifetime = bow ? 1.0f : 2.2f;
+    emitter.m_Speed = (bow ? 0.9f : 0.5f) * scale;
     // Foam thrown aft (-X in the model) and out to the sides.
-    emitter.m_Direction = glm::vec3(-1.0f, 0.15f, 0.0f);
+    emitter.m_Direction = glm::vec3(-1.0f, bow ? 0.3f : 0.1f, 0.0f);
     emitter.m_SpreadAngle = bow ? 55.0f : 25.0f;
-    emitter.m_ShapeExtents = glm::vec3(0.1f, 0.02f, bow ? 0.15f : 0.3f);
-    emitter.m_Gravity = glm::vec3(0.0f, -0.3f, 0.0f);
-    emitter.m_StartColor = Engine::Color{1.0f, 1.0f, 1.0f, 0.85f};
-    emitter.m_EndColor = Engine::Color{0.85f, 0.95f, 1.0f, 0.0f};
-    emitter.m_Size = bow ? 0.16f : 0.24f;
+    emitter.m_ShapeExtents = glm::vec3(0.1f, 0.02f, bow ? 0.15f : 0.3f) * scale;
+    emitter.m_Gravity = glm::vec3(0.0f, -0.6f, 0.0f) * scale;
+    emitter.m_StartColor = Engine::Color{1.0f, 1.0f, 1.0f, 0.9f};
+    emitter.m_EndColor = Engine::Color{0.88f, 0.95f, 1.0f, 0.0f};
+    emitter.m_Size = (bow ? 0.22f : 0.34f) * scale;
+    emitter.m_EndSizeRatio = bow ? 1.6f : 2.4f;
     emitter.m_MaxParticles = 200;
     auto material = Engine::Material::Create(Engine::ShaderType::Particle);
     material->SetTransparent(true);
@@ -106,18 +111,18 @@ Boat& LevelBoat::CreateBoatModel(Engine::GameObject& parent, const Boats::BoatSc
     const bool twoHulls = boatAsset._BoatType() == Data::BoatType::Multicoque;
     const float side = twoHulls ? length * 0.24f : 0.0f;
     boat.m_FirstBoatMovementParticleBack =
-        AddWake(model, "WakeBack", glm::vec3(-length * 0.5f, 0.05f, side), false)
+        AddWake(model, "WakeBack", glm::vec3(-length * 0.5f, 0.05f, side), false, length)
             .SelfRef<Engine::ParticleEmitter>();
     boat.m_FirstBoatMovementParticleFront =
-        AddWake(model, "WakeFront", glm::vec3(length * 0.45f, 0.05f, side), true)
+        AddWake(model, "WakeFront", glm::vec3(length * 0.45f, 0.05f, side), true, length)
             .SelfRef<Engine::ParticleEmitter>();
     if (twoHulls)
     {
         boat.m_SecondBoatMovementParticleBack =
-            AddWake(model, "WakeBackSecond", glm::vec3(-length * 0.5f, 0.05f, -side), false)
+            AddWake(model, "WakeBackSecond", glm::vec3(-length * 0.5f, 0.05f, -side), false, length)
                 .SelfRef<Engine::ParticleEmitter>();
         boat.m_SecondBoatMovementParticleFront =
-            AddWake(model, "WakeFrontSecond", glm::vec3(length * 0.45f, 0.05f, -side), true)
+            AddWake(model, "WakeFrontSecond", glm::vec3(length * 0.45f, 0.05f, -side), true, length)
                 .SelfRef<Engine::ParticleEmitter>();
     }
     for (auto* renderer : model.GetComponentsInChildren<Engine::MeshRenderer>())

@@ -14,6 +14,7 @@
 #include "game/Gameplay/LevelWater.h"
 #include "game/Gameplay/NauticalManager.h"
 #include "game/Gameplay/VoyageClock.h"
+#include "game/Gameplay/VoyageDaySection.h"
 #include "game/Gameplay/VoyageTwilight.h"
 #include "game/Gameplay/WeatherController.h"
 #include "game/Gameplay/WeatherManager.h"
@@ -58,7 +59,11 @@ void LevelEnvironment::Initialization()
     m_IsStarted = true;
     m_IsClosed = false;
     m_TransitionStepCount = 0;
-    m_LastClockValue = -1.0f;
+    if (const LevelTime* time = LevelTime::Instance())
+    {
+        m_Hour = time->IsLocked() ? time->StartHour() : time->ClockHour();
+        m_LastClockValue = time->CurrentTimeSecondValue();
+    }
     if (!m_DayLookCaptured)
     {
         m_DayLookCaptured = true;
@@ -72,7 +77,6 @@ void LevelEnvironment::Initialization()
             m_DayAmbient = settings->m_AmbientLight;
         }
     }
-    FollowClock();
     const Game::LibraryManager* library = Game::LibraryManager::Instance();
     m_LastWeatherWater = library != nullptr && !library->m_WeatherWaterScriptableObjects.empty()
                              ? library->m_WeatherWaterScriptableObjects.front()
@@ -93,7 +97,8 @@ void LevelEnvironment::Initialization()
     {
         effects->Initialization();
     }
-    ChangeEnvironment(0, true);
+    // The look of the hour the voyage leaves at, at once.
+    ChangeEnvironment(VoyageDaySection::OfHour(m_Hour), true);
     m_SectionSubscription = LevelTime::OnTimeSectionFinished.Subscribe(
         [this](int index) { LevelTime_OnTimeSectionFinished(index); }, this);
     m_LevelClosedSubscription =
@@ -138,21 +143,16 @@ void LevelEnvironment::ManualUpdate()
 
 void LevelEnvironment::FollowClock()
 {
-    // The hour the sky's sections stand for (morning from 06:00, day, evening from 18:00, night), so the
-    // glow comes with the sky's own turn from day to night and back, wherever the voyage clock starts.
+    // The hour the voyage clock shows, so the sky's turns and the glow of dawn and dusk come when the
+    // player reads them; a clock that has not moved (stopped before the departure or after the arrival, or
+    // held for a picture) leaves the hour as it is.
     const LevelTime* time = LevelTime::Instance();
-    if (time == nullptr || time->CurrentTimeSecondValue() == m_LastClockValue ||
-        time->CurrentSectionIndex() < 1)
+    if (time == nullptr || time->IsLocked() || time->CurrentTimeSecondValue() == m_LastClockValue)
     {
         return;
     }
     m_LastClockValue = time->CurrentTimeSecondValue();
-    const int count = time->SectionCount();
-    const int section = time->CurrentSectionIndex() - 1;
-    const float within = std::clamp(
-        time->TimeSecondRatio() * static_cast<float>(count) - static_cast<float>(section), 0.0f, 1.0f);
-    m_Hour =
-        std::fmod(6.0f + 24.0f * (static_cast<float>(section) + within) / static_cast<float>(count), 24.0f);
+    m_Hour = time->ClockHour();
 }
 
 void LevelEnvironment::SetHour(float hour)
@@ -189,7 +189,15 @@ void LevelEnvironment::ApplyTwilight()
 
 void LevelEnvironment::LevelTime_OnTimeSectionFinished(int index)
 {
-    ChangeEnvironment(index, false);
+    // The departure's section is shown from the start, and after a late departure the clock announces the
+    // sections it skipped, one a frame: the sky keeps the look of the hour the clock shows instead of
+    // running through the day's turns.
+    const LevelTime* time = LevelTime::Instance();
+    const bool behind = time != nullptr && !time->IsLocked() && index != time->ClockSection();
+    if (!behind && index != m_Index)
+    {
+        ChangeEnvironment(index, false);
+    }
     m_IsStarted = false;
 }
 
@@ -257,37 +265,35 @@ void LevelEnvironment::GetParameters(const WeatherScriptableObject& weather)
     }
     const WeatherScriptableObject& last = m_LastWeather ? *m_LastWeather : weather;
     m_WeatherLightIntensity = weather.LightIntensity();
-    switch (m_Index)
+    switch (VoyageDaySection::SkyOf(m_Index))
     {
-    case 0:
+    case VoyageDaySection::Sky::Morning:
         m_LastSkyboxParameter = m_IsStarted ? last.DaySkyboxColor() : last.NightSkyboxColor();
         m_CurrentSkyboxParameter = weather.DaySkyboxColor();
         m_LastWaterParameter = m_IsStarted ? last.DayWaterColor() : last.NightWaterColor();
         m_CurrentWaterParameter = weather.DayWaterColor();
         m_LightIntensity = weather.LightIntensity();
         break;
-    case 1:
+    case VoyageDaySection::Sky::Day:
         m_LastSkyboxParameter = last.DaySkyboxColor();
         m_CurrentSkyboxParameter = weather.DaySkyboxColor();
         m_LastWaterParameter = last.DayWaterColor();
         m_CurrentWaterParameter = weather.DayWaterColor();
         m_LightIntensity = weather.LightIntensity();
         break;
-    case 2:
+    case VoyageDaySection::Sky::Evening:
         m_LastSkyboxParameter = last.DaySkyboxColor();
         m_CurrentSkyboxParameter = weather.NightSkyboxColor();
         m_LastWaterParameter = last.DayWaterColor();
         m_CurrentWaterParameter = weather.NightWaterColor();
         m_LightIntensity = 0.0f;
         break;
-    case 3:
+    case VoyageDaySection::Sky::Night:
         m_LastSkyboxParameter = last.NightSkyboxColor();
         m_CurrentSkyboxParameter = weather.NightSkyboxColor();
         m_LastWaterParameter = last.NightWaterColor();
         m_CurrentWaterParameter = weather.NightWaterColor();
         m_LightIntensity = 0.0f;
-        break;
-    default:
         break;
     }
 }
@@ -397,9 +403,11 @@ void LevelEnvironment::ShowSection(int index, const std::shared_ptr<const Weathe
     if (Engine::DirectionalLight* light = m_Light.Get())
     {
         // The light as it was at the section's start, then eased like the frames of a transition would.
-        light->m_Intensity = index == 0   ? (isStarted ? last->LightIntensity() : 0.0f)
-                             : index == 3 ? 0.0f
-                                          : last->LightIntensity();
+        const VoyageDaySection::Sky sky = VoyageDaySection::SkyOf(index);
+        light->m_Intensity = sky == VoyageDaySection::Sky::Morning
+                                 ? (isStarted ? last->LightIntensity() : 0.0f)
+                             : sky == VoyageDaySection::Sky::Night ? 0.0f
+                                                                   : last->LightIntensity();
     }
     ApplyTransition(t);
 }

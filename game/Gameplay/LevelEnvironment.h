@@ -25,11 +25,12 @@ class RenderSettings;
 namespace Brelto::Tidewake::Gameplay
 {
 
-// The sky, the sea and the light of the voyage: at each section of the day they ease from the last weather
-// to the section's weather (day colours in the morning and the day, night colours in the evening and the
-// night), the sea takes the preset of the section's wind power, and rain and lightning follow the weather.
-// ManualUpdate, called every frame of the voyage state, moves the waves and runs the effects' sounds, and
-// follows the sections of the day for the glow of dawn and dusk (VoyageTwilight) over those colours.
+// The sky, the sea and the light of the voyage: at each section of the day (VoyageDaySection, as the clock
+// shows it) they ease from the last weather to the section's weather (the morning from 06:00 brings the day
+// colours in, the afternoon keeps them, the evening from 18:00 turns to the night colours and the night
+// keeps them), the sea takes the preset of the section's wind power, and rain and lightning follow the
+// weather. ManualUpdate, called every frame of the voyage state, moves the waves and runs the effects'
+// sounds, and follows the clock's hour for the glow of dawn and dusk (VoyageTwilight) over those colours.
 class LevelEnvironment : public Patterns::SingletonComponent<LevelEnvironment>
 {
 public:
@@ -61,16 +62,15 @@ public:
     // threshold the roughest preset. A negative power (no wind drawn) is calm: the first preset.
     static std::size_t SeaPresetIndex(int power, const std::vector<int>& thresholds, std::size_t presetCount);
 
-    // Shows the look of section `index` under `weather` and `water`, `t` of the way through its transition
-    // from `last` (the scene tool and the tests).
+    // Shows the look of section `index` of the day (VoyageDaySection) under `weather` and `water`, `t` of
+    // the way through its transition from `last` (the scene tool and the tests).
     void ShowSection(int index, const std::shared_ptr<const WeatherScriptableObject>& last,
                      const std::shared_ptr<const WeatherScriptableObject>& weather,
                      const std::shared_ptr<const WeatherWaterScriptableObject>& lastWater,
                      const std::shared_ptr<const WeatherWaterScriptableObject>& water, float t,
                      bool isStarted);
 
-    // Shows the glow of the hour `hour` (0 to 24, the morning section from 06:00) until the voyage clock
-    // moves on (the scene tool).
+    // Shows the glow of the hour `hour` (0 to 24) until the voyage clock moves on (the scene tool).
     void SetHour(float hour);
     float Hour() const { return m_Hour; }
 
@@ -110,6 +110,7 @@ private:
     std::shared_ptr<const WeatherScriptableObject> m_InitialWeather;
     std::shared_ptr<const WeatherWaterScriptableObject> m_TargetWeatherWater;
     Engine::RoutineHandle m_CurrentRoutine;
+    // The section of the day shown (VoyageDaySection).
     int m_Index = 0;
     bool m_IsStarted = true;
     bool m_IsClosed = false;

@@ -18,15 +18,16 @@ Engine::Routine LevelFinalHarbor::CO_Moor()
 {
     float elapsed = 0.0f;
     const float duration = std::max(m_FinalMoveDuration, 1e-4f);
+    // From its bearing round to dead ahead as it comes up, so the boat ends between its quays.
     while (elapsed < duration)
     {
-        const float remaining = std::clamp(1.0f - m_MoveCurve.Evaluate(elapsed / duration), 0.0f, 1.0f);
-        GetTransform().m_LocalPosition = glm::vec3(
-            0.0f, 0.0f, m_TargetPositionZ + remaining * (m_FinalTargetPositionZ - m_TargetPositionZ));
+        const float done = std::clamp(1.0f - m_MoveCurve.Evaluate(elapsed / duration), 0.0f, 1.0f);
+        Place(m_TargetPositionZ + done * (m_FinalTargetPositionZ - m_TargetPositionZ),
+              m_Bearing * (1.0f - done));
         co_await Engine::NextFrame{};
         elapsed += VoyageClock::Step();
     }
-    GetTransform().m_LocalPosition = glm::vec3(0.0f, 0.0f, m_FinalTargetPositionZ);
+    Place(m_FinalTargetPositionZ, 0.0f);
     m_Mooring.Clear();
 }
 

@@ -7,8 +7,8 @@
 namespace Brelto::Tidewake::Gameplay
 {
 
-// The arrival harbour: it comes in from ahead as the voyage ends, and at a win it glides up to the boat
-// until the boat lies at its quay.
+// The arrival harbour: it comes in from ahead on its bearing as the voyage ends, and at a win it glides up
+// to the boat and round to dead ahead until the boat lies at its quay.
 class LevelFinalHarbor : public LevelHarbor
 {
 public:

@@ -11,8 +11,19 @@ namespace Brelto::Tidewake::Gameplay
 void LevelHarbor::Move(float value)
 {
     const float v = std::clamp(value, 0.0f, 1.0f);
-    GetTransform().m_LocalPosition =
-        glm::vec3(0.0f, 0.0f, 1.0f) * (m_InitialPositionZ + v * (m_TargetPositionZ - m_InitialPositionZ));
+    const float height = m_RiseShare > 0.0f ? std::clamp(v / m_RiseShare, 0.0f, 1.0f) : 1.0f;
+    Place(m_InitialPositionZ + v * (m_TargetPositionZ - m_InitialPositionZ), m_Bearing,
+          height * height * (3.0f - 2.0f * height));
+}
+
+void LevelHarbor::Place(float positionZ, float bearing, float height)
+{
+    // Never quite flat: the camera keeps out of the harbour's solids through the inverse of its placement.
+    constexpr float FLATTEST = 0.01f;
+    const glm::quat turn(glm::radians(glm::vec3(0.0f, bearing, 0.0f)));
+    GetTransform().m_LocalPosition = turn * glm::vec3(0.0f, 0.0f, positionZ);
+    GetTransform().SetLocalEulerAngles(glm::vec3(0.0f, m_FacingYaw + bearing, 0.0f));
+    GetTransform().m_LocalScale = glm::vec3(1.0f, std::clamp(height, FLATTEST, 1.0f), 1.0f);
 }
 
 float LevelHarbor::MoveValue(float progress) const

@@ -6,6 +6,9 @@
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/VoyageDay.h"
+#include "game/Gameplay/VoyageDaySection.h"
+
+#include <cmath>
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -45,6 +48,24 @@ void LevelTime::ManualUpdate()
         OnTimeSectionFinished.Invoke(m_CurrentSectionIndex);
         ++m_CurrentSectionIndex;
     }
+}
+
+float LevelTime::ClockHour() const
+{
+    // Without a day length the clock stands still at the departure.
+    const int dayLength = VoyageDay::Library().m_TimeDaySecondInGame;
+    return dayLength > 0 ? std::fmod(24.0f * m_CurrentTimeSecondValue / static_cast<float>(dayLength), 24.0f)
+                         : StartHour();
+}
+
+float LevelTime::StartHour() const
+{
+    return std::fmod(static_cast<float>(m_StartTimeSecond) / 3600.0f, 24.0f);
+}
+
+int LevelTime::ClockSection() const
+{
+    return VoyageDaySection::OfHour(ClockHour());
 }
 
 void LevelTime::Stop()

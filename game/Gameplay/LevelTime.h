@@ -6,8 +6,8 @@
 namespace Brelto::Tidewake::Gameplay
 {
 
-// The voyage clock: in-game days that last LibraryManager.m_TimeDaySecondInGame real seconds, each cut
-// into sections (the four sub-periods of the wind, the weather and the currents).
+// The voyage clock: in-game days that last LibraryManager.m_TimeDaySecondInGame real seconds from midnight,
+// each cut into sections (the four sub-periods of the wind, the weather and the currents: VoyageDaySection).
 class LevelTime : public Patterns::SingletonComponent<LevelTime>
 {
 public:
@@ -30,6 +30,13 @@ public:
     float TimeSecondRatio() const { return m_TimeSecondRatio; }
     int FinishDayCount() const { return m_FinishDayCount; }
     int CurrentSectionIndex() const { return m_CurrentSectionIndex; }
+    // The hour the clock shows, 0 to 24, from Initialization on.
+    float ClockHour() const;
+    // The departure's hour, 0 to 24.
+    float StartHour() const;
+    // The section of the day the clock is in (VoyageDaySection), which may be ahead of the last one
+    // announced on the frames after a late departure.
+    int ClockSection() const;
     bool IsLocked() const { return m_Lock; }
 
     void LevelGameplayData_OnFinished(bool win);

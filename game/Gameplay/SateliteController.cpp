@@ -3,8 +3,10 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
+#include "engine/Render/Camera.h"
 #include "game/Cameras/CameraManager.h"
 #include "game/Cameras/WorldCameraData.h"
+#include "game/Earth/CoastDetail.h"
 #include "game/Earth/GeographicCoordinates.h"
 #include "game/Earth/GlobeBuilder.h"
 #include "game/Game/CountriesCsvHelper.h"
@@ -16,16 +18,115 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Brelto::Tidewake::Gameplay
 {
 
-namespace
+std::optional<SateliteController::Framing>
+SateliteController::FrameRoute(const std::vector<glm::vec3>& positions)
 {
-// Share of the view's half-height that the route may span across: a portrait screen is about 0.56 as wide
-// as it is high, less a margin.
-constexpr float SCREEN_HALF_WIDTH_RATIO = 0.45f;
-} // namespace
+    glm::vec3 middle(0.0f);
+    for (const glm::vec3& position : positions)
+    {
+        middle += position;
+    }
+    if (glm::length(middle) < 1e-6f)
+    {
+        return std::nullopt;
+    }
+    // Twice: the mean of the samples, then the middle of the route's box seen from there.
+    glm::vec3 centre = glm::normalize(middle);
+    glm::vec2 half(0.0f);
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        const glm::vec3 pole =
+            std::abs(centre.y) > 0.999f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+        const glm::vec3 north = glm::normalize(pole - glm::dot(pole, centre) * centre);
+        const glm::vec3 east = glm::cross(north, centre);
+        glm::vec2 low(std::numeric_limits<float>::max());
+        glm::vec2 high(std::numeric_limits<float>::lowest());
+        for (const glm::vec3& position : positions)
+        {
+            const glm::vec2 flat(glm::dot(position, east), glm::dot(position, north));
+            low = glm::min(low, flat);
+            high = glm::max(high, flat);
+        }
+        half = 0.5f * (high - low);
+        const glm::vec2 mid = 0.5f * (high + low);
+        if (pass == 0)
+        {
+            centre = glm::normalize(centre + east * mid.x + north * mid.y);
+        }
+    }
+    Framing framing;
+    framing.m_Coordinates = glm::vec2(glm::degrees(std::asin(std::clamp(centre.y, -1.0f, 1.0f))),
+                                      glm::degrees(std::atan2(centre.x, -centre.z)));
+    framing.m_Zoom = Earth::GlobeBuilder::RADIUS * std::max(half.x / ACROSS_SHARE, half.y / ALONG_SHARE);
+    return framing;
+}
+
+glm::vec2 SateliteController::AwayFromRoute(glm::vec2 harbour, const std::vector<glm::vec2>& route,
+                                            float reach)
+{
+    // The directions in which the route runs from the harbour, one for each sample within reach.
+    glm::vec2 towards(0.0f);
+    int near = 0;
+    glm::vec2 nearest(0.0f);
+    float nearestDistance = std::numeric_limits<float>::max();
+    const float tiny = reach * 1e-3f;
+    for (const glm::vec2& point : route)
+    {
+        const glm::vec2 offset = point - harbour;
+        const float distance = glm::length(offset);
+        if (distance <= tiny)
+        {
+            continue;
+        }
+        if (distance < reach)
+        {
+            towards += offset / distance;
+            ++near;
+        }
+        if (distance < nearestDistance)
+        {
+            nearestDistance = distance;
+            nearest = offset / distance;
+        }
+    }
+    if (near == 0)
+    {
+        towards = nearest;
+        near = 1;
+    }
+    if (glm::length(nearest) < 0.5f)
+    {
+        return glm::vec2(0.0f, 1.0f);
+    }
+    // A route that runs on through the harbour leaves it both ways: stand across it, above it.
+    if (glm::length(towards) < 0.3f * static_cast<float>(near))
+    {
+        const glm::vec2 across(-nearest.y, nearest.x);
+        return across.y >= 0.0f ? across : -across;
+    }
+    return -glm::normalize(towards);
+}
+
+float SateliteController::RouteSpan(const std::vector<glm::vec2>& route)
+{
+    if (route.empty())
+    {
+        return 0.0f;
+    }
+    glm::vec2 low = route.front();
+    glm::vec2 high = route.front();
+    for (const glm::vec2& point : route)
+    {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return glm::length(high - low);
+}
 
 void SateliteController::Initialization(const Journeys::JourneyScriptableObject* journey)
 {
@@ -78,40 +179,29 @@ void SateliteController::Initialization(const Journeys::JourneyScriptableObject*
         CountryLine& line = CountryLine::Create(*lineParent);
         line.Initialization(points);
         m_CountryLine = line.SelfRef<CountryLine>();
-        // The view opens over the middle of the route.
-        glm::vec3 middle(0.0f);
-        for (const glm::vec3& position : line.Positions())
+        if (Cameras::WorldCameraData* camera = m_BaseCameraData.Get())
         {
-            middle += position;
-        }
-        if (Cameras::WorldCameraData* camera = m_BaseCameraData.Get();
-            camera != nullptr && glm::length(middle) > 1e-6f)
-        {
-            middle = glm::normalize(middle);
-            // Zoomed so that the whole route fits the width of a portrait screen, within the limits.
-            float widest = 0.0f;
-            for (const glm::vec3& position : line.Positions())
+            if (const auto framing = FrameRoute(line.Positions()))
             {
-                widest = std::max(widest, glm::length(glm::cross(middle, position)));
+                camera->m_InitialZoom = std::clamp(framing->m_Zoom, CLOSEST_ZOOM, camera->LimitZoomMin());
+                camera->m_LimitZoomMax = std::min(PICTURE_ZOOM, camera->m_InitialZoom);
+                camera->m_StartCoordinates = framing->m_Coordinates;
+                ShowCoasts(*pointParent, framing->m_Coordinates, camera->m_InitialZoom);
             }
-            camera->m_InitialZoom = std::clamp(Earth::GlobeBuilder::RADIUS * widest / SCREEN_HALF_WIDTH_RATIO,
-                                               camera->LimitZoomMax(), camera->LimitZoomMin());
             for (const auto& point : m_CountryPoints)
             {
                 if (CountryJourneyPoint* marker = point.Get())
                 {
-                    marker->GetTransform().m_LocalScale = glm::vec3(
-                        BaseCountryPoint::ScaleForZoom(camera->m_InitialZoom, camera->LimitZoomMin(),
-                                                       camera->LimitZoomMax(), marker->m_ScaleMin));
+                    marker->GetTransform().m_LocalScale =
+                        glm::vec3(CountryJourneyPoint::ScaleForZoom(camera->m_InitialZoom));
                 }
             }
             if (Engine::GameObject* boat = line.m_BoatLocation.Get())
             {
-                boat->GetTransform().m_LocalScale = glm::vec3(BaseCountryPoint::ScaleForZoom(
-                    camera->m_InitialZoom, camera->LimitZoomMin(), camera->LimitZoomMax(), line.m_ScaleMin));
+                boat->GetTransform().m_LocalScale =
+                    glm::vec3(CountryJourneyPoint::ScaleForZoom(camera->m_InitialZoom));
             }
-            camera->m_StartCoordinates = glm::vec2(glm::degrees(std::asin(std::clamp(middle.y, -1.0f, 1.0f))),
-                                                   glm::degrees(std::atan2(middle.x, -middle.z)));
+            line.BuildRibbon(camera->m_InitialZoom);
         }
     }
 }
@@ -140,10 +230,75 @@ void SateliteController::ManualUpdate(float progress)
             marker->ManualUpdate(*camera);
         }
     }
+    PlaceBadges(*camera);
+}
+
+void SateliteController::PlaceBadges(const Cameras::WorldCameraData& camera)
+{
+    const CountryLine* line = m_CountryLine.Get();
+    const Engine::Camera* view = camera._Camera();
+    if (line == nullptr || view == nullptr)
+    {
+        return;
+    }
+    // The route and the harbours as the orthographic view shows them.
+    const glm::mat4 toWorld = line->GetTransform().WorldMatrix();
+    const glm::vec3 right = view->GetTransform().Right();
+    const glm::vec3 up = view->GetTransform().Up();
+    const auto onScreen = [&](glm::vec3 point)
+    {
+        const glm::vec3 world(toWorld * glm::vec4(point * CountryLine::SURFACE_LIFT, 1.0f));
+        return glm::vec2(glm::dot(world, right), glm::dot(world, up));
+    };
+    std::vector<glm::vec2> route;
+    route.reserve(line->Positions().size());
+    for (const glm::vec3& position : line->Positions())
+    {
+        route.push_back(onScreen(position));
+    }
+    // A route shorter on screen than three badges (a hop of a few miles at the closest zoom) takes
+    // smaller badges, down to half size, so that it still shows between them.
+    const float badge = BaseCountryPoint::GPS_POINT_SIZE * Earth::GlobeBuilder::RADIUS *
+                        CountryJourneyPoint::ScaleForZoom(camera._Zoom());
+    const float share = std::clamp(RouteSpan(route) / (3.0f * badge), MIN_BADGE_SHARE, 1.0f);
+    if (Engine::GameObject* boat = line->m_BoatLocation.Get())
+    {
+        boat->GetTransform().m_LocalScale =
+            glm::vec3(CountryJourneyPoint::ScaleForZoom(camera._Zoom()) * share);
+    }
+    // Two badges' width: the route there decides the side.
+    for (const auto& point : m_CountryPoints)
+    {
+        if (CountryJourneyPoint* marker = point.Get(); marker != nullptr && marker->IsShown())
+        {
+            marker->GetTransform().m_LocalScale *= share;
+            marker->PlaceBadgeAside(
+                AwayFromRoute(onScreen(marker->AllPoints().front()), route, 2.0f * badge * share));
+        }
+    }
+}
+
+void SateliteController::ShowCoasts(Engine::GameObject& parent, glm::vec2 centre, float zoom)
+{
+    auto* coasts = GetScene().FindObjectOfType<Earth::CoastDetail>();
+    if (coasts == nullptr || zoom >= PICTURE_ZOOM)
+    {
+        return;
+    }
+    // A little more than the view's height each way, square on the ground (the view is narrower than it is
+    // high), so that a small drag keeps it in view; about one patch pixel to one of a phone's.
+    const float half = glm::degrees(1.2f * zoom / Earth::GlobeBuilder::RADIUS);
+    const float across = half / std::max(0.2f, std::cos(glm::radians(centre.x)));
+    coasts->Show(parent, {std::max(-89.0f, centre.x - half), std::min(89.0f, centre.x + half),
+                          centre.y - across, centre.y + across});
 }
 
 void SateliteController::Stop()
 {
+    if (auto* coasts = GetScene().FindObjectOfType<Earth::CoastDetail>())
+    {
+        coasts->Hide();
+    }
     m_Journey = nullptr;
     if (CountryLine* line = m_CountryLine.Get())
     {

@@ -4,6 +4,8 @@
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Patterns/SingletonComponent.h"
 
+#include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 namespace Engine
@@ -23,10 +25,38 @@ class CountryJourneyPoint;
 class CountryLine;
 
 // The satellite view of the voyage: the route on the globe, its waypoints, and the boat's badge moving
-// along it as the voyage goes on. The view opens over the middle of the route.
+// along it as the voyage goes on. The view opens over the route, framed with room for the harbour badges,
+// which stand beside their harbours on the side away from the route.
 class SateliteController : public Patterns::SingletonComponent<SateliteController>
 {
 public:
+    // Share of the view's half-height that the route may span either side of the view's centre, across
+    // (a portrait screen's half-width is about 0.56 of it, less room for a badge beyond each harbour) and
+    // along (the voyage's panels stand at the top and the bottom).
+    static constexpr float ACROSS_SHARE = 0.38f;
+    static constexpr float ALONG_SHARE = 0.55f;
+    // The smallest size of the badges, against their usual size, round a route short on screen.
+    static constexpr float MIN_BADGE_SHARE = 0.5f;
+    // The closest zoom at which the Earth picture alone reads (about 4 km a pixel on a phone). A route
+    // framed closer (a short journey) is shown over sharp coasts, and the view may not come closer than
+    // that framing, nor than CLOSEST_ZOOM (about 150 m a pixel).
+    static constexpr float PICTURE_ZOOM = 1.4f;
+    static constexpr float CLOSEST_ZOOM = 0.05f;
+
+    struct Framing
+    {
+        glm::vec2 m_Coordinates{0.0f}; // latitude, longitude (degrees) of the view's centre
+        float m_Zoom = 0.0f;           // the view's half-height in world units, before the camera's limits
+    };
+    // Where to look and how close for the route `positions` (points of the unit sphere); none for an empty
+    // route or one that wraps round the globe.
+    static std::optional<Framing> FrameRoute(const std::vector<glm::vec3>& positions);
+    // The direction on screen in which a harbour's badge stands clear of the route: away from where the
+    // route runs within `reach` of `harbour` (points on screen), or across it where it passes through.
+    // The diagonal of the box round points on screen.
+    static float RouteSpan(const std::vector<glm::vec2>& route);
+    static glm::vec2 AwayFromRoute(glm::vec2 harbour, const std::vector<glm::vec2>& route, float reach);
+
     Engine::Ref<Engine::GameObject> m_CountryLineParent;
     Engine::Ref<Engine::GameObject> m_CountryPointParent;
     Engine::Ref<Cameras::WorldCameraData> m_BaseCameraData;
@@ -41,6 +71,9 @@ public:
     std::size_t CountryPointCount() const { return m_CountryPoints.size(); }
 
 private:
+    void PlaceBadges(const Cameras::WorldCameraData& camera);
+    void ShowCoasts(Engine::GameObject& parent, glm::vec2 centre, float zoom);
+
     const Journeys::JourneyScriptableObject* m_Journey = nullptr;
     float m_Progress = 0.0f;
     Engine::Ref<CountryLine> m_CountryLine;

@@ -104,6 +104,8 @@ void VoyageSceneBuilder::Build(Engine::Scene& scene, LevelGameplayData& level, L
     auto seaMaterial = Engine::Material::Create(Engine::ShaderType::Water);
     seaMaterial->SetColor("_FoamColor", Engine::Color{1.0f, 1.0f, 1.0f, 0.85f});
     seaMaterial->SetFloat("_FlatShading", 1.0f);
+    // The low-poly cut near the boat, smooth swell towards the haze.
+    seaMaterial->SetVector("_FacetFade", glm::vec4(14.0f, 34.0f, 0.0f, 0.0f));
     auto& seaRenderer = sea.AddComponent<Engine::MeshRenderer>(nullptr, seaMaterial);
     seaRenderer.SetLayer(LAYER);
     auto& water = sea.AddComponent<LevelWater>();
@@ -125,8 +127,10 @@ void VoyageSceneBuilder::Build(Engine::Scene& scene, LevelGameplayData& level, L
     effects.m_ThunderSoundEffect.m_ParticleSystem = environment.m_ThunderParticle;
 
     // The harbours: the departure's model starts with the boat off its mouth and falls astern over
-    // the first tenth of the voyage; the arrival's comes in from ahead over the last tenth, turned to face
-    // the boat, and at a win glides up until the boat lies between its quays.
+    // the first tenth of the voyage; the arrival's comes in from ahead over the last fifth, turned to face
+    // the boat, on the bearing the chase view looks along (a little aside of the sails): flat on the sea
+    // until it nears, it rises over the horizon out of the haze from about 80 % of the voyage and shows
+    // from about 85 %; at a win it glides up and round until the boat lies between its quays.
     auto& controller =
         scene.CreateGameObject("LevelHarborController", &root).AddComponent<LevelHarborController>();
     auto& start = scene.CreateGameObject("LevelStartHarbor", &root).AddComponent<LevelStartHarbor>();
@@ -138,12 +142,15 @@ void VoyageSceneBuilder::Build(Engine::Scene& scene, LevelGameplayData& level, L
     start.m_InitialRatio = 0.0f;
     start.m_DistanceRatio = 0.1f;
     auto& final = scene.CreateGameObject("LevelFinalHarbor", &root).AddComponent<LevelFinalHarbor>();
-    final.GetTransform().SetLocalEulerAngles(glm::vec3(0.0f, 180.0f, 0.0f));
+    final.m_FacingYaw = 180.0f;
+    final.GetTransform().SetLocalEulerAngles(glm::vec3(0.0f, final.m_FacingYaw, 0.0f));
     final.m_Root = final.GetGameObject().SelfRef();
-    final.m_InitialPositionZ = -120.0f;
-    final.m_TargetPositionZ = -34.0f;
-    final.m_InitialRatio = 0.9f;
-    final.m_DistanceRatio = 0.1f;
+    final.m_InitialPositionZ = -72.0f;
+    final.m_TargetPositionZ = -30.0f;
+    final.m_InitialRatio = 0.78f;
+    final.m_DistanceRatio = 0.22f;
+    final.m_Bearing = ARRIVAL_BEARING;
+    final.m_RiseShare = 0.35f;
     final.m_FinalTargetPositionZ = 6.0f;
     final.m_FinalMoveDuration = 4.0f;
     Engine::GameObject& harbour = scene.CreateGameObject("Harbour", &start.GetGameObject());

@@ -28,6 +28,9 @@ public:
     static constexpr float CHASE_ANGLE_X = 145.0f;
     static constexpr float CHASE_ANGLE_Y = 15.0f;
     static constexpr float CHASE_ZOOM = 35.0f;
+    // The arrival harbour's bearing off the bow, in degrees about the vertical: in the chase view, a little
+    // to the side of the sails.
+    static constexpr float ARRIVAL_BEARING = -38.0f;
 
     static void Build(Engine::Scene& scene, LevelGameplayData& level, LevelEnvironment& environment,
                       Cameras::LevelCameraData& camera);

@@ -1,5 +1,6 @@
 #include "game/Gameplay/WeatherManager.h"
 
+#include "game/Gameplay/VoyageDaySection.h"
 #include "game/Gameplay/WeatherController.h"
 
 namespace Brelto::Tidewake::Gameplay
@@ -32,7 +33,8 @@ void WeatherManager::LevelTime_OnTimeFinished()
     {
         const auto index = static_cast<std::size_t>(sub);
         const auto weather = controller->GetSubWeather(day, sub);
-        const bool isDay = sub < 2;
+        // The morning and the afternoon show the day's pictures, the evening and the night the night's.
+        const bool isDay = VoyageDaySection::IsDaytime(sub);
         m_CurrentWeatherScriptableObjects[index] = weather;
         m_CurrentWeatherSprites[index] =
             weather == nullptr ? "" : (isDay ? weather->WeatherSprite() : weather->WeatherNightSprite());

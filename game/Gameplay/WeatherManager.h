@@ -11,8 +11,8 @@
 namespace Brelto::Tidewake::Gameplay
 {
 
-// The weather of the four sub-periods of the current voyage day, refreshed when a day ends. Sub-periods 0
-// and 1 are daytime, 2 and 3 night-time, which picks the icons.
+// The weather of the four sub-periods of the current voyage day, refreshed when a day ends. The morning and
+// the afternoon (VoyageDaySection) are daytime, the evening and the night night-time, which picks the icons.
 class WeatherManager : public Patterns::SingletonComponent<WeatherManager>
 {
 public:

@@ -1,6 +1,7 @@
 #include "game/Interfaces/ChangeBoatNamePopup.h"
 
 #include "engine/Services/Localization.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/Utf8.h"
@@ -77,6 +78,9 @@ void ChangeBoatNamePopup::Show()
         field->SetTextWithoutNotify(m_CurrentName);
         m_ValueChangedSubscription = field->OnValueChanged.Subscribe(
             [this](const std::string& text) { BoatNameInputField_OnValueChanged(text); }, this);
+        m_SubmitSubscription =
+            field->OnSubmit.Subscribe([this](const std::string&) { BoatNameInputField_OnSubmit(); }, this);
+        field->ActivateInputField();
     }
     BoatNameInputField_OnValueChanged(m_CurrentName);
 }
@@ -94,6 +98,7 @@ void ChangeBoatNamePopup::Hide()
     }
     m_ValidateSubscription.Reset();
     m_ValueChangedSubscription.Reset();
+    m_SubmitSubscription.Reset();
 }
 
 void ChangeBoatNamePopup::BoatNameInputField_OnValueChanged(const std::string& text)
@@ -113,6 +118,17 @@ void ChangeBoatNamePopup::BoatNameInputField_OnValueChanged(const std::string& t
     if (Engine::UI::Text* rule = m_RuleText.Get())
     {
         rule->m_Color = tooLong ? Style::CORAL : Style::INK_SOFT;
+    }
+}
+
+void ChangeBoatNamePopup::BoatNameInputField_OnSubmit()
+{
+    // Enter is a press of the confirm button, with its sound and haptic, when the name may be kept.
+    Engine::UI::Button* button =
+        m_ValidateBoatNameButton.Get() != nullptr ? m_ValidateBoatNameButton.Get()->m_Button.Get() : nullptr;
+    if (m_IsNameCorrect && button != nullptr)
+    {
+        button->Press();
     }
 }
 

@@ -17,11 +17,13 @@ namespace Brelto::Tidewake::Interfaces
 {
 
 class LayoutKit;
+class ValidateBoatNameButton;
 class ValidateBoatNameVisual;
 
-// The selected boat's name to edit. The field opens on the boat's name; the confirm button works only
-// while the typed name differs from it, is not blank and is at most MAX_NAME_LENGTH characters long.
-// Confirming saves the name at once, tells the hangar and closes the popup.
+// The selected boat's name to edit. The field opens on the boat's name, with the focus (the phone's
+// keyboard comes up); the confirm button works only while the typed name differs from it, is not blank and
+// is at most MAX_NAME_LENGTH characters long, and Enter presses it then. Confirming saves the name at once,
+// tells the hangar and closes the popup.
 class ChangeBoatNamePopup : public BaseInterfacePopup
 {
 public:
@@ -33,6 +35,7 @@ public:
     static inline Engine::Event<const std::string&> OnBoatNameChanged;
 
     Engine::Ref<Engine::UI::InputField> m_BoatNameInputField;
+    Engine::Ref<ValidateBoatNameButton> m_ValidateBoatNameButton;
     Engine::Ref<ValidateBoatNameVisual> m_ValidateBoatNameVisual;
     // "12 / 24", in coral once the name is too long.
     Engine::Ref<Engine::UI::Text> m_LengthText;
@@ -55,12 +58,14 @@ public:
 
 private:
     void BoatNameInputField_OnValueChanged(const std::string& text);
+    void BoatNameInputField_OnSubmit();
     void ValidateBoatNameButton_OnButtonClicked();
 
     std::string m_CurrentName;
     bool m_IsNameCorrect = false;
     Engine::Subscription m_ValidateSubscription;
     Engine::Subscription m_ValueChangedSubscription;
+    Engine::Subscription m_SubmitSubscription;
 };
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -2,6 +2,7 @@
 #include "game/Interfaces/ChangeBoatNamePopup.h"
 #include "game/Interfaces/LayoutKit.h"
 #include "game/Interfaces/LocalizedNodes.h"
+#include "game/Interfaces/NameField.h"
 #include "game/Interfaces/ValidateBoatNameButton.h"
 #include "game/Interfaces/ValidateBoatNameVisual.h"
 #include "game/Tools/LocalizationDynamic.h"
@@ -35,28 +36,18 @@ void ChangeBoatNamePopup::BuildLayout(LayoutKit& kit)
     kit.TextNode(body, "Text", "ChangeBoatName_Text", Style::BODY, Style::INK_SOFT, {0.5f, 1.0f},
                  {0.0f, -56.0f}, {840.0f, 96.0f});
 
-    GameObject& fieldNode = kit.PlacedNode(body, "Name", {0.5f, 1.0f}, {0.0f, -192.0f}, {840.0f, 128.0f});
-    auto& fieldFace = LayoutKit::Panel(fieldNode, Style::FIELD, 32.0f);
-    fieldFace.m_OutlineWidth = 4.0f;
-    fieldFace.m_OutlineColor = Style::TRACK;
-    auto& field = fieldNode.AddComponent<Engine::UI::InputField>();
-    GameObject& nameText = kit.TextNode(fieldNode, "Text", "", Style::BODY_BOLD.Sized(44.0f), Style::DEEP_SEA,
-                                        {0.5f, 0.5f}, {-36.0f, 0.0f}, {712.0f, 112.0f}, TextAlignment::Left);
-    // A boat's name is the player's own text: shown as typed, never read as markup.
-    auto& nameLabel = LayoutKit::TextOf(nameText);
-    nameLabel.m_RichText = false;
-    nameLabel.m_Wrap = false;
-    nameLabel.m_AutoSize = true;
-    nameLabel.m_FontSizeMin = 28.0f;
-    nameLabel.m_FontSizeMax = 44.0f;
-    field.m_TextComponent = nameLabel.SelfRef<Engine::UI::Text>();
-    field.m_CharacterLimit = FIELD_CHARACTER_LIMIT;
-    GameObject& placeholder =
-        kit.TextNode(fieldNode, "Placeholder", "ChangeBoatName_Placeholder", Style::BODY.Sized(40.0f),
-                     Style::INK_SOFT, {0.5f, 0.5f}, {-36.0f, 0.0f}, {712.0f, 112.0f}, TextAlignment::Left);
-    field.m_Placeholder = LayoutKit::TextOf(placeholder).SelfRef<Engine::UI::Graphic>();
+    NameField::Look nameLook;
+    nameLook.m_Text = Style::BODY_BOLD.Sized(44.0f);
+    nameLook.m_Placeholder = Style::BODY.Sized(40.0f);
+    // Clear of the pencil at the field's right end.
+    nameLook.m_TextOffset = {-36.0f, 0.0f};
+    nameLook.m_TextBox = {712.0f, 112.0f};
+    nameLook.m_SmallestTextSize = 28.0f;
+    nameLook.m_CharacterLimit = FIELD_CHARACTER_LIMIT;
+    auto& field =
+        NameField::Build(kit, body, {0.5f, 1.0f}, {0.0f, -192.0f}, "ChangeBoatName_Placeholder", nameLook);
     popup.m_BoatNameInputField = field.SelfRef<Engine::UI::InputField>();
-    kit.Icon(fieldNode, "mdi-pencil", Style::SEA, {1.0f, 0.5f}, {-52.0f, 0.0f}, 48.0f);
+    kit.Icon(field.GetGameObject(), "mdi-pencil", Style::SEA, {1.0f, 0.5f}, {-52.0f, 0.0f}, 48.0f);
 
     GameObject& length = kit.TextNode(body, "Length", "", Style::NUMBER.Sized(32.0f), Style::INK_SOFT,
                                       {0.5f, 1.0f}, {0.0f, -292.0f}, {820.0f, 48.0f}, TextAlignment::Right);
@@ -69,7 +60,9 @@ void ChangeBoatNamePopup::BuildLayout(LayoutKit& kit)
 
     const glm::vec2 size{840.0f, 144.0f};
     GameObject& validateNode = kit.PlacedNode(body, "Validate", {0.5f, 0.0f}, {0.0f, 88.0f}, size);
-    kit.Button<ValidateBoatNameButton>(validateNode, popup, Style::SEA, size.y * 0.5f);
+    popup.m_ValidateBoatNameButton =
+        kit.Button<ValidateBoatNameButton>(validateNode, popup, Style::SEA, size.y * 0.5f)
+            .SelfRef<ValidateBoatNameButton>();
     auto& visual = validateNode.AddComponent<ValidateBoatNameVisual>();
     visual.m_EnableVisual =
         ValidateFace(kit, validateNode, "Enable", Style::SEA, Style::FOAM, size).SelfRef();

@@ -163,9 +163,11 @@ void CustomizationCanvas::BuildLayout(LayoutKit& kit)
     const float pagerY = -150.0f - (slot.y + 24.0f) * 2.0f - 40.0f;
     auto& left = kit.RoundButton<ChangeElementsButton>(sheet, screen, "mdi-chevron-left", {0.5f, 1.0f},
                                                        {-380.0f, pagerY}, 112.0f);
+    kit.TouchArea(left.GetGameObject());
     left.m_IsLeft = true;
     auto& right = kit.RoundButton<ChangeElementsButton>(sheet, screen, "mdi-chevron-right", {0.5f, 1.0f},
                                                         {380.0f, pagerY}, 112.0f);
+    kit.TouchArea(right.GetGameObject());
     category.m_LeftButton = left.GetGameObject().SelfRef();
     category.m_RightButton = right.GetGameObject().SelfRef();
     for (int d = 0; d < 4; ++d)

@@ -50,6 +50,7 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
     auto& rename =
         kit.RoundButton<ChangeBoatNameButton>(nameRoot, hangar, "mdi-pencil", {1.0f, 0.5f}, {-40.0f, 0.0f},
                                               80.0f, Style::FOAM.WithAlpha(0.9f), Style::SEA);
+    kit.TouchArea(rename.GetGameObject());
     detail.m_BoatName = name.SelfRef<Engine::UI::Text>();
     detail.m_BoatNameRoot = nameRoot.SelfRef();
     detail.m_ChangeBoatNameRoot = rename.GetGameObject().SelfRef();

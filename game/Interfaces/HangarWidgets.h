@@ -58,13 +58,14 @@ public:
         return game;
     }
 
-    // A row's information button: a tinted disc with the information icon, pressed anywhere in a wider
-    // `hit` box so that it stays easy to touch.
+    // A row's information button: a tinted disc with the information icon, pressed anywhere in the finger
+    // wide square around it.
     template <typename T>
     static T& InfoButton(LayoutKit& kit, Engine::GameObject& parent, glm::vec2 anchor, glm::vec2 offset,
-                         glm::vec2 hit, float disc)
+                         float disc)
     {
-        Engine::GameObject& node = kit.PlacedNode(parent, "Info", anchor, offset, hit);
+        Engine::GameObject& node =
+            kit.PlacedNode(parent, "Info", anchor, offset, {Style::TOUCH_TARGET, Style::TOUCH_TARGET});
         T& button = RowButton<T>(node, Style::SEA.WithAlpha(0.0f), 0.0f, false);
         Engine::GameObject& face = kit.PlacedNode(node, "Disc", {0.5f, 0.5f}, {0.0f, 0.0f}, {disc, disc});
         LayoutKit::Panel(face, Style::SEA.WithAlpha(0.12f), disc * 0.5f, false, false);
@@ -73,7 +74,8 @@ public:
     }
 
     // A price button in coins or diamonds; its text (written by the screen) comes back through `text`.
-    // Without an owner the button is a row's.
+    // Without an owner the button is a row's. A face lower than a finger takes presses a little above and
+    // below it.
     template <typename T>
     static T& PriceButton(LayoutKit& kit, Engine::GameObject& parent, BaseInterface* owner, glm::vec2 anchor,
                           glm::vec2 offset, glm::vec2 size, bool hard, Engine::UI::Text*& text)
@@ -87,6 +89,10 @@ public:
         text = &Fit(Text(kit, node, "", Style::NUMBER.Sized(fontSize), Style::DEEP_SEA, {0.5f, 0.5f},
                          {0.0f, 0.0f}, size - glm::vec2(24.0f, 8.0f)),
                     24.0f);
+        if (size.y < Style::TOUCH_TARGET)
+        {
+            kit.TouchArea(node, {size.x, Style::TOUCH_TARGET});
+        }
         return button;
     }
     // A green mark with a check and a text: a row in order, an element owned.

@@ -23,6 +23,7 @@ void HeaderCanvas::BuildLayout(LayoutKit& kit)
         GameObject& plus = kit.PlacedNode(node, "Plus", {0.0f, 0.5f}, {52.0f, 0.0f}, {72.0f, 72.0f});
         LayoutKit::Panel(plus, accent, 36.0f, false, false);
         kit.Icon(plus, "mdi-plus", Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 52.0f);
+        kit.TouchArea(node, {300.0f, Style::TOUCH_TARGET});
         GameObject& value =
             kit.TextNode(node, "Value", "", Style::BODY_BOLD.Sized(44.0f), Style::DEEP_SEA, {0.5f, 0.5f},
                          {46.0f, 0.0f}, {176.0f, 80.0f}, Engine::UI::TextAlignment::Right);

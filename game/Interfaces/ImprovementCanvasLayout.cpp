@@ -118,6 +118,7 @@ void ImprovementCanvas::BuildLayout(LayoutKit& kit)
         kit.RoundButton<InfoElementButton>(block, screen, "mdi-information-variant", {1.0f, 1.0f},
                                            {-68.0f, -68.0f}, 104.0f, Style::SEA.WithAlpha(0.12f), Style::SEA)
             .SelfRef<InfoElementButton>();
+    kit.TouchArea(category.m_InfoElementButton.Get()->GetGameObject());
     category.m_ElementBonus = W::Text(kit, block, "", Style::TextLook{"BodyMedium", 34.0f}, Style::SEA,
                                       {0.5f, 1.0f}, {0.0f, -124.0f}, {900.0f, 56.0f})
                                   .SelfRef<Engine::UI::Text>();

@@ -45,8 +45,17 @@ bool InformationPopup::Open(const Elements::ElementScriptableObject* element)
     return true;
 }
 
+void InformationPopup::Relocalize()
+{
+    if (const auto element = m_Element.lock())
+    {
+        Initialization(*element);
+    }
+}
+
 void InformationPopup::Initialization(const Elements::ElementScriptableObject& element)
 {
+    m_Element = element.weak_from_this();
     const auto& localization = Engine::Localization::Instance();
     const auto global = element._ElementGlobalData();
     if (Engine::UI::Image* image = m_Image.Get())

@@ -4,6 +4,7 @@
 #include "engine/Math/Mathf.h"
 #include "game/Interfaces/BaseInterfacePopup.h"
 
+#include <memory>
 #include <vector>
 
 namespace Engine
@@ -29,7 +30,8 @@ class LayoutKit;
 
 // What one boat element does: its picture, name and description, its performance and comfort, and the
 // figures it brings to the boat (speed, fuel, lifespan, the wind and current it stands), each hidden when
-// the element has none, and the other element whose lifespan it changes.
+// the element has none, and the other element whose lifespan it changes. A change of language writes the
+// element shown again.
 class InformationPopup : public BaseInterfacePopup
 {
 public:
@@ -64,10 +66,12 @@ public:
     static bool Open(const Elements::ElementScriptableObject* element);
 
     void Initialization(const Elements::ElementScriptableObject& element);
+    void Relocalize() override;
 
 private:
     void StackRows();
 
+    std::weak_ptr<const Elements::ElementScriptableObject> m_Element;
     float m_FirstRowY = 0.0f;
     bool m_IsFirstRowYKnown = false;
 };

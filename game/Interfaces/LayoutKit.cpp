@@ -129,6 +129,13 @@ GameObject& LayoutKit::Badge(GameObject& parent, const std::string& sprite, glm:
     return badge;
 }
 
+GameObject& LayoutKit::TouchArea(GameObject& node, glm::vec2 size)
+{
+    GameObject& area = PlacedNode(node, "TouchArea", {0.5f, 0.5f}, {0.0f, 0.0f}, size);
+    area.AddComponent<Engine::UI::Graphic>();
+    return area;
+}
+
 GameObject& LayoutKit::Card(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
                             glm::vec2 size, Color color, float radius)
 {

@@ -107,6 +107,11 @@ public:
         return game;
     }
 
+    // Lets the button on `node` take presses on `size` around its centre, so that a face drawn smaller is
+    // still a finger wide: a surface that catches presses and is never drawn. It comes last among the
+    // button's children, over them: add it once the face is built.
+    GameObject& TouchArea(GameObject& node, glm::vec2 size = {Style::TOUCH_TARGET, Style::TOUCH_TARGET});
+
     // A wide pill with a label: a screen's main action.
     template <typename T>
     T& PillButton(GameObject& parent, BaseInterface& owner, const std::string& key, glm::vec2 anchor,

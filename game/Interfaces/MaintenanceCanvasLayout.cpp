@@ -44,7 +44,7 @@ MaintenanceElement& MaintenanceElement::Create(Engine::GameObject& content, floa
                24.0f)
             .SelfRef<Engine::UI::Text>();
     element.m_InfoElementButton =
-        W::InfoButton<InfoElementButton>(kit, row, {0.0f, 1.0f}, {504.0f, -60.0f}, {88.0f, 112.0f}, 64.0f)
+        W::InfoButton<InfoElementButton>(kit, row, {0.0f, 1.0f}, {504.0f, -60.0f}, 64.0f)
             .SelfRef<InfoElementButton>();
     Engine::GameObject& bar = W::Bar(kit, row, {0.0f, 0.0f}, {176.0f + 170.0f, 56.0f}, {340.0f, 24.0f},
                                      Style::DEEP_SEA.WithAlpha(0.12f), Style::LAGOON);
@@ -62,7 +62,7 @@ MaintenanceElement& MaintenanceElement::Create(Engine::GameObject& content, floa
     Engine::GameObject& buy = kit.PlacedNode(row, "BuyPart", {1.0f, 0.5f}, {-220.0f, 0.0f}, {420.0f, 120.0f});
     Engine::UI::Text* softText = nullptr;
     Engine::UI::Text* hardText = nullptr;
-    auto& soft = W::PriceButton<MaintenanceSoftBuyButton>(kit, buy, nullptr, {0.0f, 0.5f}, {104.0f, 0.0f},
+    auto& soft = W::PriceButton<MaintenanceSoftBuyButton>(kit, buy, nullptr, {0.0f, 0.5f}, {116.0f, 0.0f},
                                                           {200.0f, 104.0f}, false, softText);
     auto& hard = W::PriceButton<MaintenanceHardBuyButton>(kit, buy, nullptr, {1.0f, 0.5f}, {-96.0f, 0.0f},
                                                           {184.0f, 104.0f}, true, hardText);

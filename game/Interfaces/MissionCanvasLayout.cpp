@@ -9,6 +9,7 @@
 #include "game/Interfaces/MissionElementController.h"
 #include "game/Interfaces/MissionUpdateController.h"
 #include "game/Interfaces/PageBrowser.h"
+#include "game/Interfaces/RouteLine.h"
 #include "game/Interfaces/UpdateMissionButton.h"
 #include "game/Tools/LocalizationDynamic.h"
 #include "game/Tools/LocalizationSpecificWord.h"
@@ -70,28 +71,35 @@ MissionElement& MakeCard(LayoutKit& kit, GameObject& content, BaseInterface& own
                              {0.5f, 1.0f}, {0.0f, -336.0f}, {840.0f, 152.0f}, TextAlignment::Left)
             .SelfRef<Tools::LocalizationSpecificWord>();
 
-    GameObject& boatRow = kit.PlacedNode(card, "BoatRow", {0.5f, 1.0f}, {0.0f, -456.0f}, {840.0f, 96.0f});
+    GameObject& boatRow = kit.PlacedNode(card, "BoatRow", {0.5f, 1.0f}, {0.0f, -472.0f}, {840.0f, 96.0f});
     kit.Badge(boatRow, "mdi-ferry", {0.0f, 0.5f}, {48.0f, 0.0f}, 96.0f, 56.0f);
     element.m_LocalizationBoatName =
         LocalizedNodes::Word(kit, boatRow, "BoatName", Style::BODY_BOLD, Style::DEEP_SEA, {0.0f, 0.5f},
                              {456.0f, 0.0f}, {648.0f, 88.0f}, TextAlignment::Left)
             .SelfRef<Tools::LocalizationSpecificWord>();
 
-    GameObject& routeRow = kit.PlacedNode(card, "RouteRow", {0.5f, 1.0f}, {0.0f, -556.0f}, {840.0f, 96.0f});
+    // From where to where, read on from the icon like the boat's name above it.
+    GameObject& routeRow = kit.PlacedNode(card, "RouteRow", {0.5f, 1.0f}, {0.0f, -568.0f}, {840.0f, 96.0f});
     kit.Badge(routeRow, "mdi-routes", {0.0f, 0.5f}, {48.0f, 0.0f}, 96.0f, 56.0f);
     auto& departure =
         LocalizedNodes::Word(kit, routeRow, "Departure", Style::BODY_MEDIUM.Sized(36.0f), Style::DEEP_SEA,
-                             {0.0f, 0.5f}, {256.0f, 0.0f}, {320.0f, 88.0f}, TextAlignment::Right);
-    Fit(departure, 24.0f, false);
+                             {0.0f, 0.5f}, {0.0f, 0.0f}, {320.0f, 88.0f}, TextAlignment::Left);
+    Fit(departure, 24.0f, true);
     element.m_LocalizationDepartureName = departure.SelfRef<Tools::LocalizationSpecificWord>();
-    kit.Icon(routeRow, "mdi-arrow-right", Style::SEA, {0.0f, 0.5f}, {464.0f, 0.0f}, 56.0f);
+    GameObject& arrow = kit.Icon(routeRow, "mdi-arrow-right", Style::SEA, {0.0f, 0.5f}, {0.0f, 0.0f}, 56.0f);
     auto& destination =
         LocalizedNodes::Word(kit, routeRow, "Destination", Style::BODY_MEDIUM.Sized(36.0f), Style::DEEP_SEA,
-                             {0.0f, 0.5f}, {672.0f, 0.0f}, {320.0f, 88.0f}, TextAlignment::Left);
-    Fit(destination, 24.0f, false);
+                             {0.0f, 0.5f}, {0.0f, 0.0f}, {320.0f, 88.0f}, TextAlignment::Left);
+    Fit(destination, 24.0f, true);
     element.m_LocalizationDestinationName = destination.SelfRef<Tools::LocalizationSpecificWord>();
+    auto& route = routeRow.AddComponent<RouteLine>();
+    route.m_Departure = LayoutKit::TextOf(departure.GetGameObject()).SelfRef<Engine::UI::Text>();
+    route.m_Arrow = arrow.SelfRef();
+    route.m_Destination = LayoutKit::TextOf(destination.GetGameObject()).SelfRef<Engine::UI::Text>();
+    route.m_Start = 132.0f;
+    route.m_Length = 840.0f - route.m_Start;
 
-    GameObject& rewards = kit.PlacedNode(card, "Rewards", {0.5f, 1.0f}, {0.0f, -656.0f}, {840.0f, 96.0f});
+    GameObject& rewards = kit.PlacedNode(card, "Rewards", {0.5f, 1.0f}, {0.0f, -668.0f}, {840.0f, 96.0f});
     RewardRow(kit, rewards, -288.0f, element.m_SoftCurrencyObject, element.m_SoftCurrencyValue);
     RewardRow(kit, rewards, 0.0f, element.m_HardCurrencyObject, element.m_HardCurrencyValue);
     RewardRow(kit, rewards, 288.0f, element.m_WeatherCurrencyObject, element.m_WeatherCurrencyValue);

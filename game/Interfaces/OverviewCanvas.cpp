@@ -18,7 +18,7 @@ namespace Brelto::Tidewake::Interfaces
 
 namespace
 {
-constexpr float BLOCK_HEADER = 104.0f;
+constexpr float BLOCK_HEADER = 128.0f;
 constexpr float CARD_HEIGHT = 248.0f;
 constexpr float CARD_GAP = 24.0f;
 constexpr int COLUMNS = 3;

@@ -53,9 +53,9 @@ OverviewElement& OverviewElement::Create(LayoutKit& kit, Engine::GameObject& par
     gauge.m_DestroyVisual = broken.SelfRef();
     card.m_GaugeWear = gauge.SelfRef<Gauge>();
     card.m_ElementActive = active.SelfRef();
-    card.m_InfoElementOverviewButton = W::InfoButton<InfoElementOverviewButton>(
-                                           kit, active, {0.0f, 1.0f}, {48.0f, -92.0f}, {96.0f, 96.0f}, 60.0f)
-                                           .SelfRef<InfoElementOverviewButton>();
+    card.m_InfoElementOverviewButton =
+        W::InfoButton<InfoElementOverviewButton>(kit, active, {0.0f, 1.0f}, {48.0f, -92.0f}, 60.0f)
+            .SelfRef<InfoElementOverviewButton>();
 
     Engine::GameObject& empty =
         LayoutKit::Stretch(kit.Node(node, "NoActive"), {12.0f, 12.0f}, {12.0f, 12.0f});
@@ -118,16 +118,17 @@ void OverviewCanvas::BuildLayout(LayoutKit& kit)
         auto& block = node.AddComponent<OverviewElements>();
         block.m_SectionType = entry.m_Type;
         W::Text(kit, node, "Section_" + Data::EnumerationNames::Name(entry.m_Type),
-                Style::HEADING.Sized(44.0f), Style::DEEP_SEA, {0.0f, 1.0f}, {32.0f + 220.0f, -52.0f},
+                Style::HEADING.Sized(44.0f), Style::DEEP_SEA, {0.0f, 1.0f}, {32.0f + 220.0f, -64.0f},
                 {440.0f, 72.0f}, Engine::UI::TextAlignment::Left);
         Engine::GameObject& repair =
-            kit.PlacedNode(node, "Repair", {1.0f, 1.0f}, {-160.0f, -52.0f}, {280.0f, 80.0f});
+            kit.PlacedNode(node, "Repair", {1.0f, 1.0f}, {-160.0f, -64.0f}, {280.0f, 80.0f});
         auto& shortcut = kit.Button<OverviewMaintenanceButton>(repair, screen, Style::CORAL, 40.0f, false);
         shortcut.m_SectionType = entry.m_Type;
         kit.Icon(repair, "mdi-wrench", Style::FOAM, {0.0f, 0.5f}, {44.0f, 0.0f}, 40.0f);
         W::Fit(W::Text(kit, repair, "Overview_Repair", Style::BODY_BOLD.Sized(30.0f), Style::FOAM,
                        {0.5f, 0.5f}, {24.0f, 0.0f}, {190.0f, 64.0f}),
                20.0f);
+        kit.TouchArea(repair, {280.0f, Style::TOUCH_TARGET});
         block.m_OverviewMaintenanceButtonVisual = repair.SelfRef();
         for (int i = 0; i < entry.m_Slots; ++i)
         {

@@ -66,18 +66,17 @@ void OverviewPopup::Initialization(OverviewElements* block, int index,
         kit.Badge(row, element._Element->_ElementGlobalData().m_Visual, {0.0f, 0.5f}, {76.0f, 0.0f}, 104.0f,
                   64.0f);
         W::Fit(W::Text(kit, row, "", Style::BODY_BOLD.Sized(34.0f), Style::DEEP_SEA, {0.0f, 0.5f},
-                       {150.0f + 190.0f, 24.0f}, {380.0f, 52.0f}, Engine::UI::TextAlignment::Left),
+                       {150.0f + 180.0f, 24.0f}, {360.0f, 52.0f}, Engine::UI::TextAlignment::Left),
                24.0f)
             .m_Text =
             Engine::Localization::Instance().GetString(element._Element->_ElementGlobalData().m_TitleKey) +
             "  " + Tools::RomanConverter::IntToRoman(element._Rank);
-        Engine::GameObject& bar = W::Bar(kit, row, {0.0f, 0.5f}, {150.0f + 190.0f, -30.0f}, {380.0f, 20.0f},
+        Engine::GameObject& bar = W::Bar(kit, row, {0.0f, 0.5f}, {150.0f + 180.0f, -30.0f}, {360.0f, 20.0f},
                                          Style::DEEP_SEA.WithAlpha(0.12f), Style::LAGOON);
         auto& gauge = row.AddComponent<Gauge>();
         gauge.m_Bar = bar.SelfRef();
         gauge.Initialization(element._MaintenanceValue, 1.0f, false);
-        auto& info = W::InfoButton<InfoElementOverviewButton>(kit, row, {1.0f, 0.5f}, {-264.0f, 0.0f},
-                                                              {88.0f, 112.0f}, 64.0f);
+        auto& info = W::InfoButton<InfoElementOverviewButton>(kit, row, {1.0f, 0.5f}, {-280.0f, 0.0f}, 64.0f);
         info.m_OverviewElements = block;
         info.ChangeID(element._ID);
         info.EnableButton();

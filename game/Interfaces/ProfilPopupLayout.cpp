@@ -16,6 +16,7 @@
 #include "game/Interfaces/LayoutKit.h"
 #include "game/Interfaces/LevelSystem.h"
 #include "game/Interfaces/LocalizedNodes.h"
+#include "game/Interfaces/NameField.h"
 #include "game/Interfaces/OpenFlagButton.h"
 #include "game/Interfaces/OpenGTUButton.h"
 #include "game/Interfaces/OpenPPButton.h"
@@ -189,23 +190,16 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
     popup.m_PictureImage = faceImage.SelfRef<Engine::UI::Image>();
     kit.Badge(picture, "mdi-pencil", {1.0f, 0.0f}, {-24.0f, 24.0f}, 64.0f, 36.0f, Style::SEA, Style::FOAM);
 
-    GameObject& fieldNode = kit.PlacedNode(body, "Name", {0.0f, 1.0f}, {448.0f, -64.0f}, {464.0f, 112.0f});
-    auto& fieldFace = LayoutKit::Panel(fieldNode, Style::FIELD, 28.0f);
-    fieldFace.m_OutlineWidth = 4.0f;
-    fieldFace.m_OutlineColor = Style::TRACK;
-    auto& field = fieldNode.AddComponent<Engine::UI::InputField>();
-    GameObject& nameText = kit.TextNode(fieldNode, "Text", "", Style::BODY_BOLD.Sized(40.0f), Style::DEEP_SEA,
-                                        {0.5f, 0.5f}, {0.0f, 0.0f}, {416.0f, 96.0f}, TextAlignment::Left);
-    // A name is the player's own text: shown as typed, never read as markup.
-    LayoutKit::TextOf(nameText).m_RichText = false;
-    LayoutKit::TextOf(nameText).m_Wrap = false;
-    field.m_TextComponent = TextRef(nameText);
-    field.m_CharacterLimit = 20;
-    GameObject& placeholder =
-        kit.TextNode(fieldNode, "Placeholder", "Profil_NamePlaceholder", Style::BODY.Sized(36.0f),
-                     Style::INK_SOFT, {0.5f, 0.5f}, {0.0f, 0.0f}, {416.0f, 96.0f}, TextAlignment::Left);
-    field.m_Placeholder = LayoutKit::TextOf(placeholder).SelfRef<Engine::UI::Graphic>();
-    popup.m_PlayerName = field.SelfRef<Engine::UI::InputField>();
+    NameField::Look nameLook;
+    nameLook.m_Size = {464.0f, 112.0f};
+    nameLook.m_Radius = 28.0f;
+    nameLook.m_Text = Style::BODY_BOLD.Sized(40.0f);
+    nameLook.m_Placeholder = Style::BODY.Sized(36.0f);
+    nameLook.m_TextBox = {416.0f, 96.0f};
+    nameLook.m_CharacterLimit = 20;
+    popup.m_PlayerName =
+        NameField::Build(kit, body, {0.0f, 1.0f}, {448.0f, -64.0f}, "Profil_NamePlaceholder", nameLook)
+            .SelfRef<Engine::UI::InputField>();
 
     auto& pseudo = kit.RoundButton<ChangePseudoButton>(body, popup, "mdi-pencil", {0.0f, 1.0f},
                                                        {744.0f, -64.0f}, 112.0f, Style::SEA, Style::FOAM);

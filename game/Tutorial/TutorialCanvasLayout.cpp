@@ -51,6 +51,7 @@ MessageElement& MessageBox(LayoutKit& kit, Interfaces::BaseInterface& owner, Gam
     element.m_LocalizationMessage = text.SelfRef<Tools::LocalizationSpecificWord>();
     auto& arrow = kit.RoundButton<NextMessageButton>(box, owner, "mdi-chevron-right", {0.5f, 0.0f},
                                                      {0.0f, 0.0f}, 112.0f, Style::SEA, Style::FOAM);
+    kit.TouchArea(arrow.GetGameObject());
     // The overlay's own buttons are the message boxes' to enable.
     owner.m_Buttons.pop_back();
     element.m_NextMessageButton = arrow.SelfRef<NextMessageButton>();

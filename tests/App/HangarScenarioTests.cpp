@@ -195,11 +195,15 @@ wait 1
 tap ValidateBoatNameButton
 wait 0.5
 tap ValidateBoatNameButton
-# the name field, typed into: a name with markup is kept as typed
+# the name field, typed into: Enter keeps nothing blank, then keeps a name with markup as typed
 tap 540 937
 clear-field
-type <sprite name="Coin">Mist
+key enter
+wait 0.5
 tap ValidateBoatNameButton
+tap 540 937
+type <sprite name="Coin">Mist
+key enter
 wait 1
 expect-screen Hangar
 # a solent for the front furler, bought behind the owned dacron main sail
@@ -266,11 +270,11 @@ TEST(HangarScenario, TheBoatIsRenamedAndASailBoughtIsSwappedInTheOverview)
               20000 - nlohmann::json::parse(solent)["m_ElementImprovementData"]["m_SoftPrice"].get<int>());
 }
 
+// The field has the focus as the popup opens: typing needs no tap.
 const char* RENAME = R"(wait 3
 expect-screen Hangar
 tap ChangeBoatNameButton
 wait 1
-tap 540 937
 clear-field
 type Sea Mist
 tap ValidateBoatNameButton

@@ -269,6 +269,84 @@ TEST(RendererTests, RainStreaksAreDrawnInTheirColour)
     EXPECT_LE(Distance(frame.GetPixel(40, 28), Color{}), 2) << "beside the streak";
 }
 
+// Spray and foam are soft round puffs, not squares: whole at the centre, fading out, nothing at the corners.
+TEST(RendererTests, PuffsAreRoundAndSoft)
+{
+    Engine::Input input;
+    TIDEWAKE_HEADLESS_DRIVER(driver, 64, 64, input);
+    SceneFixture fixture;
+    fixture.box->SetEnabled(false);
+    fixture.camera->m_ClearFlags = Engine::CameraClearFlags::SolidColor;
+    fixture.camera->m_BackgroundColor = Color{0.0f, 0.0f, 0.0f, 1.0f};
+    auto& puff = fixture.scene.CreateGameObject("Foam").AddComponent<Engine::ParticleEmitter>();
+    puff.GetMaterial()->SetTransparent(true);
+    puff.m_StartColor = puff.m_EndColor = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    puff.m_Speed = 0.0f;
+    puff.m_Lifetime = 10.0f;
+    puff.m_Size = 4.0f; // about 44 pixels across, centred on the view
+    puff.Emit(1);
+    driver->Render(&fixture.scene);
+    const Image frame = driver->ReadFramePixels();
+    SaveForInspection(frame, "puff.png");
+    EXPECT_LE(Distance(frame.GetPixel(32, 32), Color{1.0f, 1.0f, 1.0f, 1.0f}), 12) << "whole at the centre";
+    EXPECT_LE(Distance(frame.GetPixel(14, 14), Color{}), 2) << "nothing at the square's corner";
+    const int halfway = frame.GetPixel(43, 32).r;
+    EXPECT_GT(halfway, 60) << "halfway out, fading";
+    EXPECT_LT(halfway, 220) << "halfway out, fading";
+    EXPECT_LE(
+        Distance(frame.GetPixel(32, 43), Color{halfway / 255.0f, halfway / 255.0f, halfway / 255.0f, 1.0f}),
+        8)
+        << "as far up as across: round";
+}
+
+// The sea's facets ease into smooth shading with the distance (_FacetFade): a ridge between two facets lit
+// from one side shows a hard step near the camera and an even slope beyond the fade.
+TEST(RendererTests, FarSeaFacetsShadeSmoothly)
+{
+    Engine::Input input;
+    TIDEWAKE_HEADLESS_DRIVER(driver, 64, 64, input);
+    const auto stepAcrossTheRidge = [&driver](bool faded)
+    {
+        SceneFixture fixture;
+        fixture.box->SetEnabled(false);
+        fixture.light->GetTransform().LookAt(glm::vec3(1.0f, 0.0f, 1.0f));
+        auto tent = std::make_shared<Engine::Mesh>();
+        tent->SetVertices({{-1.0f, -1.0f, 0.0f},
+                           {-1.0f, 1.0f, 0.0f},
+                           {0.0f, -1.0f, -0.5f},
+                           {0.0f, 1.0f, -0.5f},
+                           {1.0f, -1.0f, 0.0f},
+                           {1.0f, 1.0f, 0.0f}});
+        // The smooth normals: the faces' own at the outer edges, straight at the camera along the ridge.
+        tent->SetNormals({{-0.45f, 0.0f, -0.89f},
+                          {-0.45f, 0.0f, -0.89f},
+                          {0.0f, 0.0f, -1.0f},
+                          {0.0f, 0.0f, -1.0f},
+                          {0.45f, 0.0f, -0.89f},
+                          {0.45f, 0.0f, -0.89f}});
+        tent->SetTriangles({0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4});
+        auto water = Engine::Material::Create(Engine::ShaderType::Water);
+        water->SetDoubleSided(true);
+        water->SetFloat("_FlatShading", 1.0f);
+        water->SetColor("_BaseColor", Color{0.5f, 0.5f, 0.5f, 1.0f});
+        water->SetColor("_SecondColor", Color{0.5f, 0.5f, 0.5f, 1.0f});
+        if (faded)
+        {
+            water->SetVector("_FacetFade", glm::vec4(0.0f, 0.01f, 0.0f, 0.0f));
+        }
+        fixture.scene.CreateGameObject("Sea").AddComponent<Engine::MeshRenderer>(tent, water);
+        driver->Render(&fixture.scene);
+        const Image frame = driver->ReadFramePixels();
+        SaveForInspection(frame, faded ? "ridge-smooth.png" : "ridge-facets.png");
+        return std::abs(static_cast<int>(frame.GetPixel(30, 32).r) -
+                        static_cast<int>(frame.GetPixel(34, 32).r));
+    };
+    const int facets = stepAcrossTheRidge(false);
+    const int smooth = stepAcrossTheRidge(true);
+    EXPECT_GT(facets, 40) << "near the camera, the cut of the facets";
+    EXPECT_LT(smooth, facets / 3) << "beyond the fade, an even slope";
+}
+
 // A drop passing by the lens would cover the view as a pale wedge: streaks fade out near the camera. The
 // streak below lies 5 units from the camera.
 TEST(RendererTests, RainStreaksFadeNearTheCamera)

@@ -1,17 +1,25 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
+#include "engine/Core/Transform.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/Mesh.h"
+#include "game/Cameras/SateliteCameraData.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
+#include "game/Earth/CoastDetail.h"
 #include "game/Earth/GeographicCoordinates.h"
 #include "game/Earth/GlobeBuilder.h"
+#include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Game/WorldGameplayData.h"
+#include "game/Gameplay/CountryJourneyPoint.h"
 #include "game/Gameplay/CountryLine.h"
 #include "game/Gameplay/CountryWorldPoint.h"
+#include "game/Gameplay/SateliteController.h"
 #include "tests/Support/GameHarness.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -40,6 +48,12 @@ TEST(Globe, RouteSamplesEachLegAndTheBoatSitsOnThemByProgress)
     EXPECT_EQ(CountryLine::PositionAt(five, 0.5f), glm::vec3(2.0f));
     EXPECT_EQ(CountryLine::PositionAt(five, 1.0f), glm::vec3(4.0f));
     EXPECT_EQ(CountryLine::PositionAt(five, -0.2f), glm::vec3(0.0f));
+    // By distance, not by sample: a short leg of one sample and a long one of three.
+    const std::vector<glm::vec3> uneven{glm::vec3(0.0f), glm::vec3(1.0f, 0.0f, 0.0f),
+                                        glm::vec3(4.0f, 0.0f, 0.0f), glm::vec3(7.0f, 0.0f, 0.0f),
+                                        glm::vec3(10.0f, 0.0f, 0.0f)};
+    EXPECT_NEAR(CountryLine::PositionAt(uneven, 0.5f).x, 5.0f, 1e-5f);
+    EXPECT_EQ(CountryLine::PositionAt({glm::vec3(2.0f)}, 0.5f), glm::vec3(2.0f));
 }
 
 TEST(Globe, SphereCarriesThePictureWhereTheCoordinatesPointTo)
@@ -94,6 +108,101 @@ TEST(Globe, WorldMapMarksTheReachedHarboursWithTheirBoats)
     EXPECT_FALSE(world->CountryPoints()[0]->m_SelectedRoot->IsActiveSelf());
     world->Stop();
     EXPECT_TRUE(world->CountryPoints().empty());
+}
+
+TEST(Globe, SatelliteFramesEveryJourneyWithItsHarboursApartAndTheRouteClearOfTheBadges)
+{
+    // Every journey of the content as the phone's portrait screen shows it: both harbours inside the band
+    // the voyage's panels leave free, apart, and neither badge over the other harbour or the route's
+    // middle. At the Earth picture's closest zoom the shortest hop put its harbours 3 px apart under
+    // their badges.
+    TestSupport::GameHarness game;
+    game.Activate();
+    game.Frames(2);
+    auto* satellite = Gameplay::SateliteController::Instance();
+    auto* camera = game.Scene().FindObjectOfType<Cameras::SateliteCameraData>();
+    ASSERT_NE(satellite, nullptr);
+    ASSERT_NE(camera, nullptr);
+    // Without the sharp coasts: they only paint, and cost a patch a short journey.
+    game.Scene().FindObjectOfType<Earth::CoastDetail>()->SetRings({});
+    const glm::ivec2 frame(540, 960);
+    const auto& journeys = Game::LibraryManager::Instance()->m_JourneyScriptableObjects;
+    ASSERT_FALSE(journeys.empty());
+    Game::GameManager::Instance()->OpenSatelite();
+    for (const auto& journey : journeys)
+    {
+        const std::string name = journey->Name();
+        satellite->Initialization(journey.get());
+        camera->Initialization();
+        satellite->ManualUpdate(0.5f);
+        const Engine::Camera& view = *camera->_Camera();
+        const auto onScreen = [&](glm::vec3 world)
+        {
+            return glm::vec2(view.WorldToScreenPoint(world, frame));
+        };
+        const float pixelsPerUnit = static_cast<float>(frame.y) / (2.0f * camera->_Zoom());
+        struct Harbour
+        {
+            glm::vec2 m_Dot;
+            glm::vec2 m_Badge;
+            float m_Radius;
+        };
+        std::vector<Harbour> harbours;
+        for (const auto* marker : game.Scene().FindObjectsOfType<Gameplay::CountryJourneyPoint>())
+        {
+            if (!marker->IsShown())
+            {
+                continue;
+            }
+            const Engine::GameObject* badge =
+                marker->m_GPSPoint->IsActiveSelf() ? marker->m_GPSPoint.Get() : marker->m_GPSQG.Get();
+            const float size = badge == marker->m_GPSPoint.Get() ? Gameplay::BaseCountryPoint::GPS_POINT_SIZE
+                                                                 : Gameplay::BaseCountryPoint::GPS_QG_SIZE;
+            harbours.push_back({onScreen(marker->GetTransform().WorldPosition()),
+                                onScreen(badge->GetTransform().WorldPosition()),
+                                0.5f * size * Earth::GlobeBuilder::RADIUS *
+                                    marker->GetTransform().m_LocalScale.x * pixelsPerUnit});
+        }
+        ASSERT_EQ(harbours.size(), 2u) << name;
+        const auto& route = satellite->_CountryLine()->Positions();
+        const glm::vec2 middle =
+            onScreen(game.Scene().FindObjectOfType<Gameplay::CountryLine>()->GetTransform().WorldMatrix() *
+                     glm::vec4(CountryLine::PositionAt(route, 0.5f), 1.0f));
+        EXPECT_GE(glm::distance(harbours[0].m_Dot, harbours[1].m_Dot), 12.0f) << name;
+        for (std::size_t i = 0; i < harbours.size(); ++i)
+        {
+            const Harbour& harbour = harbours[i];
+            const Harbour& other = harbours[1 - i];
+            EXPECT_GE(harbour.m_Radius, 8.0f) << name << ": a badge still shows";
+            for (const glm::vec2 point : {harbour.m_Dot, harbour.m_Badge})
+            {
+                EXPECT_TRUE(point.x >= 0.0f && point.x <= frame.x && point.y >= 0.18f * frame.y &&
+                            point.y <= 0.82f * frame.y)
+                    << name << " at " << point.x << ", " << point.y;
+            }
+            EXPECT_GT(glm::distance(harbour.m_Badge, other.m_Dot), harbour.m_Radius) << name;
+            EXPECT_GT(glm::distance(harbour.m_Badge, middle), harbour.m_Radius) << name;
+        }
+    }
+
+    // The shortest journey comes closer than the Earth picture holds, over the sharp coasts, and the view
+    // may not be pinched closer than that; the longest keeps the picture alone and its usual limit.
+    auto* coasts = game.Scene().FindObjectOfType<Earth::CoastDetail>();
+    std::string error;
+    ASSERT_TRUE(coasts->Load(TestSupport::ShippedAssets() / Earth::CoastDetail::COAST_FILE, error)) << error;
+    const auto [shortest, longest] = std::minmax_element(
+        journeys.begin(), journeys.end(),
+        [](const auto& a, const auto& b) { return a->JourneyDistance() < b->JourneyDistance(); });
+    satellite->Initialization(shortest->get());
+    camera->Initialization();
+    EXPECT_NE(coasts->Patch(), nullptr);
+    EXPECT_LT(camera->_Zoom(), Gameplay::SateliteController::PICTURE_ZOOM);
+    EXPECT_FLOAT_EQ(camera->LimitZoomMax(), camera->_Zoom());
+    satellite->Initialization(longest->get());
+    camera->Initialization();
+    EXPECT_EQ(coasts->Patch(), nullptr);
+    EXPECT_FLOAT_EQ(camera->LimitZoomMax(), Gameplay::SateliteController::PICTURE_ZOOM);
+    satellite->Stop();
 }
 
 } // namespace

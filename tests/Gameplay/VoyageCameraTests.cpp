@@ -5,6 +5,7 @@
 #include "engine/Core/Transform.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/RenderSettings.h"
 #include "game/Cameras/LevelCameraData.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveManager.h"
@@ -17,6 +18,7 @@
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/LevelEnvironment.h"
 #include "game/Gameplay/LevelGameplayData.h"
+#include "game/Gameplay/LevelHarborController.h"
 #include "game/Gameplay/LevelWater.h"
 #include "game/Gameplay/MovementBoat.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
@@ -186,6 +188,62 @@ TEST_F(VoyageCamera, KeepsOutOfTheHarboursFromDepartureToMooring)
         framesInside += inside() ? 1 : 0;
     }
     EXPECT_EQ(framesInside, 0);
+}
+
+// The arrival harbour comes up out of the haze in the chase view from about 85 % of the voyage: some of
+// its solid parts lie in the picture and inside the fog's end; before the last part of the voyage none
+// does, so it does not stand on the horizon all the way.
+TEST_F(VoyageCamera, TheArrivalHarbourComesUpInTheChaseViewBeforeTheEnd)
+{
+    Depart([] {});
+    auto* harbours = Engine::Scene::Active()->FindObjectOfType<Gameplay::LevelHarborController>();
+    ASSERT_NE(harbours, nullptr);
+    const Engine::RenderSettings* fog = Gameplay::LevelEnvironment::Instance()->m_RenderSettings.Get();
+    ASSERT_NE(fog, nullptr);
+    const Engine::Camera& camera = *CameraData()._Camera();
+    // The share of the fog the nearest corner in the picture shows through (0 when none is in it).
+    const auto clearest = [&](float progress)
+    {
+        // After the frame, whose voyage loop places the harbours for its own progress.
+        m_App->Frame(FRAME);
+        harbours->ManualUpdate(progress);
+        const auto* solids = Engine::Scene::Active()->FindObjectOfType<Gameplay::HarbourSolids>();
+        EXPECT_NE(solids, nullptr);
+        const glm::mat4 toScreen = camera.GetProjectionMatrix(540.0f / 960.0f) * camera.GetViewMatrix();
+        const glm::mat4 toWorld = solids->GetTransform().WorldMatrix();
+        const glm::vec3 eye = camera.GetTransform().WorldPosition();
+        float seen = 0.0f;
+        for (const auto& box : solids->m_Boxes)
+        {
+            for (int corner = 0; corner < 8; ++corner)
+            {
+                const glm::vec3 local((corner & 1) != 0 ? box.m_Max.x : box.m_Min.x,
+                                      (corner & 2) != 0 ? box.m_Max.y : box.m_Min.y,
+                                      (corner & 4) != 0 ? box.m_Max.z : box.m_Min.z);
+                const glm::vec3 world(toWorld * glm::vec4(local, 1.0f));
+                const glm::vec4 clip = toScreen * glm::vec4(world, 1.0f);
+                if (clip.w <= 0.0f || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w)
+                {
+                    continue;
+                }
+                const float distance = glm::length(world - eye);
+                seen = std::max(seen, std::clamp((fog->m_FogEndDistance - distance) /
+                                                     (fog->m_FogEndDistance - fog->m_FogStartDistance),
+                                                 0.0f, 1.0f));
+            }
+        }
+        return seen;
+    };
+    for (const float progress : {0.55f, 0.7f})
+    {
+        EXPECT_EQ(clearest(progress), 0.0f) << progress;
+    }
+    const float early = clearest(0.86f);
+    const float late = clearest(0.95f);
+    const float arrived = clearest(1.0f);
+    EXPECT_GT(early, 0.05f) << "a faint shape in the haze";
+    EXPECT_GT(late, early) << "clearer as it comes up";
+    EXPECT_GT(arrived, 0.4f);
 }
 
 } // namespace

@@ -125,7 +125,7 @@ TEST(VoyageScene, EnvironmentManualUpdateMovesTheWavesAndTransitionsEaseOverThei
 
     // A section change eases over the transition's duration, one step a frame, then stops.
     const int steps = environment->TransitionStepCount();
-    environment->LevelTime_OnTimeSectionFinished(1);
+    environment->LevelTime_OnTimeSectionFinished(2);
     EXPECT_TRUE(environment->IsTransitionRunning());
     EXPECT_FALSE(environment->IsStarted());
     const int frames = static_cast<int>(environment->m_TransitionDuration * 60.0f);

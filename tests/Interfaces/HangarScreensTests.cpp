@@ -1,12 +1,15 @@
 #include "Support/GameHarness.h"
+#include "Support/TouchTargets.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Prefs/PreferenceStore.h"
+#include "engine/UI/EventSystem.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/RichText.h"
 #include "engine/UI/Text.h"
 #include "game/Boats/BoatLooks.h"
 #include "game/Boats/BoatSelector.h"
 #include "game/Data/Currencies.h"
+#include "game/Data/EnumerationNames.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveCustomizationManager.h"
 #include "game/Data/SaveManager.h"
@@ -457,9 +460,14 @@ TEST_F(HangarScreens, TheBoatIsRenamedInPlaceShownLiterallyAndSavedAtOnce)
     auto& field = *popup.m_BoatNameInputField.Get();
     auto& visual = *popup.m_ValidateBoatNameVisual.Get();
     EXPECT_EQ(field.GetText(), before) << "the field opens on the boat's name";
+    EXPECT_TRUE(field.IsFocused()) << "and with the focus: the phone's keyboard comes up";
     EXPECT_FALSE(visual.IsEnabled()) << "the same name cannot be kept";
     Interfaces::ValidateBoatNameButton::OnButtonClicked.Invoke();
     EXPECT_EQ(Manager().CurrentPopupType(), Data::PopupType::ChangeBoatName);
+    Engine::UI::EventSystem::Current()->SubmitKey(Engine::UI::EditKey::Submit);
+    m_Game.Frames(30);
+    EXPECT_EQ(Manager().CurrentPopupType(), Data::PopupType::ChangeBoatName) << "nor by Enter";
+    EXPECT_FALSE(field.IsFocused()) << "Enter ends the edit";
 
     field.ActivateInputField();
     while (!field.GetText().empty())
@@ -479,9 +487,9 @@ TEST_F(HangarScreens, TheBoatIsRenamedInPlaceShownLiterallyAndSavedAtOnce)
     const std::string name = "<sprite name=\"Coin\">Mist";
     field.InsertText(name);
     EXPECT_TRUE(visual.IsEnabled());
-    Interfaces::ValidateBoatNameButton::OnButtonClicked.Invoke();
+    Engine::UI::EventSystem::Current()->SubmitKey(Engine::UI::EditKey::Submit);
     m_Game.Frames(30);
-    EXPECT_EQ(Manager().CurrentPopupType(), Data::PopupType::Null) << "confirming closes the popup";
+    EXPECT_EQ(Manager().CurrentPopupType(), Data::PopupType::Null) << "Enter confirms and closes the popup";
     EXPECT_EQ(shown.m_Text, name) << "the hangar shows the new name at once";
     EXPECT_FALSE(shown.m_RichText);
     const auto segments = Engine::UI::RichText::Parse(shown.m_Text, shown.m_RichText);
@@ -640,6 +648,56 @@ TEST_F(HangarScreens, EveryInformationButtonOpensItsElementOnlyWhileItsScreenSho
     Interfaces::InfoElementOverviewButton::OnButtonClicked.Invoke(overview.m_Blocks[1].Get(), 0);
     m_Game.Frames(30);
     EXPECT_FALSE(open());
+}
+
+TEST_F(HangarScreens, EveryButtonIsAFingerWideAndTakesNoPressFromAnother)
+{
+    const auto check = [this](const std::string& where)
+    {
+        m_Game.Frames(30);
+        TestSupport::ExpectFingerSized(m_Game.Scene(), where);
+    };
+    const auto popup = [this, &check](Data::PopupType type, const std::string& where)
+    {
+        Manager().OpenPopup(type);
+        check(where);
+        Manager().CloseCurrentPopup();
+        m_Game.Frames(30);
+    };
+    check("hangar");
+    popup(Data::PopupType::ChangeBoatName, "rename");
+
+    Go(CanvasType::Maintenance);
+    check("maintenance");
+    auto& maintenance = Canvas<Interfaces::MaintenanceCanvas>(CanvasType::Maintenance);
+    for (SectionType section : {SectionType::Structure, SectionType::Engine})
+    {
+        maintenance.SectionButton_OnButtonClicked(section);
+        check("maintenance section " + Data::EnumerationNames::Name(section));
+        maintenance.m_MaintenanceCategory.Get()->Rows()[0]->m_InfoElementButton.Get()->ButtonClicked();
+        check("information over maintenance");
+        Manager().CloseCurrentPopup();
+        maintenance.CloseMaintenanceButton_OnButtonClicked();
+    }
+
+    Go(CanvasType::Improvement);
+    check("improvement");
+    auto& improvement = Canvas<Interfaces::ImprovementCanvas>(CanvasType::Improvement);
+    improvement.SectionButton_OnButtonClicked(SectionType::Acastillage);
+    check("improvement section");
+
+    Go(CanvasType::Customization);
+    check("customization");
+    Canvas<Interfaces::CustomizationCanvas>(CanvasType::Customization)
+        .CustomizationButton_OnButtonClicked(Data::CustomizationType::Sail);
+    check("customization sails");
+
+    Elements::ElementManager::UnlockElement(SectionType::Acastillage, 4, 0);
+    Go(CanvasType::Overview);
+    check("overview");
+    auto& overview = Canvas<Interfaces::OverviewCanvas>(CanvasType::Overview);
+    overview.m_Blocks[1].Get()->m_OverviewElements[0].Get()->m_OverviewElementButton.Get()->ButtonClicked();
+    check("sail choice");
 }
 
 TEST_F(HangarScreens, ASpecialBoatSavedWithOlderContentGetsItAllKeepingItsConditions)

@@ -1,6 +1,9 @@
 #include "Support/GameHarness.h"
+#include "Support/TouchTargets.h"
 #include "engine/Services/Localization.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
 #include "game/Data/Currencies.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SaveMissionManager.h"
@@ -14,6 +17,7 @@
 #include "game/Interfaces/MissionElement.h"
 #include "game/Interfaces/MissionElementController.h"
 #include "game/Interfaces/MissionUpdateController.h"
+#include "game/Interfaces/RouteLine.h"
 #include "game/Interfaces/UpdateMissionButton.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +99,60 @@ TEST_F(MissionTest, TheFirstShowDrawsASetAndTheCountdownShowsHoursMinutesSeconds
     EXPECT_EQ(Interfaces::MissionUpdateController::FormatTime(3661.0f), "1\u00a0h 1\u00a0min 1\u00a0s")
         << "French sets its units apart, without a break";
     Engine::Localization::Instance().SelectLocale("en");
+}
+
+TEST_F(MissionTest, EveryButtonIsAFingerWideAndTakesNoPressFromAnother)
+{
+    Open();
+    // The first visit shows its message, which has to leave the card's start button free.
+    TestSupport::ExpectFingerSized(m_Game.Scene(), "missions");
+}
+
+// The route reads on from its icon: each name as wide as it is, the arrow between them, nothing past the row
+// or over the next piece, also when two long names have to share the line.
+TEST_F(MissionTest, TheRouteLineReadsOnFromItsIconWithinItsRow)
+{
+    Open();
+    const auto routes = Canvas().GetGameObject().GetComponentsInChildren<Interfaces::RouteLine>();
+    ASSERT_FALSE(routes.empty());
+    auto& route = *routes.front();
+    auto& departure = *route.m_Departure.Get();
+    auto& destination = *route.m_Destination.Get();
+    const auto span = [](const Engine::GameObject& node)
+    {
+        const auto& rect = *node.GetComponent<Engine::UI::RectTransform>();
+        return std::pair{rect.m_AnchoredPosition.x - rect.m_SizeDelta.x * 0.5f,
+                         rect.m_AnchoredPosition.x + rect.m_SizeDelta.x * 0.5f};
+    };
+    struct Case
+    {
+        std::string m_From, m_To;
+    };
+    for (const Case& c :
+         {Case{"Toulon", "Marseille"}, Case{"Saint-Pétersbourg", "Las Palmas de Gran Canaria"},
+          Case{"Las Palmas de Gran Canaria, Grand Canary Island", "Sète"}})
+    {
+        departure.m_Text = c.m_From;
+        destination.m_Text = c.m_To;
+        m_Game.Frames(1);
+        const auto [fromLeft, fromRight] = span(departure.GetGameObject());
+        const auto [arrowLeft, arrowRight] = span(*route.m_Arrow.Get());
+        const auto [toLeft, toRight] = span(destination.GetGameObject());
+        EXPECT_FLOAT_EQ(fromLeft, route.m_Start) << c.m_From;
+        EXPECT_FLOAT_EQ(arrowLeft, fromRight + route.m_Gap) << c.m_From;
+        EXPECT_FLOAT_EQ(toLeft, arrowRight + route.m_Gap) << c.m_From;
+        EXPECT_LE(toRight, route.m_Start + route.m_Length + 0.01f) << c.m_To;
+        for (const auto* text : {&departure, &destination})
+        {
+            EXPECT_LE(text->Layout().m_Width,
+                      text->GetGameObject().GetComponent<Engine::UI::RectTransform>()->m_SizeDelta.x + 1.0f)
+                << text->m_Text << " stays in its box";
+            EXPECT_FALSE(text->Layout().m_Overflow) << text->m_Text;
+        }
+    }
+    EXPECT_FLOAT_EQ(span(destination.GetGameObject()).second - span(destination.GetGameObject()).first,
+                    destination.Layout().m_Width)
+        << "a short name keeps its own width beside a long one";
 }
 
 TEST_F(MissionTest, TheCountdownRunsWhileTheScreenIsClosedAndAPauseThereLosesNoTime)

@@ -5,8 +5,10 @@
 #include "game/Data/SaveManager.h"
 #include "game/Data/SavePlayerManager.h"
 #include "game/Data/SaveTutorialManager.h"
+#include "game/Elements/ElementManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Interfaces/BaseInterface.h"
+#include "game/Interfaces/InformationPopup.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Tools/LocalizationManager.h"
 
@@ -36,11 +38,10 @@ std::vector<std::string> ShownTexts(const Interfaces::BaseInterface& screen)
     return texts;
 }
 
-// A language changed while a screen is shown (from the profile over it) leaves the screen as it would be
-// drawn afresh in that language.
-TEST(Relocalize, AScreenShownWhenTheLanguageChangesReadsAsIfOpenedInThatLanguage)
+// The game started on a saved game whose player accepted the terms, played the first tutorials and has the
+// first boat of the catalogue, in the hangar.
+void InTheHangarWithABoat(TestSupport::GameHarness& game)
 {
-    TestSupport::GameHarness game;
     game.Activate();
     auto* saves = Data::SaveManager::Instance();
     saves->_SavePlayerManager()->SetGTUVersion(Game::LibraryManager::Instance()->m_GTUANDPPVersion);
@@ -50,6 +51,14 @@ TEST(Relocalize, AScreenShownWhenTheLanguageChangesReadsAsIfOpenedInThatLanguage
     saves->_SaveBoatManager()->SetBoatID(boat);
     saves->_SaveBoatManager()->SetCurrentBoatID(0);
     game.Frames(200);
+}
+
+// A language changed while a screen is shown (from the profile over it) leaves the screen as it would be
+// drawn afresh in that language.
+TEST(Relocalize, AScreenShownWhenTheLanguageChangesReadsAsIfOpenedInThatLanguage)
+{
+    TestSupport::GameHarness game;
+    InTheHangarWithABoat(game);
     auto& interfaces = *Interfaces::InterfaceManager::Instance();
     auto& localization = *Tools::LocalizationManager::Instance();
 
@@ -74,6 +83,36 @@ TEST(Relocalize, AScreenShownWhenTheLanguageChangesReadsAsIfOpenedInThatLanguage
             EXPECT_EQ(relocalized, ShownTexts(*screen))
                 << "screen " << static_cast<int>(type) << " in " << language;
         }
+    }
+}
+
+// The element information popup, open when the language changes, writes its figures and units again.
+TEST(Relocalize, AnOpenInformationPopupReadsAsIfOpenedInTheNewLanguage)
+{
+    TestSupport::GameHarness game;
+    InTheHangarWithABoat(game);
+    auto& interfaces = *Interfaces::InterfaceManager::Instance();
+    auto& localization = *Tools::LocalizationManager::Instance();
+    auto& popup = *Interfaces::InformationPopup::Find();
+    // An engine: a speed, a consumption and a lifespan, each with its unit.
+    const auto& engines =
+        Elements::ElementManager::GetElementManager(Data::SectionType::Engine)->GetElements();
+    ASSERT_FALSE(engines.empty());
+    const auto& element = *engines.front();
+    for (const char* language : {"fr", "en"})
+    {
+        ASSERT_TRUE(Interfaces::InformationPopup::Open(&element));
+        game.Frames(30);
+        localization.ChangeLocales(language, true);
+        game.Frames(10);
+        const auto relocalized = ShownTexts(popup);
+        interfaces.CloseCurrentPopup();
+        game.Frames(30);
+        ASSERT_TRUE(Interfaces::InformationPopup::Open(&element));
+        game.Frames(30);
+        EXPECT_EQ(relocalized, ShownTexts(popup)) << language;
+        interfaces.CloseCurrentPopup();
+        game.Frames(30);
     }
 }
 

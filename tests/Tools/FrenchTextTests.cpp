@@ -31,6 +31,7 @@ TEST(FrenchTextTest, EveryStringIsTypesetTheFrenchWay)
 {
     const std::string NO_BREAK = "\u00a0";
     const std::string NARROW_NO_BREAK = "\u202f";
+    static const std::regex BARE_PIECE("[Pp]ièce(?!s? d’or)");
     const auto french = Table("fr.json");
     for (const auto& [key, value] : french.items())
     {
@@ -50,6 +51,9 @@ TEST(FrenchTextTest, EveryStringIsTypesetTheFrenchWay)
         EXPECT_EQ(text.find(" " + NO_BREAK), std::string::npos) << key << ": one space in \"" << text << "\"";
         EXPECT_EQ(text.find('\''), std::string::npos) << key << ": the apostrophe is ’ in \"" << text << "\"";
         EXPECT_EQ(text.find("Réglages"), std::string::npos) << key << ": the settings are \"Paramètres\"";
+        // Coins are "pièces d’or" and the parts of a boat "équipements": a bare "pièce" could be either.
+        EXPECT_FALSE(std::regex_search(text, BARE_PIECE))
+            << key << ": \"pièces d’or\" or \"équipements\" in \"" << text << "\"";
         EXPECT_EQ(text.find(NO_BREAK + NO_BREAK), std::string::npos)
             << key << ": one space is enough in \"" << text << "\"";
     }

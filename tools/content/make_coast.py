@@ -1,5 +1,6 @@
 """Writes coast-10m.json.gz: the Natural Earth 10 m land rings clipped to the seas the game sails, small
-enough to keep in the repository, so that `check.py` tests the routes against the exact coast offline.
+enough to keep in the repository, so that `check.py` tests the routes against the exact coast offline; and
+the same rings unpacked as assets/earth/coast-10m.json, the sharp coasts of the game's satellite view.
 
 python3 tools/content/make_coast.py LAND_TOPOJSON   (land-10m.json of the npm package world-atlas)
 
@@ -17,6 +18,7 @@ import geo
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "coast-10m.json.gz")
+ASSET = os.path.join(HERE, "..", "..", "assets", "earth", "coast-10m.json")
 MARGIN_DEG = 1.0
 
 
@@ -79,6 +81,8 @@ def main():
     with open(OUT, "wb") as f:
         with gzip.GzipFile(fileobj=f, mode="wb", mtime=0, filename="") as z:
             z.write(text.encode("utf-8"))
+    with open(ASSET, "w", encoding="utf-8", newline="") as f:
+        f.write(text)
     print(f"{len(rings)} rings, {sum(len(r) for r in rings) // 2} points, {os.path.getsize(OUT)} bytes")
 
 
