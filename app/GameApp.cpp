@@ -184,6 +184,8 @@ int GameApp::Run()
         }
         interfaceInput.Dispatch();
         Frame(realSeconds);
+        // Headless, a frame nobody looks at is drawn without filling its pixels.
+        m_Frame->SetDrawsPixels(!m_Options.m_Headless || !script || script->NeedsPixels());
         m_Frame->Render(m_Scene.get());
         if (script)
         {
@@ -205,6 +207,10 @@ int GameApp::Run()
         {
             std::this_thread::sleep_until(now + frameBudget);
         }
+    }
+    if (script && !script->IsFinished())
+    {
+        script->Interrupted();
     }
     if (script && script->Status() != EXIT_OK)
     {

@@ -18,8 +18,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
 #include <sstream>
 #include <string_view>
+
+#ifdef TIDEWAKE_SANITIZED_BUILD
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace Tidewake::App
 {
@@ -137,6 +142,23 @@ bool Reaches(const Engine::GameObject& object, glm::vec2 screen)
     return false;
 }
 
+// The monkey playing now, for the sanitizer's last words.
+const MonkeyPlayer* s_Playing = nullptr;
+
+#ifdef TIDEWAKE_SANITIZED_BUILD
+// A sanitizer report ends the process: the counts so far go with it, so a failed run still says how far it
+// got and what it had done.
+void SayCountsOnDeath()
+{
+    if (s_Playing != nullptr)
+    {
+        std::cerr << "monkey: failed after " << s_Playing->ActionsDone() << " of " << s_Playing->Actions()
+                  << " actions\n"
+                  << s_Playing->Summary() << std::endl;
+    }
+}
+#endif
+
 glm::vec2 Reference(glm::vec2 screen, const Engine::Input& input)
 {
     return input.ScreenToReference(
@@ -145,7 +167,7 @@ glm::vec2 Reference(glm::vec2 screen, const Engine::Input& input)
 } // namespace
 
 MonkeyPlayer::MonkeyPlayer(int actions, std::uint32_t seed)
-    : m_Remaining(actions), m_Random(seed), m_FirstFrame(Engine::Time::FrameCount()),
+    : m_Actions(actions), m_Remaining(actions), m_Random(seed), m_FirstFrame(Engine::Time::FrameCount()),
       m_FrameSeconds(Engine::Time::FixedFrameDelta()), m_Coins(Tidewake::Data::Currencies::GetSoftCurrency()),
       m_Diamonds(Tidewake::Data::Currencies::GetHardCurrency())
 {
@@ -160,10 +182,18 @@ MonkeyPlayer::MonkeyPlayer(int actions, std::uint32_t seed)
         [this](bool win) { ++m_Outcomes[win ? "won" : "lost"]; }, this));
     m_Subscriptions.push_back(Tidewake::Interfaces::SOSYesButton::OnButtonClicked.Subscribe(
         [this] { ++m_Outcomes["distress"]; }, this));
+    s_Playing = this;
+#ifdef TIDEWAKE_SANITIZED_BUILD
+    __sanitizer_set_death_callback(SayCountsOnDeath);
+#endif
 }
 
 MonkeyPlayer::~MonkeyPlayer()
 {
+    if (s_Playing == this)
+    {
+        s_Playing = nullptr;
+    }
     if (m_FrameSeconds)
     {
         Engine::Time::SetFixedFrameDelta(m_FrameSeconds);
@@ -407,6 +437,25 @@ MonkeyPlayer::Pause MonkeyPlayer::Act(Engine::Scene& scene, Engine::Input& input
     }
     ++m_Counts["wait"];
     return {0, Uniform(0.1f, 4.0f), false};
+}
+
+bool MonkeyPlayer::IsProgressDue() const
+{
+    const int every = std::clamp(m_Actions / 10, 10, 250);
+    return !IsDone() && ActionsDone() > 0 && ActionsDone() % every == 0;
+}
+
+std::string MonkeyPlayer::Progress() const
+{
+    std::ostringstream line;
+    line << "monkey: " << ActionsDone() << "/" << m_Actions << " actions, "
+         << Engine::Time::FrameCount() - m_FirstFrame << " frames |";
+    for (const char* name : {"purchases", "voyages", "won", "lost", "distress"})
+    {
+        line << " " << name << "=" << Outcome(name);
+    }
+    line << " | on " << (m_LastScreen.empty() ? "?" : m_LastScreen);
+    return line.str();
 }
 
 std::string MonkeyPlayer::Summary() const

@@ -43,6 +43,11 @@ public:
     MonkeyPlayer& operator=(const MonkeyPlayer&) = delete;
 
     bool IsDone() const { return m_Remaining <= 0; }
+    int Actions() const { return m_Actions; }
+    int ActionsDone() const { return m_Actions - m_Remaining; }
+    // Whether a progress line is due after the action just played: every tenth of the run, at most 250
+    // and at least 10 actions apart, never after the last.
+    bool IsProgressDue() const;
     // Plays one action on the current frame.
     Pause Act(Engine::Scene& scene, Engine::Input& input);
     // What happened, by name: "purchases" (all of them) and each kind ("repairs", "improvements", "looks",
@@ -50,6 +55,9 @@ public:
     int Outcome(const std::string& name) const;
     // One line about the run: actions of each kind, what happened, and the screens seen.
     std::string Summary() const;
+    // A short line about the run so far: actions played, frames, what happened and the screen it is on.
+    // The same seed writes the same lines.
+    std::string Progress() const;
 
 private:
     struct Target
@@ -75,6 +83,7 @@ private:
     // takes.
     static constexpr float SEA_FRAME_SECONDS = 0.25f;
 
+    int m_Actions;
     int m_Remaining;
     std::mt19937 m_Random;
     int m_FirstFrame;

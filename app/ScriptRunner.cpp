@@ -309,6 +309,10 @@ bool ScriptRunner::BeforeUpdate(Engine::Scene& scene, Engine::Input& input)
         if (!m_Monkey->IsDone())
         {
             const MonkeyPlayer::Pause pause = m_Monkey->Act(scene, input);
+            if (m_Monkey->IsProgressDue())
+            {
+                std::cerr << m_Monkey->Progress() << std::endl;
+            }
             m_FramesToWait = pause.m_Frames;
             m_SecondsToWait = pause.m_Seconds;
             m_WaitGesture = pause.m_Gesture;
@@ -319,6 +323,17 @@ bool ScriptRunner::BeforeUpdate(Engine::Scene& scene, Engine::Input& input)
     }
     Advance(scene, input);
     return !m_Finished;
+}
+
+void ScriptRunner::Interrupted()
+{
+    if (m_Monkey)
+    {
+        std::cerr << "monkey: stopped after " << m_Monkey->ActionsDone() << " of " << m_Monkey->Actions()
+                  << " actions\n"
+                  << m_Monkey->Summary() << std::endl;
+        m_Monkey.reset();
+    }
 }
 
 void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)

@@ -56,6 +56,14 @@ public:
     // Called once per frame after the frame is drawn, with a way to save it.
     void AfterRender(const std::function<bool(const std::string&, std::string&)>& saveScreenshot);
 
+    // The run ends before the script does (the window closed, the game was told to stop by a signal, the
+    // frame limit): a monkey still playing says how far it got and what it did.
+    void Interrupted();
+
+    // Whether the frame about to be drawn is looked at: not while the monkey plays (it reads the interface,
+    // never the pixels), unless a screenshot is waiting for it.
+    bool NeedsPixels() const { return !m_Monkey || m_PendingScreenshot.has_value(); }
+
     bool IsFinished() const { return m_Finished; }
     int Status() const { return m_Status; }
     const std::string& Message() const { return m_Message; }

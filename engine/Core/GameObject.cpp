@@ -17,18 +17,21 @@ GameObject::~GameObject()
     {
         child->m_Parent = nullptr;
     }
+    m_Scene->ActivityChanged();
 }
 
 bool GameObject::IsActiveInHierarchy() const
 {
-    for (const Transform* transform = &m_Transform; transform != nullptr; transform = transform->GetParent())
+    // Kept until an object is shown, hidden or moved to another parent anywhere in the scene.
+    const std::uint64_t now = m_Scene->m_Activity + 1;
+    if (m_ActivityChecked != now)
     {
-        if (!transform->GetGameObject().m_Active)
-        {
-            return false;
-        }
+        const Transform* parent = m_Transform.GetParent();
+        m_ActiveInHierarchy =
+            m_Active && (parent == nullptr || parent->GetGameObject().IsActiveInHierarchy());
+        m_ActivityChecked = now;
     }
-    return true;
+    return m_ActiveInHierarchy;
 }
 
 void GameObject::SetActive(bool active)
@@ -39,6 +42,7 @@ void GameObject::SetActive(bool active)
     }
     const bool wasActive = IsActiveInHierarchy();
     m_Active = active;
+    m_Scene->ActivityChanged();
     const bool isActive = IsActiveInHierarchy();
     if (wasActive == isActive)
     {
@@ -72,6 +76,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     component->m_GameObject = this;
     Component& added = *component;
     m_Components.push_back(std::move(component));
+    m_Scene->StructureChanged();
     if (m_Scene->IsActivated())
     {
         m_Scene->WakeComponent(added);

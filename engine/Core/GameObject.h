@@ -4,6 +4,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/Core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -107,6 +108,10 @@ private:
     std::shared_ptr<int> m_Alive;
     bool m_Active = true;
     bool m_Destroyed = false;
+    // IsActiveInHierarchy's last answer, and the scene's count of activity changes it was found at (plus
+    // one; 0 before the first time).
+    mutable std::uint64_t m_ActivityChecked = 0;
+    mutable bool m_ActiveInHierarchy = true;
 };
 
 } // namespace Engine

@@ -24,6 +24,7 @@ Scene::~Scene()
 GameObject& Scene::CreateGameObject(std::string name, GameObject* parent)
 {
     m_Objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    StructureChanged();
     GameObject& object = *m_Objects.back();
     if (parent != nullptr)
     {
@@ -55,6 +56,7 @@ void Scene::Destroy(Component& component)
         return;
     }
     component.m_Destroyed = true;
+    StructureChanged();
     m_PendingComponentDestroys.push_back(&component);
     m_HasPendingDestroys = true;
 }
@@ -66,6 +68,7 @@ void Scene::MarkDestroyed(GameObject& object)
         return;
     }
     object.m_Destroyed = true;
+    StructureChanged();
     for (Transform* child : object.GetTransform().GetChildren())
     {
         MarkDestroyed(child->GetGameObject());
@@ -227,6 +230,7 @@ void Scene::FlushDestroyed()
     while (m_HasPendingDestroys)
     {
         m_HasPendingDestroys = false;
+        StructureChanged();
         auto pendingComponents = std::move(m_PendingComponentDestroys);
         m_PendingComponentDestroys.clear();
         for (Component* component : pendingComponents)
@@ -268,6 +272,7 @@ void Scene::Clear()
     {
         object->m_Destroyed = true;
     }
+    StructureChanged();
     m_HasPendingDestroys = true;
     FlushDestroyed();
     m_Routines.clear();

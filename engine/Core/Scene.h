@@ -7,6 +7,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine
@@ -63,23 +66,38 @@ public:
         return nullptr;
     }
 
+    // Every live component of type T, in creation order of their objects. The answer is kept until the
+    // scene's objects or components change (an object or component created or destroyed), so asking every
+    // frame costs a scan only when something changed.
     template <typename T> std::vector<T*> FindObjectsOfType() const
     {
-        std::vector<T*> result;
-        for (const auto& object : m_Objects)
+        TypeCache& cache = m_TypeCaches[std::type_index(typeid(T))];
+        if (!cache.m_Valid || cache.m_Structure != m_Structure)
         {
-            if (object->IsDestroyed())
+            cache.m_Found.clear();
+            for (const auto& object : m_Objects)
             {
-                continue;
-            }
-            for (const auto& component : object->GetComponents())
-            {
-                if (auto* typed = dynamic_cast<T*>(component.get());
-                    typed != nullptr && !component->IsDestroyed())
+                if (object->IsDestroyed())
                 {
-                    result.push_back(typed);
+                    continue;
+                }
+                for (const auto& component : object->GetComponents())
+                {
+                    if (auto* typed = dynamic_cast<T*>(component.get());
+                        typed != nullptr && !component->IsDestroyed())
+                    {
+                        cache.m_Found.push_back(typed);
+                    }
                 }
             }
+            cache.m_Structure = m_Structure;
+            cache.m_Valid = true;
+        }
+        std::vector<T*> result;
+        result.reserve(cache.m_Found.size());
+        for (void* found : cache.m_Found)
+        {
+            result.push_back(static_cast<T*>(found));
         }
         return result;
     }
@@ -96,10 +114,15 @@ public:
 
 private:
     friend class GameObject;
+    friend class Transform;
     void WakeComponent(Component& component);
     void MarkDestroyed(GameObject& object);
     void DestroyComponentNow(Component& component);
     void FlushDestroyed();
+    // An object or a component was created or destroyed: what FindObjectsOfType kept is out of date.
+    void StructureChanged() { ++m_Structure; }
+    // An object was shown, hidden or moved to another parent: which objects are active may have changed.
+    void ActivityChanged() { ++m_Activity; }
 
     struct RunningRoutine
     {
@@ -116,6 +139,22 @@ private:
     std::uint64_t m_NextRoutineId = 0;
     bool m_Activated = false;
     bool m_HasPendingDestroys = false;
+
+    // What FindObjectsOfType found for a type (as T*, held untyped), and the structure it was found in.
+    struct TypeCache
+    {
+        std::vector<void*> m_Found;
+        std::uint64_t m_Structure = 0;
+        // Changes of activity so far: while it stays the same, an object found active is still active, so the
+        // frame's loops need not walk its parents again for each of its components.
+        std::uint64_t m_Activity = 0;
+        bool m_Valid = false;
+    };
+    std::uint64_t m_Structure = 0;
+    // Changes of activity so far: while it stays the same, what an object found of its own activity in the
+    // hierarchy still holds.
+    std::uint64_t m_Activity = 0;
+    mutable std::unordered_map<std::type_index, TypeCache> m_TypeCaches;
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/Core/Transform.h"
 
+#include "engine/Core/Scene.h"
+
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -21,6 +23,7 @@ void Transform::SetParent(Transform* parent)
     {
         m_Parent->m_Children.push_back(this);
     }
+    GetGameObject().GetScene().ActivityChanged();
 }
 
 glm::mat4 Transform::LocalMatrix() const

@@ -32,6 +32,10 @@ FrameEvents FrameDriver::PollEvents(float deltaTime)
 void FrameDriver::Render(Scene* scene)
 {
     m_Window->BeginFrame();
+    if (!m_DrawsPixels)
+    {
+        glEnable(GL_RASTERIZER_DISCARD);
+    }
     const glm::ivec2 size = m_Window->GetFramebufferSize();
     glDepthMask(GL_TRUE);
     glClearColor(m_ClearColor.r, m_ClearColor.g, m_ClearColor.b, m_ClearColor.a);
@@ -51,6 +55,7 @@ void FrameDriver::Render(Scene* scene)
         m_Overlay(size);
         glDepthMask(GL_TRUE);
     }
+    glDisable(GL_RASTERIZER_DISCARD);
 }
 
 bool FrameDriver::SaveScreenshot(const std::string& path, std::string* error) const

@@ -58,6 +58,11 @@ public:
     // Clears the frame, draws `scene` from its cameras (nothing 3D when null), then the overlay.
     void Render(Scene* scene);
     void SetOverlay(OverlayCallback overlay) { m_Overlay = std::move(overlay); }
+    // Whether Render fills pixels. Off, every draw is still issued (the scene's and the overlay's work, the
+    // uploads, the shaders' vertex stage) but nothing is rasterized: for runs that never look at the frame,
+    // where filling it is most of the driver's work. On by default.
+    void SetDrawsPixels(bool draws) { m_DrawsPixels = draws; }
+    bool DrawsPixels() const { return m_DrawsPixels; }
     // Colour the frame is cleared to before the cameras draw.
     void SetClearColor(Color color) { m_ClearColor = color; }
     // The current frame exactly as shown, at the frame size. Valid after Render, also after Present.
@@ -71,6 +76,7 @@ private:
     Input* m_Input;
     OverlayCallback m_Overlay;
     Color m_ClearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    bool m_DrawsPixels = true;
 };
 
 } // namespace Engine

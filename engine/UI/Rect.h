@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <glm/glm.hpp>
+#include <initializer_list>
 
 namespace Engine::UI
 {
@@ -36,6 +38,19 @@ struct Rect
     static Rect FromMinMax(glm::vec2 low, glm::vec2 high)
     {
         return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    // The smallest rectangle holding this one's corners moved by `matrix` (a 2D affine transform).
+    Rect Bounds(const glm::mat3& matrix) const
+    {
+        glm::vec2 low(INFINITY);
+        glm::vec2 high(-INFINITY);
+        for (const glm::vec2 corner : {Min(), glm::vec2(x + width, y), Max(), glm::vec2(x, y + height)})
+        {
+            const glm::vec2 point = glm::vec2(matrix * glm::vec3(corner, 1.0f));
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        return FromMinMax(low, high);
     }
     bool operator==(const Rect&) const = default;
 };

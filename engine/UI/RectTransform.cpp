@@ -131,18 +131,7 @@ glm::mat3 RectTransform::LocalToCanvasMatrix() const
 
 Rect RectTransform::CanvasRect() const
 {
-    const glm::mat3 matrix = LocalToCanvasMatrix();
-    const Rect local = LocalRect();
-    glm::vec2 low(INFINITY);
-    glm::vec2 high(-INFINITY);
-    for (const glm::vec2 corner : {local.Min(), glm::vec2(local.x + local.width, local.y), local.Max(),
-                                   glm::vec2(local.x, local.y + local.height)})
-    {
-        const glm::vec2 point = glm::vec2(matrix * glm::vec3(corner, 1.0f));
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    return Rect::FromMinMax(low, high);
+    return LocalRect().Bounds(LocalToCanvasMatrix());
 }
 
 glm::vec2 RectTransform::CanvasToLocal(glm::vec2 canvasPoint) const

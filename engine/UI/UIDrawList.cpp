@@ -63,7 +63,7 @@ public:
         }
         if (const auto* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->IsEnabled())
         {
-            const Rect bounds = CanvasBounds(toCanvas, local);
+            const Rect bounds = local.Bounds(toCanvas);
             clip = clipped ? clip.Intersect(bounds) : bounds;
             clipped = true;
             if (clip.width <= 0.0f || clip.height <= 0.0f)
@@ -81,20 +81,6 @@ public:
     }
 
 private:
-    static Rect CanvasBounds(const glm::mat3& matrix, const Rect& local)
-    {
-        glm::vec2 low(INFINITY);
-        glm::vec2 high(-INFINITY);
-        for (const glm::vec2 corner : {local.Min(), glm::vec2(local.x + local.width, local.y), local.Max(),
-                                       glm::vec2(local.x, local.y + local.height)})
-        {
-            const glm::vec2 point = glm::vec2(matrix * glm::vec3(corner, 1.0f));
-            low = glm::min(low, point);
-            high = glm::max(high, point);
-        }
-        return Rect::FromMinMax(low, high);
-    }
-
     UIDrawList::Command& Add(UIDrawList::Command::Kind kind, const glm::mat3& transform, const Rect& rect)
     {
         UIDrawList::Command& command = m_Commands.emplace_back();

@@ -135,4 +135,20 @@ template <> const std::vector<std::pair<PopupType, std::string_view>>& Enumerati
     return table;
 }
 
+int EnumerationNames::TypeCount(SectionType section)
+{
+    switch (section)
+    {
+    case SectionType::Structure:
+        return Count<StructureType>();
+    case SectionType::Acastillage:
+        return Count<SailType>();
+    case SectionType::Engine:
+        return Count<EngineType>();
+    case SectionType::Accessory:
+        return Count<AccessoryType>();
+    }
+    return 0;
+}
+
 } // namespace Brelto::Tidewake::Data

@@ -45,6 +45,8 @@ public:
 
     // Number of values of the enumeration.
     template <typename E> static int Count() { return static_cast<int>(Table<E>().size()); }
+    // Number of element types of a section: structure types, sail types, engine types or accessory types.
+    static int TypeCount(SectionType section);
 
     // Reads a field holding a value's name; throws Engine::AssetError naming the field and the names allowed.
     template <typename E> static E Read(const Engine::AssetReader& reader, std::string_view field)

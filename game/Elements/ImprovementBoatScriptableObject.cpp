@@ -26,22 +26,6 @@ ElementValues Sum(const std::vector<ElementValues>& values)
     return total;
 }
 
-int TypeCount(Data::SectionType section)
-{
-    switch (section)
-    {
-    case Data::SectionType::Structure:
-        return Data::EnumerationNames::Count<Data::StructureType>();
-    case Data::SectionType::Acastillage:
-        return Data::EnumerationNames::Count<Data::SailType>();
-    case Data::SectionType::Engine:
-        return Data::EnumerationNames::Count<Data::EngineType>();
-    case Data::SectionType::Accessory:
-        return Data::EnumerationNames::Count<Data::AccessoryType>();
-    }
-    return 0;
-}
-
 std::string TypeName(Data::SectionType section, int type)
 {
     switch (section)
@@ -234,7 +218,8 @@ ImprovementBoatScriptableObject::GetElementValues(const std::vector<int>& unlock
     {
         return element.GetElementTypeID();
     };
-    for (const int r : GetElementsTypeIDs(computed.m_UnlockedElements, typeOf, TypeCount(m_SectionType)))
+    for (const int r : GetElementsTypeIDs(computed.m_UnlockedElements, typeOf,
+                                          Data::EnumerationNames::TypeCount(m_SectionType)))
     {
         const auto index = static_cast<std::size_t>(r);
         result.m_ElementsTypeValue.AddValues(computed.m_WeightedValues[index]);

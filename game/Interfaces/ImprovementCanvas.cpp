@@ -5,11 +5,15 @@
 #include "game/Interfaces/CloseImprovementButton.h"
 #include "game/Interfaces/GaugeImprovementController.h"
 #include "game/Interfaces/ImprovementCategory.h"
-#include "game/Interfaces/PurchaseNotice.h"
 #include "game/Interfaces/SectionButton.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
+
+SectionCategory* ImprovementCanvas::Category() const
+{
+    return m_ImprovementCategory.Get();
+}
 
 void ImprovementCanvas::Show()
 {
@@ -34,29 +38,8 @@ void ImprovementCanvas::Show()
         }
     }
     RefreshSelection();
-    m_SectionSubscription = SectionButton::OnButtonClicked.Subscribe(
-        [this](Data::SectionType section) { SectionButton_OnButtonClicked(section); }, this);
-    m_CloseSubscription = CloseImprovementButton::OnButtonClicked.Subscribe(
-        [this] { CloseImprovementButton_OnButtonClicked(); }, this);
-}
-
-void ImprovementCanvas::Hide()
-{
-    if (!m_IsActive)
-    {
-        return;
-    }
-    BaseInterface::Hide();
-    m_SectionSubscription.Reset();
-    m_CloseSubscription.Reset();
-    if (ImprovementCategory* category = m_ImprovementCategory.Get())
-    {
-        category->Listen(false);
-    }
-    if (PurchaseNotice* notice = m_Notice.Get())
-    {
-        notice->Hide();
-    }
+    ListenToButtons(CloseImprovementButton::OnButtonClicked,
+                    [this] { CloseImprovementButton_OnButtonClicked(); });
 }
 
 void ImprovementCanvas::RefreshSelection()
@@ -71,28 +54,6 @@ void ImprovementCanvas::RefreshSelection()
         {
             button->UpdateImprovementElementIndicator();
         }
-    }
-}
-
-void ImprovementCanvas::ShowSelection(bool selection)
-{
-    if (Engine::GameObject* part = m_SelectionPart.Get())
-    {
-        part->SetActive(selection);
-    }
-    if (Engine::GameObject* part = m_CategoryPart.Get())
-    {
-        part->SetActive(!selection);
-    }
-}
-
-void ImprovementCanvas::SectionButton_OnButtonClicked(Data::SectionType sectionType)
-{
-    ShowSelection(false);
-    if (ImprovementCategory* category = m_ImprovementCategory.Get())
-    {
-        category->Initialization(sectionType);
-        category->Listen(m_IsActive);
     }
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "game/Data/Enumerations.h"
-#include "game/Interfaces/BaseInterface.h"
-
-#include <vector>
+#include "game/Interfaces/SectionCanvas.h"
 
 namespace Engine
 {
@@ -19,36 +16,27 @@ namespace Brelto::Tidewake::Interfaces
 class GaugeImprovementController;
 class ImprovementCategory;
 class LayoutKit;
-class PurchaseNotice;
-class SectionButton;
 
 // The boat's element trees, bought step by step: a choice of the four sections with their owned and total
 // counts, then the open section's trees. It listens only while shown; the part last shown stays, unless the
 // boat in use changed meanwhile, which closes the section.
-class ImprovementCanvas : public BaseInterface
+class ImprovementCanvas : public SectionCanvas
 {
 public:
     Engine::Ref<ImprovementCategory> m_ImprovementCategory;
     Engine::Ref<GaugeImprovementController> m_GaugeImprovementController;
-    Engine::Ref<Engine::GameObject> m_SelectionPart;
-    Engine::Ref<Engine::GameObject> m_CategoryPart;
-    Engine::Ref<PurchaseNotice> m_Notice;
-    std::vector<Engine::Ref<SectionButton>> m_SectionButtons;
 
     static void BuildLayout(LayoutKit& kit);
 
     void Show() override;
-    void Hide() override;
 
-    void SectionButton_OnButtonClicked(Data::SectionType sectionType);
     void CloseImprovementButton_OnButtonClicked();
 
-private:
-    void ShowSelection(bool selection);
-    void RefreshSelection();
+protected:
+    SectionCategory* Category() const override;
 
-    Engine::Subscription m_SectionSubscription;
-    Engine::Subscription m_CloseSubscription;
+private:
+    void RefreshSelection();
 };
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -113,11 +113,8 @@ bool ImprovementCategory::IsOwned(int ID) const
 
 void ImprovementCategory::Initialization(Data::SectionType sectionType)
 {
-    Listen(false);
-    m_IsInitialized = true;
-    m_SectionType = sectionType;
+    Open(sectionType);
     m_LastElementID = 0;
-    m_BoatID = Elements::ElementManager::BoatID();
     SetText(m_SubTitle, Engine::Localization::Instance().GetString(
                             "Section_" + Data::EnumerationNames::Name(sectionType)));
     if (GaugeImprovementController* gauges = m_GaugeImprovementController.Get())
@@ -132,15 +129,10 @@ void ImprovementCategory::Initialization(Data::SectionType sectionType)
 
 void ImprovementCategory::BuildTree()
 {
-    Engine::GameObject* content = m_ElementContent.Get();
+    Engine::GameObject* content = ClearContent();
     if (content == nullptr)
     {
         return;
-    }
-    const std::vector<Engine::Transform*> children = content->GetTransform().GetChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-    {
-        GetScene().Destroy((*it)->GetGameObject());
     }
     m_ImprovementElements.clear();
     const auto* section = Elements::ElementManager::GetElementManager(m_SectionType);
@@ -259,42 +251,18 @@ void ImprovementCategory::BuildTree()
     }
 }
 
-void ImprovementCategory::Stop()
+void ImprovementCategory::StopElements()
 {
-    m_IsInitialized = false;
-    if (Engine::GameObject* content = m_ElementContent.Get())
-    {
-        content->GetComponent<Engine::UI::RectTransform>()->m_AnchoredPosition.y = 0.0f;
-    }
     for (ImprovementElement* node : Nodes())
     {
         node->Stop();
     }
-    Listen(false);
 }
 
-void ImprovementCategory::Listen(bool listening)
+void ImprovementCategory::SubscribeOwn(std::vector<Engine::Subscription>& subscriptions)
 {
-    if (!listening || !m_IsInitialized)
-    {
-        m_ElementSubscription.Reset();
-        m_SoftSubscription.Reset();
-        m_HardSubscription.Reset();
-        m_InfoSubscription.Reset();
-        return;
-    }
-    if (m_SoftSubscription.IsActive())
-    {
-        return;
-    }
-    m_ElementSubscription = ImprovementElementButton::OnButtonClicked.Subscribe(
-        [this](int ID) { ImprovementElementButton_OnButtonClicked(ID); }, this);
-    m_SoftSubscription =
-        SoftBuyButton::OnButtonClicked.Subscribe([this] { SoftBuyButton_OnButtonClicked(); }, this);
-    m_HardSubscription =
-        HardBuyButton::OnButtonClicked.Subscribe([this] { HardBuyButton_OnButtonClicked(); }, this);
-    m_InfoSubscription = InfoElementButton::OnButtonClicked.Subscribe(
-        [this](int ID) { InfoElementButton_OnButtonClicked(ID); }, this);
+    subscriptions.push_back(ImprovementElementButton::OnButtonClicked.Subscribe(
+        [this](int ID) { ImprovementElementButton_OnButtonClicked(ID); }, this));
 }
 
 void ImprovementCategory::InfoElementButton_OnButtonClicked(int ID)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/Core/Component.h"
-#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "game/Data/Enumerations.h"
+#include "game/Interfaces/SectionCategory.h"
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -30,7 +29,7 @@ class InfoElementButton;
 // One open section of the improvement screen: its elements drawn as trees in titled groups, and the
 // block of the selected element (its prices, or a mark that it is owned or still locked). It listens to
 // the buy buttons only while the screen shows it, and it buys only what can still be bought.
-class ImprovementCategory : public Engine::Component
+class ImprovementCategory : public SectionCategory
 {
 public:
     static constexpr float START_ELEMENT_Y = 50.0f;
@@ -44,7 +43,6 @@ public:
     Engine::Ref<Engine::UI::Text> m_SubTitle;
     Engine::Ref<Engine::UI::Text> m_ImprovementElementCount;
     Engine::Ref<GaugeImprovementController> m_GaugeImprovementController;
-    Engine::Ref<Engine::GameObject> m_ElementContent;
     // The selection block.
     Engine::Ref<Engine::UI::Text> m_ElementTitle;
     Engine::Ref<Engine::UI::Text> m_ElementBonus;
@@ -66,24 +64,23 @@ public:
     // "+1.5", "-0.5" or "0": a bonus value with its sign.
     static std::string BonusText(float value);
 
-    void Initialization(Data::SectionType sectionType);
-    void Stop();
-    void Listen(bool listening);
+    void Initialization(Data::SectionType sectionType) override;
     void SelectElement(int ID);
     void UpdateImprovementCount();
 
-    bool IsInitialized() const { return m_IsInitialized; }
-    bool IsListening() const { return m_SoftSubscription.IsActive(); }
-    int BoatID() const { return m_BoatID; }
-    Data::SectionType SectionType() const { return m_SectionType; }
     int LastElementID() const { return m_LastElementID; }
     std::vector<ImprovementElement*> Nodes() const;
     ImprovementElement* Node(int ID) const;
 
     void ImprovementElementButton_OnButtonClicked(int ID) { SelectElement(ID); }
-    void SoftBuyButton_OnButtonClicked() { Buy(false); }
-    void HardBuyButton_OnButtonClicked() { Buy(true); }
-    void InfoElementButton_OnButtonClicked(int ID);
+    void SoftBuyButton_OnButtonClicked() override { Buy(false); }
+    void HardBuyButton_OnButtonClicked() override { Buy(true); }
+    void InfoElementButton_OnButtonClicked(int ID) override;
+
+protected:
+    // A tap on a node selects it; the nodes stop with the section.
+    void SubscribeOwn(std::vector<Engine::Subscription>& subscriptions) override;
+    void StopElements() override;
 
 private:
     void BuildTree();
@@ -91,15 +88,8 @@ private:
     void UnlockElement();
     bool IsOwned(int ID) const;
 
-    Data::SectionType m_SectionType = Data::SectionType::Structure;
     int m_LastElementID = 0;
-    int m_BoatID = -1;
-    bool m_IsInitialized = false;
     std::vector<Engine::Ref<ImprovementElement>> m_ImprovementElements;
-    Engine::Subscription m_ElementSubscription;
-    Engine::Subscription m_SoftSubscription;
-    Engine::Subscription m_HardSubscription;
-    Engine::Subscription m_InfoSubscription;
 };
 
 } // namespace Brelto::Tidewake::Interfaces

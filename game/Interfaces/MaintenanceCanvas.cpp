@@ -6,11 +6,15 @@
 #include "game/Interfaces/GaugeWearController.h"
 #include "game/Interfaces/InterfaceManager.h"
 #include "game/Interfaces/MaintenanceCategory.h"
-#include "game/Interfaces/PurchaseNotice.h"
 #include "game/Interfaces/SectionButton.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
+
+SectionCategory* MaintenanceCanvas::Category() const
+{
+    return m_MaintenanceCategory.Get();
+}
 
 Data::SectionType MaintenanceCanvas::SectionType() const
 {
@@ -59,30 +63,8 @@ void MaintenanceCanvas::Show()
         category->Listen(true);
     }
     RefreshSelection();
-    m_SectionSubscription = SectionButton::OnButtonClicked.Subscribe(
-        [this](Data::SectionType section) { SectionButton_OnButtonClicked(section); }, this);
-    m_CloseSubscription = CloseMaintenanceButton::OnButtonClicked.Subscribe(
-        [this] { CloseMaintenanceButton_OnButtonClicked(); }, this);
-}
-
-void MaintenanceCanvas::Hide()
-{
-    if (!m_IsActive)
-    {
-        return;
-    }
-    BaseInterface::Hide();
-    m_SectionSubscription.Reset();
-    m_CloseSubscription.Reset();
-    // The open section stays open, but a purchase made on another screen must not reach it.
-    if (MaintenanceCategory* category = m_MaintenanceCategory.Get())
-    {
-        category->Listen(false);
-    }
-    if (PurchaseNotice* notice = m_Notice.Get())
-    {
-        notice->Hide();
-    }
+    ListenToButtons(CloseMaintenanceButton::OnButtonClicked,
+                    [this] { CloseMaintenanceButton_OnButtonClicked(); });
 }
 
 void MaintenanceCanvas::RefreshSelection()
@@ -97,28 +79,6 @@ void MaintenanceCanvas::RefreshSelection()
         {
             button->UpdateMaintenanceElementIndicator();
         }
-    }
-}
-
-void MaintenanceCanvas::ShowSelection(bool selection)
-{
-    if (Engine::GameObject* part = m_SelectionPart.Get())
-    {
-        part->SetActive(selection);
-    }
-    if (Engine::GameObject* part = m_CategoryPart.Get())
-    {
-        part->SetActive(!selection);
-    }
-}
-
-void MaintenanceCanvas::SectionButton_OnButtonClicked(Data::SectionType sectionType)
-{
-    ShowSelection(false);
-    if (MaintenanceCategory* category = m_MaintenanceCategory.Get())
-    {
-        category->Initialization(sectionType);
-        category->Listen(m_IsActive);
     }
 }
 

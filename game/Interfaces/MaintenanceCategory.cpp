@@ -64,12 +64,9 @@ std::vector<MaintenanceElement*> MaintenanceCategory::Rows() const
 
 void MaintenanceCategory::Initialization(Data::SectionType sectionType)
 {
-    Listen(false);
-    m_IsInitialized = true;
+    Open(sectionType);
     m_GeneralSoftPrice = 0;
     m_GeneralHardPrice = 0;
-    m_SectionType = sectionType;
-    m_BoatID = Elements::ElementManager::BoatID();
     if (Engine::UI::Text* title = m_SubTitle.Get())
     {
         title->m_Text = Engine::Localization::Instance().GetString("Section_" +
@@ -91,15 +88,10 @@ void MaintenanceCategory::Initialization(Data::SectionType sectionType)
 
 void MaintenanceCategory::BuildRows()
 {
-    Engine::GameObject* content = m_ElementContent.Get();
+    Engine::GameObject* content = ClearContent();
     if (content == nullptr)
     {
         return;
-    }
-    const std::vector<Engine::Transform*> children = content->GetTransform().GetChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-    {
-        GetScene().Destroy((*it)->GetGameObject());
     }
     m_MaintenanceElements.clear();
     auto records = ElementsInstantiator::ComputeElements(m_SectionType);
@@ -121,51 +113,28 @@ void MaintenanceCategory::BuildRows()
     contentRect->m_AnchoredPosition.y = 0.0f;
 }
 
-void MaintenanceCategory::Stop()
+void MaintenanceCategory::StopElements()
 {
-    m_IsInitialized = false;
-    if (Engine::GameObject* content = m_ElementContent.Get())
-    {
-        content->GetComponent<Engine::UI::RectTransform>()->m_AnchoredPosition.y = 0.0f;
-    }
     for (MaintenanceElement* row : Rows())
     {
         row->Stop();
     }
-    Listen(false);
 }
 
-void MaintenanceCategory::Listen(bool listening)
+void MaintenanceCategory::ListenElements(bool listening)
 {
-    if (!listening || !m_IsInitialized)
-    {
-        m_SoftSubscription.Reset();
-        m_HardSubscription.Reset();
-        m_PriceSubscription.Reset();
-        m_InfoSubscription.Reset();
-        for (MaintenanceElement* row : Rows())
-        {
-            row->Listen(false);
-        }
-        return;
-    }
-    if (!m_SoftSubscription.IsActive())
-    {
-        m_SoftSubscription =
-            SoftBuyButton::OnButtonClicked.Subscribe([this] { SoftBuyButton_OnButtonClicked(); }, this);
-        m_HardSubscription =
-            HardBuyButton::OnButtonClicked.Subscribe([this] { HardBuyButton_OnButtonClicked(); }, this);
-        m_PriceSubscription = MaintenanceElement::OnElementPriceChanged.Subscribe(
-            [this](int soft, int hard, MaintenanceElement* row)
-            { MaintenanceElement_OnElementPriceChanged(soft, hard, row); },
-            this);
-        m_InfoSubscription = InfoElementButton::OnButtonClicked.Subscribe(
-            [this](int ID) { InfoElementButton_OnButtonClicked(ID); }, this);
-    }
     for (MaintenanceElement* row : Rows())
     {
-        row->Listen(true);
+        row->Listen(listening);
     }
+}
+
+void MaintenanceCategory::SubscribeOwn(std::vector<Engine::Subscription>& subscriptions)
+{
+    subscriptions.push_back(MaintenanceElement::OnElementPriceChanged.Subscribe(
+        [this](int soft, int hard, MaintenanceElement* row)
+        { MaintenanceElement_OnElementPriceChanged(soft, hard, row); },
+        this));
 }
 
 void MaintenanceCategory::InfoElementButton_OnButtonClicked(int ID)

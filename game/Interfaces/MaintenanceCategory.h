@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/Core/Component.h"
-#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "game/Data/Enumerations.h"
+#include "game/Interfaces/SectionCategory.h"
 
 #include <vector>
 
@@ -26,12 +25,11 @@ class PurchaseNotice;
 // One open section of the maintenance screen: its rows, most worn first, and the block that repairs
 // everything still worn for the sum of the rows' prices. It listens to the buy buttons only while the
 // screen shows it, so a purchase made elsewhere never repairs anything here.
-class MaintenanceCategory : public Engine::Component
+class MaintenanceCategory : public SectionCategory
 {
 public:
     Engine::Ref<Engine::UI::Text> m_SubTitle;
     Engine::Ref<GaugeWearController> m_GaugeWearController;
-    Engine::Ref<Engine::GameObject> m_ElementContent;
     Engine::Ref<Engine::GameObject> m_BuyPart;
     Engine::Ref<Engine::GameObject> m_DonePart;
     Engine::Ref<Engine::UI::Text> m_SoftText;
@@ -39,24 +37,23 @@ public:
     Engine::Ref<PurchaseNotice> m_Notice;
     float m_PositionYOffset = 224.0f;
 
-    void Initialization(Data::SectionType sectionType);
-    void Stop();
-    // Listens to the buy buttons while the screen shows the open section; never twice.
-    void Listen(bool listening);
+    void Initialization(Data::SectionType sectionType) override;
     void ReUpdateColor();
 
-    bool IsInitialized() const { return m_IsInitialized; }
-    int BoatID() const { return m_BoatID; }
-    bool IsListening() const { return m_SoftSubscription.IsActive(); }
-    Data::SectionType SectionType() const { return m_SectionType; }
     int GeneralSoftPrice() const { return m_GeneralSoftPrice; }
     int GeneralHardPrice() const { return m_GeneralHardPrice; }
     std::vector<MaintenanceElement*> Rows() const;
 
-    void SoftBuyButton_OnButtonClicked() { RepairAll(false); }
-    void HardBuyButton_OnButtonClicked() { RepairAll(true); }
-    void InfoElementButton_OnButtonClicked(int ID);
+    void SoftBuyButton_OnButtonClicked() override { RepairAll(false); }
+    void HardBuyButton_OnButtonClicked() override { RepairAll(true); }
+    void InfoElementButton_OnButtonClicked(int ID) override;
     void MaintenanceElement_OnElementPriceChanged(int softPrice, int hardPrice, MaintenanceElement* element);
+
+protected:
+    // The rows' price changes; the rows stop and listen with the section.
+    void SubscribeOwn(std::vector<Engine::Subscription>& subscriptions) override;
+    void StopElements() override;
+    void ListenElements(bool listening) override;
 
 private:
     void BuildRows();
@@ -65,16 +62,9 @@ private:
     void ShowTotals();
     void Repaired(const MaintenanceElement& row);
 
-    Data::SectionType m_SectionType = Data::SectionType::Structure;
     int m_GeneralSoftPrice = 0;
     int m_GeneralHardPrice = 0;
-    bool m_IsInitialized = false;
-    int m_BoatID = -1;
     std::vector<Engine::Ref<MaintenanceElement>> m_MaintenanceElements;
-    Engine::Subscription m_SoftSubscription;
-    Engine::Subscription m_HardSubscription;
-    Engine::Subscription m_PriceSubscription;
-    Engine::Subscription m_InfoSubscription;
 };
 
 } // namespace Brelto::Tidewake::Interfaces

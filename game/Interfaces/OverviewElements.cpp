@@ -35,22 +35,6 @@ template <typename F> auto WithSection(Data::SectionType type, F&& f)
     return f(&Data::SectionData::_StructureData);
 }
 
-int TypeCount(Data::SectionType type)
-{
-    switch (type)
-    {
-    case Data::SectionType::Acastillage:
-        return Data::EnumerationNames::Count<Data::SailType>();
-    case Data::SectionType::Engine:
-        return Data::EnumerationNames::Count<Data::EngineType>();
-    case Data::SectionType::Accessory:
-        return Data::EnumerationNames::Count<Data::AccessoryType>();
-    case Data::SectionType::Structure:
-        break;
-    }
-    return Data::EnumerationNames::Count<Data::StructureType>();
-}
-
 constexpr int MAIN_SAIL = static_cast<int>(Data::SailType::MainSail);
 } // namespace
 
@@ -181,7 +165,7 @@ OverviewElements::GetSpecificElementParameters(const std::vector<ElementParamete
     }
     std::vector<ElementParameter> result;
     m_Slots.clear();
-    for (int type = 0; type < TypeCount(m_SectionType); ++type)
+    for (int type = 0; type < Data::EnumerationNames::TypeCount(m_SectionType); ++type)
     {
         std::optional<ElementParameter> current;
         const auto found = std::find_if(saved.begin(), saved.end(),
@@ -249,7 +233,8 @@ OverviewElements::SailElementParameters(const std::vector<ElementParameter>& sav
         }
         else
         {
-            for (int type = MAIN_SAIL + 1; type < TypeCount(m_SectionType) && !current; ++type)
+            for (int type = MAIN_SAIL + 1;
+                 type < Data::EnumerationNames::TypeCount(m_SectionType) && !current; ++type)
             {
                 const bool present =
                     std::any_of(working.begin(), working.end(),
@@ -314,7 +299,7 @@ std::vector<OverviewElements::ElementParameter> OverviewElements::Candidates(int
                      [](const ElementParameter& p) { return TypeOf(p) == MAIN_SAIL; });
         return candidates;
     }
-    for (int type = MAIN_SAIL + 1; type < TypeCount(m_SectionType); ++type)
+    for (int type = MAIN_SAIL + 1; type < Data::EnumerationNames::TypeCount(m_SectionType); ++type)
     {
         for (auto it = m_ElementParameters.rbegin(); it != m_ElementParameters.rend(); ++it)
         {

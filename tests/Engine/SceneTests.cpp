@@ -98,6 +98,75 @@ TEST(Scene, ComponentsAddedToARunningSceneWakeAtOnceAndPrefabsBuildTheirObject)
     EXPECT_EQ(scene.ObjectCount(), 0u) << "children go with their parent";
 }
 
+// FindObjectsOfType keeps its answer between changes of the scene: every change that adds or takes away an
+// object or a component must show in the next answer, in creation order, and a destroyed one at once.
+TEST(Scene, FindObjectsOfTypeFollowsEveryChange)
+{
+    Engine::Scene scene;
+    scene.Activate();
+    const auto names = [&scene]
+    {
+        std::vector<std::string> found;
+        for (const Recorder* recorder : scene.FindObjectsOfType<Recorder>())
+        {
+            found.push_back(recorder->GetGameObject().GetName());
+        }
+        return found;
+    };
+    auto& first = scene.CreateGameObject("first");
+    auto& firstRecorder = first.AddComponent<Recorder>("first");
+    EXPECT_EQ(names(), (std::vector<std::string>{"first"}));
+    EXPECT_TRUE(scene.FindObjectsOfType<Waiter>().empty());
+    auto& parent = scene.CreateGameObject("parent");
+    EXPECT_EQ(names(), (std::vector<std::string>{"first"})) << "an object without the component";
+    parent.AddComponent<Recorder>("parent");
+    auto& child = scene.CreateGameObject("child", &parent);
+    child.AddComponent<Recorder>("child");
+    child.AddComponent<Waiter>();
+    EXPECT_EQ(names(), (std::vector<std::string>{"first", "parent", "child"}));
+    EXPECT_EQ(scene.FindObjectsOfType<Waiter>().size(), 1u) << "each type keeps its own answer";
+    parent.SetActive(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"first", "parent", "child"})) << "inactive ones count";
+    scene.Destroy(firstRecorder);
+    EXPECT_EQ(names(), (std::vector<std::string>{"parent", "child"})) << "a destroyed component, at once";
+    scene.Destroy(parent);
+    EXPECT_TRUE(names().empty()) << "a destroyed object and its children, at once";
+    EXPECT_TRUE(scene.FindObjectsOfType<Waiter>().empty());
+    scene.Update(0.0f);
+    auto& last =
+        scene.Instantiate([](Engine::GameObject& object) { object.AddComponent<Recorder>("last"); }, "last");
+    EXPECT_EQ(names(), (std::vector<std::string>{"last"}));
+    EXPECT_EQ(scene.FindObjectsOfType<Recorder>().front(), last.GetComponent<Recorder>());
+    scene.Clear();
+    EXPECT_TRUE(names().empty());
+}
+
+// An object's activity in the hierarchy is kept between changes: every show, hide and change of parent,
+// anywhere above it, must show at once.
+TEST(Scene, ActivityInTheHierarchyFollowsShowsHidesAndNewParents)
+{
+    Engine::Scene scene;
+    auto& top = scene.CreateGameObject("top");
+    auto& middle = scene.CreateGameObject("middle", &top);
+    auto& leaf = scene.CreateGameObject("leaf", &middle);
+    auto& other = scene.CreateGameObject("other");
+    EXPECT_TRUE(leaf.IsActiveInHierarchy());
+    top.SetActive(false);
+    EXPECT_FALSE(leaf.IsActiveInHierarchy()) << "hidden two levels up";
+    EXPECT_FALSE(middle.IsActiveInHierarchy());
+    leaf.GetTransform().SetParent(&other.GetTransform());
+    EXPECT_TRUE(leaf.IsActiveInHierarchy()) << "moved under a shown parent";
+    other.SetActive(false);
+    EXPECT_FALSE(leaf.IsActiveInHierarchy());
+    leaf.GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(leaf.IsActiveInHierarchy()) << "a root of its own";
+    leaf.SetActive(false);
+    EXPECT_FALSE(leaf.IsActiveInHierarchy());
+    top.SetActive(true);
+    EXPECT_TRUE(middle.IsActiveInHierarchy());
+    EXPECT_FALSE(leaf.IsActiveInHierarchy());
+}
+
 TEST(Scene, RoutinesWaitAndStop)
 {
     Engine::Scene scene;
