@@ -124,22 +124,11 @@ CanvasType CurrentScreen()
     return interfaces != nullptr ? interfaces->CurrentCanvasType() : CanvasType::Null;
 }
 
-// Whether a tap at a screen point (pixels, y down) reaches `object`: the topmost interface element there is
-// the object or one inside it.
+// Whether a tap at a screen point (pixels, y down) reaches `object`.
 bool Reaches(const Engine::GameObject& object, glm::vec2 screen)
 {
     const auto* events = Engine::UI::EventSystem::Current();
-    for (const Engine::GameObject* hit = events != nullptr ? events->Raycast(screen) : nullptr;
-         hit != nullptr;)
-    {
-        if (hit == &object)
-        {
-            return true;
-        }
-        const Engine::Transform* parent = hit->GetTransform().GetParent();
-        hit = parent != nullptr ? &parent->GetGameObject() : nullptr;
-    }
-    return false;
+    return events != nullptr && events->Reaches(object, screen);
 }
 
 // The monkey playing now, for the sanitizer's last words.

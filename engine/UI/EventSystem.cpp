@@ -177,6 +177,20 @@ GameObject* EventSystem::Raycast(glm::vec2 screenPosition) const
     return hit;
 }
 
+bool EventSystem::Reaches(const GameObject& object, glm::vec2 screenPosition) const
+{
+    for (const GameObject* hit = Raycast(screenPosition); hit != nullptr;)
+    {
+        if (hit == &object)
+        {
+            return true;
+        }
+        const Transform* parent = hit->GetTransform().GetParent();
+        hit = parent != nullptr ? &parent->GetGameObject() : nullptr;
+    }
+    return false;
+}
+
 bool EventSystem::IsPointerOverInterface(int pointerId) const
 {
     const auto found = m_LastPositions.find(pointerId);

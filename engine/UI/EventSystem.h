@@ -59,6 +59,9 @@ public:
 
     // Topmost raycast target under a screen point, or null.
     GameObject* Raycast(glm::vec2 screenPosition) const;
+    // Whether a press at a screen point lands on `object`: the topmost target there is the object or lies
+    // inside it.
+    bool Reaches(const GameObject& object, glm::vec2 screenPosition) const;
     bool IsPointerOverInterface(glm::vec2 screenPosition) const { return Raycast(screenPosition) != nullptr; }
     // Whether that pointer, at its last known position, is over an interface element.
     bool IsPointerOverInterface(int pointerId) const;

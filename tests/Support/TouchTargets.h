@@ -70,18 +70,7 @@ inline void Collect(const Engine::GameObject& object, bool root, std::optional<E
 inline bool Reaches(const Engine::GameObject& object, const Engine::UI::Canvas& canvas, glm::vec2 canvasPoint)
 {
     const auto* events = Engine::UI::EventSystem::Current();
-    for (const Engine::GameObject* hit =
-             events != nullptr ? events->Raycast(canvas.CanvasToScreen(canvasPoint)) : nullptr;
-         hit != nullptr;)
-    {
-        if (hit == &object)
-        {
-            return true;
-        }
-        const Engine::Transform* parent = hit->GetTransform().GetParent();
-        hit = parent != nullptr ? &parent->GetGameObject() : nullptr;
-    }
-    return false;
+    return events != nullptr && events->Reaches(object, canvas.CanvasToScreen(canvasPoint));
 }
 
 // Whether a press lands on `object` somewhere in `area`: at one of the points of a 5 x 5 grid over it.

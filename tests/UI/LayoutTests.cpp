@@ -120,6 +120,20 @@ TEST_F(HitTest, TopmostRaycastTargetWins)
     EXPECT_EQ(m_Events->Raycast(centre), &back.GetGameObject());
 }
 
+TEST_F(HitTest, APressReachesTheObjectHitOrTheOneItLiesIn)
+{
+    auto& back = AddImage(nullptr, "Back", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 600.0f});
+    auto& card = AddImage(nullptr, "Card", {0.5f, 0.5f}, {100.0f, 0.0f}, {300.0f, 300.0f});
+    auto& badge = AddImage(&card.GetGameObject(), "Badge", {0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f});
+    const glm::vec2 centre = Screen({640.0f, 960.0f});
+
+    EXPECT_TRUE(m_Events->Reaches(badge.GetGameObject(), centre));
+    EXPECT_TRUE(m_Events->Reaches(card.GetGameObject(), centre));  // through the badge it holds
+    EXPECT_FALSE(m_Events->Reaches(back.GetGameObject(), centre)); // covered by the card
+    EXPECT_TRUE(m_Events->Reaches(back.GetGameObject(), Screen({300.0f, 960.0f})));
+    EXPECT_FALSE(m_Events->Reaches(badge.GetGameObject(), Screen({10.0f, 10.0f})));
+}
+
 TEST_F(HitTest, MasksClipAndLaterCanvasesAreOnTop)
 {
     auto& viewport = AddImage(nullptr, "Viewport", {0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 400.0f});
