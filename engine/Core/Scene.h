@@ -145,9 +145,6 @@ private:
     {
         std::vector<void*> m_Found;
         std::uint64_t m_Structure = 0;
-        // Changes of activity so far: while it stays the same, an object found active is still active, so the
-        // frame's loops need not walk its parents again for each of its components.
-        std::uint64_t m_Activity = 0;
         bool m_Valid = false;
     };
     std::uint64_t m_Structure = 0;
