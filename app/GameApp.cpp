@@ -19,7 +19,7 @@
 #include "game/Game/GameIdentity.h"
 #include "game/Game/GameScene.h"
 #include "game/Game/StateManager.h"
-#include "game/Interfaces/Style.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <chrono>
 #include <cstdlib>

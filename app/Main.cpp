@@ -10,7 +10,9 @@
 #include "app/SailCommand.h"
 #include "app/SceneCommand.h"
 #include "app/ScreensCommand.h"
+#include "engine/Calendar/DateTime.h"
 
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -55,9 +57,39 @@ void PrintUsage()
 
 namespace
 {
+// TIDEWAKE_DATE ("yyyy-MM-dd" or "yyyy-MM-dd HH:mm") stops the calendar at that instant, so that a test or
+// a designer's run sails the same day's wind whatever the machine's date. False, with `error`, when it is
+// set to something that is not a date.
+bool ApplyFixedDate(std::string& error)
+{
+    const char* text = std::getenv("TIDEWAKE_DATE");
+    if (text == nullptr || *text == '\0')
+    {
+        return true;
+    }
+    auto date = Engine::DateTime::ParseExact(text, "yyyy-MM-dd HH:mm");
+    if (!date)
+    {
+        date = Engine::DateTime::ParseExact(text, "yyyy-MM-dd");
+    }
+    if (!date)
+    {
+        error =
+            "TIDEWAKE_DATE must be \"yyyy-MM-dd\" or \"yyyy-MM-dd HH:mm\", not \"" + std::string(text) + "\"";
+        return false;
+    }
+    Engine::Calendar::SetNow(date);
+    return true;
+}
+
 int Run(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::string dateError; !ApplyFixedDate(dateError))
+    {
+        std::cerr << "tidewake: " << dateError << "\n";
+        return 2;
+    }
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help"))
     {
         PrintUsage();

@@ -10,10 +10,10 @@
 #include "game/Data/Currencies.h"
 #include "game/Data/EnumerationNames.h"
 #include "game/Gameplay/LevelGameplayData.h"
-#include "game/Interfaces/BaseInterfaceButton.h"
-#include "game/Interfaces/DialInput.h"
-#include "game/Interfaces/InterfaceManager.h"
-#include "game/Interfaces/SOSYesButton.h"
+#include "game/Interfaces/Kit/BaseInterfaceButton.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Voyage/DialInput.h"
+#include "game/Interfaces/Voyage/SOSYesButton.h"
 
 #include <algorithm>
 #include <array>

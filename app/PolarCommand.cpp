@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "engine/Image/PixelCanvas.h"
 #include "game/Gameplay/NauticalController.h"
-#include "game/Interfaces/Style.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <algorithm>
 #include <charconv>

@@ -13,12 +13,12 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDestination.h"
-#include "game/Interfaces/DestinationElement.h"
-#include "game/Interfaces/DestinationElementButton.h"
-#include "game/Interfaces/ImprovementCanvas.h"
-#include "game/Interfaces/ImprovementCategory.h"
-#include "game/Interfaces/InterfaceManager.h"
-#include "game/Interfaces/MainSailElement.h"
+#include "game/Interfaces/Destinations/DestinationElement.h"
+#include "game/Interfaces/Destinations/DestinationElementButton.h"
+#include "game/Interfaces/Improvement/ImprovementCanvas.h"
+#include "game/Interfaces/Improvement/ImprovementCategory.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Voyage/MainSailElement.h"
 
 #include <algorithm>
 #include <utility>

@@ -12,8 +12,8 @@
 #include "game/Data/SavePlayerManager.h"
 #include "game/Data/SectionData.h"
 #include "game/Game/LibraryManager.h"
-#include "game/Interfaces/InterfaceManager.h"
-#include "game/Interfaces/LayoutKit.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Kit/LayoutKit.h"
 #include "game/Tutorial/TutorialManager.h"
 
 namespace Tidewake::App

@@ -4,7 +4,7 @@
 #include "app/GameApp.h"
 #include "app/InterfaceInput.h"
 #include "game/Data/Enumerations.h"
-#include "game/Interfaces/GalleryCanvas.h"
+#include "game/Interfaces/Gallery/GalleryCanvas.h"
 
 #include <filesystem>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "engine/Platform/PlatformError.h"
 #include "engine/UI/UIRenderer.h"
 #include "game/Game/GameIdentity.h"
-#include "game/Interfaces/Style.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <algorithm>
 #include <cmath>

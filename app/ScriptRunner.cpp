@@ -10,8 +10,8 @@
 #include "engine/UI/Utf8.h"
 #include "game/Data/EnumerationNames.h"
 #include "game/Data/Enumerations.h"
-#include "game/Interfaces/BaseInterfaceButton.h"
-#include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/Kit/BaseInterfaceButton.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Tutorial/IndicatorController.h"
 
 #include <array>

@@ -16,9 +16,9 @@
 #include "game/Gameplay/SateliteController.h"
 #include "game/Gameplay/VoyageDaySection.h"
 #include "game/Gameplay/VoyageSceneBuilder.h"
-#include "game/Interfaces/FrontSailElement.h"
-#include "game/Interfaces/InterfaceManager.h"
-#include "game/Interfaces/MainSailElement.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Voyage/FrontSailElement.h"
+#include "game/Interfaces/Voyage/MainSailElement.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 
 #include <algorithm>

@@ -22,7 +22,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDestination.h"
-#include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

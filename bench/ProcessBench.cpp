@@ -12,7 +12,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDestination.h"
-#include "game/Interfaces/LoadingCanvas.h"
+#include "game/Interfaces/Loading/LoadingCanvas.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

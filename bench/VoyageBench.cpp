@@ -4,7 +4,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDestination.h"
-#include "game/Interfaces/MainSailElement.h"
+#include "game/Interfaces/Voyage/MainSailElement.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

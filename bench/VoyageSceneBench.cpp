@@ -15,8 +15,8 @@
 #include "engine/Render/Renderer.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/UIRenderer.h"
-#include "game/Interfaces/DestinationElement.h"
-#include "game/Interfaces/DestinationElementButton.h"
+#include "game/Interfaces/Destinations/DestinationElement.h"
+#include "game/Interfaces/Destinations/DestinationElementButton.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

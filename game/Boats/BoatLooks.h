@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Math/Mathf.h"
-#include "game/Interfaces/CustomizationScriptableObject.h"
+#include "game/Content/CustomizationScriptableObject.h"
 
 #include <optional>
 #include <vector>

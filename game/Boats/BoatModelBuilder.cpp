@@ -9,7 +9,7 @@
 #include "engine/Render/MeshCombiner.h"
 #include "engine/Render/MeshRenderer.h"
 #include "game/Boats/BoatScriptableObject.h"
-#include "game/Interfaces/Style.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "game/Data/SaveManager.h"
 #include "game/Elements/ElementManager.h"
 #include "game/Game/LibraryManager.h"
-#include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Tools/AudioManager.h"
 
 #include <algorithm>

@@ -84,6 +84,9 @@ void ElementManager::InitializationMission(int boatID, const Data::SectionData& 
 
 void ElementManager::Reset()
 {
+    m_BoatID = -1;
+    m_IsMission = false;
+    m_SectionDataReplacedSubscription.Reset();
     m_StructureElementManager.reset();
     m_AcastillageElementManager.reset();
     m_EngineElementManager.reset();

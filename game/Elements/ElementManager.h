@@ -32,7 +32,7 @@ public:
 
     static void Initialization(int boatID);
     static void InitializationMission(int boatID, const Data::SectionData& sectionData);
-    // Forgets the loaded boat (no section loaded afterwards).
+    // Forgets the loaded boat, as when the game starts (no section loaded afterwards).
     static void Reset();
 
     static int BoatID() { return m_BoatID; }

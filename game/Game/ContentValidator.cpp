@@ -2,6 +2,8 @@
 
 #include "engine/Render/Image.h"
 #include "game/Boats/BoatScriptableObject.h"
+#include "game/Content/CustomizationScriptableObject.h"
+#include "game/Content/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Data/EnumerationNames.h"
 #include "game/Earth/GlobeBuilder.h"
 #include "game/Elements/ElementAssetCache.h"
@@ -9,8 +11,6 @@
 #include "game/Game/GameScene.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Game/ShopContentValidator.h"
-#include "game/Interfaces/CustomizationScriptableObject.h"
-#include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/CsvHelper.h"
 

@@ -12,7 +12,7 @@
 #include "game/Game/StateManager.h"
 #include "game/Game/StoreReviewManager.h"
 #include "game/Game/TotalHoursController.h"
-#include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
 #include "game/Tools/VibrationManager.h"

@@ -18,6 +18,7 @@
 #include "game/Controls/WorldControlData.h"
 #include "game/Data/SaveManager.h"
 #include "game/Earth/GlobeBuilder.h"
+#include "game/Elements/ElementManager.h"
 #include "game/Game/CountriesCsvHelper.h"
 #include "game/Game/CsvHelperManager.h"
 #include "game/Game/GameManager.h"
@@ -36,10 +37,12 @@
 #include "game/Gameplay/HangarWater.h"
 #include "game/Gameplay/HarbourSceneryBuilder.h"
 #include "game/Gameplay/LevelBoat.h"
+#include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/LevelElements.h"
 #include "game/Gameplay/LevelEnvironment.h"
 #include "game/Gameplay/LevelFuel.h"
 #include "game/Gameplay/LevelGameplayData.h"
+#include "game/Gameplay/LevelMission.h"
 #include "game/Gameplay/LevelTime.h"
 #include "game/Gameplay/MissionReward.h"
 #include "game/Gameplay/NauticalController.h"
@@ -48,9 +51,9 @@
 #include "game/Gameplay/VoyageSceneBuilder.h"
 #include "game/Gameplay/WeatherController.h"
 #include "game/Gameplay/WeatherManager.h"
-#include "game/Interfaces/InterfaceBuilder.h"
-#include "game/Interfaces/InterfaceManager.h"
-#include "game/Interfaces/Style.h"
+#include "game/Interfaces/Kit/InterfaceBuilder.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Kit/Style.h"
 #include "game/Tools/AnalyticsManager.h"
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
@@ -124,8 +127,18 @@ void BuildHangarEnvironment(Engine::Scene& scene, Boats::BoatSelector& selector,
 }
 } // namespace
 
+void GameScene::ResetSharedState()
+{
+    Elements::ElementManager::Reset();
+    Gameplay::LevelMission::Reset();
+    Gameplay::LevelDestination::Reset();
+}
+
 void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
 {
+    // A scene starts from nothing: the voyage and boat chosen in an earlier scene of this process (a test,
+    // a screen of the catalogue) are forgotten.
+    ResetSharedState();
     auto& library = AddManager<LibraryManager>(scene, "LibraryManager");
     library.Load(assets);
 

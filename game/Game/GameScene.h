@@ -13,6 +13,9 @@ class GameScene
 {
 public:
     static void Build(Engine::Scene& scene, const Engine::AssetDatabase& assets);
+    // Forgets the choices the game keeps outside its scene objects (the loaded boat, the chosen voyage and
+    // mission); Build does it first.
+    static void ResetSharedState();
 };
 
 } // namespace Brelto::Tidewake::Game

@@ -6,7 +6,7 @@
 #include "engine/Services/Notifications.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SaveMissionManager.h"
-#include "game/Interfaces/MissionUpdateController.h"
+#include "game/Interfaces/Missions/MissionUpdateController.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "game/Game/ShopContentValidator.h"
 
 #include "game/Boats/BoatScriptableObject.h"
-#include "game/Interfaces/GeneralShopBoatScriptableObject.h"
-#include "game/Interfaces/GeneralShopElementScriptableObject.h"
-#include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
-#include "game/Interfaces/GeneralShopHardScriptableObject.h"
+#include "game/Content/GeneralShopBoatScriptableObject.h"
+#include "game/Content/GeneralShopElementScriptableObject.h"
+#include "game/Content/GeneralShopGeographicalZoneScriptableObject.h"
+#include "game/Content/GeneralShopHardScriptableObject.h"
 
 #include <algorithm>
 #include <map>

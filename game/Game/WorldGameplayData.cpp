@@ -17,7 +17,7 @@
 #include "game/Game/CsvHelperManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/CountryWorldPoint.h"
-#include "game/Interfaces/WorldCanvas.h"
+#include "game/Interfaces/World/WorldCanvas.h"
 
 namespace Brelto::Tidewake::Game
 {

@@ -11,8 +11,8 @@
 #include "game/Gameplay/MovementBoat.h"
 #include "game/Gameplay/NauticalController.h"
 #include "game/Gameplay/NauticalManager.h"
-#include "game/Interfaces/FrontSailElement.h"
-#include "game/Interfaces/MainSailElement.h"
+#include "game/Interfaces/Voyage/FrontSailElement.h"
+#include "game/Interfaces/Voyage/MainSailElement.h"
 
 #include <algorithm>
 #include <cmath>

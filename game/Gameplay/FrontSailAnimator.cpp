@@ -1,6 +1,6 @@
 #include "game/Gameplay/FrontSailAnimator.h"
 
-#include "game/Interfaces/FrontSailElement.h"
+#include "game/Interfaces/Voyage/FrontSailElement.h"
 
 namespace Brelto::Tidewake::Gameplay
 {

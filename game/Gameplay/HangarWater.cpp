@@ -6,7 +6,7 @@
 #include "engine/Render/MeshBuilder.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Time/Time.h"
-#include "game/Interfaces/Style.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include "engine/Render/MeshBuilder.h"
 #include "engine/Render/MeshCombiner.h"
 #include "engine/Render/MeshRenderer.h"
-#include "game/Interfaces/Style.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <algorithm>
 #include <cmath>

@@ -16,7 +16,7 @@
 #include "game/Gameplay/MovementBoat.h"
 #include "game/Gameplay/VoyageBooking.h"
 #include "game/Gameplay/VoyageSceneBuilder.h"
-#include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
 
 namespace Brelto::Tidewake::Gameplay
 {

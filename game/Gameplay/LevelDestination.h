@@ -25,6 +25,13 @@ public:
     static void SetDestinationID(int value) { m_DestinationID = value; }
     static int RealDistance() { return m_RealDistance; }
     static void SetRealDistance(int value) { m_RealDistance = value; }
+    // No voyage chosen, as when the game starts.
+    static void Reset()
+    {
+        m_DepartureID = -1;
+        m_DestinationID = -1;
+        m_RealDistance = 0;
+    }
 
     // The library's first journey joining the departure and destination, in either direction; none when
     // no journey joins them.

@@ -1,7 +1,7 @@
 #include "game/Gameplay/LevelEngineElements.h"
 
 #include "game/Gameplay/LevelFuel.h"
-#include "game/Interfaces/EngineElement.h"
+#include "game/Interfaces/Voyage/EngineElement.h"
 #include "game/Tools/AudioManager.h"
 
 namespace Brelto::Tidewake::Gameplay

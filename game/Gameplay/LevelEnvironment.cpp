@@ -18,7 +18,7 @@
 #include "game/Gameplay/VoyageTwilight.h"
 #include "game/Gameplay/WeatherController.h"
 #include "game/Gameplay/WeatherManager.h"
-#include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -16,7 +16,7 @@
 #include "game/Gameplay/SateliteController.h"
 #include "game/Gameplay/VoyageDay.h"
 #include "game/Gameplay/WeatherManager.h"
-#include "game/Interfaces/SOSYesButton.h"
+#include "game/Interfaces/Voyage/SOSYesButton.h"
 
 namespace Brelto::Tidewake::Gameplay
 {

@@ -1,6 +1,6 @@
 #include "game/Gameplay/LevelMainSailElements.h"
 
-#include "game/Interfaces/MainSailElement.h"
+#include "game/Interfaces/Voyage/MainSailElement.h"
 
 namespace Brelto::Tidewake::Gameplay
 {

@@ -14,6 +14,8 @@ public:
 
     static int MissionIndex() { return m_MissionIndex; }
     static void SetMissionIndex(int missionIndex) { m_MissionIndex = missionIndex; }
+    // No mission chosen, as when the game starts.
+    static void Reset() { m_MissionIndex = -1; }
 
     // Whether the mission's boat and journey still exist in the catalogue. A saved mission that names
     // withdrawn content is skipped: it cannot be launched, and the next renewal of the list replaces it.

@@ -1,7 +1,7 @@
 #include "game/Gameplay/LevelStructureElements.h"
 
 #include "game/Gameplay/LevelFuel.h"
-#include "game/Interfaces/StructureElement.h"
+#include "game/Interfaces/Voyage/StructureElement.h"
 
 namespace Brelto::Tidewake::Gameplay
 {

@@ -1,6 +1,6 @@
 #include "game/Gameplay/MainSailAnimator.h"
 
-#include "game/Interfaces/MainSailElement.h"
+#include "game/Interfaces/Voyage/MainSailElement.h"
 
 namespace Brelto::Tidewake::Gameplay
 {

@@ -1,5 +1,6 @@
 #include "game/Journeys/JourneyScriptableObject.h"
 
+#include "game/Content/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Data/AccessoryData.h"
 #include "game/Data/EnumerationNames.h"
 #include "game/Data/SaveBoatManager.h"
@@ -10,7 +11,6 @@
 #include "game/Game/CountriesCsvHelper.h"
 #include "game/Game/CsvHelperManager.h"
 #include "game/Game/LibraryManager.h"
-#include "game/Interfaces/GeneralShopGeographicalZoneScriptableObject.h"
 
 #include <algorithm>
 #include <cmath>

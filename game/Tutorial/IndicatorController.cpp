@@ -6,7 +6,7 @@
 #include "engine/Time/Time.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
-#include "game/Interfaces/BaseInterfaceButton.h"
+#include "game/Interfaces/Kit/BaseInterfaceButton.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core/Event.h"
-#include "game/Interfaces/BaseInterfaceButton.h"
+#include "game/Interfaces/Kit/BaseInterfaceButton.h"
 
 namespace Brelto::Tidewake::Tutorial
 {

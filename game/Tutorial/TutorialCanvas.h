@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core/Ref.h"
-#include "game/Interfaces/BaseInterface.h"
+#include "game/Interfaces/Kit/BaseInterface.h"
 
 namespace Brelto::Tidewake::Interfaces
 {

@@ -1,6 +1,6 @@
 #include "engine/UI/Image.h"
-#include "game/Interfaces/LayoutKit.h"
-#include "game/Interfaces/LocalizedNodes.h"
+#include "game/Interfaces/Kit/LayoutKit.h"
+#include "game/Interfaces/Kit/LocalizedNodes.h"
 #include "game/Tools/LocalizationSpecificWord.h"
 #include "game/Tutorial/IndicatorController.h"
 #include "game/Tutorial/MessageElement.h"

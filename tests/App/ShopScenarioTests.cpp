@@ -3,12 +3,12 @@
 #include "Support/TempFolder.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "game/Boats/BoatScriptableObject.h"
+#include "game/Content/GeneralShopSoftScriptableObject.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SavePlayerManager.h"
 #include "game/Game/LibraryManager.h"
-#include "game/Interfaces/GeneralShopSoftScriptableObject.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tutorial/TutorialManager.h"
 

@@ -17,7 +17,7 @@
 #include "game/Controls/WorldControlData.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SavePlayerManager.h"
-#include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
 
 #include <cmath>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "game/Game/HangarGameplayData.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Game/StateManager.h"
-#include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/AudioPlayer.h"
 

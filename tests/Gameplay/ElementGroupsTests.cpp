@@ -4,7 +4,7 @@
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelMainSailElements.h"
 #include "game/Gameplay/LevelStructureElements.h"
-#include "game/Interfaces/FrontSailElement.h"
+#include "game/Interfaces/Voyage/FrontSailElement.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -22,7 +22,7 @@
 #include "game/Gameplay/LevelWater.h"
 #include "game/Gameplay/MovementBoat.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
-#include "game/Interfaces/MainSailElement.h"
+#include "game/Interfaces/Voyage/MainSailElement.h"
 
 #include <cmath>
 #include <filesystem>

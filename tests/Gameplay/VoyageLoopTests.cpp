@@ -16,9 +16,9 @@
 #include "game/Gameplay/LevelTime.h"
 #include "game/Gameplay/NauticalController.h"
 #include "game/Gameplay/NauticalManager.h"
-#include "game/Interfaces/EngineElement.h"
-#include "game/Interfaces/MainSailElement.h"
-#include "game/Interfaces/SOSYesButton.h"
+#include "game/Interfaces/Voyage/EngineElement.h"
+#include "game/Interfaces/Voyage/MainSailElement.h"
+#include "game/Interfaces/Voyage/SOSYesButton.h"
 
 #include <cmath>
 #include <filesystem>

@@ -8,11 +8,11 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/WorldGameplayData.h"
 #include "game/Gameplay/CountryWorldPoint.h"
-#include "game/Interfaces/ChangeElementsButton.h"
-#include "game/Interfaces/Dot.h"
-#include "game/Interfaces/DotCoordinator.h"
-#include "game/Interfaces/InterfaceManager.h"
-#include "game/Interfaces/WorldCanvas.h"
+#include "game/Interfaces/Kit/ChangeElementsButton.h"
+#include "game/Interfaces/Kit/Dot.h"
+#include "game/Interfaces/Kit/DotCoordinator.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/World/WorldCanvas.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -11,14 +11,14 @@
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelMission.h"
-#include "game/Interfaces/InterfaceManager.h"
-#include "game/Interfaces/LaunchMissionButton.h"
-#include "game/Interfaces/MissionCanvas.h"
-#include "game/Interfaces/MissionElement.h"
-#include "game/Interfaces/MissionElementController.h"
-#include "game/Interfaces/MissionUpdateController.h"
-#include "game/Interfaces/RouteLine.h"
-#include "game/Interfaces/UpdateMissionButton.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Missions/LaunchMissionButton.h"
+#include "game/Interfaces/Missions/MissionCanvas.h"
+#include "game/Interfaces/Missions/MissionElement.h"
+#include "game/Interfaces/Missions/MissionElementController.h"
+#include "game/Interfaces/Missions/MissionUpdateController.h"
+#include "game/Interfaces/Missions/RouteLine.h"
+#include "game/Interfaces/Missions/UpdateMissionButton.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "game/Data/SaveTutorialManager.h"
 #include "game/Elements/ElementManager.h"
 #include "game/Game/LibraryManager.h"
-#include "game/Interfaces/BaseInterface.h"
-#include "game/Interfaces/InformationPopup.h"
-#include "game/Interfaces/InterfaceManager.h"
+#include "game/Interfaces/Kit/BaseInterface.h"
+#include "game/Interfaces/Kit/InformationPopup.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Tools/LocalizationManager.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Support/GameHarness.h"
 #include "Support/GameProcess.h"
 #include "Support/TempFolder.h"
-#include "game/Interfaces/SaveNoticeBanner.h"
+#include "game/Interfaces/Kit/SaveNoticeBanner.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

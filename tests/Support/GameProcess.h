@@ -15,14 +15,19 @@ struct CommandResult
     std::string m_Output;
 };
 
+// The calendar instant every run of the game in a test sees, whatever the machine's date (the same as the
+// in-process harness's, see TestClock.h).
+inline constexpr const char* TEST_DATE = "2026-03-14 10:00";
+
 // Runs the built game executable with `arguments` (already quoted where needed), behind `prefix` (a
-// command that runs it, such as xvfb-run) when one is given. Standard error is folded into the output
-// unless `withErrors` is false.
+// command that runs it, such as xvfb-run) when one is given, with its calendar stopped at `date`
+// ("yyyy-MM-dd HH:mm"). Standard error is folded into the output unless `withErrors` is false.
 inline CommandResult RunGame(const std::string& arguments, bool withErrors = true,
-                             const std::string& prefix = "")
+                             const std::string& prefix = "", const std::string& date = TEST_DATE)
 {
-    const std::string command = (prefix.empty() ? "" : prefix + " ") + std::string(TIDEWAKE_BINARY_DIR) +
-                                "/tidewake " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+    const std::string command = "TIDEWAKE_DATE='" + date + "' " + (prefix.empty() ? "" : prefix + " ") +
+                                std::string(TIDEWAKE_BINARY_DIR) + "/tidewake " + arguments +
+                                (withErrors ? " 2>&1" : " 2>/dev/null");
     CommandResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)

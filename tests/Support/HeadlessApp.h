@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Support/TestClock.h"
 #include "app/GameApp.h"
 
 #include <filesystem>
@@ -26,6 +27,8 @@ inline std::filesystem::path TestDataDir(const std::string& prefix)
 inline std::unique_ptr<Tidewake::App::GameApp> StartHeadlessApp(const std::filesystem::path& dataDir,
                                                                 float frame, std::string& error)
 {
+    // On the tests' day, not the machine's: the voyage sails that day's wind.
+    Engine::Calendar::SetNow(TestNow());
     Tidewake::App::GameOptions options;
     options.m_Headless = true;
     options.m_FixedDeltaTime = frame;

@@ -10,7 +10,7 @@
 #include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Selectable.h"
-#include "game/Interfaces/Style.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "engine/UI/SpriteLibrary.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/TextLayout.h"
-#include "game/Interfaces/StyleSheet.h"
+#include "game/Interfaces/Kit/StyleSheet.h"
 
 using namespace Engine::UI;
 

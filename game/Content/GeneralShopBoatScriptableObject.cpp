@@ -1,0 +1,74 @@
+#include "game/Content/GeneralShopBoatScriptableObject.h"
+
+#include "engine/Services/Localization.h"
+#include "game/Boats/BoatScriptableObject.h"
+#include "game/Data/SaveBoatManager.h"
+#include "game/Data/SaveManager.h"
+#include "game/Game/LibraryManager.h"
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+namespace
+{
+Data::SaveBoatManager* SavedBoats()
+{
+    auto* save = Data::SaveManager::Instance();
+    return save != nullptr ? save->_SaveBoatManager() : nullptr;
+}
+} // namespace
+
+std::shared_ptr<GeneralShopBoatScriptableObject>
+GeneralShopBoatScriptableObject::FromAsset(const Engine::AssetReader& reader)
+{
+    auto item = std::make_shared<GeneralShopBoatScriptableObject>();
+    item->ReadItemFields(reader);
+    item->m_BoatScriptableObject = reader.Get<std::string>("m_BoatScriptableObject");
+    return item;
+}
+
+const Boats::BoatScriptableObject* GeneralShopBoatScriptableObject::Boat() const
+{
+    const auto* library = Game::LibraryManager::Instance();
+    if (library == nullptr)
+    {
+        return nullptr;
+    }
+    for (const auto& boat : library->m_BoatScriptableObjects)
+    {
+        if (boat && boat->Name() == m_BoatScriptableObject)
+        {
+            return boat.get();
+        }
+    }
+    return nullptr;
+}
+
+bool GeneralShopBoatScriptableObject::ElementIsAlreadyBought() const
+{
+    const auto* boat = Boat();
+    const auto* saved = SavedBoats();
+    return boat != nullptr && saved != nullptr && saved->IsBoatUnlocked(boat->Id());
+}
+
+GeneralShopBuyResult GeneralShopBoatScriptableObject::BuyElement() const
+{
+    const auto* boat = Boat();
+    auto* saved = SavedBoats();
+    if (boat == nullptr || saved == nullptr)
+    {
+        return GeneralShopBuyResult::Unavailable;
+    }
+    if (saved->IsBoatUnlocked(boat->Id()))
+    {
+        return GeneralShopBuyResult::AlreadyBought;
+    }
+    saved->AddBoat(boat->Id());
+    saved->SetBoatVersion(boat->Id(), boat->Version());
+    saved->UpdateBoatName(boat->Id(), Engine::Localization::Instance().GetString(m_LocalizationTitleKey));
+    saved->SetSectionData(boat->Id(), boat->ComputeSectionData(1.0f, 1.0f));
+    OnBuyElement.Invoke(m_Name);
+    return GeneralShopBuyResult::Granted;
+}
+
+} // namespace Brelto::Tidewake::Interfaces

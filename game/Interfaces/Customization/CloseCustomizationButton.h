@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Core/Event.h"
+#include "game/Interfaces/Kit/BaseInterfaceButton.h"
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+// Closes the open kind of looks.
+class CloseCustomizationButton : public BaseInterfaceButton
+{
+public:
+    static inline Engine::Event<> OnButtonClicked;
+
+    void ButtonClicked() override;
+    std::string_view ClassName() const override { return "CloseCustomizationButton"; }
+};
+
+} // namespace Brelto::Tidewake::Interfaces

@@ -1,0 +1,55 @@
+#include "game/Interfaces/Hangar/GaugeWearController.h"
+
+#include "engine/UI/Text.h"
+#include "game/Elements/ElementManager.h"
+#include "game/Interfaces/Hangar/GaugeWear.h"
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+void GaugeWearController::InitializationBoat(bool withAnimation)
+{
+    using Elements::ElementManager;
+    const auto value = ElementManager::GetBoatElementTypeValue();
+    const auto max = ElementManager::GetBoatElementTypeMaxValue();
+    Show(value.m_PerformanceValue + value.m_ComfortValue, max.m_PerformanceValue + max.m_ComfortValue,
+         ElementManager::GetElementAllDestroyCount(), ElementManager::GetElementAllWearCount(),
+         withAnimation);
+}
+
+void GaugeWearController::InitializationSection(Data::SectionType sectionType, bool withAnimation)
+{
+    const auto* section = Elements::ElementManager::GetElementManager(sectionType);
+    if (section == nullptr)
+    {
+        InitializationVoid();
+        return;
+    }
+    const auto value = section->GetElementsTypeValue();
+    const auto max = section->GetElementsTypeMaxValue();
+    Show(value.m_PerformanceValue + value.m_ComfortValue, max.m_PerformanceValue + max.m_ComfortValue,
+         section->GetDestroyCount(), section->GetWearCount(), withAnimation);
+}
+
+void GaugeWearController::InitializationVoid()
+{
+    Show(0.0f, 0.0f, 0, 0, true);
+}
+
+void GaugeWearController::Show(float value, float maxValue, int destroyed, int worn, bool withAnimation)
+{
+    if (GaugeWear* gauge = m_WearGauge.Get())
+    {
+        gauge->Initialization(value, maxValue, withAnimation);
+    }
+    if (Engine::UI::Text* text = m_MaintenanceElementDestroy.Get())
+    {
+        text->m_Text = std::to_string(destroyed) + SPRITE_ASSET_DESTROY;
+    }
+    if (Engine::UI::Text* text = m_MaintenanceElementWear.Get())
+    {
+        text->m_Text = std::to_string(worn) + SPRITE_ASSET_WEAR;
+    }
+}
+
+} // namespace Brelto::Tidewake::Interfaces

@@ -1,0 +1,37 @@
+#include "game/Interfaces/Kit/Purchase.h"
+
+#include "game/Data/Currencies.h"
+#include "game/Interfaces/Kit/PurchaseNotice.h"
+#include "game/Tools/AudioManager.h"
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+bool Purchase::Make(bool hard, int price, PurchaseNotice* notice, const std::function<void()>& record)
+{
+    const int balance = hard ? Data::Currencies::GetHardCurrency() : Data::Currencies::GetSoftCurrency();
+    if (price < 0 || balance < price)
+    {
+        if (notice != nullptr)
+        {
+            notice->Refuse(hard ? "Purchase_NotEnoughDiamonds" : "Purchase_NotEnoughCoins");
+        }
+        return false;
+    }
+    record();
+    if (hard)
+    {
+        Data::Currencies::RemoveHardCurrency(price);
+    }
+    else
+    {
+        Data::Currencies::RemoveSoftCurrency(price);
+    }
+    if (auto* audio = Tools::AudioManager::Instance())
+    {
+        audio->PlayAudio(Data::AudioID::Validate);
+    }
+    return true;
+}
+
+} // namespace Brelto::Tidewake::Interfaces

@@ -1,0 +1,43 @@
+#include "game/Interfaces/Shops/GeneralShopBoatElement.h"
+
+#include "engine/Core/GameObject.h"
+#include "game/Content/GeneralShopBoatScriptableObject.h"
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+void GeneralShopBoatElement::Initializtion(std::shared_ptr<const GeneralShopSubElementScriptableObject> item)
+{
+    GeneralShopElement::Initializtion(std::move(item));
+    m_BoughtSubscription = GeneralShopBoatScriptableObject::OnBuyElement.Subscribe(
+        [this](const std::string& name)
+        {
+            if (Item() != nullptr && Item()->Name() == name)
+            {
+                ManageVisual();
+            }
+        },
+        this);
+}
+
+void GeneralShopBoatElement::ManageVisual()
+{
+    GeneralShopElement::ManageVisual();
+    const bool owned = Item() != nullptr && Item()->ElementIsAlreadyBought();
+    if (Engine::GameObject* check = m_CheckVisual.Get())
+    {
+        check->SetActive(owned);
+    }
+    if (Engine::GameObject* offer = m_OfferVisual.Get())
+    {
+        offer->SetActive(!owned);
+    }
+}
+
+void GeneralShopBoatElement::Stop()
+{
+    m_BoughtSubscription.Reset();
+    GeneralShopElement::Stop();
+}
+
+} // namespace Brelto::Tidewake::Interfaces

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Core/Event.h"
+#include "game/Interfaces/Kit/BaseInterfaceButton.h"
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+// Closes the open panel of the action bar.
+class CloseMainActionButton : public BaseInterfaceButton
+{
+public:
+    static inline Engine::Event<> OnButtonClicked;
+    void ButtonClicked() override;
+    std::string_view ClassName() const override { return "CloseMainActionButton"; }
+};
+
+} // namespace Brelto::Tidewake::Interfaces

@@ -1,0 +1,34 @@
+#include "game/Interfaces/Voyage/CurrentElement.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
+#include "engine/Math/Mathf.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
+#include "game/Game/LibraryManager.h"
+#include "game/Gameplay/VoyageDay.h"
+#include "game/Interfaces/Kit/SpriteNames.h"
+
+#include <string>
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+void CurrentElement::ManageVisual(const std::string& sprite, float power, float angle)
+{
+    if (auto* image = m_Image.Get())
+    {
+        image->m_Sprite = SpriteNames::Of(sprite);
+        image->GetGameObject().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, angle});
+    }
+    if (auto* background = m_Background.Get())
+    {
+        background->m_Color = Gameplay::VoyageDay::Library().LerpCurrentColors(power);
+    }
+    if (auto* text = m_Power.Get())
+    {
+        text->m_Text = std::to_string(Engine::Mathf::RoundToIntHalfEven(static_cast<float>(power)));
+    }
+}
+
+} // namespace Brelto::Tidewake::Interfaces

@@ -1,0 +1,12 @@
+#include "game/Interfaces/Voyage/EngineElementButton.h"
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+void EngineElementButton::ButtonClicked()
+{
+    PlayFeedback();
+    OnButtonClicked.Invoke(this);
+}
+
+} // namespace Brelto::Tidewake::Interfaces

@@ -1,0 +1,254 @@
+#include "game/Interfaces/Voyage/MainActionController.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
+#include "game/Gameplay/LevelFuel.h"
+#include "game/Interfaces/Voyage/AccessoryAction.h"
+#include "game/Interfaces/Voyage/AccessoryButton.h"
+#include "game/Interfaces/Voyage/CloseMainActionButton.h"
+#include "game/Interfaces/Voyage/EnginesAction.h"
+#include "game/Interfaces/Voyage/EnginesButton.h"
+#include "game/Interfaces/Voyage/FrontSailAction.h"
+#include "game/Interfaces/Voyage/FrontSailButton.h"
+#include "game/Interfaces/Voyage/MainActionTransition.h"
+#include "game/Interfaces/Voyage/MainSailAction.h"
+#include "game/Interfaces/Voyage/MainSailButton.h"
+#include "game/Interfaces/Voyage/SOSAction.h"
+#include "game/Interfaces/Voyage/SOSActionButton.h"
+#include "game/Interfaces/Voyage/StructureAction.h"
+#include "game/Interfaces/Voyage/StructureButton.h"
+#include "game/Interfaces/Voyage/WeatherAction.h"
+#include "game/Interfaces/Voyage/WeatherButton.h"
+#include "game/Tools/AudioManager.h"
+#include "game/Tools/VibrationManager.h"
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+namespace
+{
+void Play(Data::AudioID sound)
+{
+    if (auto* audio = Tools::AudioManager::Instance())
+    {
+        audio->PlayAudio(sound);
+    }
+}
+} // namespace
+
+std::vector<MainAction*> MainActionController::Actions() const
+{
+    return {m_MainSailAction.Get(), m_FrontSailAction.Get(), m_WeatherAction.Get(),
+            m_EnginesAction.Get(),  m_StructureAction.Get(), m_AccessoryAction.Get()};
+}
+
+void MainActionController::Initialization()
+{
+    m_IsOpen = false;
+    m_IsAnimated = false;
+    for (MainAction* action : Actions())
+    {
+        if (action != nullptr)
+        {
+            action->Initialize();
+        }
+    }
+    m_Subscriptions.clear();
+    auto bind = [this](auto& event, auto actionRef)
+    {
+        m_Subscriptions.push_back(event.Subscribe([this, actionRef](MainActionButton* button)
+                                                  { SelectNewMainAction(button, actionRef->Get()); },
+                                                  this));
+    };
+    bind(MainSailButton::OnButtonClicked, &m_MainSailAction);
+    bind(FrontSailButton::OnButtonClicked, &m_FrontSailAction);
+    bind(EnginesButton::OnButtonClicked, &m_EnginesAction);
+    bind(WeatherButton::OnButtonClicked, &m_WeatherAction);
+    bind(SOSActionButton::OnButtonClicked, &m_SOSAction);
+    bind(StructureButton::OnButtonClicked, &m_StructureAction);
+    bind(AccessoryButton::OnButtonClicked, &m_AccessoryAction);
+    m_Subscriptions.push_back(CloseMainActionButton::OnButtonClicked.Subscribe(
+        [this] { CloseMainActionButton_OnButtonClicked(); }, this));
+    if (auto* fuel = Gameplay::LevelFuel::Instance())
+    {
+        m_Subscriptions.push_back(fuel->OnOutOfFuel.Subscribe([this] { Instance_OnOutOfFuel(); }, this));
+    }
+}
+
+void MainActionController::ManualUpdate()
+{
+    for (MainAction* action : Actions())
+    {
+        if (action != nullptr)
+        {
+            action->ManualUpdate();
+        }
+    }
+}
+
+void MainActionController::StopRunningTransition()
+{
+    // A press while the panel slides: the slide ends at once (its end step runs), so the press acts on a
+    // settled panel and a closing slide can never close the panel that the press opens.
+    for (auto* transition : {m_ShowMainActionTransition.Get(), m_HideMainActionTransition.Get()})
+    {
+        if (transition != nullptr && transition->IsPlaying())
+        {
+            transition->Stop();
+        }
+    }
+    m_IsAnimated = false;
+}
+
+void MainActionController::OnShowEnd()
+{
+    m_IsAnimated = false;
+    if (auto* close = m_CloseMainActionRoot.Get())
+    {
+        close->SetActive(true);
+    }
+}
+
+void MainActionController::SelectNewMainAction(MainActionButton* button, MainAction* action)
+{
+    if (m_IsAnimated)
+    {
+        StopRunningTransition();
+    }
+    if (button != nullptr && button == m_MainActionButton.Get())
+    {
+        if (auto* close = m_CloseMainActionRoot.Get())
+        {
+            close->SetActive(false);
+        }
+        m_IsOpen = false;
+        Play(Data::AudioID::ClickDefault);
+        Tools::VibrationManager::LightImpact();
+        const Engine::Ref<MainAction> closing = m_MainAction;
+        auto end = [this, closing]
+        {
+            m_IsAnimated = false;
+            if (m_MainAction.Get() != nullptr && m_MainAction == closing)
+            {
+                CloseMainAction();
+            }
+        };
+        if (auto* hide = m_HideMainActionTransition.Get())
+        {
+            m_IsAnimated = true;
+            hide->Play(nullptr, end);
+        }
+        else
+        {
+            end();
+        }
+        return;
+    }
+    if (m_MainAction.Get() != nullptr)
+    {
+        CloseMainAction();
+    }
+    Play(Data::AudioID::ClickLow);
+    Tools::VibrationManager::MediumImpact();
+    m_MainActionButton = button != nullptr ? button->SelfRef<MainActionButton>() : nullptr;
+    if (button != nullptr)
+    {
+        button->ManageVisual();
+    }
+    m_MainAction = action != nullptr ? action->SelfRef<MainAction>() : nullptr;
+    if (action != nullptr)
+    {
+        action->Initialization();
+    }
+    if (!m_IsOpen)
+    {
+        m_IsOpen = true;
+        if (auto* show = m_ShowMainActionTransition.Get())
+        {
+            m_IsAnimated = true;
+            show->Play(nullptr, [this] { OnShowEnd(); });
+        }
+        else
+        {
+            OnShowEnd();
+        }
+    }
+}
+
+void MainActionController::CloseMainActionButton_OnButtonClicked()
+{
+    SelectNewMainAction(m_MainActionButton.Get(), m_MainAction.Get());
+}
+
+void MainActionController::CloseMainAction()
+{
+    if (auto* button = m_MainActionButton.Get())
+    {
+        button->ManageVisual();
+    }
+    m_MainActionButton = nullptr;
+    if (auto* action = m_MainAction.Get())
+    {
+        action->Stop();
+    }
+    m_MainAction = nullptr;
+}
+
+void MainActionController::ResetAction()
+{
+    if (m_MainAction.Get() == nullptr)
+    {
+        return;
+    }
+    if (m_IsAnimated)
+    {
+        StopRunningTransition();
+    }
+    if (m_MainAction.Get() != nullptr)
+    {
+        CloseMainAction();
+    }
+    m_IsOpen = false;
+    if (auto* root = m_Root.Get())
+    {
+        root->GetTransform().m_LocalPosition.y = CONTENT_HIDE_POSITION_Y;
+    }
+}
+
+void MainActionController::Finished()
+{
+    ResetAction();
+    for (MainAction* action : Actions())
+    {
+        if (action != nullptr)
+        {
+            action->Stop();
+        }
+    }
+    if (auto* close = m_CloseMainActionRoot.Get())
+    {
+        close->SetActive(false);
+    }
+}
+
+void MainActionController::Stop()
+{
+    for (MainAction* action : Actions())
+    {
+        if (action != nullptr)
+        {
+            action->Finish();
+        }
+    }
+    m_Subscriptions.clear();
+}
+
+void MainActionController::Instance_OnOutOfFuel()
+{
+    if (auto* engines = m_EnginesAction.Get())
+    {
+        engines->NoFuel();
+    }
+}
+
+} // namespace Brelto::Tidewake::Interfaces

@@ -1,0 +1,12 @@
+#include "game/Interfaces/Voyage/MainSailButton.h"
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+void MainSailButton::ButtonClicked()
+{
+    PlayFeedback();
+    OnButtonClicked.Invoke(this);
+}
+
+} // namespace Brelto::Tidewake::Interfaces

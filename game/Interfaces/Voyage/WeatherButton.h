@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Core/Event.h"
+#include "game/Interfaces/Voyage/MainActionButton.h"
+
+namespace Brelto::Tidewake::Interfaces
+{
+
+// Opens the weather panel.
+class WeatherButton : public MainActionButton
+{
+public:
+    static inline Engine::Event<MainActionButton*> OnButtonClicked;
+    void ButtonClicked() override;
+    std::string_view ClassName() const override { return "WeatherButton"; }
+};
+
+} // namespace Brelto::Tidewake::Interfaces
