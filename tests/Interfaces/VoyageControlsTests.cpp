@@ -22,6 +22,7 @@
 #include "game/Interfaces/Destinations/DestinationPopup.h"
 #include "game/Interfaces/Destinations/RequirementElement.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Missions/MissionCanvas.h"
 #include "game/Interfaces/Voyage/EnginesAction.h"
 #include "game/Interfaces/Voyage/EnginesButton.h"
 #include "game/Interfaces/Voyage/FrontSailAction.h"
@@ -244,9 +245,8 @@ TEST_F(VoyageControls, AWonMissionIsMarkedDoneWhenItIsPaidBeforeTheEndAnimation)
     const auto& journey = *Game::LibraryManager::Instance()->m_JourneyScriptableObjects.front();
     auto& missions = *Data::SaveManager::Instance()->_SaveMissionManager();
     missions.AddNewMission(0, BOAT_ID, *Boats().GetSectionData(BOAT_ID), journey.m_Id, false);
-    Gameplay::LevelMission::m_MissionIndex = 0;
-    ASSERT_TRUE(Gameplay::LevelMission::SetLevelDestination());
-    ASSERT_TRUE(Gameplay::LevelMission::SetBoatElements());
+    // Launched from its card, as a player does.
+    ASSERT_TRUE(MissionCanvas::LaunchMission(static_cast<int>(missions._ElementMissions().size()) - 1));
     bool validatedWhenClosed = false;
     auto closed = LevelGameplayData::OnLevelClosed.Subscribe(
         [&](bool) { validatedWhenClosed = missions._ElementMissions()[0].m_MissionValidated; });
@@ -254,7 +254,8 @@ TEST_F(VoyageControls, AWonMissionIsMarkedDoneWhenItIsPaidBeforeTheEndAnimation)
     Voyage().Finished(true);
     Frames(600);
     EXPECT_TRUE(validatedWhenClosed);
-    // The mission's rewards are paid after the voyage's.
+    // The mission's rewards are paid once, with the voyage's: the balances moved by exactly the card's total
+    // and the mission's line.
     const auto& win = Find<Win>();
     const auto& mission = *Game::LibraryManager::Instance()->m_MissionElements.front();
     ASSERT_EQ(mission.m_Id, 0);
