@@ -169,6 +169,8 @@ TEST(SailWear, ASailWithoutResistanceMaximumWearsAtItsBaseRateInsteadOfDividingB
 {
     EXPECT_FLOAT_EQ(MainSailElement::WindWearRatio(30.0f, 0.0f), 1.0f);
     EXPECT_FLOAT_EQ(MainSailElement::WindWearRatio(30.0f, 60.0f), 0.5f);
+    // A wind below 0 wears nothing, and mends nothing either.
+    EXPECT_FLOAT_EQ(MainSailElement::WindWearRatio(-4.0f, 60.0f), 0.0f);
 }
 
 TEST_F(VoyageControls, AnEmptyFrontSailSlotNeitherWearsNorAnnouncesNonsense)

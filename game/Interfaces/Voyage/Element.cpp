@@ -69,7 +69,7 @@ void Element::Store(float knotSpeed, float wear, float weatherKnotResistanceMax,
     m_Wear = std::max(wear, 0.0f);
     m_WeatherKnotResistanceMax = weatherKnotResistanceMax;
     m_CurrentKnotResistanceMax = currentKnotResistanceMax;
-    m_MaintenanceValue = maintenanceValue;
+    m_MaintenanceValue = std::clamp(maintenanceValue, 0.0, 1.0);
     m_Id = id;
     m_WeatherIndex = 0;
     ComputeInitialWearDecrease();
@@ -99,7 +99,10 @@ void Element::ManualUpdate()
     {
         return;
     }
-    m_MaintenanceValue -= m_WearDecrease * static_cast<double>(Engine::Time::DeltaTime());
+    // A condition stays within [0, 1]: a wear rate below 0 (a negative wind or current) mends nothing.
+    m_MaintenanceValue = std::min(m_MaintenanceValue - std::max(m_WearDecrease, 0.0) *
+                                                           static_cast<double>(Engine::Time::DeltaTime()),
+                                  1.0);
     if (m_MaintenanceValue <= 0.0)
     {
         m_MaintenanceValue = 0.0;
@@ -162,11 +165,11 @@ float Element::ResistanceRatio() const
 {
     if (m_WeatherKnotResistanceMax > 0.0f)
     {
-        return CurrentWindPower() / m_WeatherKnotResistanceMax;
+        return std::max(CurrentWindPower(), 0.0f) / m_WeatherKnotResistanceMax;
     }
     if (m_CurrentKnotResistanceMax > 0.0f)
     {
-        return CurrentSeaCurrentPower() / m_CurrentKnotResistanceMax;
+        return std::max(CurrentSeaCurrentPower(), 0.0f) / m_CurrentKnotResistanceMax;
     }
     return 1.0f;
 }
