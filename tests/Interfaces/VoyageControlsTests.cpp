@@ -173,6 +173,38 @@ TEST(SailWear, ASailWithoutResistanceMaximumWearsAtItsBaseRateInsteadOfDividingB
     EXPECT_FLOAT_EQ(MainSailElement::WindWearRatio(-4.0f, 60.0f), 0.0f);
 }
 
+TEST(SailWear, AWornPartGivesLessDownToHalfAndADestroyedOneNothing)
+{
+    const std::pair<double, float> cases[] = {{1.0, 1.0f}, {0.5, 0.75f}, {0.02, 0.51f},
+                                              {0.0, 0.0f}, {-0.1, 0.0f}, {1.2, 1.0f}};
+    for (const auto& [condition, effect] : cases)
+    {
+        EXPECT_FLOAT_EQ(Element::ConditionEffect(condition), effect) << condition;
+    }
+}
+
+TEST_F(VoyageControls, AWornMainSailPullsTheBoatSlower)
+{
+    Depart();
+    Find<MainSailButton>().ButtonClicked();
+    auto& sail = Find<MainSailElement>();
+    sail.m_Slider.Get()->SetValue(6.0f);
+    Frames(2);
+    const float asNew = sail.SentKnots();
+    ASSERT_GT(asNew, 0.0f);
+    sail.SetMaintenanceValue(0.5);
+    sail.ChangeResistance();
+    EXPECT_NEAR(sail.SentKnots(), 0.75f * asNew, 0.01f * asNew);
+    // The loss reaches the boat's speed while it sails, without any control being touched.
+    sail.SetMaintenanceValue(1.0);
+    sail.ChangeResistance();
+    Frames(2);
+    const float fast = Voyage().SpeedValue();
+    sail.SetMaintenanceValue(0.3);
+    Frames(3);
+    EXPECT_LT(Voyage().SpeedValue(), fast);
+}
+
 TEST_F(VoyageControls, AnEmptyFrontSailSlotNeitherWearsNorAnnouncesNonsense)
 {
     Depart();

@@ -93,6 +93,15 @@ void Element::AddWear(float wearAdded)
     ChangeResistance();
 }
 
+float Element::ConditionEffect(double condition)
+{
+    if (condition <= 0.0)
+    {
+        return 0.0f;
+    }
+    return 0.5f + 0.5f * static_cast<float>(std::min(condition, 1.0));
+}
+
 void Element::ManualUpdate()
 {
     if (!m_IsActive || m_Lock)
@@ -107,6 +116,12 @@ void Element::ManualUpdate()
     {
         m_MaintenanceValue = 0.0;
         ElementDestroyed();
+    }
+    else if (const int percent = static_cast<int>(m_MaintenanceValue * 100.0);
+             percent != m_SentConditionPercent)
+    {
+        m_SentConditionPercent = percent;
+        SendValues();
     }
     ShowGauge();
 }
