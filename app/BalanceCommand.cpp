@@ -320,8 +320,8 @@ int RunBalanceCommand(const std::vector<std::string>& args)
     double seconds = 0.0;
     int firstBreak = -1;
     int tokensSum = 0;
-    std::cout << "voyage  boat  journey                       miles  result  minutes   coins  repair  level  tokens  "
-                 "diamonds\n";
+    std::cout << "voyage  boat  journey                       miles  result  minutes   coins  repair  worst  "
+                 "level  tokens  diamonds\n";
     for (int voyage = 1; voyage <= *voyages; ++voyage)
     {
         const int repaid = repair == "worn" ? player.Repair() : 0;
@@ -389,15 +389,18 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         line["minutes"] = ShortestDouble(result.m_Seconds / 60.0f);
         line["coins"] = earned;
         line["repair"] = repaid;
+        line["lowest_condition"] = ShortestDouble(static_cast<float>(result.m_LowestDrive));
         line["level"] = profile->PlayerLevel();
         line["tokens"] = Tidewake::Data::Currencies::GetWeatherTokenCurrency();
         line["diamonds"] = Tidewake::Data::Currencies::GetHardCurrency();
         lines.push_back(line);
         char text[200];
-        std::snprintf(text, sizeof(text), "%6d  %4d  %-28.28s  %5ld  %-6s  %7.1f  %6d  %6d  %5d  %6d  %8d\n",
-                      voyage, sailedBoat, journey->Name().c_str(), std::lround(Miles(*journey)),
+        std::snprintf(text, sizeof(text),
+                      "%6d  %4d  %-28.28s  %5ld  %-6s  %7.1f  %6d  %6d  %5.2f  %5d  %6d  %8d\n", voyage,
+                      sailedBoat, journey->Name().c_str(), std::lround(Miles(*journey)),
                       result.m_Won ? "won" : result.m_Reason.c_str(), result.m_Seconds / 60.0f, earned,
-                      repaid, profile->PlayerLevel(), Tidewake::Data::Currencies::GetWeatherTokenCurrency(),
+                      repaid, result.m_LowestDrive, profile->PlayerLevel(),
+                      Tidewake::Data::Currencies::GetWeatherTokenCurrency(),
                       Tidewake::Data::Currencies::GetHardCurrency());
         std::cout << text;
     }

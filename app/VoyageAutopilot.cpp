@@ -32,6 +32,7 @@
 #include "game/Interfaces/Voyage/SOSYesButton.h"
 #include "game/Interfaces/Voyage/StructureAction.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tidewake::App
@@ -82,11 +83,16 @@ struct Counts
     int m_Worn = 0;
     int m_Destroyed = 0;
     int m_DestroyedDrives = 0;
+    double m_LowestDrive = 1.0;
     void Add(const Element& element, bool present, bool drive = false)
     {
         if (!present)
         {
             return;
+        }
+        if (drive)
+        {
+            m_LowestDrive = std::min(m_LowestDrive, element.MaintenanceValue());
         }
         if (element.MaintenanceValue() <= 0.0)
         {
@@ -365,7 +371,9 @@ VoyageAutopilot::Sail(int dayLimit, const std::function<void(const nlohmann::ord
     }
     result.m_Won = won;
     result.m_Seconds = static_cast<float>(frames) * FRAME_SECONDS;
-    result.m_Broke = result.m_Broke || CountWear(*controller).m_DestroyedDrives > 0;
+    const Counts last = CountWear(*controller);
+    result.m_Broke = result.m_Broke || last.m_DestroyedDrives > 0;
+    result.m_LowestDrive = last.m_LowestDrive;
     if (!won && result.m_Reason.empty())
     {
         result.m_Reason = "sos";

@@ -34,8 +34,10 @@ public:
         nlohmann::ordered_json m_Rewards;
         // Seconds the voyage screen ran, from the departure to the result screen.
         float m_Seconds = 0.0f;
-        // A sail or an engine was destroyed on the way.
+        // A sail or an engine was destroyed on the way; the lowest condition of the sails and engines at the
+        // end.
         bool m_Broke = false;
+        double m_LowestDrive = 1.0;
     };
 
     // Frame time of the autopilot's game, in seconds.
