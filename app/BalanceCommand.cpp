@@ -405,18 +405,18 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         std::cout << text;
     }
     const double count = static_cast<double>(*voyages);
-    const long long gross = income + repairs;
     nlohmann::ordered_json figures;
     figures["voyages"] = *voyages;
     figures["won"] = won;
     figures["win_rate"] = ShortestDouble(static_cast<float>(won) / static_cast<float>(*voyages));
-    figures["income_per_voyage"] = std::lround(static_cast<double>(gross) / count);
+    // Income is what the voyages paid; the repairs come out of it.
+    figures["income_per_voyage"] = std::lround(static_cast<double>(income) / count);
     figures["repair_per_voyage"] = std::lround(static_cast<double>(repairs) / count);
     figures["repair_share"] =
-        gross > 0 ? ShortestDouble(static_cast<float>(repairs) / static_cast<float>(gross)) : 0.0;
+        income > 0 ? ShortestDouble(static_cast<float>(repairs) / static_cast<float>(income)) : 0.0;
     figures["minutes_per_voyage"] = ShortestDouble(static_cast<float>(seconds / 60.0 / count));
     figures["coins_per_minute"] =
-        seconds > 0.0 ? std::lround(static_cast<double>(income) / (seconds / 60.0)) : 0;
+        seconds > 0.0 ? std::lround(static_cast<double>(income - repairs) / (seconds / 60.0)) : 0;
     figures["level"] = Save()._SavePlayerManager()->PlayerLevel();
     figures["mean_tokens"] = ShortestDouble(static_cast<float>(tokensSum) / static_cast<float>(*voyages));
     figures["diamonds"] = Tidewake::Data::Currencies::GetHardCurrency();
