@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <map>
 
 namespace Tidewake::App
 {
@@ -320,6 +321,15 @@ int RunBalanceCommand(const std::vector<std::string>& args)
     double seconds = 0.0;
     int firstBreak = -1;
     int tokensSum = 0;
+    // Per boat sailed: voyages, seconds, pay and repairs, for the price ladder.
+    struct BoatFigures
+    {
+        int m_Voyages = 0;
+        double m_Seconds = 0.0;
+        long long m_Pay = 0;
+        long long m_Repairs = 0;
+    };
+    std::map<int, BoatFigures> perBoat;
     std::cout << "voyage  boat  journey                       miles  result  minutes   coins  repair  worst  "
                  "level  tokens  diamonds\n";
     for (int voyage = 1; voyage <= *voyages; ++voyage)
@@ -371,6 +381,11 @@ int RunBalanceCommand(const std::vector<std::string>& args)
                                                           {"level", profile->PlayerLevel()}};
         }
         const int sailedBoat = boat;
+        BoatFigures& sailed = perBoat[sailedBoat];
+        ++sailed.m_Voyages;
+        sailed.m_Seconds += result.m_Seconds;
+        sailed.m_Pay += earned;
+        sailed.m_Repairs += repaid;
         if (const int bought = player.BuyNextBoat(boat); bought >= 0)
         {
             boat = bought;
@@ -422,6 +437,33 @@ int RunBalanceCommand(const std::vector<std::string>& args)
     figures["diamonds"] = Tidewake::Data::Currencies::GetHardCurrency();
     figures["coins"] = Tidewake::Data::Currencies::GetSoftCurrency();
     figures["boat"] = boat;
+    nlohmann::ordered_json ladder = nlohmann::ordered_json::array();
+    const auto& library = *Tidewake::Game::LibraryManager::Instance();
+    std::vector<std::pair<int, int>> byPrice;
+    for (const auto& [id, sailed] : perBoat)
+    {
+        const auto* asset = library.GetBoat(id);
+        byPrice.emplace_back(asset != nullptr ? asset->SoftPrice() : 0, id);
+    }
+    std::sort(byPrice.begin(), byPrice.end());
+    for (const auto& [price, id] : byPrice)
+    {
+        const BoatFigures& sailed = perBoat[id];
+        nlohmann::ordered_json entry;
+        entry["boat"] = id;
+        entry["price"] = price;
+        entry["voyages"] = sailed.m_Voyages;
+        entry["coins_per_minute"] = sailed.m_Seconds > 0.0
+                                        ? std::lround(static_cast<double>(sailed.m_Pay - sailed.m_Repairs) /
+                                                      (sailed.m_Seconds / 60.0))
+                                        : 0;
+        entry["repair_share"] =
+            sailed.m_Pay > 0
+                ? ShortestDouble(static_cast<float>(sailed.m_Repairs) / static_cast<float>(sailed.m_Pay))
+                : 0.0;
+        ladder.push_back(entry);
+    }
+    figures["boats"] = ladder;
     run["milestones"] = milestones;
     run["figures"] = figures;
     run["voyage_lines"] = lines;
