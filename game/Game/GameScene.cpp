@@ -44,7 +44,6 @@
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelMission.h"
 #include "game/Gameplay/LevelTime.h"
-#include "game/Gameplay/MissionReward.h"
 #include "game/Gameplay/NauticalController.h"
 #include "game/Gameplay/NauticalManager.h"
 #include "game/Gameplay/SateliteController.h"
@@ -276,7 +275,6 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     satelite.m_CountryPointParent = globePoints.SelfRef();
     satelite.m_CountryLineParent = globePoints.SelfRef();
     satelite.m_BaseCameraData = sateliteCamera.SelfRef<Cameras::WorldCameraData>();
-    AddManager<Gameplay::MissionReward>(scene, "MissionReward");
     AddManager<Tools::AnalyticsManager>(scene, "AnalyticsManager");
     BuildHangarEnvironment(scene, AddManager<Boats::BoatSelector>(scene, "BoatSelector"), hangar);
 

@@ -146,11 +146,10 @@ void LevelBoat::Initialization()
     }
     m_TraveledDistance = 0.0f;
     m_SendValueSubscription = LevelGameplayData::OnSendValue.Subscribe(
-        [this](bool win, float miles, float)
+        [this](bool, float miles, float)
         {
             m_SendValueSubscription.Reset();
             m_TraveledDistance = miles;
-            VoyageBooking::Book(m_BoatID, win, miles);
         },
         this);
     m_LevelClosedSubscription = LevelGameplayData::OnLevelClosed.Subscribe(

@@ -117,6 +117,16 @@ TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
          "Pack_Tokens_5.json: m_HardPrice: a coin or token pack costs at least 1 diamond"},
         {"data/shopitems/ShopBoat_Excess15.json", "\"Boat_Excess15\"", "\"Boat_Bali46\"",
          "ShopBoat_Excess15.json: m_BoatScriptableObject: \"Boat_Bali46\" is sold in the boat shop"},
+        {"data/journeys/Journey_001_Marseille_Toulon.json", "\"m_JourneySOSPrice\": 250",
+         "\"m_JourneySOSPrice\": 900",
+         "Journey_001_Marseille_Toulon.json: m_JourneySOSPrice: the rescue price 900 is above the journey's "
+         "full "
+         "pay of 551 coins"},
+        {"data/elements/Boat_Bali46_Acastillage_00_DacronMainSail.json", "\"m_WearValue\": 0.45",
+         "\"m_WearValue\": 30.0",
+         "Boat_Bali46_Acastillage_00_DacronMainSail.json: m_WearValue: a service life of"},
+        {"data/boats/Boat_Excess15.json", "\"m_HardPrice\": 380", "\"m_HardPrice\": 0",
+         "ShopBoat_Excess15.json: m_BoatScriptableObject: \"Boat_Excess15\" has no diamond price"},
         {"data/shopitems/Pack_Diamonds_550.json", "tidewake.diamonds.550", "tidewake.diamonds.100",
          "m_ProductId: the store product \"tidewake.diamonds.100\" is already sold by"},
         {"data/shopitems/Pack_Coins_5000.json", "GeneralShopSoftScriptableObject", "GeneralShopFreeCoins",
