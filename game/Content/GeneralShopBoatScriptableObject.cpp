@@ -1,5 +1,6 @@
 #include "game/Content/GeneralShopBoatScriptableObject.h"
 
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Localization.h"
 #include "game/Boats/BoatScriptableObject.h"
 #include "game/Data/SaveBoatManager.h"
@@ -63,10 +64,14 @@ GeneralShopBuyResult GeneralShopBoatScriptableObject::BuyElement() const
     {
         return GeneralShopBuyResult::AlreadyBought;
     }
-    saved->AddBoat(boat->Id());
-    saved->SetBoatVersion(boat->Id(), boat->Version());
-    saved->UpdateBoatName(boat->Id(), Engine::Localization::Instance().GetString(m_LocalizationTitleKey));
-    saved->SetSectionData(boat->Id(), boat->ComputeSectionData(1.0f, 1.0f));
+    {
+        // The boat is saved whole or not at all.
+        Engine::PreferenceBatch batch;
+        saved->AddBoat(boat->Id());
+        saved->SetBoatVersion(boat->Id(), boat->Version());
+        saved->UpdateBoatName(boat->Id(), Engine::Localization::Instance().GetString(m_LocalizationTitleKey));
+        saved->SetSectionData(boat->Id(), boat->ComputeSectionData(1.0f, 1.0f));
+    }
     OnBuyElement.Invoke(m_Name);
     return GeneralShopBuyResult::Granted;
 }
