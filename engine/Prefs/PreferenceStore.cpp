@@ -281,12 +281,20 @@ bool IsDamaged(int code)
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-bool HasWriteAheadLog(const std::filesystem::path& file)
+// Whether a journal that a reader would have to replay lies beside the file.
+bool HasJournal(const std::filesystem::path& file)
 {
-    std::filesystem::path wal = file;
-    wal += "-wal";
-    std::error_code ignored;
-    return std::filesystem::exists(wal, ignored) && std::filesystem::file_size(wal, ignored) > 0;
+    for (const char* companion : {"-wal", "-journal"})
+    {
+        std::filesystem::path journal = file;
+        journal += companion;
+        std::error_code ignored;
+        if (std::filesystem::exists(journal, ignored) && std::filesystem::file_size(journal, ignored) > 0)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 } // namespace
 
@@ -435,46 +443,49 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenToRead(const s
     }
     // Reading a saved game whose writer was killed replays its write-ahead log, which needs write access;
     // the content is never changed. A file that cannot be written is read as it is.
+    // Reads the store through a connection of its own; the SQLite code of the failure, or SQLITE_OK.
     auto read = [](int flags, const std::string& name, std::map<std::string, PreferenceValue>& values,
                    std::string& error)
     {
         values.clear();
         error.clear();
         sqlite3* database = nullptr;
-        const int openCode = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
-        if (openCode != SQLITE_OK)
+        int code = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+        if (code != SQLITE_OK)
         {
-            error = ErrorText(database, openCode);
+            error = ErrorText(database, code);
         }
         else
         {
             sqlite3_busy_timeout(database, 2000);
             // A game killed while creating its store leaves a database without the table yet: an empty
             // store.
-            if (Execute(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';",
-                        error) &&
-                HasPrefsTable(database))
+            if (!Execute(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';",
+                         error) ||
+                (HasPrefsTable(database) && !ReadAll(database, values, error)))
             {
-                ReadAll(database, values, error);
+                code = sqlite3_extended_errcode(database);
             }
         }
         sqlite3_close(database);
-        return error.empty();
+        return code == SQLITE_OK && error.empty() ? SQLITE_OK : (code != SQLITE_OK ? code : SQLITE_ERROR);
     };
     std::map<std::string, PreferenceValue> values;
     std::string error;
-    if (!read(SQLITE_OPEN_READWRITE, file.string(), values, error))
+    if (read(SQLITE_OPEN_READWRITE, file.string(), values, error) != SQLITE_OK)
     {
         std::string readOnlyError;
-        bool readable = read(SQLITE_OPEN_READONLY, file.string(), values, readOnlyError);
-        // In a folder that cannot be written, the journal's shared index cannot be made: a file with no
-        // journal left to replay is read as it stands.
-        if (!readable && !HasWriteAheadLog(file))
+        int code = read(SQLITE_OPEN_READONLY, file.string(), values, readOnlyError);
+        // In a folder that cannot be written the journal's shared index cannot be made: a file that no
+        // other program holds and that has no journal left to replay is read as it stands.
+        const int primary = code & 0xFF;
+        if (code != SQLITE_OK && primary != SQLITE_BUSY && primary != SQLITE_LOCKED && !IsDamaged(code) &&
+            !HasJournal(file))
         {
-            readable = read(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "file:" + file.string() + "?immutable=1",
-                            values, readOnlyError);
+            code = read(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "file:" + file.string() + "?immutable=1",
+                        values, readOnlyError);
         }
-        if (!readable)
+        if (code != SQLITE_OK)
         {
             throw std::runtime_error("the saved game " + file.string() + " cannot be read (" + error + ")");
         }

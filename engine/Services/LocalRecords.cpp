@@ -83,8 +83,20 @@ std::shared_ptr<LocalRecords> LocalRecords::Open(const std::filesystem::path& fi
 std::shared_ptr<LocalRecords> LocalRecords::OpenToRead(const std::filesystem::path& file)
 {
     auto handles = std::make_unique<Handles>();
-    if (sqlite3_open_v2(file.string().c_str(), &handles->m_Database, SQLITE_OPEN_READONLY, nullptr) !=
-        SQLITE_OK)
+    // As the saved game's reader does: a connection that may write replays and removes the journal a killed
+    // game left, where a read-only one would leave journal files behind; the content is never changed.
+    int code = sqlite3_open_v2(file.string().c_str(), &handles->m_Database, SQLITE_OPEN_READWRITE, nullptr);
+    if (code != SQLITE_OK)
+    {
+        sqlite3_close(handles->m_Database);
+        handles->m_Database = nullptr;
+        code = sqlite3_open_v2(file.string().c_str(), &handles->m_Database, SQLITE_OPEN_READONLY, nullptr);
+    }
+    if (code == SQLITE_OK)
+    {
+        sqlite3_exec(handles->m_Database, "PRAGMA query_only = 1;", nullptr, nullptr, nullptr);
+    }
+    else
     {
         const std::string reason =
             handles->m_Database != nullptr ? sqlite3_errmsg(handles->m_Database) : "out of memory";
