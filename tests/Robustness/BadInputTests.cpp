@@ -409,8 +409,8 @@ TEST(BadInput, ToolsThatOnlyReadChangeNothingAndNeverTouchTheDefaultFolder)
     TestSupport::TempFolder sound;
     ASSERT_EQ(RunGame("grant boat 0 --data-dir " + Quoted(sound.Path()), true, env).m_Status, 0);
     // A value out of range is corrected by the game, never by a tool that only reads.
-    Sql(sound / "prefs.sqlite3", "UPDATE prefs SET value = -40 WHERE key = 'MusicVolume';"
-                                 "INSERT OR REPLACE INTO prefs VALUES('SfxVolume', 'float', 7.0);");
+    Sql(sound / "prefs.sqlite3", "UPDATE prefs SET value = 7.0 WHERE key = 'PlayerMusicVolume';"
+                                 "UPDATE prefs SET value = -40 WHERE key = 'PlayerSoftCurrency';");
     std::filesystem::remove(sound / "prefs.lock");
     TestSupport::TempFolder damaged;
     std::ofstream(damaged / "prefs.sqlite3", std::ios::binary) << std::string(4096, 'x');
