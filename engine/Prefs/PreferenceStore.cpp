@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -557,6 +559,25 @@ bool SqlitePreferenceStore::Flush()
     return false;
 }
 
+namespace
+{
+// For the crash test: TIDEWAKE_KILL_AFTER_WRITES=N ends the process with SIGKILL right after its Nth commit
+// to a saved game, so that every state a kill can leave is reached in turn.
+void KillAfterWriteWhenAsked()
+{
+    static const long limit = []
+    {
+        const char* text = std::getenv("TIDEWAKE_KILL_AFTER_WRITES");
+        return text != nullptr ? std::strtol(text, nullptr, 10) : 0L;
+    }();
+    static long written = 0;
+    if (limit > 0 && ++written >= limit)
+    {
+        std::raise(SIGKILL);
+    }
+}
+} // namespace
+
 bool SqlitePreferenceStore::WritePending(std::string& error)
 {
     if (m_ReadOnly)
@@ -616,6 +637,7 @@ bool SqlitePreferenceStore::WritePending(std::string& error)
         Execute(database, "ROLLBACK;", ignored);
         return false;
     }
+    KillAfterWriteWhenAsked();
     return true;
 }
 
