@@ -116,6 +116,84 @@ TEST(BadInput, OutOfRangeSavedValuesAreClampedIntoTheirRangeAndSaidSo)
     Engine::Preferences::Install(nullptr);
 }
 
+TEST(BadInput, CorrectionsNeverGiveWhatThePlayerDidNotChooseNorTakeWhatTheyOwn)
+{
+    TestSupport::TempFolder data;
+    const auto file = data / "prefs.sqlite3";
+    Engine::SqlitePreferenceStore::Open(file);
+    struct Case
+    {
+        const char* m_Key;
+        const char* m_Stored; // SQL: type, value
+        int m_Read;
+    };
+    const std::vector<Case> cases{
+        {"PlayerAnalytics", "'int', 7", 0},                  // a consent out of range is no consent
+        {"PlayerVibration", "'int', 1", 1},                  // a sound switch is left as it is
+        {"PlayerSoftCurrency", "'float', 250000.0", 250000}, // a whole number written as a real
+        {"PlayerHardCurrency", "'string', '340'", 340},      // or as a text
+        {"PlayerWeatherCurrency", "'string', 'lots'", 10},   // not a number: the default, and said
+        {"PlayerExperience", "'float', 12.5", 0},            // not whole: the default, and said
+    };
+    for (const auto& testCase : cases)
+    {
+        Sql(file, std::string("INSERT OR REPLACE INTO prefs VALUES('") + testCase.m_Key + "', " +
+                      testCase.m_Stored + ");");
+    }
+    Sql(file, "INSERT OR REPLACE INTO prefs VALUES('PlayerGTUVersion', 'int', 3000000000);");
+    Engine::Preferences::Install(Engine::SqlitePreferenceStore::Open(file).m_Store);
+    Engine::Preferences::TakeNotices();
+    Brelto::Tidewake::Data::SavePlayerManager player;
+    player.InitializeAllPreferences();
+    const auto notices = Engine::Preferences::TakeNotices();
+    for (const auto& testCase : cases)
+    {
+        EXPECT_EQ(Engine::Preferences::Store().GetInt(testCase.m_Key), testCase.m_Read) << testCase.m_Key;
+        EXPECT_EQ(HasNotice(notices, PreferenceNotice::Kind::ValueCorrected, testCase.m_Key),
+                  std::string(testCase.m_Key) != "PlayerVibration")
+            << testCase.m_Key;
+    }
+    Engine::Preferences::Install(nullptr);
+    // A consent of 3,000,000,000 (clamped by the store to the largest int) is no consent either.
+    EXPECT_EQ(Engine::SqlitePreferenceStore::OpenToRead(file)->GetInt("PlayerAnalytics"), 0);
+    Sql(file, "UPDATE prefs SET value = 3000000000 WHERE key = 'PlayerAnalytics';");
+    Engine::Preferences::Install(Engine::SqlitePreferenceStore::Open(file).m_Store);
+    Brelto::Tidewake::Data::SavePlayerManager again;
+    again.InitializeAllPreferences();
+    EXPECT_EQ(Engine::Preferences::Store().GetInt("PlayerAnalytics"), 0);
+    Engine::Preferences::Install(nullptr);
+    Engine::Preferences::TakeNotices();
+}
+
+TEST(BadInput, ADamagedBoatRecordLosesOnlyThatBoat)
+{
+    const auto fleet = [](const std::string& second)
+    {
+        return R"({"m_BoatsData":[{"_ID":0,"_BoatName":"Ana"},)" + second +
+               R"(,{"_ID":2,"_BoatName":"Cy"}]})";
+    };
+    for (const std::string& damaged :
+         {std::string(R"({"_ID":1,"_BoatName":null})"), std::string(R"({"_ID":1,"_Milles":1e39})")})
+    {
+        TestSupport::TempFolder data;
+        {
+            auto store = Engine::SqlitePreferenceStore::Open(data / "prefs.sqlite3").m_Store;
+            store->SetString("BoatElements", fleet(damaged));
+        }
+        Engine::Preferences::Install(Engine::SqlitePreferenceStore::Open(data / "prefs.sqlite3").m_Store);
+        Engine::Preferences::TakeNotices();
+        Brelto::Tidewake::Data::SaveBoatManager boats;
+        boats.InitializePreferences();
+        EXPECT_EQ(boats.GetUnlockedBoats(), (std::vector<int>{0, 2})) << damaged;
+        const auto notices = Engine::Preferences::TakeNotices();
+        ASSERT_EQ(notices.size(), 1u) << damaged;
+        EXPECT_EQ(notices[0].m_Kind, PreferenceNotice::Kind::RecordSetAside);
+        std::ifstream aside(notices[0].m_Where, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), fleet(damaged)) << "kept whole";
+        Engine::Preferences::Install(nullptr);
+    }
+}
+
 TEST(BadInput, ARecordThatCannotBeReadIsKeptAsideAndThePlayerTold)
 {
     TestSupport::TempFolder data;
