@@ -145,10 +145,11 @@ int GameApp::Run()
         script = ScriptRunner::Load(m_Options.m_Script, error);
         if (!script)
         {
+            // A script that cannot be used is bad input, like an unknown option.
             std::cerr << "tidewake: " << error << "\n";
             Engine::AudioDevice::Close();
             m_Frame.reset();
-            return EXIT_FAILURE_STATUS;
+            return EXIT_BAD_DATA;
         }
     }
     if (const int status = Start(error); status != EXIT_OK)

@@ -426,6 +426,10 @@ TEST(BadInput, TheCommandLineRefusesWhatItCannotUse)
         std::string m_Message;
     };
     std::ofstream(data / "wait.txt") << "wait inf\n";
+    std::ofstream(data / "long-wait.txt") << "frames 1\nwait 1e30\n";
+    std::ofstream(data / "long-drag.txt") << "drag 0 0 10 10 1e30\n";
+    std::ofstream(data / "far-drag.txt") << "drag 0 0 1e30 10 1\n";
+    std::ofstream(data / "frames.txt") << "frames 2147483647\n";
     std::ofstream(data / "bom.txt") << "\xEF\xBB\xBF"
                                     << "frames 2\nexpect-screen Loading\n";
     std::filesystem::create_directories(data / "folder.txt");
@@ -439,8 +443,13 @@ TEST(BadInput, TheCommandLineRefusesWhatItCannotUse)
         {"scene --weather Sunny --hour 12 --out", 2, "--out needs a value"},
         {"screens --out", 2, "--out needs a value"},
         {"forecast --departure 1 --destination --days 2", 2, "--destination needs a value"},
-        {game + Quoted(data / "folder.txt"), 1, "is a folder"},
-        {game + Quoted(data / "wait.txt"), 1, "wait wants SECONDS"},
+        {game + Quoted(data / "folder.txt"), 2, "is a folder"},
+        {game + Quoted(data / "wait.txt"), 2, "wait wants SECONDS"},
+        {game + Quoted(data / "long-wait.txt"), 2, "wait wants SECONDS from 0 to 3600"},
+        {game + Quoted(data / "long-drag.txt"), 2, "drag wants X1 Y1 X2 Y2 SECONDS"},
+        {game + Quoted(data / "far-drag.txt"), 2, "drag wants X1 Y1 X2 Y2 SECONDS"},
+        {game + Quoted(data / "frames.txt"), 2, "frames wants a whole number from 0 to 1000000"},
+        {game + "/dev/zero", 2, "is larger than 1024 KB"},
         {game + Quoted(data / "bom.txt"), 0, ""},
     };
     for (const auto& testCase : cases)
