@@ -7,6 +7,7 @@
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/StringTable.h"
 #include "game/Data/SaveBoatManager.h"
+#include "game/Data/SaveMissionManager.h"
 #include "game/Data/SavePlayerManager.h"
 #include "game/Data/SavePreferencesManager.h"
 #include "game/Game/ContentValidator.h"
@@ -192,6 +193,28 @@ TEST(BadInput, ADamagedBoatRecordLosesOnlyThatBoat)
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), fleet(damaged)) << "kept whole";
         Engine::Preferences::Install(nullptr);
     }
+}
+
+TEST(BadInput, AMissionListNoSetComesNearIsKeptAsideAndANewSetDrawn)
+{
+    std::string missions = R"({"m_MissionsData":[)";
+    for (int i = 0; i < 5100; ++i)
+    {
+        missions += (i == 0 ? "" : ",") + std::string(R"({"m_MissionId":1})");
+    }
+    missions += "]}";
+    auto store = std::make_unique<Engine::MemoryPreferenceStore>();
+    store->SetString("MissionElements", missions);
+    Engine::Preferences::Install(std::move(store));
+    Engine::Preferences::TakeNotices();
+    Brelto::Tidewake::Data::SaveMissionManager saved;
+    saved.InitializePreferences();
+    EXPECT_TRUE(saved._ElementMissions().empty());
+    const auto notices = Engine::Preferences::TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].m_Kind, PreferenceNotice::Kind::RecordSetAside);
+    EXPECT_EQ(Engine::Preferences::Store().GetString(notices[0].m_Where), missions) << "kept whole";
+    Engine::Preferences::Install(nullptr);
 }
 
 TEST(BadInput, ARecordThatCannotBeReadIsKeptAsideAndThePlayerTold)
