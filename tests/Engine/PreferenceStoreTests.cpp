@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -226,6 +227,41 @@ TEST(SqlitePreferenceStore, AReadOnlyFolderPlaysOnWhatItReadsAndKeepsTrying)
     EXPECT_EQ(status, 0);
     EXPECT_EQ(FolderContents(folder.Path()), std::vector<std::filesystem::path>{"prefs.sqlite3"});
     EXPECT_EQ(Engine::SqlitePreferenceStore::OpenToRead(file)->GetInt("PlayerSoftCurrency"), 509);
+}
+
+TEST(SqlitePreferenceStore, AFullDiskNeverMovesTheSavedGameAside)
+{
+    TestSupport::TempFolder folder;
+    const auto file = folder / "prefs.sqlite3";
+    {
+        auto store = Engine::SqlitePreferenceStore::Open(file).m_Store;
+        store->SetInt("PlayerSoftCurrency", 509);
+    }
+    const auto before = FolderContents(folder.Path());
+    // No file may grow: every write of the journal or the store fails as on a full disk.
+    const int status = InChild(
+        [&]
+        {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit none{0, 0};
+            if (setrlimit(RLIMIT_FSIZE, &none) != 0)
+            {
+                return 10;
+            }
+            Engine::Preferences::TakeNotices();
+            auto opened = Engine::SqlitePreferenceStore::Open(file);
+            opened.m_Store->SetInt("PlayerSoftCurrency", 600);
+            return opened.m_MovedAsidePath.empty() && opened.m_Store->IsFailing() &&
+                           opened.m_Store->GetInt("PlayerSoftCurrency") == 600
+                       ? 0
+                       : 11;
+        });
+    EXPECT_EQ(status, 0);
+    auto reopened = Engine::SqlitePreferenceStore::Open(file);
+    EXPECT_TRUE(reopened.m_MovedAsidePath.empty());
+    EXPECT_EQ(reopened.m_Store->GetInt("PlayerSoftCurrency"), 509);
+    reopened.m_Store.reset();
+    EXPECT_EQ(FolderContents(folder.Path()), before);
 }
 
 TEST(PreferenceLock, OneGameAtATimeOnASavedGame)
