@@ -15,6 +15,7 @@
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Tutorial/IndicatorController.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -140,9 +141,15 @@ std::string CheckCommand(const ScriptRunner::Command& command)
     }
     if (name == "drag")
     {
-        return args.size() == 5 && AllFloats(args) && *ToFloat(args[4]) >= 0.0f
+        return args.size() == 5 && AllFloats(args) && *ToFloat(args[4]) >= 0.0f &&
+                       *ToFloat(args[4]) <= ScriptRunner::MAX_GESTURE_SECONDS &&
+                       std::all_of(args.begin(), args.begin() + 4,
+                                   [](const std::string& coordinate)
+                                   { return std::abs(*ToFloat(coordinate)) <= ScriptRunner::MAX_COORDINATE; })
                    ? ""
-                   : "drag wants X1 Y1 X2 Y2 SECONDS";
+                   : "drag wants X1 Y1 X2 Y2 SECONDS (coordinates within " +
+                         std::to_string(static_cast<int>(ScriptRunner::MAX_COORDINATE)) + ", at most " +
+                         std::to_string(static_cast<int>(ScriptRunner::MAX_GESTURE_SECONDS)) + " s)";
     }
     if (name == "pinch")
     {
@@ -150,11 +157,17 @@ std::string CheckCommand(const ScriptRunner::Command& command)
     }
     if (name == "wait")
     {
-        return args.size() == 1 && AllFloats(args) && *ToFloat(args[0]) >= 0.0f ? "" : "wait wants SECONDS";
+        return args.size() == 1 && AllFloats(args) && *ToFloat(args[0]) >= 0.0f &&
+                       *ToFloat(args[0]) <= ScriptRunner::MAX_WAIT_SECONDS
+                   ? ""
+                   : "wait wants SECONDS from 0 to " +
+                         std::to_string(static_cast<int>(ScriptRunner::MAX_WAIT_SECONDS));
     }
     if (name == "frames")
     {
-        return args.size() == 1 && ToInt(args[0]) ? "" : "frames wants a whole number";
+        return args.size() == 1 && ToInt(args[0]) && *ToInt(args[0]) <= ScriptRunner::MAX_FRAMES
+                   ? ""
+                   : "frames wants a whole number from 0 to " + std::to_string(ScriptRunner::MAX_FRAMES);
     }
     if (name == "screenshot")
     {
@@ -221,9 +234,17 @@ std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file
         error = "cannot read the script " + file.string();
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    auto runner = Parse(text.str(), error);
+    // Read at most one byte past the limit: a script that never ends (a device, a pipe) is refused too.
+    std::string text(MAX_SCRIPT_BYTES + 1, '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    if (text.size() > MAX_SCRIPT_BYTES)
+    {
+        error = "the script " + file.string() + " is larger than " + std::to_string(MAX_SCRIPT_BYTES / 1024) +
+                " KB";
+        return std::nullopt;
+    }
+    auto runner = Parse(text, error);
     if (!runner)
     {
         error = file.string() + ":" + error;

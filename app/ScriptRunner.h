@@ -49,7 +49,15 @@ public:
         std::vector<std::string> m_Arguments;
     };
 
-    // Reads and checks the whole script; on a bad line returns nothing and sets `error`.
+    // Bounds on what a script may ask for, so that no script makes a run without end or fills the memory.
+    static constexpr std::size_t MAX_SCRIPT_BYTES = 1024 * 1024;
+    static constexpr float MAX_WAIT_SECONDS = 3600.0f;
+    static constexpr float MAX_GESTURE_SECONDS = 60.0f;
+    static constexpr float MAX_COORDINATE = 100000.0f;
+    static constexpr int MAX_FRAMES = 1000000;
+
+    // Reads and checks the whole script (at most MAX_SCRIPT_BYTES); on a bad line returns nothing and sets
+    // `error`.
     static std::optional<ScriptRunner> Load(const std::filesystem::path& file, std::string& error);
     static std::optional<ScriptRunner> Parse(const std::string& text, std::string& error);
 

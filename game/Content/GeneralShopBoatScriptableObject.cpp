@@ -1,5 +1,6 @@
 #include "game/Content/GeneralShopBoatScriptableObject.h"
 
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Localization.h"
 #include "game/Boats/BoatScriptableObject.h"
 #include "game/Data/Currencies.h"
@@ -80,11 +81,15 @@ GeneralShopBuyResult GeneralShopBoatScriptableObject::BuyElement() const
     {
         return GeneralShopBuyResult::NotEnoughDiamonds;
     }
-    saved->AddBoat(boat->Id());
-    saved->SetBoatVersion(boat->Id(), boat->Version());
-    saved->UpdateBoatName(boat->Id(), Engine::Localization::Instance().GetString(m_LocalizationTitleKey));
-    saved->SetSectionData(boat->Id(), boat->ComputeSectionData(1.0f, 1.0f));
-    Data::Currencies::RemoveHardCurrency(price);
+    {
+        // The boat and its price are saved in one commit: both or neither survive a kill.
+        Engine::PreferenceBatch batch;
+        saved->AddBoat(boat->Id());
+        saved->SetBoatVersion(boat->Id(), boat->Version());
+        saved->UpdateBoatName(boat->Id(), Engine::Localization::Instance().GetString(m_LocalizationTitleKey));
+        saved->SetSectionData(boat->Id(), boat->ComputeSectionData(1.0f, 1.0f));
+        Data::Currencies::RemoveHardCurrency(price);
+    }
     OnBuyElement.Invoke(m_Name);
     return GeneralShopBuyResult::Granted;
 }

@@ -1,5 +1,6 @@
 #include "game/Game/ContentValidator.h"
 
+#include "engine/Assets/BoundedFile.h"
 #include "engine/Math/Mathf.h"
 #include "engine/Render/Image.h"
 #include "game/Boats/BoatScriptableObject.h"
@@ -107,16 +108,14 @@ private:
 
     static std::optional<Json> Read(const std::filesystem::path& file, Problems& problems)
     {
-        std::ifstream stream(file, std::ios::binary);
-        if (!stream)
+        std::string error;
+        const auto text = Engine::BoundedFile::Read(file, Engine::BoundedFile::CONTENT_LIMIT, error);
+        if (!text)
         {
-            problems.emplace_back(file.string(), "", "cannot be read");
+            problems.emplace_back(file.string(), "", error);
             return std::nullopt;
         }
-        std::ostringstream text;
-        text << stream.rdbuf();
-        std::string error;
-        auto parsed = Engine::Json::Parse(text.str(), &error);
+        auto parsed = Engine::Json::Parse(*text, &error);
         // Worded as the game's own loader words them, so that its refusal is not reported twice.
         if (!parsed)
         {

@@ -1,3 +1,4 @@
+#include "Support/CommitLog.h"
 #include "Support/GameHarness.h"
 #include "engine/Services/Localization.h"
 #include "engine/Services/Store.h"
@@ -148,7 +149,10 @@ TEST_F(GeneralShopTest, CoinAndTokenPacksAreTakenForTheirPriceInDiamondsAgainAnd
     Player().SetSoftCurrency(7);
     for (int i = 1; i <= 2; ++i)
     {
-        EXPECT_EQ(coins.BuyElement(), GeneralShopBuyResult::Granted);
+        const auto commits =
+            TestSupport::Commits([&] { EXPECT_EQ(coins.BuyElement(), GeneralShopBuyResult::Granted); });
+        EXPECT_EQ(commits, (std::vector<std::set<std::string>>{{"PlayerHardCurrency", "PlayerSoftCurrency"}}))
+            << "the coins and their price reach the disk together";
         EXPECT_EQ(Data::Currencies::GetSoftCurrency(), 7 + i * coins.m_Quantity);
         EXPECT_EQ(Data::Currencies::GetHardCurrency(), (2 - i) * coins.m_HardPrice);
     }
@@ -163,7 +167,8 @@ TEST_F(GeneralShopTest, CoinAndTokenPacksAreTakenForTheirPriceInDiamondsAgainAnd
     EXPECT_EQ(Data::Currencies::GetWeatherTokenCurrency(), 8);
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), tokens.m_HardPrice - 1);
     Player().SetHardCurrency(tokens.m_HardPrice);
-    EXPECT_EQ(tokens.BuyElement(), GeneralShopBuyResult::Granted);
+    EXPECT_EQ(TestSupport::Commits([&] { EXPECT_EQ(tokens.BuyElement(), GeneralShopBuyResult::Granted); }),
+              (std::vector<std::set<std::string>>{{"PlayerHardCurrency", "PlayerWeatherCurrency"}}));
     EXPECT_EQ(Data::Currencies::GetWeatherTokenCurrency(), 8 + tokens.m_Quantity);
     EXPECT_GT(8 + tokens.m_Quantity, Library().m_WeatherTokenMaxCount);
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), 0);

@@ -1,3 +1,4 @@
+#include "Support/CommitLog.h"
 #include "Support/GameHarness.h"
 #include "Support/TouchTargets.h"
 #include "engine/Services/Localization.h"
@@ -219,9 +220,13 @@ TEST_F(MissionTest, APaidRenewalTakesTheExactPriceAndReplacesEveryCard)
     Interfaces::UpdateMissionButton::OnButtonClicked.Invoke();
     EXPECT_TRUE(AnyValidated()) << "too few diamonds: nothing happens";
     Data::Currencies::AddHardCurrency(1);
-    Interfaces::UpdateMissionButton::OnButtonClicked.Invoke();
+    const auto commits =
+        TestSupport::Commits([] { Interfaces::UpdateMissionButton::OnButtonClicked.Invoke(); });
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), 0);
     EXPECT_FALSE(AnyValidated());
+    ASSERT_EQ(commits.size(), 1u) << "the new missions and their price reach the disk together";
+    EXPECT_TRUE(commits[0].contains("PlayerHardCurrency"));
+    EXPECT_GE(commits[0].size(), 2u);
     EXPECT_NEAR(Update().CurrentTimeInSecond(), 21600.0f, 0.1f);
 }
 
