@@ -3,6 +3,7 @@
 #include "engine/Math/Mathf.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Game/NauticalCsvHelper.h"
+#include "game/Gameplay/SeaClimate.h"
 #include "game/Gameplay/VoyageDay.h"
 #include "game/Gameplay/WeatherController.h"
 #include "game/Tools/Lerp.h"
@@ -44,7 +45,7 @@ int NauticalController::DrawPower(const VoyageDay& day, const WeatherScriptableO
     const auto [lowest, highest] = day.m_IsTutorial
                                        ? std::make_pair(0, library.m_WeatherPowerMaxTutorial)
                                        : Game::NauticalCsvHelper::GetNauticalPowerDataWithLocationMonth(
-                                             VoyageDay::DepartureLocation(), day.Month());
+                                             VoyageDay::SeaArea(), day.Month());
     const float minRatio = weather != nullptr ? weather->m_PowerMinRatio : 0.0f;
     const float maxRatio = weather != nullptr ? weather->m_PowerMaxRatio : 1.0f;
     const float range = static_cast<float>(highest - lowest);
@@ -56,6 +57,10 @@ int NauticalController::DrawPower(const VoyageDay& day, const WeatherScriptableO
 int NauticalController::GetNauticalPower(int dayAddedCount) const
 {
     const VoyageDay day = VoyageDay::Of(dayAddedCount);
+    if (const auto climate = SeaClimate::Of(day, VoyageDay::SeaArea()))
+    {
+        return climate->m_Power;
+    }
     return DrawPower(day, Weathers().GetRandomWeather(dayAddedCount).get());
 }
 
@@ -64,7 +69,7 @@ float NauticalController::GetNauticalDirection(int dayAddedCount) const
     const Game::LibraryManager& library = VoyageDay::Library();
     const VoyageDay day = VoyageDay::Of(dayAddedCount);
     const int difficulty =
-        Game::NauticalCsvHelper::GetNauticalDirectionDifficulty(VoyageDay::DepartureLocation(), day.Month());
+        Game::NauticalCsvHelper::GetNauticalDirectionDifficulty(VoyageDay::SeaArea(), day.Month());
     const float course = VoyageDay::CourseAngle();
     const int side = Tools::Random::Range(0, 2, day.m_DaySeed);
 
@@ -146,7 +151,15 @@ NauticalController::Nautical NauticalController::GetSubNautical(int dayAddedCoun
     const auto dayWeather = weathers.GetRandomWeather(dayAddedCount);
     const auto subWeather = weathers.GetSubWeather(dayAddedCount, subIndex);
     int power = 0;
-    if (subWeather == dayWeather)
+    if (SeaClimate::Of(day, VoyageDay::SeaArea()))
+    {
+        // The sections of a day swing round the day's wind by about a quarter of it, a gentle breeze by
+        // little, a gale by more, never by more than the library's offset.
+        const int dayPower = GetNauticalPower(dayAddedCount);
+        const int swing = std::min(offset, std::max(2, Engine::Mathf::RoundToIntHalfEven(0.25f * dayPower)));
+        power = dayPower + Tools::Random::Range(-swing, swing + 1, day.SubSeed(subIndex));
+    }
+    else if (subWeather == dayWeather)
     {
         power = GetNauticalPower(dayAddedCount) +
                 Tools::Random::Range(-offset, offset + 1, day.SubSeed(subIndex));
@@ -156,6 +169,8 @@ NauticalController::Nautical NauticalController::GetSubNautical(int dayAddedCoun
         // Drawn with the day seed: two sub-periods that turn into the same weather share their wind.
         power = DrawPower(day, subWeather.get());
     }
+    // A swing below a calm day is still a calm: the wind never blows less than nothing.
+    power = std::max(0, power);
     return WithBand(power);
 }
 

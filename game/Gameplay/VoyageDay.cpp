@@ -55,6 +55,11 @@ std::string VoyageDay::DepartureLocation()
     return countries->GetCountryDataByIndex(departure).m_Location;
 }
 
+std::string VoyageDay::SeaArea()
+{
+    return DepartureLocation();
+}
+
 float VoyageDay::CourseAngle()
 {
     try

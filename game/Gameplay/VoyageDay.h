@@ -33,6 +33,8 @@ public:
 
     // Sea area of the departure country (empty when the departure is not a row of the countries table).
     static std::string DepartureLocation();
+    // Sea area whose climate the voyage sails in now: the departure's.
+    static std::string SeaArea();
     // Bearing from the departure to the destination, degrees.
     static float CourseAngle();
 

@@ -2,6 +2,7 @@
 
 #include "game/Game/LibraryManager.h"
 #include "game/Game/NauticalCsvHelper.h"
+#include "game/Gameplay/SeaClimate.h"
 #include "game/Gameplay/VoyageDay.h"
 #include "game/Tools/Random.h"
 
@@ -11,8 +12,22 @@ namespace Brelto::Tidewake::Gameplay
 WeatherController::Weather WeatherController::GetRandomWeather(int dayAddedCount) const
 {
     const VoyageDay day = VoyageDay::Of(dayAddedCount);
-    const int difficulty =
-        Game::NauticalCsvHelper::GetNauticalDirectionDifficulty(VoyageDay::DepartureLocation(), day.Month());
+    const std::string area = VoyageDay::SeaArea();
+    if (const auto climate = SeaClimate::Of(day, area))
+    {
+        if (const Game::LibraryManager* library = Game::LibraryManager::Instance())
+        {
+            const std::string name = SeaClimate::PresetName(climate->m_Sky);
+            for (const auto& preset : library->m_WeatherScriptableObjects)
+            {
+                if (preset != nullptr && preset->m_Name == name)
+                {
+                    return preset;
+                }
+            }
+        }
+    }
+    const int difficulty = Game::NauticalCsvHelper::GetNauticalDirectionDifficulty(area, day.Month());
     return GetWeatherDay(day.m_IsTutorial ? -1 : difficulty, day.m_DaySeed);
 }
 
