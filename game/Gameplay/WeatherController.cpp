@@ -11,8 +11,17 @@ namespace Brelto::Tidewake::Gameplay
 
 WeatherController::Weather WeatherController::GetRandomWeather(int dayAddedCount) const
 {
+    return WeatherIn(dayAddedCount, VoyageDay::SeaArea(dayAddedCount));
+}
+
+WeatherController::Weather WeatherController::GetSubWeather(int dayAddedCount, int subIndex) const
+{
+    return SubWeatherIn(dayAddedCount, subIndex, VoyageDay::SeaArea(dayAddedCount, subIndex));
+}
+
+WeatherController::Weather WeatherController::WeatherIn(int dayAddedCount, const std::string& area) const
+{
     const VoyageDay day = VoyageDay::Of(dayAddedCount);
-    const std::string area = VoyageDay::SeaArea();
     if (const auto climate = SeaClimate::Of(day, area))
     {
         if (const Game::LibraryManager* library = Game::LibraryManager::Instance())
@@ -55,9 +64,10 @@ WeatherController::Weather WeatherController::GetWeatherDay(int difficulty, std:
     return entry->m_RandomWeathers[static_cast<std::size_t>(Tools::Random::Range(0, count, seed))];
 }
 
-WeatherController::Weather WeatherController::GetSubWeather(int dayAddedCount, int subIndex) const
+WeatherController::Weather WeatherController::SubWeatherIn(int dayAddedCount, int subIndex,
+                                                           const std::string& area) const
 {
-    const Weather dayWeather = GetRandomWeather(dayAddedCount);
+    const Weather dayWeather = WeatherIn(dayAddedCount, area);
     const Game::LibraryManager* library = Game::LibraryManager::Instance();
     if (dayWeather == nullptr || library == nullptr || dayWeather->m_Probabilities.empty())
     {
