@@ -50,13 +50,9 @@ def build_tables():
     for c in places.COUNTRIES:
         lines.append(f"{key('Country_' + c[0])},{c[1]:.3f},{c[2]:.3f},{'TRUE' if c[3] else 'FALSE'},{c[4]}")
     write_table("countries.csv", lines)
-    header = "Location,Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec"
-    power, direction = [header], [header]
-    for area, (p, d) in climate.AREAS.items():
-        power.append(",".join([area] + p.split()))
-        direction.append(",".join([area] + d.split()))
-    write_table("wind_power.csv", power)
-    write_table("wind_direction.csv", direction)
+    # The three tables of the sea areas come from climate.py alone.
+    for name, lines in climate.tables():
+        write_table(name, lines)
 
 
 # ---------------------------------------------------------------- journeys

@@ -1,7 +1,8 @@
 """The climate of every sea area, month by month: the day winds and the day weather.
 
-Run it from the repository root to rewrite `assets/tables/wind_power.csv` and `assets/tables/climate.csv`
-(`python3 tools/content/climate.py`), or with `--table` to print what the game's draws give for every area
+Run it from the repository root to rewrite `assets/tables/wind_power.csv`, `wind_direction.csv` and
+`climate.csv` (`python3 tools/content/climate.py`), with `--check` to compare them with what it would write
+(the test suite runs it as `Content.ClimateTables`), or with `--table` to print what the game's draws give for every area
 and month (mean day wind, share of calm days under 7 kn, share of days at 21 kn or more, share of each
 weather). `tests/Gameplay/WindClimateTests.cpp` holds the game to the same figures.
 
@@ -276,11 +277,27 @@ AREAS = {
 }
 
 
+def tables():
+    return (("wind_power.csv", power_lines()), ("wind_direction.csv", direction_lines()),
+            ("climate.csv", climate_lines()))
+
+
 def write(root):
-    for name, lines in (("wind_power.csv", power_lines()), ("wind_direction.csv", direction_lines()),
-                        ("climate.csv", climate_lines())):
+    for name, lines in tables():
         with open(os.path.join(root, "assets", "tables", name), "w", encoding="utf-8", newline="\n") as f:
             f.write("\n".join(lines))
+
+
+def check(root):
+    """The shipped tables are exactly what this file writes: 0 when they are, 1 naming each that drifted."""
+    drifted = 0
+    for name, lines in tables():
+        with open(os.path.join(root, "assets", "tables", name), encoding="utf-8", newline="") as f:
+            if f.read() != "\n".join(lines):
+                print(f"assets/tables/{name} differs from what tools/content/climate.py writes: edit the "
+                      "figures here and run it, not the table")
+                drifted = 1
+    return drifted
 
 
 def print_table():
@@ -309,5 +326,7 @@ if __name__ == "__main__":
         print_table()
     elif "--cpp" in sys.argv:
         print_cpp()
+    elif "--check" in sys.argv:
+        sys.exit(check(os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))))
     else:
         write(os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..")))
