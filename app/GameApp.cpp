@@ -125,7 +125,7 @@ int GameApp::Run()
         return EXIT_FAILURE_STATUS;
     }
     Engine::Screen::SetBackend([](bool neverSleep) { Engine::Window::SetScreenSleepAllowed(!neverSleep); });
-    m_Frame->SetClearColor(Brelto::Tidewake::Interfaces::Style::DEEP_SEA);
+    m_Frame->SetClearColor(Brelto::Tidewake::Interfaces::Style::BACKGROUND);
     // Without any audio device the game still runs, silently (the device says so once).
     Engine::AudioDevice::Open();
 

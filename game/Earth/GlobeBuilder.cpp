@@ -12,6 +12,7 @@
 #include "engine/Render/Texture.h"
 #include "game/Earth/CoastDetail.h"
 #include "game/Earth/GeographicCoordinates.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +79,7 @@ Engine::GameObject& GlobeBuilder::Build(Engine::Scene& scene, const std::filesys
     }
     else
     {
-        material->SetColor(Engine::Material::BASE_COLOR, Engine::Color::FromHex(0x1D6FA3));
+        material->SetColor(Engine::Material::BASE_COLOR, Interfaces::Style::GLOBE_OCEAN);
     }
     auto& renderer = sphere.AddComponent<Engine::MeshRenderer>(SphereMesh(128, 64), material);
     renderer.SetLayer(LAYER);
@@ -101,7 +102,7 @@ void GlobeBuilder::AddAtmosphere(Engine::GameObject& cameraRoot, Engine::Camera&
     {
         constexpr int SIZE = 256;
         Engine::Image image(SIZE, SIZE);
-        const Engine::Color lagoon = Engine::Color::FromHex(0x5FC3E4);
+        const Engine::Color lagoon = Interfaces::Style::GLOBE_HALO;
         for (int y = 0; y < SIZE; ++y)
         {
             for (int x = 0; x < SIZE; ++x)

@@ -197,7 +197,7 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
         // The globe on its own layer against the deep sea of space; near enough that no fog reaches it.
         globe->_Camera()->m_CullingMask = 1u << Earth::GlobeBuilder::LAYER;
         globe->_Camera()->m_ClearFlags = Engine::CameraClearFlags::SolidColor;
-        globe->_Camera()->m_BackgroundColor = Engine::Color::FromHex(0x0B3C5D);
+        globe->_Camera()->m_BackgroundColor = Interfaces::Style::BACKGROUND;
         globe->m_DefaultDistance = 12.0f;
     }
     // The world map zooms in to a sea; the satellite view opens over its route, close enough to read the

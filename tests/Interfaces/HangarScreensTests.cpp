@@ -533,8 +533,8 @@ TEST_F(HangarScreens, TheInformationPopupSignsAndColoursEachFigureAndHidesTheEmp
     auto& popup = *Interfaces::InformationPopup::Find();
     const auto& engines = Elements::ElementManager::GetElementManager(SectionType::Engine)->GetElements();
     const auto& sails = Elements::ElementManager::GetElementManager(SectionType::Acastillage)->GetElements();
-    const Engine::Color good = Interfaces::Style::GREEN;
-    const Engine::Color bad = Interfaces::Style::CORAL;
+    const Engine::Color good = Interfaces::Style::SUCCESS;
+    const Engine::Color bad = Interfaces::Style::WARNING;
     struct Case
     {
         const Elements::ElementScriptableObject* m_Element;

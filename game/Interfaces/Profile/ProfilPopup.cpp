@@ -260,7 +260,7 @@ void ProfilPopup::ShowPicture(int id, bool withSave)
         const bool valid = id >= 0 && id < static_cast<int>(library->m_Pictures.size());
         image->m_Sprite = valid ? library->m_Pictures[static_cast<std::size_t>(id)] : library->m_NoPicture;
         // Icons take the sea tint; the pictures are emoji, drawn in their own colours.
-        image->m_Color = valid ? Style::FOAM : Style::SEA;
+        image->m_Color = valid ? Style::INK_ON_DARK : Style::ACCENT;
     }
     if (withSave)
     {

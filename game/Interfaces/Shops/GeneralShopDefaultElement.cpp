@@ -8,6 +8,7 @@
 #include "game/Content/GeneralShopWeatherTokenScriptableObject.h"
 #include "game/Data/Currencies.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Interfaces/Kit/Style.h"
 #include "game/Tools/LocalizationManager.h"
 
 namespace Brelto::Tidewake::Interfaces
@@ -63,7 +64,7 @@ std::string GeneralShopDefaultElement::PriceMaterial(const GeneralShopSubElement
     const auto* pack = dynamic_cast<const GeneralShopPackScriptableObject*>(&item);
     if (library == nullptr || pack == nullptr)
     {
-        return "BodyBold";
+        return std::string(Style::BODY_BOLD.m_Material);
     }
     return Data::Currencies::GetHardCurrency() >= pack->m_HardPrice ? library->m_HardCurrencyFontMaterial
                                                                     : library->m_NoCurrencyFontMaterial;
