@@ -146,7 +146,8 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     auto& countries = tablesObject.AddComponent<CountriesCsvHelper>();
     auto& nautical = tablesObject.AddComponent<NauticalCsvHelper>();
     countries.SetTextAsset(&assets.RequireText("countries"));
-    nautical.SetTextAssets(&assets.RequireText("wind_power"), &assets.RequireText("wind_direction"));
+    nautical.SetTextAssets(&assets.RequireText("wind_power"), &assets.RequireText("wind_direction"),
+                           &assets.RequireText("climate"));
     tables.SetHelpers(&countries, &nautical);
 
     auto& save = AddManager<Data::SaveManager>(scene, "SaveManager");

@@ -102,6 +102,13 @@ TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
          "the text key \"Country_Marseille\" is missing from fr.json"},
         {"tables/wind_direction.csv", "\nGulfOfLion,", "\nGulfOfLyon,",
          "the sea area \"GulfOfLion\" has no row in wind_direction.csv"},
+        {"tables/climate.csv", "\nGulfOfLion,19.12;1.8;16;", "\nGulfOfLion,19.12;1.8;96;",
+         "climate.csv: line 3, cell 2: \"19.12;1.8;96;2;15;1;5\" is not "
+         "\"scale;shape;cloudy;fog;rain;thunder;storm\""},
+        {"tables/climate.csv", "\nGulfOfLion,", "\nGulfOfLyon,",
+         "the sea area \"GulfOfLion\" has no row in climate.csv"},
+        {"data/library/Library.json", "\"Weather_Fog\"\n  ]", "\"Weather_Rain\"\n  ]",
+         "m_WeatherScriptableObjects: lacks Weather_Fog, which shows the climate table's days"},
         {"data/library/Library.json", "\"m_CountryQG\": 1", "\"m_CountryQG\": 999",
          "Library.json: m_CountryQG: the home port 999"},
         {"data/customizations/Customization_Sail.json", "\"m_SoftPrice\": 1200", "\"m_SoftPrice\": 0",

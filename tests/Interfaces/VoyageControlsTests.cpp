@@ -35,6 +35,7 @@
 #include "game/Interfaces/Voyage/Outcome/Condition.h"
 #include "game/Interfaces/Voyage/Outcome/VoyageRewards.h"
 #include "game/Interfaces/Voyage/Outcome/Win.h"
+#include "game/Tools/Distance.h"
 
 #include <cmath>
 #include <filesystem>
@@ -137,8 +138,8 @@ TEST(VoyageRewards, CoinsExperienceAndMilestonesFollowTheJourney)
             << diamonds.m_Gain << " at " << diamonds.m_Ratio;
     }
     // Past the harbour the share is capped at the journey.
-    EXPECT_FLOAT_EQ(VoyageRewards::JourneyRatio(120.0f, 100.0f * 1.852f), 1.0f);
-    EXPECT_NEAR(VoyageRewards::JourneyRatio(80.0f, 100.0f * 1.852f), 0.8f, 1e-5f);
+    EXPECT_FLOAT_EQ(VoyageRewards::JourneyRatio(120.0f, Tools::Distance::MilesToKilometres(100.0f)), 1.0f);
+    EXPECT_NEAR(VoyageRewards::JourneyRatio(80.0f, Tools::Distance::MilesToKilometres(100.0f)), 0.8f, 1e-5f);
 }
 
 TEST(VoyageRewards, ResultLinesSignWhatWasEarnedOrSpentAndLeaveNothingUnsigned)

@@ -10,6 +10,7 @@
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/LevelMission.h"
 #include "game/Tools/AnalyticsManager.h"
+#include "game/Tools/Distance.h"
 #include "game/Tools/LocalizationManager.h"
 
 #include <cstdlib>
@@ -85,8 +86,7 @@ void Condition::ManageTexts()
             localization.GetString(
                 "Condition_Distance",
                 {Tools::LocalizationManager::FormatBigNumber(Engine::Mathf::RoundToIntHalfEven(miles)),
-                 Tools::LocalizationManager::FormatBigNumber(
-                     Engine::Mathf::RoundToIntHalfEven(miles * 1.852f))}));
+                 Tools::LocalizationManager::FormatBigNumber(Tools::Distance::WholeKilometres(miles))}));
     SetText(m_Milestones, Signed(m_Statement.m_WeatherTokens, false) + WEATHER_SUFFIX + "   " +
                               Signed(m_Statement.m_Diamonds, false) + DIAMOND_SUFFIX);
 }
