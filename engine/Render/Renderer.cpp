@@ -759,6 +759,7 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize)
     {
         if (renderer->IsActiveAndEnabled() && renderer->GetMesh() && renderer->GetMaterial())
         {
+            renderer->GetMesh()->RefreshForDraw();
             meshRenderers.push_back(renderer);
         }
     }

@@ -110,4 +110,20 @@ std::string LocalizationManager::FormatBigNumber(long long value)
     return Engine::Localization::FormatNumber(value, locale.empty() ? DEFAULT_LOCALE_CODE : locale);
 }
 
+std::string LocalizationManager::FormatSignedNumber(long long value, bool negative)
+{
+    if (value == 0)
+    {
+        return "0";
+    }
+    // Appended into one reserved string: GCC 12 at -O3 reads `sign + digits` (an insert at the front of
+    // a temporary) as an overlapping copy and raises a false -Wrestrict.
+    const std::string digits = FormatBigNumber(value < 0 ? -value : value);
+    std::string text;
+    text.reserve(digits.size() + 1);
+    text.push_back(negative ? '-' : '+');
+    text.append(digits);
+    return text;
+}
+
 } // namespace Brelto::Tidewake::Tools
