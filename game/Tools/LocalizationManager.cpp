@@ -116,13 +116,17 @@ std::string LocalizationManager::FormatSignedNumber(long long value, bool negati
     {
         return "0";
     }
-    // Appended into one reserved string: GCC 12 at -O3 reads `sign + digits` (an insert at the front of
-    // a temporary) as an overlapping copy and raises a false -Wrestrict.
-    const std::string digits = FormatBigNumber(value < 0 ? -value : value);
+    return WithSign(FormatBigNumber(value < 0 ? -value : value), negative);
+}
+
+std::string LocalizationManager::WithSign(const std::string& magnitude, bool negative)
+{
+    // Appended into one reserved string: GCC 12 at -O3 reads `sign + text` (an insert at the front of a
+    // temporary) as an overlapping copy and raises a false -Wrestrict.
     std::string text;
-    text.reserve(digits.size() + 1);
+    text.reserve(magnitude.size() + 1);
     text.push_back(negative ? '-' : '+');
-    text.append(digits);
+    text.append(magnitude);
     return text;
 }
 

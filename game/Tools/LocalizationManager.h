@@ -32,6 +32,8 @@ public:
     // A change of a balance: the magnitude of value grouped as above behind "+" or "-" (negative), and
     // "0" for nothing, never "+0" or "-0".
     static std::string FormatSignedNumber(long long value, bool negative);
+    // `magnitude` behind "+" or "-" (negative).
+    static std::string WithSign(const std::string& magnitude, bool negative);
 
     void Initialization();
     // Ignored while another change is in progress. An empty code, or one no locale has, selects nothing.
