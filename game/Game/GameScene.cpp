@@ -18,6 +18,7 @@
 #include "game/Controls/SateliteControlData.h"
 #include "game/Controls/WorldControlData.h"
 #include "game/Data/SaveManager.h"
+#include "game/Earth/EarthPicture.h"
 #include "game/Earth/GlobeBuilder.h"
 #include "game/Elements/ElementManager.h"
 #include "game/Game/CountriesCsvHelper.h"
@@ -209,6 +210,10 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
                                        Earth::GlobeBuilder::LAYER + 1);
     Earth::GlobeBuilder::AddAtmosphere(*sateliteCamera.m_Root.Get(), *sateliteCamera._Camera(),
                                        Earth::GlobeBuilder::LAYER + 2);
+    if (auto* picture = scene.FindObjectOfType<Earth::EarthPicture>())
+    {
+        picture->m_Viewers = {Engine::RefTo(worldCamera._Camera()), Engine::RefTo(sateliteCamera._Camera())};
+    }
     auto& world =
         scene.CreateGameObject("WorldGameplayData", &gameplayObject).AddComponent<WorldGameplayData>();
     world.m_CountryPointParent = globePoints.SelfRef();
