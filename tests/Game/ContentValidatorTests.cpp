@@ -142,6 +142,16 @@ TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
          "Tutorial_03_Improvement.json: m_TutorialSubElements[0].m_TutorialTypes[0].m_StartTutorial[0]: "
          "names "
          "\"GiveSoftCurrency -5\", which is not a tutorial action"},
+        {"data/cameras/Cameras.json", "\"m_DefaultDistance\": 16.0", "\"m_DefaultDistance\": 0.0",
+         "Cameras.json: m_Voyage.m_DefaultDistance: must be above 0"},
+        {"data/cameras/Cameras.json", "\"m_InitialZoom\": 46.0", "\"m_InitialZoom\": 70.0",
+         "Cameras.json: m_Voyage: starts at zoom 70.000000, outside its range 30.000000 to 60.000000"},
+        {"data/cameras/Cameras.json", "\"m_FieldOfView\": 42.0", "\"m_FieldOfVeiw\": 42.0",
+         "Cameras.json: m_Hangar.m_FieldOfVeiw: is not a camera setting"},
+        {"data/cameras/Cameras.json", "\"m_TargetOffset\": [0.0, 1.1, 0.0]", "\"m_TargetOffset\": [0.0, 1.1]",
+         "Cameras.json: m_Voyage.m_TargetOffset: must be a list of 3 numbers"},
+        {"data/cameras/Cameras.json", "\"m_Satellite\"", "\"m_Satelite\"",
+         "Cameras.json: m_Satelite: is not a camera rig"},
         {"data/shopsections/Section_Boats.json", "\"ShopBoat_Catana70\"", "\"ShopBoat_Gone\"",
          "Section_Boats.json: m_GeneralShopElements[1]: names the shopitems asset \"ShopBoat_Gone\""},
     };

@@ -402,11 +402,14 @@ TEST_F(VoyageControls, ASeaSwitchedOffKeepsItsWavesStill)
     Depart();
     auto& water = Find<Gameplay::LevelWater>();
     water.GetGameObject().SetActive(false);
+    water.Mesh()->RefreshForDraw();
     const auto still = water.Mesh()->GetVertices();
     Frames(30);
+    water.Mesh()->RefreshForDraw();
     EXPECT_EQ(water.Mesh()->GetVertices(), still);
     water.GetGameObject().SetActive(true);
     Frames(30);
+    water.Mesh()->RefreshForDraw();
     EXPECT_NE(water.Mesh()->GetVertices(), still);
 }
 

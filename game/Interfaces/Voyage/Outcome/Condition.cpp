@@ -37,12 +37,7 @@ Data::SavePlayerManager* Player()
 
 std::string Condition::Signed(int value, bool negative)
 {
-    // Nothing earned or spent reads "0", not "+0" or "-0".
-    if (value == 0)
-    {
-        return "0";
-    }
-    return std::string(negative ? "-" : "+") + Tools::LocalizationManager::FormatBigNumber(std::abs(value));
+    return Tools::LocalizationManager::FormatSignedNumber(value, negative);
 }
 
 void Condition::Show(const Gameplay::VoyageStatement& statement)
