@@ -143,31 +143,58 @@ void SateliteController::Initialization(const Journeys::JourneyScriptableObject*
     const Game::LibraryManager* library = Game::LibraryManager::Instance();
     const int headquarters = library != nullptr ? library->m_CountryQG : -1;
     const auto& table = countries->GetCountryData();
+    // The waypoints in the order sailed. A waypoint's bonus points run from it to the next one, so sailed
+    // from the destination they belong, reversed, to the waypoint after them; points after the last
+    // waypoint would carry the route past its harbour and are left out.
+    struct Stop
+    {
+        int m_Index = -1;
+        std::vector<glm::vec2> m_BonusPoints;
+    };
+    std::vector<Stop> stops;
     for (const auto& waypoint : journey->JourneyDataList())
     {
-        if (waypoint.m_Index < 0 || static_cast<std::size_t>(waypoint.m_Index) >= table.size())
+        if (waypoint.m_Index >= 0 && static_cast<std::size_t>(waypoint.m_Index) < table.size())
         {
-            continue;
+            stops.push_back({waypoint.m_Index, waypoint.m_BonusPoints});
         }
+    }
+    if (!stops.empty())
+    {
+        stops.back().m_BonusPoints.clear();
+    }
+    if (LevelDestination::m_DepartureID == journey->LastIndex() &&
+        journey->FirstIndex() != journey->LastIndex())
+    {
+        std::vector<Stop> sailed;
+        for (std::size_t i = stops.size(); i-- > 0;)
+        {
+            Stop stop{stops[i].m_Index, {}};
+            if (i > 0)
+            {
+                stop.m_BonusPoints.assign(stops[i - 1].m_BonusPoints.rbegin(),
+                                          stops[i - 1].m_BonusPoints.rend());
+            }
+            sailed.push_back(std::move(stop));
+        }
+        stops = std::move(sailed);
+    }
+    for (const Stop& stop : stops)
+    {
         std::vector<glm::vec3> bonusPoints;
-        for (const glm::vec2& bonus : waypoint.m_BonusPoints)
+        for (const glm::vec2& bonus : stop.m_BonusPoints)
         {
             bonusPoints.push_back(Earth::GeographicCoordinates::FromCoordinatesToPoint({bonus.x, bonus.y}));
         }
-        const auto& country = table[static_cast<std::size_t>(waypoint.m_Index)];
+        const auto& country = table[static_cast<std::size_t>(stop.m_Index)];
         const glm::vec3 position =
             Earth::GeographicCoordinates::FromCoordinatesToPoint({country.m_Latitude, country.m_Longitude});
         Engine::GameObject& object = GetScene().CreateGameObject(country.m_Name, pointParent);
         auto& marker = object.AddComponent<CountryJourneyPoint>();
         BaseCountryPoint::BuildVisuals(marker, 0);
-        marker.Initialization(country.m_Name, position, country.m_Show, waypoint.m_Index == headquarters, 0,
+        marker.Initialization(country.m_Name, position, country.m_Show, stop.m_Index == headquarters, 0,
                               bonusPoints, m_BaseCameraData.Get());
         m_CountryPoints.push_back(marker.SelfRef<CountryJourneyPoint>());
-    }
-    if (!journey->JourneyDataList().empty() && LevelDestination::m_DepartureID == journey->LastIndex() &&
-        journey->FirstIndex() != journey->LastIndex())
-    {
-        std::reverse(m_CountryPoints.begin(), m_CountryPoints.end());
     }
     std::vector<CountryJourneyPoint*> points;
     for (const auto& point : m_CountryPoints)
