@@ -16,6 +16,7 @@
 #include "game/Gameplay/SateliteController.h"
 #include "game/Gameplay/VoyageDaySection.h"
 #include "game/Gameplay/VoyageSceneBuilder.h"
+#include "game/Gameplay/VoyageSky.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Voyage/FrontSailElement.h"
 #include "game/Interfaces/Voyage/MainSailElement.h"
@@ -168,6 +169,12 @@ void VoyageStage::Strike()
             emitter->Emit(emitter->m_BurstCount);
             emitter->Simulate(0.06f);
         }
+    }
+    // The bolt and its flash at once, as the next frame would show them.
+    if (auto* sky = m_App.Scene().FindObjectOfType<Gameplay::VoyageSky>())
+    {
+        sky->Strike();
+        Gameplay::LevelEnvironment::Instance()->SetHour(Gameplay::LevelEnvironment::Instance()->Hour());
     }
 }
 

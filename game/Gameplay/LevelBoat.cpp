@@ -16,6 +16,7 @@
 #include "game/Gameplay/MovementBoat.h"
 #include "game/Gameplay/VoyageBooking.h"
 #include "game/Gameplay/VoyageSceneBuilder.h"
+#include "game/Gameplay/VoyageSky.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 
 namespace Brelto::Tidewake::Gameplay
@@ -128,6 +129,16 @@ Boat& LevelBoat::CreateBoatModel(Engine::GameObject& parent, const Boats::BoatSc
     for (auto* renderer : model.GetComponentsInChildren<Engine::MeshRenderer>())
     {
         renderer->SetLayer(VoyageSceneBuilder::LAYER);
+    }
+    // Her navigation lights, lit after dusk: red to port and green to starboard at the bow, white astern.
+    if (auto* sky = scene.FindObjectOfType<VoyageSky>())
+    {
+        const float beam = twoHulls ? length * 0.26f : length * 0.15f;
+        const float height = length * 0.11f;
+        const float size = length * 0.05f;
+        sky->AddLamp(model, glm::vec3(length * 0.4f, height, -beam), Engine::Color::FromHex(0xFF3B30), size);
+        sky->AddLamp(model, glm::vec3(length * 0.4f, height, beam), Engine::Color::FromHex(0x34E36A), size);
+        sky->AddLamp(model, glm::vec3(-length * 0.5f, height, 0.0f), Engine::Color::FromHex(0xFFF6E0), size);
     }
     return boat;
 }

@@ -25,6 +25,8 @@ class RenderSettings;
 namespace Brelto::Tidewake::Gameplay
 {
 
+class VoyageSky;
+
 // The sky, the sea and the light of the voyage: at each section of the day (VoyageDaySection, as the clock
 // shows it) they ease from the last weather to the section's weather (the morning from 06:00 brings the day
 // colours in, the afternoon keeps them, the evening from 18:00 turns to the night colours and the night
@@ -49,7 +51,12 @@ public:
     Engine::Ref<Engine::ParticleEmitter> m_ThunderParticle;
     // The voyage scene's root: shown from the voyage's start until the hangar shows again.
     Engine::Ref<Engine::GameObject> m_SceneRoot;
+    // The clouds, the night sky and the lightning, which follow the weather and the hour shown.
+    Engine::Ref<VoyageSky> m_Sky;
     float m_TransitionDuration = 1.0f;
+    // The fog's reach in clear weather and in the thickest fog (distances from the camera).
+    glm::vec2 m_ClearFog{22.0f, 66.0f};
+    glm::vec2 m_ThickFog{2.0f, 24.0f};
 
     void Initialization();
     void ManualUpdate();
@@ -87,6 +94,9 @@ public:
     const SkyboxParameter& CurrentSkyboxParameter() const { return m_CurrentSkyboxParameter; }
     const SkyboxParameter& LastSkyboxParameter() const { return m_LastSkyboxParameter; }
     float LightIntensity() const { return m_LightIntensity; }
+    // The weather's fog and cloud cover as shown, 0 to 1, eased through the transitions.
+    float Fog() const { return m_Fog; }
+    float CloudCover() const { return m_CloudCover; }
     // Applied transition steps since the voyage started (the tests count them).
     int TransitionStepCount() const { return m_TransitionStepCount; }
 
@@ -123,6 +133,11 @@ private:
     float m_Hour = 6.0f;
     float m_LastClockValue = -1.0f;
     float m_WeatherLightIntensity = 1.0f;
+    float m_LastLightIntensity = 1.0f;
+    glm::vec2 m_CloudCoverRange{0.0f};
+    glm::vec2 m_FogRange{0.0f};
+    float m_CloudCover = 0.0f;
+    float m_Fog = 0.0f;
     Engine::Color m_SkyUp;
     Engine::Color m_SkyDown;
     // The scene's own light, ambient and sun, which the glow tints and lowers.
