@@ -130,6 +130,7 @@ void VoyageStage::Show(const std::shared_ptr<const Gameplay::WeatherScriptableOb
     // A morning after the voyage's first night: from the night sky towards the day's (a dawn).
     Gameplay::LevelEnvironment::Instance()->ShowSection(section, weather, weather, water, water, t, false);
     Gameplay::LevelEnvironment::Instance()->SetHour(hour);
+    Gameplay::LevelEnvironment::Instance()->ShowWind(power);
     if (auto* camera = scene.FindObjectOfType<Brelto::Tidewake::Cameras::LevelCameraData>())
     {
         // Leaving: the harbour behind the boat; at sea and arriving: the voyage's own chase view.

@@ -9,10 +9,13 @@
 #include "engine/Render/RenderSettings.h"
 #include "game/Effects/LevelEffects.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Gameplay/Boat.h"
+#include "game/Gameplay/LevelBoat.h"
 #include "game/Gameplay/LevelDate.h"
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelTime.h"
 #include "game/Gameplay/LevelWater.h"
+#include "game/Gameplay/MovementBoat.h"
 #include "game/Gameplay/NauticalManager.h"
 #include "game/Gameplay/VoyageClock.h"
 #include "game/Gameplay/VoyageDaySection.h"
@@ -156,9 +159,50 @@ void LevelEnvironment::ManualUpdate()
             nautical != nullptr
                 ? nautical->CurrentNauticalPowers()[static_cast<std::size_t>(std::clamp(m_Index, 0, 3))]
                 : 0;
-        sky->ManualUpdate(m_Hour, VoyageClock::Step(), static_cast<float>(power), 1.0f);
+        const float knots = m_ShownWind.value_or(static_cast<float>(power));
+        sky->ManualUpdate(m_Hour, VoyageClock::Step(), knots, 1.0f);
+        FollowWind(knots);
     }
     ApplyTwilight();
+}
+
+float LevelEnvironment::WindHeel(float knots, float maxRoll)
+{
+    const float x = std::clamp((knots - HEEL_FROM_KNOTS) / (FULL_HEEL_KNOTS - HEEL_FROM_KNOTS), 0.0f, 1.0f);
+    return maxRoll * 0.8f * x * (2.0f - x);
+}
+
+float LevelEnvironment::SprayRate(float knots)
+{
+    return std::max(0.0f, knots - SPRAY_FROM_KNOTS) * 6.0f;
+}
+
+void LevelEnvironment::FollowWind(float knots)
+{
+    // A gale breaks the crests: whitecaps come lower down the waves than the sea's preset alone puts them.
+    if (Engine::MeshRenderer* sea = m_Water.Get(); sea != nullptr && sea->GetMaterial())
+    {
+        const float gale = std::clamp((knots - WHITECAPS_FROM_KNOTS) / 20.0f, 0.0f, 1.0f);
+        sea->GetMaterial()->SetVector(SHADER_WATER_FOAM_LIMIT,
+                                      glm::vec4(m_FoamLimit - glm::vec2(0.22f, 0.12f) * gale, 0.0f, 0.0f));
+    }
+    const LevelBoat* level = LevelBoat::Instance();
+    Boat* boat = level != nullptr ? level->_Boat() : nullptr;
+    if (boat == nullptr)
+    {
+        return;
+    }
+    // She heels away from the wind, to the side her main sail is sheeted out to.
+    if (MovementBoat* movement = boat->m_MovementBoat.Get())
+    {
+        const float side = boat->MainSailAngle() > 0.0f ? -1.0f : 1.0f;
+        movement->m_WindHeel = side * WindHeel(knots, movement->m_MaxRoll);
+    }
+    if (Engine::ParticleEmitter* spray = boat->m_Spray.Get())
+    {
+        spray->m_EmissionRate = SprayRate(knots);
+        spray->m_EmissionRate > 0.0f ? spray->Play() : spray->Stop();
+    }
 }
 
 void LevelEnvironment::FollowClock()
@@ -394,6 +438,7 @@ void LevelEnvironment::SetWeatherWater(float t)
     }
     if (Engine::MeshRenderer* sea = m_Water.Get(); sea != nullptr && sea->GetMaterial())
     {
+        m_FoamLimit = foam;
         sea->GetMaterial()->SetVector(SHADER_WATER_FOAM_LIMIT, glm::vec4(foam, 0.0f, 0.0f));
         // Crest and trough colours span the waves' own height.
         sea->GetMaterial()->SetFloat("_HeightRange", std::max(height, 0.05f));
