@@ -83,12 +83,13 @@ void VoyageStage::Enter(bool longest)
 }
 
 void VoyageStage::Enter(
-    const std::shared_ptr<const Brelto::Tidewake::Journeys::JourneyScriptableObject>& journey)
+    const std::shared_ptr<const Brelto::Tidewake::Journeys::JourneyScriptableObject>& journey, bool backwards)
 {
     if (journey)
     {
-        Gameplay::LevelDestination::SetDepartureID(journey->FirstIndex());
-        Gameplay::LevelDestination::SetDestinationID(journey->LastIndex());
+        Gameplay::LevelDestination::SetDepartureID(backwards ? journey->LastIndex() : journey->FirstIndex());
+        Gameplay::LevelDestination::SetDestinationID(backwards ? journey->FirstIndex()
+                                                               : journey->LastIndex());
     }
     // Through the voyage screen's own transition, as the start button does; the voyage starts at its middle.
     Interfaces::InterfaceManager::Instance()->ChangeCanvas(Brelto::Tidewake::Data::CanvasType::Level);

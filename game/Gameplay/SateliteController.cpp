@@ -294,15 +294,39 @@ void SateliteController::PlaceBadges(const Cameras::WorldCameraData& camera)
             glm::vec3(CountryJourneyPoint::ScaleForZoom(camera._Zoom()) * share);
     }
     // Two badges' width: the route there decides the side.
+    glm::vec2 departureAway(0.0f);
     for (const auto& point : m_CountryPoints)
     {
         if (CountryJourneyPoint* marker = point.Get(); marker != nullptr && marker->IsShown())
         {
             marker->GetTransform().m_LocalScale *= share;
-            marker->PlaceBadgeAside(
-                AwayFromRoute(onScreen(marker->AllPoints().front()), route, 2.0f * badge * share));
+            const glm::vec2 away =
+                AwayFromRoute(onScreen(marker->AllPoints().front()), route, 2.0f * badge * share);
+            marker->PlaceBadgeAside(away);
+            if (point.Get() == m_CountryPoints.front().Get())
+            {
+                departureAway = away;
+            }
         }
     }
+    // Leaving, the boat's badge stands beside the departure's, on the side the route leaves by, and joins
+    // the route as it gets clear of it.
+    Engine::GameObject* boat = line->m_BoatLocation.Get();
+    const CountryJourneyPoint* departure = m_CountryPoints.empty() ? nullptr : m_CountryPoints.front().Get();
+    if (boat != nullptr && departure != nullptr && departure->IsShown() && glm::length(departureAway) > 0.5f)
+    {
+        const glm::vec2 dot = onScreen(departure->AllPoints().front());
+        const glm::vec3 world(toWorld * glm::vec4(boat->GetTransform().m_LocalPosition, 1.0f));
+        const glm::vec2 at(glm::dot(world, right), glm::dot(world, up));
+        const float clearance = BoatClearance(at - dot, departureAway, BOAT_BESIDE_SHARE * badge * share);
+        const glm::vec3 moved = world - (right * departureAway.x + up * departureAway.y) * clearance;
+        boat->GetTransform().m_LocalPosition = glm::vec3(glm::inverse(toWorld) * glm::vec4(moved, 1.0f));
+    }
+}
+
+float SateliteController::BoatClearance(glm::vec2 fromDeparture, glm::vec2 away, float clearance)
+{
+    return std::max(0.0f, clearance - glm::dot(fromDeparture, -away));
 }
 
 void SateliteController::ShowCoasts(Engine::GameObject& parent, glm::vec2 centre, float zoom)
