@@ -14,10 +14,13 @@
 #include "game/Game/CountriesCsvHelper.h"
 #include "game/Game/GameScene.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Game/NauticalCsvHelper.h"
 #include "game/Game/ShopContentValidator.h"
+#include "game/Gameplay/SeaClimate.h"
 #include "game/Interfaces/Voyage/Element.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/CsvHelper.h"
+#include "game/Tools/Distance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -372,6 +375,18 @@ private:
         }
         const auto weathers = CheckWeatherList(library, "m_WeatherScriptableObjects");
         const auto tutorial = CheckWeatherList(library, "m_WeatherScriptableObjectsTutorial");
+        // The climate table's days are shown with these presets, found by name among the day weathers.
+        for (int sky = 0; sky < Gameplay::SeaClimate::SKY_COUNT; ++sky)
+        {
+            const std::string name =
+                Gameplay::SeaClimate::PresetName(static_cast<Gameplay::SeaClimate::Sky>(sky));
+            if (std::find(weathers.begin(), weathers.end(), name) == weathers.end())
+            {
+                m_Problems.emplace_back(library.File(), "m_WeatherScriptableObjects",
+                                        "lacks " + name +
+                                            ", which shows the climate table's days of that weather");
+            }
+        }
         if (weathers.size() != m_WeatherExperienceRatioCount)
         {
             m_Problems.emplace_back(library.File(), "m_WeatherExperienceRatio",
@@ -479,7 +494,8 @@ private:
 
     void CheckNauticalTables(const Engine::AssetReader&)
     {
-        const auto areas = [&](const char* name, bool isPower) -> std::optional<std::vector<std::string>>
+        const auto areas = [&](const char* name, bool isPower,
+                               bool isClimate = false) -> std::optional<std::vector<std::string>>
         {
             const Engine::TextAsset* table = m_Assets->FindText(name);
             if (table == nullptr)
@@ -508,6 +524,19 @@ private:
                 keys.push_back(cells[0]);
                 for (std::size_t cell = 1; cell < cells.size(); ++cell)
                 {
+                    if (isClimate)
+                    {
+                        if (!NauticalCsvHelper::ParseClimateCell(cells[cell]))
+                        {
+                            m_Problems.emplace_back(
+                                file, Tools::CsvHelper::Position(row, cell),
+                                "\"" + cells[cell] +
+                                    "\" is not \"scale;shape;cloudy;fog;rain;thunder;storm\" "
+                                    "(scale and shape above 0, whole percents adding up to "
+                                    "100 at most)");
+                        }
+                        continue;
+                    }
                     Attempt(m_Problems, [&] { CheckMonthCell(cells[cell], isPower, file, row, cell); });
                 }
             }
@@ -515,7 +544,8 @@ private:
         };
         const auto power = areas("wind_power", true);
         const auto direction = areas("wind_direction", false);
-        if (!power || !direction)
+        const auto climate = areas("climate", false, true);
+        if (!power || !direction || !climate)
         {
             return;
         }
@@ -523,6 +553,12 @@ private:
         {
             m_Problems.emplace_back(m_Assets->FindText("wind_direction")->m_File.string(), "column 1",
                                     "the two nautical tables must list the same sea areas in the same order");
+        }
+        if (*climate != *power)
+        {
+            m_Problems.emplace_back(
+                m_Assets->FindText("climate")->m_File.string(), "column 1",
+                "the climate table must list the sea areas of wind_power.csv in the same order");
         }
         if (!m_HasCountries)
         {
@@ -532,7 +568,8 @@ private:
         for (std::size_t row = 0; row < rows.size(); ++row)
         {
             for (const auto& [table, keys] :
-                 {std::pair{"wind_power", &*power}, std::pair{"wind_direction", &*direction}})
+                 {std::pair{"wind_power", &*power}, std::pair{"wind_direction", &*direction},
+                  std::pair{"climate", &*climate}})
             {
                 if (std::find(keys->begin(), keys->end(), rows[row].m_Location) == keys->end())
                 {
@@ -880,7 +917,7 @@ private:
             }
             // A rescue never costs more than the journey pays in full.
             const int fullPay = Engine::Mathf::RoundToIntHalfEven(
-                m_CoinsPerMile * journey->m_JourneyDistance / LibraryManager::KILOMETER_TO_MILES);
+                m_CoinsPerMile * Tools::Distance::KilometresToMiles(journey->m_JourneyDistance));
             if (journey->m_JourneySOSPrice > fullPay)
             {
                 m_Problems.emplace_back(file, "m_JourneySOSPrice",

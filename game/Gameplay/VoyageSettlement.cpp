@@ -121,8 +121,8 @@ VoyageStatement VoyageSettlement::Settle(bool win, float travelledMiles, float f
     {
         return statement;
     }
-    // Every write of the settlement is committed at once: a game killed at any instant keeps the whole
-    // settlement or none of it. Within it, what marks the voyage as paid comes before the pay.
+    // The whole outcome is one commit: the booking, the mission marked as paid and the pay survive a kill
+    // together or not at all.
     Engine::PreferenceBatch batch;
     if (statement.m_IsMission)
     {

@@ -203,9 +203,9 @@ TEST_F(ProfileTest, ALanguageChosenByItsFlagRedrawsEveryKeyedTextAndTheUnitSwitc
         }
         return std::string();
     };
-    EXPECT_EQ(shownDistance(), "0 MN");
+    EXPECT_EQ(shownDistance(), "0\u00a0MN");
     Interfaces::ChangeUnitButton::OnButtonClicked.Invoke();
-    EXPECT_EQ(shownDistance(), "0 km");
+    EXPECT_EQ(shownDistance(), "0\u00a0km");
 }
 
 } // namespace

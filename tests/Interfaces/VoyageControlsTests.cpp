@@ -2,11 +2,13 @@
 #include "app/GameApp.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Prefs/PreferenceStore.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/Mesh.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "game/Boats/BoatGrant.h"
 #include "game/Boats/BoatScriptableObject.h"
+#include "game/Cameras/LevelCameraData.h"
 #include "game/Content/MissionElementScriptableObject.h"
 #include "game/Data/Currencies.h"
 #include "game/Data/SaveBoatManager.h"
@@ -16,6 +18,8 @@
 #include "game/Elements/ElementManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Gameplay/Boat.h"
+#include "game/Gameplay/LevelBoat.h"
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelMission.h"
@@ -28,8 +32,10 @@
 #include "game/Interfaces/Voyage/EnginesAction.h"
 #include "game/Interfaces/Voyage/EnginesButton.h"
 #include "game/Interfaces/Voyage/FrontSailAction.h"
+#include "game/Interfaces/Voyage/FrontSailButton.h"
 #include "game/Interfaces/Voyage/FrontSailElement.h"
 #include "game/Interfaces/Voyage/LevelCanvas.h"
+#include "game/Interfaces/Voyage/MainActionButton.h"
 #include "game/Interfaces/Voyage/MainActionController.h"
 #include "game/Interfaces/Voyage/MainSailAction.h"
 #include "game/Interfaces/Voyage/MainSailButton.h"
@@ -37,6 +43,7 @@
 #include "game/Interfaces/Voyage/Outcome/Condition.h"
 #include "game/Interfaces/Voyage/Outcome/VoyageRewards.h"
 #include "game/Interfaces/Voyage/Outcome/Win.h"
+#include "game/Tools/Distance.h"
 
 #include <cmath>
 #include <filesystem>
@@ -139,8 +146,8 @@ TEST(VoyageRewards, CoinsExperienceAndMilestonesFollowTheJourney)
             << diamonds.m_Gain << " at " << diamonds.m_Ratio;
     }
     // Past the harbour the share is capped at the journey.
-    EXPECT_FLOAT_EQ(VoyageRewards::JourneyRatio(120.0f, 100.0f * 1.852f), 1.0f);
-    EXPECT_NEAR(VoyageRewards::JourneyRatio(80.0f, 100.0f * 1.852f), 0.8f, 1e-5f);
+    EXPECT_FLOAT_EQ(VoyageRewards::JourneyRatio(120.0f, Tools::Distance::MilesToKilometres(100.0f)), 1.0f);
+    EXPECT_NEAR(VoyageRewards::JourneyRatio(80.0f, Tools::Distance::MilesToKilometres(100.0f)), 0.8f, 1e-5f);
 }
 
 TEST(VoyageRewards, ResultLinesSignWhatWasEarnedOrSpentAndLeaveNothingUnsigned)
@@ -246,6 +253,52 @@ TEST_F(VoyageControls, TheMainSailSliderTakesOnlyItsStepsAndSetsTheSail)
     Frames(30);
     EXPECT_GT(Voyage().SpeedValue(), 0.0f);
     EXPECT_LT(sail.MaintenanceValue(), 1.0);
+}
+
+TEST_F(VoyageControls, ASailPanelFramesItsSailAboveThePanelAndClosingGoesBackToTheChase)
+{
+    Depart();
+    auto& camera = Find<Cameras::LevelCameraData>();
+    const float chaseAngle = camera._AngleX();
+    const float chaseZoom = camera._Zoom();
+    const Gameplay::Boat& boat = *Gameplay::LevelBoat::Instance()->_Boat();
+    // Where the boat and the top of its mast stand on a portrait screen, as shares of its height from the
+    // bottom: the panels cover it below about 0.52.
+    const auto heights = [&]
+    {
+        const glm::ivec2 frame(540, 960);
+        const Engine::Camera& view = *camera._Camera();
+        const glm::vec3 hull = boat.GetTransform().WorldPosition();
+        const glm::vec3 sail = boat.m_MainSail->GetTransform().WorldPosition();
+        return glm::vec2(view.WorldToScreenPoint(hull, frame).y, view.WorldToScreenPoint(sail, frame).y) /
+               static_cast<float>(frame.y);
+    };
+    EXPECT_LT(heights().x, 0.5f) << "the chase view shows the boat low on the screen";
+    struct Panel
+    {
+        MainActionButton* m_Button;
+        Cameras::LevelCameraData::PanelView m_View;
+    };
+    for (const Panel& panel : {Panel{&Find<MainSailButton>(), Cameras::LevelCameraData::MAIN_SAIL_VIEW},
+                               Panel{&Find<FrontSailButton>(), Cameras::LevelCameraData::FRONT_SAIL_VIEW}})
+    {
+        panel.m_Button->ButtonClicked();
+        Frames(60);
+        ASSERT_TRUE(camera.FramedPanel().has_value());
+        EXPECT_NEAR(camera._AngleX(), panel.m_View.m_AngleX, 1.0f);
+        EXPECT_NEAR(camera._Zoom(), panel.m_View.m_Zoom, 0.5f);
+        const glm::vec2 at = heights();
+        EXPECT_GT(at.x, 0.55f) << "the hull above the panel";
+        EXPECT_GT(at.y, at.x) << "and its sail over it";
+        EXPECT_LT(at.y, 0.86f) << "under the distance bar";
+    }
+    // Another panel than a sail's, or none: back to where the camera was.
+    Find<EnginesButton>().ButtonClicked();
+    Frames(90);
+    EXPECT_FALSE(camera.FramedPanel().has_value());
+    EXPECT_NEAR(camera._AngleX(), chaseAngle, 0.5f);
+    EXPECT_NEAR(camera._Zoom(), chaseZoom, 0.3f);
+    EXPECT_EQ(camera.ScreenLift(), 0.0f);
 }
 
 TEST_F(VoyageControls, APressWhileThePanelSlidesNeverLeavesItUpAndEmpty)
@@ -428,11 +481,14 @@ TEST_F(VoyageControls, ASeaSwitchedOffKeepsItsWavesStill)
     Depart();
     auto& water = Find<Gameplay::LevelWater>();
     water.GetGameObject().SetActive(false);
+    water.Mesh()->RefreshForDraw();
     const auto still = water.Mesh()->GetVertices();
     Frames(30);
+    water.Mesh()->RefreshForDraw();
     EXPECT_EQ(water.Mesh()->GetVertices(), still);
     water.GetGameObject().SetActive(true);
     Frames(30);
+    water.Mesh()->RefreshForDraw();
     EXPECT_NE(water.Mesh()->GetVertices(), still);
 }
 

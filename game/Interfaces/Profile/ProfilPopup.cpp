@@ -31,6 +31,7 @@
 #include "game/Interfaces/Profile/RankSystem.h"
 #include "game/Interfaces/Profile/SettingsController.h"
 #include "game/Tools/AnalyticsManager.h"
+#include "game/Tools/Distance.h"
 #include "game/Tools/LocalizationCreationDate.h"
 #include "game/Tools/LocalizationManager.h"
 #include "game/Tools/LocalizationUnit.h"
@@ -251,7 +252,7 @@ void ProfilPopup::ShowStatistics()
         const float miles =
             Game::LibraryManager::CapDisplayedValue(boats != nullptr ? boats->GetAllMilles() : 0.0f);
         unit->ManageTexts(Engine::Mathf::RoundHalfEven(miles),
-                          Engine::Mathf::RoundHalfEven(miles * Game::LibraryManager::KILOMETER_TO_MILES));
+                          Engine::Mathf::RoundHalfEven(Tools::Distance::MilesToKilometres(miles)));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/LevelMission.h"
 #include "game/Tools/AnalyticsManager.h"
+#include "game/Tools/Distance.h"
 #include "game/Tools/LocalizationManager.h"
 
 #include <cstdlib>
@@ -36,12 +37,7 @@ Data::SavePlayerManager* Player()
 
 std::string Condition::Signed(int value, bool negative)
 {
-    // Nothing earned or spent reads "0", not "+0" or "-0".
-    if (value == 0)
-    {
-        return "0";
-    }
-    return std::string(negative ? "-" : "+") + Tools::LocalizationManager::FormatBigNumber(std::abs(value));
+    return Tools::LocalizationManager::FormatSignedNumber(value, negative);
 }
 
 void Condition::Show(const Gameplay::VoyageStatement& statement)
@@ -85,8 +81,7 @@ void Condition::ManageTexts()
             localization.GetString(
                 "Condition_Distance",
                 {Tools::LocalizationManager::FormatBigNumber(Engine::Mathf::RoundToIntHalfEven(miles)),
-                 Tools::LocalizationManager::FormatBigNumber(
-                     Engine::Mathf::RoundToIntHalfEven(miles * 1.852f))}));
+                 Tools::LocalizationManager::FormatBigNumber(Tools::Distance::WholeKilometres(miles))}));
     SetText(m_Milestones, Signed(m_Statement.m_WeatherTokens, false) + WEATHER_SUFFIX + "   " +
                               Signed(m_Statement.m_Diamonds, false) + DIAMOND_SUFFIX);
 }
