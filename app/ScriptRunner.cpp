@@ -7,6 +7,7 @@
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
 #include "engine/UI/Utf8.h"
 #include "game/Data/EnumerationNames.h"
 #include "game/Data/Enumerations.h"
@@ -178,6 +179,16 @@ std::string CheckCommand(const ScriptRunner::Command& command)
     {
         return args.size() == 1 && IsCanvasName(args[0]) ? "" : "expect-screen wants a screen type";
     }
+    if (name == "wait-screen")
+    {
+        return args.size() == 2 && IsCanvasName(args[0]) && ToFloat(args[1]) && *ToFloat(args[1]) >= 0.0f
+                   ? ""
+                   : "wait-screen wants a screen type and SECONDS";
+    }
+    if (name == "print-text")
+    {
+        return args.size() == 1 ? "" : "print-text wants an object name or path";
+    }
     if (name == "type")
     {
         if (args.size() != 1 || args[0].empty())
@@ -319,6 +330,27 @@ bool ScriptRunner::BeforeUpdate(Engine::Scene& scene, Engine::Input& input)
         m_SecondsToWait -= Engine::Time::FixedFrameDelta().value_or(Engine::Time::DeltaTime());
         return true;
     }
+    if (m_WaitScreen)
+    {
+        const auto* interfaces = Brelto::Tidewake::Interfaces::InterfaceManager::Instance();
+        const CanvasType current = interfaces != nullptr ? interfaces->CurrentCanvasType() : CanvasType::Null;
+        if (m_WaitScreen->m_Arguments[0] == CanvasName(current))
+        {
+            m_WaitScreen.reset();
+        }
+        else if (m_WaitScreenSeconds <= 0.0f)
+        {
+            Fail(*m_WaitScreen, "expected the screen " + m_WaitScreen->m_Arguments[0] + " within " +
+                                    m_WaitScreen->m_Arguments[1] + " s, the game shows " +
+                                    CanvasName(current));
+            return false;
+        }
+        else
+        {
+            m_WaitScreenSeconds -= Engine::Time::FixedFrameDelta().value_or(Engine::Time::DeltaTime());
+            return true;
+        }
+    }
     if (m_WaitGesture)
     {
         if (input.IsInjecting())
@@ -451,6 +483,42 @@ void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)
             }
             continue;
         }
+        if (command.m_Name == "wait-screen")
+        {
+            m_WaitScreen = command;
+            m_WaitScreenSeconds = *ToFloat(args[1]);
+            return;
+        }
+        if (command.m_Name == "print-text")
+        {
+            int printed = 0;
+            for (const auto* label : scene.FindObjectsOfType<Engine::UI::Text>())
+            {
+                const Engine::GameObject& object = label->GetGameObject();
+                if (!object.IsActiveInHierarchy())
+                {
+                    continue;
+                }
+                std::string path = object.GetName();
+                for (const auto* parent = object.GetTransform().GetParent(); parent != nullptr;
+                     parent = parent->GetParent())
+                {
+                    path = parent->GetGameObject().GetName() + "/" + path;
+                }
+                if (path == args[0] || path.ends_with("/" + args[0]))
+                {
+                    std::cout << "text " << path << ": " << label->m_Text << "\n";
+                    ++printed;
+                }
+            }
+            std::cout.flush();
+            if (printed == 0)
+            {
+                Fail(command, "no shown label at " + args[0]);
+                return;
+            }
+            continue;
+        }
         if (command.m_Name == "type" || command.m_Name == "key" || command.m_Name == "clear-field")
         {
             if (!input.IsTextInputActive() || FocusedField() == nullptr)
@@ -491,8 +559,8 @@ void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)
             return;
         }
     }
-    if (m_Next >= m_Commands.size() && !m_PendingScreenshot && !m_Monkey && m_FramesToWait == 0 &&
-        m_SecondsToWait <= 0.0f)
+    if (m_Next >= m_Commands.size() && !m_PendingScreenshot && !m_Monkey && !m_WaitScreen &&
+        m_FramesToWait == 0 && m_SecondsToWait <= 0.0f)
     {
         m_Finished = true;
     }

@@ -28,6 +28,9 @@ namespace Tidewake::App
 //   wait SECONDS | frames N   let the game run
 //   screenshot FILE.png       what the window shows
 //   expect-screen TYPE        the interface manager's current screen
+//   wait-screen TYPE SECONDS  lets the game run until that screen shows, failing after SECONDS
+//   print-text NAME           prints "text PATH: TEXT" for every shown label whose object path (names
+//                             joined by "/") ends with NAME
 //   type TEXT                 types TEXT (UTF-8, everything after "type " to the end of the line) into the
 //                             focused text field
 //   key NAME [COUNT]          presses a key COUNT times (1): backspace, or enter (ends the edit)
@@ -92,6 +95,9 @@ private:
     float m_SecondsToWait = 0.0f;
     bool m_WaitGesture = false;
     std::optional<Command> m_PendingScreenshot;
+    // A wait-screen in progress, with the seconds it has left.
+    std::optional<Command> m_WaitScreen;
+    float m_WaitScreenSeconds = 0.0f;
     // Held apart: its subscriptions point at it, and the runner itself moves.
     std::unique_ptr<MonkeyPlayer> m_Monkey;
     bool m_Finished = false;

@@ -261,14 +261,23 @@ TEST_F(GeneralShopTest, ThePopupClosesOnAGrantAndOtherwiseSaysWhyNothingChanged)
     EXPECT_EQ(Data::Currencies::GetSoftCurrency(), coins.m_Quantity);
 }
 
-TEST_F(GeneralShopTest, ABoatIsGrantedOnceAsNewAndAMissingBoatIsNeverReportedAsGranted)
+TEST_F(GeneralShopTest, ABoatIsSoldOnceForItsDiamondPriceAsNewAndAMissingBoatIsNeverReportedAsGranted)
 {
     ToGeneralShop();
     const auto& item = Item<Interfaces::GeneralShopBoatScriptableObject>("ShopBoat_Catana70");
     const auto* boat = item.Boat();
     ASSERT_NE(boat, nullptr);
     EXPECT_FALSE(boat->IsAccessInBoatShop());
+    // Its price is the catalogue's diamond price; one diamond short buys nothing.
+    ASSERT_GT(item.HardPrice(), 0);
+    EXPECT_EQ(item.HardPrice(), boat->HardPrice());
+    Data::Currencies::AddHardCurrency(item.HardPrice() - 1);
+    EXPECT_EQ(item.BuyElement(), GeneralShopBuyResult::NotEnoughDiamonds);
+    EXPECT_FALSE(Boats().IsBoatUnlocked(boat->Id()));
+    EXPECT_EQ(Data::Currencies::GetHardCurrency(), item.HardPrice() - 1);
+    Data::Currencies::AddHardCurrency(1);
     Grant(item);
+    EXPECT_EQ(Data::Currencies::GetHardCurrency(), 0);
     EXPECT_EQ(Manager().CurrentPopupType(), PopupType::Null);
     ASSERT_TRUE(Boats().IsBoatUnlocked(boat->Id()));
     EXPECT_EQ(Boats().GetUnlockedBoats(), std::vector<int>{boat->Id()});

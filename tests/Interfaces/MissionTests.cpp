@@ -12,6 +12,7 @@
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelMission.h"
+#include "game/Gameplay/VoyageSettlement.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Missions/LaunchMissionButton.h"
 #include "game/Interfaces/Missions/MissionCanvas.h"
@@ -264,18 +265,28 @@ TEST_F(MissionTest, AWonMissionVoyagePaysItsRewardsOnce)
     const auto& library = *Game::LibraryManager::Instance();
     const auto& reward =
         *library.m_MissionElements[static_cast<std::size_t>(Missions().GetMission(0).m_MissionId)];
+    Data::Currencies::AddSoftCurrency(100000);
     const int coins = Data::Currencies::GetSoftCurrency();
     const int diamonds = Data::Currencies::GetHardCurrency();
 
+    // A rescue pays no mission, and the mission stays to be won.
     ASSERT_TRUE(Interfaces::MissionCanvas::LaunchMission(0));
-    Gameplay::LevelGameplayData::OnSendValue.Invoke(false, 10.0f, 0.0f);
-    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), coins) << "a lost voyage pays nothing";
+    const auto lost = Gameplay::VoyageSettlement::Settle(false, 10.0f, 0.0f, -1);
+    EXPECT_FALSE(lost.m_IsMission);
+    EXPECT_EQ(lost.m_MissionCoins, 0);
+    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), coins - lost.m_RescuePrice);
     EXPECT_FALSE(Missions().GetMission(0).m_MissionValidated);
 
+    // Won (no miles sailed, so the voyage itself pays nothing), it pays its rewards once: launched from its
+    // card, ended twice.
+    const int beforeWin = Data::Currencies::GetSoftCurrency();
     ASSERT_TRUE(Interfaces::MissionCanvas::LaunchMission(0));
-    Gameplay::LevelGameplayData::OnSendValue.Invoke(true, 10.0f, 0.0f);
-    Gameplay::LevelGameplayData::OnSendValue.Invoke(true, 10.0f, 0.0f);
-    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), coins + reward.m_RewardSoftCurrency);
+    const auto won = Gameplay::VoyageSettlement::Settle(true, 0.0f, 0.0f, -1);
+    EXPECT_TRUE(won.m_IsMission);
+    EXPECT_EQ(won.m_MissionCoins, reward.m_RewardSoftCurrency);
+    const auto again = Gameplay::VoyageSettlement::Settle(true, 0.0f, 0.0f, -1);
+    EXPECT_FALSE(again.m_IsMission);
+    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), beforeWin + reward.m_RewardSoftCurrency);
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), diamonds + reward.m_RewardHardCurrency);
     EXPECT_TRUE(Missions().GetMission(0).m_MissionValidated);
     EXPECT_FALSE(Interfaces::MissionCanvas::LaunchMission(0))

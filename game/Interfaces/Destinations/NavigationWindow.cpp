@@ -23,6 +23,7 @@
 #include "game/Interfaces/Voyage/NauticalElement.h"
 #include "game/Interfaces/Voyage/WeatherElement.h"
 #include "game/Tools/AudioManager.h"
+#include "game/Tools/Distance.h"
 #include "game/Tools/LocalizationManager.h"
 #include "game/Tools/VibrationManager.h"
 
@@ -158,10 +159,9 @@ void NavigationWindow::ShowTexts()
     {
         const int miles = Gameplay::LevelDestination::m_RealDistance;
         text->m_Text = localization.GetString(
-            "Destination_Distance",
-            {Tools::LocalizationManager::FormatBigNumber(miles),
-             Tools::LocalizationManager::FormatBigNumber(
-                 Engine::Mathf::RoundToIntHalfEven(static_cast<float>(miles) * 1.852f))});
+            "Destination_Distance", {Tools::LocalizationManager::FormatBigNumber(miles),
+                                     Tools::LocalizationManager::FormatBigNumber(
+                                         Tools::Distance::WholeKilometres(static_cast<float>(miles)))});
     }
     if (auto* today = m_DayTexts.empty() ? nullptr : m_DayTexts.front().Get())
     {
