@@ -62,6 +62,10 @@ std::pair<int, float> BestAngle(int day, int section)
     return {best, ratio};
 }
 
+// A boat that gains less than this many miles in this many time sections (two days) makes no way.
+constexpr float NO_WAY_MILES = 0.5f;
+constexpr int NO_WAY_SECTIONS = 16;
+
 // A touch on a dial at `angle`, one unit from its centre.
 glm::vec2 Touch(int angle)
 {
@@ -315,6 +319,8 @@ VoyageAutopilot::Sail(int dayLimit, const std::function<void(const nlohmann::ord
     auto closedSubscription =
         Tidewake::Gameplay::LevelGameplayData::OnLevelClosed.Subscribe([&](bool) { closed = true; }, this);
     int lastKey = -1;
+    float wayMark = voyage->MilesValue();
+    int wayKey = 0;
     while (!voyage->IsFinished())
     {
         m_App.Frame(FRAME_SECONDS);
@@ -335,6 +341,20 @@ VoyageAutopilot::Sail(int dayLimit, const std::function<void(const nlohmann::ord
         if (day >= dayLimit)
         {
             result.m_Reason = fuel != nullptr && !fuel->IsFuel() ? "fuel" : "days";
+            FindButton<SOSYesButton>(scene)->ButtonClicked();
+            break;
+        }
+        // A boat that made no way for two days (its sails broken, no engine or no fuel to run one)
+        // calls for rescue, as a skipper would.
+        const float milesLeft = voyage->MilesValue();
+        if (milesLeft < wayMark - NO_WAY_MILES)
+        {
+            wayMark = milesLeft;
+            wayKey = key;
+        }
+        else if (key - wayKey >= NO_WAY_SECTIONS)
+        {
+            result.m_Reason = "no way";
             FindButton<SOSYesButton>(scene)->ButtonClicked();
             break;
         }

@@ -29,7 +29,8 @@ public:
         bool m_Won = false;
         int m_Days = 0;
         // Why a voyage that did not arrive ended: "sos", "fuel" (still at sea after the days allowed, the
-        // tank empty) or "days" (still at sea, fuel left).
+        // tank empty), "days" (still at sea, fuel left) or "no way" (no miles made for two days: the
+        // autopilot called for rescue).
         std::string m_Reason;
         nlohmann::ordered_json m_Rewards;
         // Seconds the voyage screen ran, from the departure to the result screen.

@@ -333,6 +333,11 @@ private:
             m_Problems.emplace_back(library.File(), "m_TimeDaySecondInGame",
                                     "the voyage day and the wear day must both last more than 0 seconds");
         }
+        if (!(tuning.m_SailFlogWear >= 0.0f))
+        {
+            m_Problems.emplace_back(library.File(), "m_SailFlogWear",
+                                    "a flogging sail's extra wear must be 0 or more");
+        }
         m_CountryQG = tuning.m_CountryQG;
         if (m_HasCountries)
         {

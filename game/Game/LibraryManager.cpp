@@ -185,6 +185,7 @@ void LibraryManager::LoadTuning(const Engine::AssetReader& reader)
     m_CurrentDirectionOffset = reader.Get<int>("m_CurrentDirectionOffset", m_CurrentDirectionOffset);
     m_TimeDaySecondInGame = reader.Get<int>("m_TimeDaySecondInGame", m_TimeDaySecondInGame);
     m_TimeDaySecondInGameWear = reader.Get<int>("m_TimeDaySecondInGameWear", m_TimeDaySecondInGameWear);
+    m_SailFlogWear = reader.Get<float>("m_SailFlogWear", m_SailFlogWear);
     m_WeatherExperienceRatio = reader.GetList<float>("m_WeatherExperienceRatio", {});
     m_WeatherDayTutorial = reader.Get<int>("m_WeatherDayTutorial", m_WeatherDayTutorial);
     m_WeatherPowerMaxTutorial = reader.Get<int>("m_WeatherPowerMaxTutorial", m_WeatherPowerMaxTutorial);

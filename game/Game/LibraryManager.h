@@ -127,6 +127,9 @@ public:
     int m_CurrentDirectionOffset = 45;
     int m_TimeDaySecondInGame = 0;
     int m_TimeDaySecondInGameWear = 0;
+    // Extra wear of a flogging sail: a sail that draws nothing where another setting would wears this many
+    // times its base rate on top of its angle's own wear (less, in proportion, when it draws some).
+    float m_SailFlogWear = 0.0f;
     std::vector<float> m_WeatherExperienceRatio;
     int m_WeatherDayTutorial = 7;
     int m_WeatherPowerMaxTutorial = 80;

@@ -203,6 +203,33 @@ float NauticalController::GetKnotSpeedRatioWithAngle(float sailAngle, int dayAdd
     return GetKnotSpeedRatio(sailAngle, GetSubNauticalAngle(dayAddedCount, subIndex));
 }
 
+float NauticalController::GetFlogRatioWithAngle(float sailAngle, int dayAddedCount, int subIndex) const
+{
+    return GetFlogRatio(sailAngle, GetSubNauticalAngle(dayAddedCount, subIndex));
+}
+
+float NauticalController::GetBestKnotSpeedRatio(float windAngle) const
+{
+    float best = 0.0f;
+    for (int angle = -180; angle <= 0; ++angle)
+    {
+        best = std::max(best, GetKnotSpeedRatio(static_cast<float>(angle), windAngle));
+    }
+    return best;
+}
+
+float NauticalController::GetFlogRatio(float sailAngle, float windAngle) const
+{
+    // Below this best ratio no setting draws to speak of (head to wind): nothing to trim for.
+    constexpr float NOTHING_DRAWS = 0.05f;
+    const float best = GetBestKnotSpeedRatio(windAngle);
+    if (best < NOTHING_DRAWS)
+    {
+        return 0.0f;
+    }
+    return Engine::Mathf::Clamp01(1.0f - GetKnotSpeedRatio(sailAngle, windAngle) / best);
+}
+
 float NauticalController::GetWearRatio(float sailAngle, float windAngle)
 {
     return 1.0f - std::fabs(std::cos((windAngle - sailAngle) * DEGREE_TO_RADIAN));

@@ -47,10 +47,17 @@ public:
     float GetSubNauticalAngle(int dayAddedCount, int subIndex) const;
     float GetWearRatioWithAngle(float sailAngle, int dayAddedCount, int subIndex) const;
     float GetKnotSpeedRatioWithAngle(float sailAngle, int dayAddedCount, int subIndex) const;
+    // How far a sail set at `sailAngle` falls short of the best whole-degree setting of the dial for the
+    // sub-period's wind: 0 at the best angle (or when no angle draws at all, dead upwind), 1 when it draws
+    // nothing where another angle would. A sail that short of its best flogs, and wears the faster for it.
+    float GetFlogRatioWithAngle(float sailAngle, int dayAddedCount, int subIndex) const;
 
     // The two curves for a given wind angle in the boat's frame.
     static float GetWearRatio(float sailAngle, float windAngle);
     float GetKnotSpeedRatio(float sailAngle, float windAngle) const;
+    float GetFlogRatio(float sailAngle, float windAngle) const;
+    // The best speed ratio any whole-degree dial angle (-180 to 0) gives in that wind.
+    float GetBestKnotSpeedRatio(float windAngle) const;
 
     // Wind-force band of a power: past the last threshold for the strongest winds.
     static int GetNauticalBand(int power, const std::vector<int>& thresholds);

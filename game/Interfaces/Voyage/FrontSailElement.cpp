@@ -108,7 +108,7 @@ void FrontSailElement::UpdateSliderValue(float value)
 void FrontSailElement::ChangeResistance()
 {
     const float power = CurrentWindPower();
-    const float wear = SailFeedback::WearRatio(m_CurrentAngle, m_WeatherIndex);
+    const float wear = SailFeedback::SailWearRatio(m_CurrentAngle, m_WeatherIndex);
     m_WearDecrease =
         ((m_InitialWearDecrease *
           static_cast<double>(MainSailElement::WindWearRatio(power, m_WeatherKnotResistanceMax))) *

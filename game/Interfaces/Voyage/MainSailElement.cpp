@@ -131,7 +131,7 @@ void MainSailElement::OnSliderValueChanged(float value)
 void MainSailElement::ChangeResistance()
 {
     const float power = CurrentWindPower();
-    const float wear = SailFeedback::WearRatio(static_cast<float>(m_CurrentAngle), m_WeatherIndex);
+    const float wear = SailFeedback::SailWearRatio(static_cast<float>(m_CurrentAngle), m_WeatherIndex);
     m_WearDecrease =
         ((m_InitialWearDecrease * static_cast<double>(WindWearRatio(power, m_WeatherKnotResistanceMax))) *
          static_cast<double>(wear)) *

@@ -12,6 +12,9 @@ public:
     static int FinishDayCount();
     static float KnotSpeedRatio(float angle, int weatherIndex);
     static float WearRatio(float angle, int weatherIndex);
+    // The wear ratio of a sail set at `angle`, its flogging included: the angle's own wear plus the
+    // library's flogging wear times how far the sail falls short of its best angle.
+    static float SailWearRatio(float angle, int weatherIndex);
 };
 
 } // namespace Brelto::Tidewake::Interfaces
