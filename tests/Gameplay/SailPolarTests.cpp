@@ -78,4 +78,33 @@ TEST(SailPolar, WearIsNoneAlongTheWindAndFullSquareToIt)
     EXPECT_NEAR(NauticalController::GetWearRatio(-45.0f, 0.0f), 1.0f - std::cos(45.0f * 0.017453292f), 1e-6f);
 }
 
+TEST(SailPolar, ASailFlogsByHowFarItFallsShortOfItsBestAngleAndNotHeadToWind)
+{
+    const Gameplay::NauticalController nautical;
+    const auto flog = [&](float w, float s)
+    {
+        return nautical.GetFlogRatio(s + 90.0f, w + 90.0f);
+    };
+    for (const float w : {0.0f, 90.0f, 120.0f, 240.0f, 270.0f, 360.0f})
+    {
+        float best = 90.0f;
+        for (float s = 90.0f; s <= 270.0f; s += 1.0f)
+        {
+            best = Polar(nautical, w, s) > Polar(nautical, w, best) ? s : best;
+            const float expected = 1.0f - Polar(nautical, w, s) / nautical.GetBestKnotSpeedRatio(w + 90.0f);
+            EXPECT_NEAR(flog(w, s), expected, 1e-5f) << "W = " << w << ", S = " << s;
+        }
+        EXPECT_NEAR(flog(w, best), 0.0f, 1e-6f) << "W = " << w;
+    }
+    // Lined up with a beam wind it draws nothing where the best angle draws all: it flogs in full.
+    EXPECT_FLOAT_EQ(flog(90.0f, 90.0f), 1.0f);
+    EXPECT_GT(flog(90.0f, 110.0f), 0.2f);
+    EXPECT_LT(flog(90.0f, 110.0f), 0.8f);
+    // Head to wind no setting draws: nothing to trim for, no flogging counted.
+    for (float s = 90.0f; s <= 270.0f; s += 15.0f)
+    {
+        EXPECT_EQ(flog(180.0f, s), 0.0f) << "S = " << s;
+    }
+}
+
 } // namespace Brelto::Tidewake::Tests
