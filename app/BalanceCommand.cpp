@@ -19,6 +19,9 @@
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Interfaces/Buttons/SoftBuyButton.h"
+#include "game/Interfaces/Improvement/ImprovementCanvas.h"
+#include "game/Interfaces/Improvement/ImprovementCategory.h"
+#include "game/Interfaces/Improvement/ImprovementElement.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Maintenance/MaintenanceCanvas.h"
 #include "game/Interfaces/Maintenance/MaintenanceCategory.h"
@@ -48,6 +51,9 @@ constexpr const char* USAGE =
 constexpr int DAY_LIMIT = 30;
 // The length a sensible player looks for: a medium journey, the longest one up to this many miles.
 constexpr float MEDIUM_MILES_MAX = 400.0f;
+// A sensible player buys an improvement of the boat sailed, the cheapest one buyable, when it costs at most
+// this share of the coins held and the next boat is still out of reach.
+constexpr double IMPROVEMENT_SHARE_MAX = 0.25;
 
 std::optional<long long> Whole(const std::optional<std::string>& text)
 {
@@ -194,6 +200,54 @@ public:
         return before - Tidewake::Data::Currencies::GetSoftCurrency();
     }
 
+    // The cheapest improvement of the boat sailed that its parent allows, bought through the improvement
+    // screen when it costs at most a share of the coins held; the coins it took (0 when none was bought).
+    int Improve()
+    {
+        const int before = Tidewake::Data::Currencies::GetSoftCurrency();
+        Show(CanvasType::Improvement);
+        auto* screen = dynamic_cast<Tidewake::Interfaces::ImprovementCanvas*>(
+            Screens().GetCanvas(CanvasType::Improvement));
+        using Tidewake::Data::SectionType;
+        using Tidewake::Interfaces::ImprovementElement;
+        SectionType bestSection = SectionType::Structure;
+        int bestID = -1;
+        int bestPrice = 0;
+        for (const SectionType section :
+             {SectionType::Structure, SectionType::Acastillage, SectionType::Engine, SectionType::Accessory})
+        {
+            screen->SectionButton_OnButtonClicked(section);
+            Frames(2);
+            auto* category = screen->m_ImprovementCategory.Get();
+            for (const ImprovementElement* node :
+                 category != nullptr ? category->Nodes() : std::vector<ImprovementElement*>{})
+            {
+                const int price =
+                    node->Element() != nullptr ? node->Element()->_ElementImprovementData().m_SoftPrice : 0;
+                if (node->CurrentLook() == ImprovementElement::Look::Buyable && price > 0 &&
+                    (bestID < 0 || price < bestPrice))
+                {
+                    bestSection = section;
+                    bestID = node->ID();
+                    bestPrice = price;
+                }
+            }
+        }
+        if (bestID >= 0 && bestPrice <= IMPROVEMENT_SHARE_MAX * before)
+        {
+            screen->SectionButton_OnButtonClicked(bestSection);
+            Frames(2);
+            auto* category = screen->m_ImprovementCategory.Get();
+            category->ImprovementElementButton_OnButtonClicked(bestID);
+            Frames(2);
+            category->SoftBuyButton_OnButtonClicked();
+            Frames(2);
+        }
+        Show(CanvasType::Hangar);
+        Tidewake::Elements::ElementManager::Initialization(Boats().BoatID());
+        return before - Tidewake::Data::Currencies::GetSoftCurrency();
+    }
+
     // Zones the general shop grants now, taken.
     std::vector<int> OpenZones()
     {
@@ -322,6 +376,8 @@ int RunBalanceCommand(const std::vector<std::string>& args)
     double seconds = 0.0;
     int firstBreak = -1;
     int tokensSum = 0;
+    int improvements = 0;
+    long long improvementCoins = 0;
     // Per boat sailed: voyages, seconds, pay and repairs, for the price ladder.
     struct BoatFigures
     {
@@ -387,12 +443,23 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         sailed.m_Seconds += result.m_Seconds;
         sailed.m_Pay += earned;
         sailed.m_Repairs += repaid;
+        int improved = 0;
         if (const int bought = player.BuyNextBoat(boat); bought >= 0)
         {
             boat = bought;
             if (!milestones.contains("second_boat"))
             {
                 milestones["second_boat"] = {{"voyage", voyage}, {"boat", bought}};
+            }
+        }
+        else if (improved = player.Improve(); improved > 0)
+        {
+            ++improvements;
+            improvementCoins += improved;
+            if (!milestones.contains("first_improvement"))
+            {
+                milestones["first_improvement"] = {
+                    {"voyage", voyage}, {"minutes", std::lround(seconds / 60.0)}, {"price", improved}};
             }
         }
         nlohmann::ordered_json line;
@@ -405,6 +472,8 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         line["minutes"] = ShortestDouble(result.m_Seconds / 60.0f);
         line["coins"] = earned;
         line["repair"] = repaid;
+        line["improvement"] = improved;
+        line["coins_held"] = Tidewake::Data::Currencies::GetSoftCurrency();
         line["lowest_condition"] = ShortestDouble(static_cast<float>(result.m_LowestDrive));
         line["level"] = profile->PlayerLevel();
         line["tokens"] = Tidewake::Data::Currencies::GetWeatherTokenCurrency();
@@ -433,6 +502,8 @@ int RunBalanceCommand(const std::vector<std::string>& args)
     figures["minutes_per_voyage"] = ShortestDouble(static_cast<float>(seconds / 60.0 / count));
     figures["coins_per_minute"] =
         seconds > 0.0 ? std::lround(static_cast<double>(income - repairs) / (seconds / 60.0)) : 0;
+    figures["improvements"] = improvements;
+    figures["improvement_coins"] = improvementCoins;
     figures["level"] = Save()._SavePlayerManager()->PlayerLevel();
     figures["mean_tokens"] = ShortestDouble(static_cast<float>(tokensSum) / static_cast<float>(*voyages));
     figures["diamonds"] = Tidewake::Data::Currencies::GetHardCurrency();

@@ -18,6 +18,26 @@ ElementsInstantiator::ComputeElements(Data::SectionType sectionType)
     }
     const auto& unlocked = section->GetImprovements();
     const auto& maintenances = section->GetMaintenances();
+    // What the boat carries at sea: the overview's slots of the section.
+    std::vector<int> onBoard;
+    switch (sectionType)
+    {
+    case Data::SectionType::Structure:
+        onBoard = Elements::ElementManager::GetOverviewElements(&Data::SectionData::_StructureData);
+        break;
+    case Data::SectionType::Acastillage:
+        onBoard = Elements::ElementManager::GetOverviewElements(&Data::SectionData::_AcastillageData);
+        break;
+    case Data::SectionType::Engine:
+        onBoard = Elements::ElementManager::GetOverviewElements(&Data::SectionData::_EngineData);
+        break;
+    case Data::SectionType::Accessory:
+        onBoard = Elements::ElementManager::GetOverviewElements(&Data::SectionData::_AccessoryData);
+        break;
+    }
+    // Per type: the owned elements on board, each of them (a part that sails must be repairable), or
+    // else the last owned one.
+    std::map<int, std::vector<BaseElementData>> carried;
     std::map<int, BaseElementData> lastOfType;
     for (const auto& element : section->GetElements())
     {
@@ -33,12 +53,26 @@ ElementsInstantiator::ComputeElements(Data::SectionType sectionType)
         }
         const auto position = static_cast<std::size_t>(found - unlocked.begin());
         const float value = position < maintenances.size() ? maintenances[position] : 1.0f;
-        lastOfType[element->GetElementTypeID()] = BaseElementData{element, id, value};
+        const BaseElementData record{element, id, value};
+        lastOfType[element->GetElementTypeID()] = record;
+        if (std::find(onBoard.begin(), onBoard.end(), id) != onBoard.end())
+        {
+            carried[element->GetElementTypeID()].push_back(record);
+        }
     }
     std::vector<BaseElementData> records;
     for (auto& [type, record] : lastOfType)
     {
-        records.push_back(std::move(record));
+        const auto aboard = carried.find(type);
+        if (aboard == carried.end())
+        {
+            records.push_back(std::move(record));
+            continue;
+        }
+        for (auto& carriedRecord : aboard->second)
+        {
+            records.push_back(std::move(carriedRecord));
+        }
     }
     return records;
 }

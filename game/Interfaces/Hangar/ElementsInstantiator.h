@@ -10,8 +10,9 @@ namespace Brelto::Tidewake::Interfaces
 {
 
 // The installed elements of a section of the boat in use, as the maintenance screen lists them: for each
-// type of the section, the last owned element of that type in catalogue order (the most advanced), with
-// its saved id and condition, in type order.
+// type of the section, every owned element of that type the boat carries at sea (its overview's slots), or
+// else the last owned element of that type in catalogue order (the most advanced), with its saved id and
+// condition, in type order. A part that sails is always listed, so it can always be repaired.
 class ElementsInstantiator
 {
 public:
