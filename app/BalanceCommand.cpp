@@ -53,7 +53,7 @@ constexpr int DAY_LIMIT = 30;
 constexpr float MEDIUM_MILES_MAX = 400.0f;
 // A sensible player buys an improvement of the boat sailed, the cheapest one buyable, when it costs at most
 // this share of the coins held and the next boat is still out of reach.
-constexpr double IMPROVEMENT_SHARE_MAX = 0.25;
+constexpr double IMPROVEMENT_SHARE_MAX = 0.1;
 
 std::optional<long long> Whole(const std::optional<std::string>& text)
 {

@@ -111,7 +111,7 @@ TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
          "m_WeatherScriptableObjects: lacks Weather_Fog, which shows the climate table's days"},
         {"data/library/Library.json", "\"m_CountryQG\": 1", "\"m_CountryQG\": 999",
          "Library.json: m_CountryQG: the home port 999"},
-        {"data/library/Library.json", "\"m_SailFlogWear\": 2.5", "\"m_SailFlogWear\": -1.0",
+        {"data/library/Library.json", "\"m_SailFlogWear\": 3.5", "\"m_SailFlogWear\": -1.0",
          "Library.json: m_SailFlogWear: a flogging sail's extra wear must be 0 or more"},
         {"data/customizations/Customization_Sail.json", "\"m_SoftPrice\": 1200", "\"m_SoftPrice\": 0",
          "Customization_Sail.json: m_ElementCustomizationElements[0].m_SoftPrice: a look has a price"},
