@@ -110,4 +110,10 @@ std::string LocalizationManager::FormatBigNumber(long long value)
     return Engine::Localization::FormatNumber(value, locale.empty() ? DEFAULT_LOCALE_CODE : locale);
 }
 
+bool LocalizationManager::TakesSingular(long long count)
+{
+    const std::string& locale = Engine::Localization::Instance().SelectedLocale();
+    return locale == "fr" ? count == 0 || count == 1 || count == -1 : count == 1 || count == -1;
+}
+
 } // namespace Brelto::Tidewake::Tools

@@ -44,9 +44,10 @@ void DestinationElement::ShowTexts()
     if (auto* count = m_ReachedNumber.Get())
     {
         const float voyages = boats != nullptr ? boats->GetLocationJourneyCount(m_JourneyData.m_Index) : 0.0f;
+        const auto whole = static_cast<long long>(voyages);
         count->m_Text = localization.GetString(
-            "Destination_Voyages",
-            {Tools::LocalizationManager::FormatBigNumber(static_cast<long long>(voyages))});
+            Tools::LocalizationManager::TakesSingular(whole) ? "Destination_Voyage" : "Destination_Voyages",
+            {Tools::LocalizationManager::FormatBigNumber(whole)});
     }
 }
 

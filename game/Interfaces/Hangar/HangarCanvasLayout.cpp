@@ -91,8 +91,11 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
     {
         const char* m_Key;
         float m_Y;
+        Engine::Color m_Color;
     };
-    const Row rows[] = {{"Hangar_Condition", 48.0f}, {"Gauge_Performance", 0.0f}, {"Gauge_Comfort", -48.0f}};
+    const Row rows[] = {{"Hangar_Condition", 48.0f, Style::CONDITION},
+                        {"Gauge_Performance", 0.0f, Style::PERFORMANCE},
+                        {"Gauge_Comfort", -48.0f, Style::COMFORT}};
     std::vector<Engine::GameObject*> bars;
     std::vector<Engine::GameObject*> previews;
     for (const Row& row : rows)
@@ -107,7 +110,7 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
         LayoutKit::Panel(preview, Style::HIGHLIGHT.WithAlpha(0.4f), 11.0f, false, false);
         Engine::GameObject& bar = LayoutKit::Stretch(kit.Node(track, "Bar"));
         bar.GetComponent<Engine::UI::RectTransform>()->m_Pivot = {0.0f, 0.5f};
-        LayoutKit::Panel(bar, Style::ACCENT, 11.0f, false, false);
+        LayoutKit::Panel(bar, row.m_Color, 11.0f, false, false);
         bars.push_back(&bar);
         previews.push_back(&preview);
     }
