@@ -188,8 +188,14 @@ GameObject& LayoutKit::Card(GameObject& parent, const std::string& name, glm::ve
 
 void LayoutKit::PillLabel(GameObject& node, const std::string& key, glm::vec2 size, Color color)
 {
-    TextNode(node, "Label", key, Style::BUTTON, color, {0.5f, 0.5f}, {0.0f, 0.0f},
-             size - glm::vec2(64.0f, 0.0f));
+    GameObject& label = TextNode(node, "Label", key, Style::BUTTON, color, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                 size - glm::vec2(64.0f, 0.0f));
+    // A button's label stays on one line: a longer translation ("Voir les bateaux") is set smaller.
+    auto& text = TextOf(label);
+    text.m_Wrap = false;
+    text.m_AutoSize = true;
+    text.m_FontSizeMax = Style::BUTTON.m_Size;
+    text.m_FontSizeMin = Style::BUTTON.m_Size * 0.65f;
 }
 
 Engine::UI::Toggle& LayoutKit::Switch(GameObject& parent, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
