@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 
 namespace
@@ -115,6 +116,16 @@ TEST_P(EveryScreen, IsPictured)
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreensCommand, EveryScreen, testing::Range<std::size_t>(0, CATALOGUE_PARTS));
+
+// Each picture has a file of its own: two entries of one name would write one picture over the other.
+TEST(ScreensCommand, EveryEntryOfTheCatalogueHasItsOwnName)
+{
+    std::set<std::string> seen;
+    for (const auto& entry : ScreenCatalogue::Entries())
+    {
+        EXPECT_TRUE(seen.insert(entry.m_Name).second) << entry.m_Name << " is pictured twice";
+    }
+}
 
 TEST(ScreensCommand, BadOptionsAreRefused)
 {
