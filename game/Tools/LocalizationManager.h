@@ -29,9 +29,11 @@ public:
     static void LoadTables(const Engine::AssetDatabase& assets);
     // A count, balance or number of hours in the "#,0" pattern of the selected language.
     static std::string FormatBigNumber(long long value);
-    // Whether `count` takes the singular in the selected language ("1 voyage", but "0 traversée" too):
-    // texts with a count have a singular key beside their plural one.
-    static bool TakesSingular(long long count);
+    // A change of a balance: the magnitude of value grouped as above behind "+" or "-" (negative), and
+    // "0" for nothing, never "+0" or "-0".
+    static std::string FormatSignedNumber(long long value, bool negative);
+    // `magnitude` behind "+" or "-" (negative).
+    static std::string WithSign(const std::string& magnitude, bool negative);
 
     void Initialization();
     // Ignored while another change is in progress. An empty code, or one no locale has, selects nothing.

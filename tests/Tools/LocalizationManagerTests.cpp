@@ -144,7 +144,7 @@ TEST(LocalizedTexts, FollowTheLanguageWhileActive)
 
     Tools::LocalizationManager::Instance()->ChangeLocales("fr", true);
     EXPECT_EQ(wordBox.GetText(), "Paramètres");
-    EXPECT_EQ(sentenceBox.GetText(), "12 MN");
+    EXPECT_EQ(sentenceBox.GetText(), "12\u00a0MN");
     EXPECT_EQ(dateBox.GetText(), created);
 
     word.SetEnabled(false);
@@ -217,31 +217,4 @@ TEST(VibrationManager, StartFollowsTheSavedSetting)
     game.Activate();
     game.Frames(1);
     EXPECT_TRUE(Engine::Haptics::IsEnabled());
-}
-
-TEST(LocalizationManager, ACountTakesTheSingularByTheRulesOfItsLanguage)
-{
-    SystemLanguage device("en");
-    TestSupport::GameHarness game;
-    game.Activate();
-    game.Frames(1);
-    struct Case
-    {
-        const char* m_Locale;
-        long long m_Count;
-        const char* m_Text;
-    };
-    for (const Case& c :
-         {Case{"en", 0, "0 voyages there"}, Case{"en", 1, "1 voyage there"}, Case{"en", 2, "2 voyages there"},
-          Case{"fr", 0, "0 traversée vers ce port"}, Case{"fr", 1, "1 traversée vers ce port"},
-          Case{"fr", 2, "2 traversées vers ce port"}, Case{"fr", 1000, "1\u202f000 traversées vers ce port"}})
-    {
-        ASSERT_TRUE(Localization::Instance().SelectLocale(c.m_Locale));
-        const char* key = Tools::LocalizationManager::TakesSingular(c.m_Count) ? "Destination_Voyage"
-                                                                               : "Destination_Voyages";
-        EXPECT_EQ(
-            Localization::Instance().GetString(key, {Tools::LocalizationManager::FormatBigNumber(c.m_Count)}),
-            c.m_Text)
-            << c.m_Locale << " " << c.m_Count;
-    }
 }

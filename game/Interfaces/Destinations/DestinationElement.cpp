@@ -9,6 +9,7 @@
 #include "game/Data/SaveManager.h"
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Interfaces/Destinations/DestinationElementButton.h"
+#include "game/Tools/Distance.h"
 #include "game/Tools/LocalizationManager.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ void DestinationElement::ShowTexts()
             "Destination_Distance",
             {Tools::LocalizationManager::FormatBigNumber(m_RealDistance),
              Tools::LocalizationManager::FormatBigNumber(
-                 Engine::Mathf::RoundToIntHalfEven(static_cast<float>(m_RealDistance) * 1.852f))});
+                 Tools::Distance::WholeKilometres(static_cast<float>(m_RealDistance)))});
     }
     const auto* save = Data::SaveManager::Instance();
     const auto* journeys = save != nullptr ? save->_SaveJourneyManager() : nullptr;
@@ -44,10 +45,9 @@ void DestinationElement::ShowTexts()
     if (auto* count = m_ReachedNumber.Get())
     {
         const float voyages = boats != nullptr ? boats->GetLocationJourneyCount(m_JourneyData.m_Index) : 0.0f;
-        const auto whole = static_cast<long long>(voyages);
         count->m_Text = localization.GetString(
-            Tools::LocalizationManager::TakesSingular(whole) ? "Destination_Voyage" : "Destination_Voyages",
-            {Tools::LocalizationManager::FormatBigNumber(whole)});
+            "Destination_Voyages",
+            {Tools::LocalizationManager::FormatBigNumber(static_cast<long long>(voyages))});
     }
 }
 
