@@ -196,9 +196,9 @@ int RunScreensCommand(const std::vector<std::string>& args)
 int PictureScreens(const std::vector<std::string>& args, const std::vector<ScreenCatalogue::Entry>& entries)
 {
     const OptionReader options(args);
-    if (auto unknown = options.Unknown({"--out", "--lang", "--size", "--only", "--assets"}, {}))
+    if (auto unknown = options.Problem({"--out", "--lang", "--size", "--only", "--assets"}, {}))
     {
-        std::cerr << "tidewake screens: unknown option \"" << *unknown << "\"\n" << USAGE;
+        std::cerr << "tidewake screens: " << *unknown << "\n" << USAGE;
         return 2;
     }
     const auto out = options.Value("--out");

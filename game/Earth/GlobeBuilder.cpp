@@ -11,6 +11,7 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/Texture.h"
 #include "game/Earth/CoastDetail.h"
+#include "game/Earth/EarthPicture.h"
 #include "game/Earth/GeographicCoordinates.h"
 #include "game/Interfaces/Kit/Style.h"
 
@@ -72,10 +73,13 @@ Engine::GameObject& GlobeBuilder::Build(Engine::Scene& scene, const std::filesys
     // Unlit: the picture keeps its colours under the hangar's light and the voyage's night alike.
     auto material = Engine::Material::Create(Engine::ShaderType::Unlit);
     auto& coasts = globe.AddComponent<CoastDetail>();
-    if (auto texture = Engine::Texture::LoadPng((assetsRoot / TEXTURE_FILE).string()))
+    // Read when a globe view first shows it, and given back while none does (EarthPicture).
+    if (auto texture = Engine::Texture::FromPngFile(
+            (assetsRoot / TEXTURE_FILE).string(), Engine::TextureFilter::Linear, Engine::TextureWrap::Repeat))
     {
         material->SetMainTexture(texture);
         coasts.m_Earth = texture;
+        globe.AddComponent<EarthPicture>().m_Texture = texture;
     }
     else
     {

@@ -37,6 +37,7 @@ void LevelGameplayData::Initialization()
 {
     m_Lock = true;
     m_IsFinished = false;
+    m_Statement = {};
     m_Tutorial = false;
     if (auto* nautical = NauticalManager::Instance())
     {
@@ -204,6 +205,8 @@ void LevelGameplayData::Finished(bool win)
     const float travelled = m_InitialeMilesValue - m_MilesValue;
     const LevelFuel* fuel = LevelFuel::Instance();
     const float fuelUsed = fuel != nullptr ? fuel->FuelUsed() : 0.0f;
+    const LevelBoat* boat = LevelBoat::Instance();
+    m_Statement = VoyageSettlement::Settle(win, travelled, fuelUsed, boat != nullptr ? boat->BoatID() : -1);
     OnFinished.Invoke(win);
     OnSendValue.Invoke(win, travelled, fuelUsed);
     if (!win)

@@ -10,6 +10,7 @@
 #include "engine/Render/MeshRenderer.h"
 #include "game/Gameplay/HarbourSolids.h"
 #include "game/Gameplay/VoyageSceneBuilder.h"
+#include "game/Gameplay/VoyageSky.h"
 #include "game/Interfaces/Kit/Style.h"
 
 #include <array>
@@ -63,7 +64,10 @@ const Color LANTERN = Interfaces::Style::LANTERN;
 
 using Solids = std::vector<HarbourSolids::Box>;
 
-void AddHouse(MeshCombiner& mesh, Solids& solids, HarbourRandom& random, glm::vec3 base, float facing)
+using Lamps = std::vector<VoyageHarbourBuilder::Lamp>;
+
+void AddHouse(MeshCombiner& mesh, Solids& solids, Lamps& lamps, HarbourRandom& random, glm::vec3 base,
+              float facing)
 {
     const float width = random.Range(1.6f, 2.6f);
     const float depth = random.Range(1.6f, 2.4f);
@@ -98,6 +102,12 @@ void AddHouse(MeshCombiner& mesh, Solids& solids, HarbourRandom& random, glm::ve
                          glm::vec3(x, base.y + height * 0.75f, z + 0.18f),
                          glm::vec3(x, base.y + height * 0.75f, z - 0.18f)},
                         glm::vec3(facing, 0.0f, 0.0f), glass);
+    }
+    // One window in three is lit at night; which ones follows the house's own size.
+    if (std::fmod(width * 37.0f + height * 11.0f, 3.0f) < 1.0f)
+    {
+        lamps.push_back({glm::vec3(base.x + facing * (depth * 0.5f + 0.05f), base.y + height * 0.6f, base.z),
+                         Interfaces::Style::LAMP_WINDOW, 0.9f});
     }
 }
 
@@ -134,6 +144,15 @@ std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID)
 std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID,
                                                                 std::vector<HarbourSolids::Box>& solids)
 {
+    Lamps lamps;
+    return HarbourMesh(countryID, solids, lamps);
+}
+
+std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID,
+                                                                std::vector<HarbourSolids::Box>& solids,
+                                                                std::vector<Lamp>& lamps)
+{
+    lamps.clear();
     HarbourRandom random(countryID);
     MeshCombiner mesh;
     solids.clear();
@@ -161,7 +180,7 @@ std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID,
                 if (random.Next() < 0.85f)
                 {
                     const float x = side * (channel + 2.2f + static_cast<float>(row) * 3.0f);
-                    AddHouse(mesh, solids, random, glm::vec3(x, quayHeight, z), -side);
+                    AddHouse(mesh, solids, lamps, random, glm::vec3(x, quayHeight, z), -side);
                 }
                 z += random.Range(2.6f, 3.6f);
             }
@@ -172,6 +191,12 @@ std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID,
             mesh.AddPrism(Box(glm::vec3(inner - 0.15f * side - 0.12f, quayHeight, z - 0.12f),
                               glm::vec3(inner - 0.15f * side + 0.12f, quayHeight + 0.35f, z + 0.12f)),
                           Interfaces::Style::IRON, Interfaces::Style::IRON);
+        }
+        // Lamps along the quay's edge.
+        for (float z = 6.0f; z < quayLength; z += 10.0f)
+        {
+            lamps.push_back(
+                {glm::vec3(inner + 0.6f * side, quayHeight + 2.2f, z), Interfaces::Style::LAMP_QUAY, 1.1f});
         }
     }
     // The breakwater reaches out beyond the mouth on one side and carries the lighthouse.
@@ -187,6 +212,7 @@ std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID,
     const glm::vec3 lighthouse((x0 + x1) * 0.5f, quayHeight + 0.4f, 2.0f - arm + 1.2f);
     const float lighthouseHeight = random.Range(5.0f, 8.0f);
     AddLighthouse(mesh, lighthouse, lighthouseHeight);
+    lamps.push_back({lighthouse + glm::vec3(0.0f, lighthouseHeight + 0.45f, 0.0f), LANTERN, 3.0f});
     solids.push_back({lighthouse - glm::vec3(0.75f, 0.0f, 0.75f),
                       lighthouse + glm::vec3(0.75f, lighthouseHeight + 0.9f, 0.75f)});
     // Green hills behind the town, their crest line varied by the ID.
@@ -238,7 +264,16 @@ void VoyageHarbourBuilder::Build(Engine::GameObject& node, int countryID)
     {
         solids = &node.AddComponent<HarbourSolids>();
     }
-    renderer->SetMesh(HarbourMesh(countryID, solids->m_Boxes));
+    std::vector<Lamp> lamps;
+    renderer->SetMesh(HarbourMesh(countryID, solids->m_Boxes, lamps));
+    if (auto* sky = node.GetScene().FindObjectOfType<VoyageSky>())
+    {
+        sky->ClearLamps(node);
+        for (const Lamp& lamp : lamps)
+        {
+            sky->AddLamp(node, lamp.m_Position, lamp.m_Color, lamp.m_Size);
+        }
+    }
 }
 
 } // namespace Brelto::Tidewake::Gameplay

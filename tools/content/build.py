@@ -404,6 +404,9 @@ WEATHERS = [
     ("Thunderstorm", "⛈️", "⛈️", "mdi-weather-lightning", 0.7, 1.0, [4, 5, 5], ("#3F4852", "#6D7782"), ("#080C10", "#171E25"), ("#22404F", "#3E5A68"), ("#0A1C25", "#142A36"), True, True, 0.4),
     ("Fog", "🌫️", "🌫️", "mdi-weather-fog", 0.0, 0.3, [6, 6, 1, 2], ("#B7C2CA", "#E4E8EB"), ("#1E262D", "#3A444C"), ("#4B7A92", "#7FA2B3"), ("#17303D", "#26414F"), False, False, 0.7),
 ]
+# Share of the sky under cloud, and how thick the fog is (1: the far sea gone, the boat soft), per kind.
+CLOUDS = {"Sunny": (0.0, 0.0), "FewClouds": (0.25, 0.0), "Cloudy": (0.6, 0.1), "Rain": (0.9, 0.35),
+          "Storm": (1.0, 0.45), "Thunderstorm": (1.0, 0.4), "Fog": (0.8, 1.0)}
 EXPERIENCE = [1.0, 1.1, 1.2, 1.4, 1.7, 2.0, 1.3]
 
 
@@ -448,6 +451,7 @@ def weather_obj(name, index, w, probs, max_ratio=None):
         "m_DayWaterColor": {"m_BaseColor": water_d[0], "m_SecondColor": water_d[1]},
         "m_NightWaterColor": {"m_BaseColor": water_n[0], "m_SecondColor": water_n[1]},
         "m_IsRain": rain, "m_IsThunder": thunder, "m_LightIntensity": light,
+        "m_CloudCover": CLOUDS[kind][0], "m_Fog": CLOUDS[kind][1],
     }
 
 

@@ -22,6 +22,7 @@
 #include "game/Interfaces/Kit/Purchase.h"
 #include "game/Interfaces/Kit/PurchaseNotice.h"
 #include "game/Interfaces/Kit/Style.h"
+#include "game/Tools/LocalizationManager.h"
 #include "game/Tools/RomanConverter.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ std::string ImprovementCategory::BonusText(float value)
     {
         return "0";
     }
-    return (value > 0.0f ? "+" : "-") + HangarWidgets::NumberText(std::abs(value));
+    return Tools::LocalizationManager::WithSign(HangarWidgets::NumberText(std::abs(value)), value < 0.0f);
 }
 
 std::vector<ImprovementElement*> ImprovementCategory::Nodes() const

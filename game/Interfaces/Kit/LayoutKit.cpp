@@ -202,33 +202,6 @@ GameObject& LayoutKit::MakeCanvas(const std::string& name, int sortOrder)
     return object;
 }
 
-void LayoutKit::Placeholder(GameObject& root, const std::string& name, const std::string& icon,
-                            bool underHeader)
-{
-    auto& background = Panel(Stretch(Node(root, "Background")), Style::PANEL);
-    background.m_UseGradient = true;
-    background.m_GradientColor = Style::PANEL_LOW;
-    const float top = Style::STATUS_BAR + (underHeader ? Style::HEADER_HEIGHT : 0.0f);
-    TextNode(root, "Title", name + "_Title", Style::TITLE, Style::INK, {0.5f, 1.0f}, {0.0f, -top - 88.0f},
-             {720.0f, 120.0f});
-    GameObject& card = Card(root, "Card", {0.5f, 0.5f}, {0.0f, -40.0f}, {Style::CARD_WIDTH, 720.0f});
-    Badge(card, icon, {0.5f, 1.0f}, {0.0f, -200.0f}, 240.0f, 150.0f);
-    TextNode(card, "Subtitle", name + "_Subtitle", Style::BODY, Style::INK, {0.5f, 0.0f}, {0.0f, 220.0f},
-             {840.0f, 240.0f});
-}
-
-void LayoutKit::ShowSceneThrough(BaseInterface& screen)
-{
-    for (Engine::Transform* child : Root(screen).GetTransform().GetChildren())
-    {
-        const std::string& name = child->GetGameObject().GetName();
-        if (name == "Background" || name == "Card")
-        {
-            child->GetGameObject().SetActive(false);
-        }
-    }
-}
-
 void LayoutKit::BackButton(BaseInterface& screen, Data::CanvasType backTo)
 {
     auto& back = RoundButton<CloseButton>(

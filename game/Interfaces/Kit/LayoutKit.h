@@ -160,18 +160,6 @@ public:
         return screen;
     }
     static GameObject& Root(BaseInterface& interface) { return *interface.m_Root.Get(); }
-    // Sand background, title and a card telling what the screen holds, for a screen still to be laid out.
-    template <typename T>
-    T& PlaceholderScreen(Data::CanvasType type, const std::string& name, const std::string& icon,
-                         bool underHeader)
-    {
-        T& screen = Screen<T>(type, name + "Canvas");
-        Placeholder(Root(screen), name, icon, underHeader);
-        return screen;
-    }
-    // A placeholder screen over the 3D scene (the globe, the voyage): its backdrop and card give way so the
-    // scene shows through.
-    static void ShowSceneThrough(BaseInterface& screen);
     // A round back button at the top left, under the header, that returns to `backTo`.
     void BackButton(BaseInterface& screen, Data::CanvasType backTo);
 
@@ -189,15 +177,6 @@ public:
         T& popup =
             Interface<T>(MakeCanvas(std::string("Popup") + std::to_string(static_cast<int>(type)), 20));
         parts = PopupFrame(popup, type, titleKey, height, closeButton);
-        return popup;
-    }
-    // A popup with a title and one text, `name`_Title and `name`_Text, for a popup still to be laid out.
-    template <typename T> T& PlaceholderPopup(Data::PopupType type, const std::string& name)
-    {
-        PopupParts parts;
-        T& popup = Popup<T>(type, name + "_Title", 900.0f, true, parts);
-        TextNode(*parts.m_Body, "Text", name + "_Text", Style::BODY, Style::INK, {0.5f, 0.5f}, {0.0f, 0.0f},
-                 {820.0f, 560.0f});
         return popup;
     }
     // The show or hide transition of a popup card: the card slides and scales, the backdrop fades.
@@ -236,7 +215,6 @@ public:
 
 private:
     void PillLabel(GameObject& node, const std::string& key, glm::vec2 size, Engine::Color color);
-    void Placeholder(GameObject& root, const std::string& name, const std::string& icon, bool underHeader);
     PopupParts PopupFrame(BaseInterfacePopup& popup, Data::PopupType type, const std::string& titleKey,
                           float height, bool closeButton);
     GameObject& CoverFrame(const std::string& name, Engine::Color color, float duration,

@@ -1,5 +1,6 @@
 #include "game/Interfaces/Missions/MissionUpdateController.h"
 
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Localization.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/Text.h"
@@ -103,6 +104,8 @@ void MissionUpdateController::ResetTimer(float removeTimerValue)
 {
     const float period = static_cast<float>(std::max(1, m_TimeMaxInSecond));
     m_CurrentTimeInSecond = period - std::fmod(removeTimerValue, period);
+    // The old set goes and the new one comes in one commit: a kill never leaves a set half drawn.
+    Engine::PreferenceBatch batch;
     if (auto* missions = Missions())
     {
         missions->ClearAllMissions();
@@ -153,15 +156,20 @@ void MissionUpdateController::ChangeUpdateButtonTimer()
 
 void MissionUpdateController::UpdateMissionButton_OnButtonClicked()
 {
-    if (!Data::Currencies::RemoveHardCurrency(m_UpdateHardPrice))
+    if (m_UpdateHardPrice < 0 || Data::Currencies::GetHardCurrency() < m_UpdateHardPrice)
     {
         return;
+    }
+    {
+        // The new missions and their price are saved together: a game killed now keeps both or neither.
+        Engine::PreferenceBatch batch;
+        ResetTimer(0.0f);
+        Data::Currencies::RemoveHardCurrency(m_UpdateHardPrice);
     }
     if (auto* audio = Tools::AudioManager::Instance())
     {
         audio->PlayAudio(Data::AudioID::Validate);
     }
-    ResetTimer(0.0f);
     ChangeUpdateButtonTimer();
     if (auto* analytics = Tools::AnalyticsManager::Instance())
     {

@@ -77,8 +77,9 @@ GeneralShopElement& BoatSlot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject
     auto& slot = Slot<GeneralShopBoatElement>(kit, shop, node, -112.0f, 144.0f, -236.0f, 280.0f);
     GameObject& offer = kit.PlacedNode(node, "Offer", {0.5f, 0.0f}, {0.0f, 56.0f}, {256.0f, 72.0f});
     LayoutKit::Panel(offer, Style::SURFACE_SOFT, 36.0f, false, false);
-    kit.TextNode(offer, "Text", "GeneralShop_Gift", Style::BODY_BOLD.Sized(32.0f), Style::ACCENT,
-                 {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 64.0f});
+    GameObject& price = kit.TextNode(offer, "Text", "", Style::NUMBER.Sized(36.0f), Style::INK, {0.5f, 0.5f},
+                                     {0.0f, 0.0f}, {240.0f, 64.0f});
+    slot.m_PriceText = TextRef(price);
     GameObject& owned = kit.PlacedNode(node, "Owned", {0.5f, 0.0f}, {0.0f, 56.0f}, {256.0f, 72.0f});
     LayoutKit::Panel(owned, Style::HIGHLIGHT.WithAlpha(0.25f), 36.0f, false, false);
     kit.Icon(owned, "mdi-check-circle", Style::ACCENT, {0.0f, 0.5f}, {40.0f, 0.0f}, 44.0f);
