@@ -15,6 +15,7 @@
 #include "game/Gameplay/CountryJourneyPoint.h"
 #include "game/Gameplay/CountryLine.h"
 #include "game/Gameplay/LevelDestination.h"
+#include "game/Gameplay/VoyageCoast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -244,6 +245,11 @@ void SateliteController::ManualUpdate(float progress)
     if (CountryLine* line = m_CountryLine.Get())
     {
         line->ManualUpdate(*camera, progress);
+    }
+    // The same route tells the voyage's scene which coast is in sight.
+    if (auto* coast = VoyageCoast::Instance())
+    {
+        coast->ManualUpdate(progress);
     }
     const auto* cameras = Cameras::CameraManager::Instance();
     if (cameras == nullptr || cameras->CurrentCamera() != static_cast<const Cameras::BaseCameraData*>(camera))

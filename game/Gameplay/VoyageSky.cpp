@@ -23,9 +23,6 @@ namespace Brelto::Tidewake::Gameplay
 namespace
 {
 constexpr int CLOUD_KINDS = 3;
-// Degrees under the true horizon at which the chase camera sees the sea end in its haze: what stands far
-// off stands on that edge.
-constexpr float SEA_EDGE = -3.0f;
 
 float Smooth(float edge0, float edge1, float x)
 {
