@@ -332,7 +332,9 @@ void SateliteController::PlaceBadges(const Cameras::WorldCameraData& camera)
 
 float SateliteController::BoatClearance(glm::vec2 fromDeparture, glm::vec2 away, float clearance)
 {
-    return std::max(0.0f, clearance - glm::dot(fromDeparture, -away));
+    // Only round the departure: a route that turns back past it on the badge's side is left alone.
+    const float near = std::clamp(1.0f - glm::length(fromDeparture) / (2.0f * clearance), 0.0f, 1.0f);
+    return std::max(0.0f, clearance - glm::dot(fromDeparture, -away)) * near;
 }
 
 void SateliteController::ShowCoasts(Engine::GameObject& parent, glm::vec2 centre, float zoom)

@@ -57,7 +57,7 @@ public:
     static float RouteSpan(const std::vector<glm::vec2>& route);
     // How far to move the boat's badge, at `fromDeparture` on screen from the departure's dot, against the
     // departure badge's side `away` (unit), so that it stands `clearance` from the dot on the route's side:
-    // nothing once the boat is that far along.
+    // nothing once the boat is that far along, nor anywhere farther than twice that from the dot.
     static float BoatClearance(glm::vec2 fromDeparture, glm::vec2 away, float clearance);
     // The boat's badge beside the departure's, in badges.
     static constexpr float BOAT_BESIDE_SHARE = 0.75f;

@@ -299,6 +299,15 @@ TEST(Globe, SatelliteRouteSailedEitherWayRunsAtSeaFromTheDepartureToTheDestinati
         }
     }
     EXPECT_GT(reversedWithBonusPoints, 80);
+
+    // Leaving, the boat's badge stands beside the departure's (whose side is `away`), then joins the route.
+    using Gameplay::SateliteController;
+    const glm::vec2 away(0.0f, 1.0f);
+    EXPECT_FLOAT_EQ(SateliteController::BoatClearance(glm::vec2(0.0f), away, 10.0f), 10.0f);
+    EXPECT_FLOAT_EQ(SateliteController::BoatClearance(glm::vec2(0.0f, -4.0f), away, 10.0f), 6.0f * 0.8f);
+    EXPECT_FLOAT_EQ(SateliteController::BoatClearance(glm::vec2(0.0f, -10.0f), away, 10.0f), 0.0f);
+    EXPECT_FLOAT_EQ(SateliteController::BoatClearance(glm::vec2(0.0f, 30.0f), away, 10.0f), 0.0f)
+        << "a route coming back past the departure on the badge's side keeps its boat on it";
     satellite->Stop();
 }
 
