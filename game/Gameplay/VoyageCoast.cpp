@@ -113,6 +113,16 @@ void VoyageCoast::ManualUpdate(float progress)
     const auto& route = line->Positions();
     const float ahead = std::min(1.0f, progress + 0.01f);
     const float behind = std::max(0.0f, ahead - 0.02f);
+    // Leaving and arriving, the harbour's own model and its hills stand there.
+    if (progress < HARBOUR_SHARE || progress > 1.0f - HARBOUR_SHARE * 2.0f)
+    {
+        if (Engine::GameObject* ring = m_Ring.Get())
+        {
+            ring->SetActive(false);
+        }
+        m_PaintedFog = -1.0f;
+        return;
+    }
     const glm::vec2 at = LatLon(CountryLine::PositionAt(route, progress));
     Show(at, BearingOf(LatLon(CountryLine::PositionAt(route, behind)),
                        LatLon(CountryLine::PositionAt(route, ahead))));
@@ -174,7 +184,7 @@ void VoyageCoast::Paint()
             0.25f + 0.45f * Hash(std::floor(m_LookedFrom.x * 20.0f) + static_cast<float>(k) * 0.37f,
                                  std::floor(m_LookedFrom.y * 20.0f));
         const float elevation =
-            d < 0.0f ? 0.0f : std::clamp(glm::degrees(std::atan(hill / d)) * 1.6f, 0.35f, 4.5f);
+            d < 0.0f ? 0.0f : std::clamp(glm::degrees(std::atan(hill / d)) * 1.6f, 0.3f, 1.2f + 1.6f * hill);
         const float angle = top ? VoyageSky::SEA_EDGE + elevation : VoyageSky::SEA_EDGE - 1.5f;
         // Bearings turn clockwise, to starboard; the scene's turns about its vertical go to port.
         const float relative = 360.0f * static_cast<float>(k) / static_cast<float>(count) - m_Course;

@@ -34,6 +34,8 @@ public:
     static constexpr float RING_DISTANCE = 330.0f;
     // The boat moves this far before the land round it is looked for again.
     static constexpr float REFRESH_KM = 1.0f;
+    // Shares of the voyage at its start (and twice that at its end) where the harbours' models show instead.
+    static constexpr float HARBOUR_SHARE = 0.08f;
 
     static VoyageCoast& Build(Engine::Scene& scene, Engine::GameObject& root, int layer);
 
