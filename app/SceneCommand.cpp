@@ -56,11 +56,11 @@ int Refuse(const std::string& message)
 int RunSceneCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
-    if (auto unknown = options.Unknown({"--weather", "--hour", "--wind", "--progress", "--journey", "--size",
+    if (auto unknown = options.Problem({"--weather", "--hour", "--wind", "--progress", "--journey", "--size",
                                         "--out", "--data-dir", "--assets", "--date", "--look"},
                                        {"--satellite", "--backwards"}))
     {
-        return Refuse("unknown option \"" + *unknown + "\"");
+        return Refuse(*unknown);
     }
     const auto weatherName = options.Value("--weather");
     const auto out = options.Value("--out");
@@ -126,7 +126,8 @@ int RunSceneCommand(const std::vector<std::string>& args)
     // The picture is taken on a copy of the saved game: the player's file is never written.
     SavedGameCopy saved;
     std::string openError;
-    if (!saved.Open(ResolveDataDir(options.Value("--data-dir").value_or("")), openError))
+    if (!saved.Open(ResolveDataDir(options.Value("--data-dir").value_or("")), SavedGameCopy::Use::Read,
+                    openError))
     {
         std::cerr << "tidewake scene: " << openError << "\n";
         return GameApp::EXIT_FAILURE_STATUS;

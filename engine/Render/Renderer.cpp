@@ -559,7 +559,7 @@ struct Renderer::Impl
         if (type == ShaderType::Lit || type == ShaderType::Unlit || type == ShaderType::Sky)
         {
             const std::shared_ptr<Texture> texture = material.GetMainTexture();
-            variant |= texture && !texture->GetImage().IsEmpty() ? VARIANT_TEXTURED : 0u;
+            variant |= texture && texture->HasPicture() ? VARIANT_TEXTURED : 0u;
         }
         return variant;
     }
@@ -600,7 +600,7 @@ struct Renderer::Impl
             {
                 glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
                 const std::shared_ptr<Texture> texture = material.GetTexture(uniform.m_Name);
-                if (texture && !texture->GetImage().IsEmpty())
+                if (texture && texture->HasPicture())
                 {
                     texture->Bind();
                 }
@@ -760,6 +760,7 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize)
     {
         if (renderer->IsActiveAndEnabled() && renderer->GetMesh() && renderer->GetMaterial())
         {
+            renderer->GetMesh()->RefreshForDraw();
             meshRenderers.push_back(renderer);
         }
     }

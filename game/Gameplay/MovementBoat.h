@@ -1,16 +1,12 @@
 #pragma once
 
 #include "engine/Core/Component.h"
-
-#include <memory>
-
-namespace Engine
-{
-class Mesh;
-}
+#include "engine/Core/Ref.h"
 
 namespace Brelto::Tidewake::Gameplay
 {
+
+class LevelWater;
 
 // Makes the hull ride the sea: it sits on the grid's centre vertex and pitches and rolls with the height
 // differences of the vertices ahead, astern and to either side. The bow points along -Z of the scene, so
@@ -58,7 +54,7 @@ public:
     static Indices ComputeIndices(int vertexCount);
 
 private:
-    std::shared_ptr<Engine::Mesh> m_WaterMesh;
+    Engine::Ref<LevelWater> m_Water;
     int m_WaterVertexCenterIndex = -1;
     int m_WaterVertexFrontIndex = -1;
     int m_WaterVertexBackIndex = -1;

@@ -11,6 +11,7 @@
 #include "game/Gameplay/LevelEnvironment.h"
 #include "game/Gameplay/SateliteController.h"
 #include "game/Gameplay/VoyageSky.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,7 +173,7 @@ void VoyageCoast::Paint()
     std::vector<std::uint32_t> indices;
     // The land's own colour by day, a shade of the haze at night (the haze is dark then too).
     const float level = (haze.r + haze.g + haze.b) / 3.0f;
-    const Engine::Color land = Engine::Color::Lerp(Engine::Color::FromHex(0x4E6B55), haze,
+    const Engine::Color land = Engine::Color::Lerp(Interfaces::Style::COAST_LAND, haze,
                                                    0.25f + 0.5f * (1.0f - std::min(1.0f, level * 1.6f)));
     const int count = static_cast<int>(m_Distances.size());
     const auto corner = [&](int i, bool top)

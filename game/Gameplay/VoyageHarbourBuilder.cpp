@@ -11,6 +11,7 @@
 #include "game/Gameplay/HarbourSolids.h"
 #include "game/Gameplay/VoyageSceneBuilder.h"
 #include "game/Gameplay/VoyageSky.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <array>
 #include <cmath>
@@ -53,16 +54,13 @@ std::array<glm::vec3, 8> Box(glm::vec3 min, glm::vec3 max)
             glm::vec3(max.x, max.y, max.z), glm::vec3(min.x, max.y, max.z)};
 }
 
-const std::array<Color, 6> WALLS = {Color::FromHex(0xF8F5EE), Color::FromHex(0xF4EBD6),
-                                    Color::FromHex(0xF2D7B6), Color::FromHex(0xE9C6A5),
-                                    Color::FromHex(0xDCE8EC), Color::FromHex(0xF6E3A1)};
-const std::array<Color, 4> ROOFS = {Color::FromHex(0xD98B64), Color::FromHex(0xC0654A),
-                                    Color::FromHex(0x5F7D8C), Color::FromHex(0x9C5B43)};
-const Color STONE = Color::FromHex(0xB3AC9F);
-const Color STONE_DARK = Color::FromHex(0x8E887C);
-const Color CORAL = Color::FromHex(0xFF6B5B);
-const Color WHITE = Color::FromHex(0xFFFFFF);
-const Color LANTERN = Color::FromHex(0xFFF1C2);
+const auto& WALLS = Interfaces::Style::TOWN_WALLS;
+const auto& ROOFS = Interfaces::Style::TOWN_ROOFS;
+const Color STONE = Interfaces::Style::QUAY_STONE;
+const Color STONE_DARK = Interfaces::Style::QUAY_STONE_DARK;
+const Color BAND = Interfaces::Style::LIGHTHOUSE_BAND;
+const Color WHITE = Interfaces::Style::HOUSE_WALL_WHITE;
+const Color LANTERN = Interfaces::Style::LANTERN;
 
 using Solids = std::vector<HarbourSolids::Box>;
 
@@ -94,7 +92,7 @@ void AddHouse(MeshCombiner& mesh, Solids& solids, Lamps& lamps, HarbourRandom& r
     solids.push_back({base - glm::vec3(depth * 0.55f, 0.0f, width * 0.55f),
                       base + glm::vec3(depth * 0.55f, height + rise, width * 0.55f)});
     // Windows on the side facing the channel.
-    const Color glass = Color::FromHex(0x2E4A5E);
+    const Color glass = Interfaces::Style::TOWN_GLASS;
     for (float at = -0.25f; at <= 0.3f; at += 0.5f)
     {
         const float x = base.x + facing * (depth * 0.5f + 0.01f);
@@ -109,7 +107,7 @@ void AddHouse(MeshCombiner& mesh, Solids& solids, Lamps& lamps, HarbourRandom& r
     if (std::fmod(width * 37.0f + height * 11.0f, 3.0f) < 1.0f)
     {
         lamps.push_back({glm::vec3(base.x + facing * (depth * 0.5f + 0.05f), base.y + height * 0.6f, base.z),
-                         Color::FromHex(0xFFC870), 0.9f});
+                         Interfaces::Style::LAMP_WINDOW, 0.9f});
     }
 }
 
@@ -124,7 +122,7 @@ void AddLighthouse(MeshCombiner& mesh, glm::vec3 base, float height)
         const glm::mat4 transform = glm::scale(
             glm::translate(glm::mat4(1.0f), base + glm::vec3(0.0f, from + height / bands * 0.5f, 0.0f)),
             glm::vec3(radius, height / bands, radius));
-        mesh.AddMesh(*cylinder, transform, band % 2 == 0 ? WHITE : CORAL);
+        mesh.AddMesh(*cylinder, transform, band % 2 == 0 ? WHITE : BAND);
     }
     mesh.AddMesh(*cylinder,
                  glm::scale(glm::translate(glm::mat4(1.0f), base + glm::vec3(0.0f, height + 0.35f, 0.0f)),
@@ -133,7 +131,7 @@ void AddLighthouse(MeshCombiner& mesh, glm::vec3 base, float height)
     mesh.AddMesh(*cylinder,
                  glm::scale(glm::translate(glm::mat4(1.0f), base + glm::vec3(0.0f, height + 0.8f, 0.0f)),
                             glm::vec3(0.55f, 0.2f, 0.55f)),
-                 CORAL);
+                 BAND);
 }
 } // namespace
 
@@ -192,13 +190,13 @@ std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID,
         {
             mesh.AddPrism(Box(glm::vec3(inner - 0.15f * side - 0.12f, quayHeight, z - 0.12f),
                               glm::vec3(inner - 0.15f * side + 0.12f, quayHeight + 0.35f, z + 0.12f)),
-                          Color::FromHex(0x33434F), Color::FromHex(0x33434F));
+                          Interfaces::Style::IRON, Interfaces::Style::IRON);
         }
         // Lamps along the quay's edge.
         for (float z = 6.0f; z < quayLength; z += 10.0f)
         {
             lamps.push_back(
-                {glm::vec3(inner + 0.6f * side, quayHeight + 2.2f, z), Color::FromHex(0xFFE2A0), 1.1f});
+                {glm::vec3(inner + 0.6f * side, quayHeight + 2.2f, z), Interfaces::Style::LAMP_QUAY, 1.1f});
         }
     }
     // The breakwater reaches out beyond the mouth on one side and carries the lighthouse.
@@ -220,8 +218,8 @@ std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID,
     // Green hills behind the town, their crest line varied by the ID.
     const float phase = random.Range(0.0f, 6.28f);
     const float hillHeight = random.Range(6.0f, 14.0f);
-    const Color low = Color::FromHex(0x7FA65A);
-    const Color high = Color::Lerp(low, Color::FromHex(0x4F7A45), random.Next());
+    const Color low = Interfaces::Style::HILL_GRASS;
+    const Color high = Color::Lerp(low, Interfaces::Style::HILL_GRASS_DARK, random.Next());
     const auto crest = [&](float x)
     {
         return hillHeight * (0.6f + 0.3f * std::sin(x * 0.08f + phase) + 0.1f * std::sin(x * 0.23f));

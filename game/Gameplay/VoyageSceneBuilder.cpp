@@ -23,6 +23,7 @@
 #include "game/Gameplay/VoyageCoast.h"
 #include "game/Gameplay/VoyageHarbourBuilder.h"
 #include "game/Gameplay/VoyageSky.h"
+#include "game/Interfaces/Kit/Style.h"
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -91,12 +92,12 @@ void VoyageSceneBuilder::Build(Engine::Scene& scene, LevelGameplayData& level, L
     settings.m_Fog = true;
     settings.m_FogStartDistance = 22.0f;
     settings.m_FogEndDistance = 66.0f;
-    settings.m_AmbientLight = Engine::Color::FromHex(0x8A9BB0);
+    settings.m_AmbientLight = Interfaces::Style::SEA_AMBIENT;
 
     Engine::GameObject& sun = scene.CreateGameObject("VoyageSun", &root);
     sun.GetTransform().SetLocalEulerAngles(glm::vec3(35.0f, 150.0f, 0.0f));
     auto& light = sun.AddComponent<Engine::DirectionalLight>();
-    light.m_Color = Engine::Color::FromHex(0xFFF2DC);
+    light.m_Color = Interfaces::Style::SEA_SUNLIGHT;
 
     Engine::GameObject& sea = scene.CreateGameObject("LevelWater", &root);
     auto seaMaterial = Engine::Material::Create(Engine::ShaderType::Water);

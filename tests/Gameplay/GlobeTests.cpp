@@ -3,11 +3,13 @@
 #include "engine/Core/Transform.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Mesh.h"
+#include "engine/Render/Texture.h"
 #include "game/Cameras/SateliteCameraData.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
 #include "game/Earth/CoastDetail.h"
+#include "game/Earth/EarthPicture.h"
 #include "game/Earth/GeographicCoordinates.h"
 #include "game/Earth/GlobeBuilder.h"
 #include "game/Game/CountriesCsvHelper.h"
@@ -73,6 +75,36 @@ TEST(Globe, SphereCarriesThePictureWhereTheCoordinatesPointTo)
     // The north pole row takes the picture's top row, uploaded last (v = 1).
     EXPECT_NEAR(vertices[0].y, 1.0f, 1e-4f);
     EXPECT_NEAR(uvs[0].y, 1.0f, 1e-6f);
+}
+
+// The Earth picture (32 MiB of pixels) is read only once a globe view shows it, and given back soon after
+// the view closes; the next view reads it again.
+TEST(Globe, TheEarthPictureIsInMemoryOnlyWhileAGlobeViewShowsIt)
+{
+    TestSupport::GameHarness game;
+    game.Activate();
+    game.Frames(2);
+    auto* picture = game.Scene().FindObjectOfType<Earth::EarthPicture>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->m_Texture, nullptr);
+    const auto& texture = *picture->m_Texture;
+    EXPECT_TRUE(texture.HasPicture());
+    EXPECT_FALSE(texture.IsLoaded()) << "nothing shows the globe in the hangar";
+    auto* states = Game::GameManager::Instance();
+    for (const auto view : {Data::StateType::World, Data::StateType::Satelite})
+    {
+        states->StateChanged(view);
+        game.Frames(Earth::EarthPicture::RELEASE_AFTER_FRAMES + 5);
+        // A frame that draws the globe reads the picture (the harness draws nothing, so ask as the renderer).
+        EXPECT_EQ(texture.GetSize(), glm::ivec2(4096, 2048));
+        EXPECT_TRUE(texture.IsLoaded());
+        game.Frames(Earth::EarthPicture::RELEASE_AFTER_FRAMES + 5);
+        EXPECT_TRUE(texture.IsLoaded()) << "kept while the view shows";
+        states->StateChanged(Data::StateType::Hangar);
+        game.Frames(Earth::EarthPicture::RELEASE_AFTER_FRAMES + 5);
+        EXPECT_FALSE(texture.IsLoaded()) << "given back once the view closed";
+        EXPECT_TRUE(texture.HasPicture());
+    }
 }
 
 TEST(Globe, WorldMapMarksTheReachedHarboursWithTheirBoats)

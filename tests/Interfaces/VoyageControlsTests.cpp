@@ -26,6 +26,7 @@
 #include "game/Interfaces/Destinations/DestinationPopup.h"
 #include "game/Interfaces/Destinations/RequirementElement.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Missions/MissionCanvas.h"
 #include "game/Interfaces/Voyage/Compass.h"
 #include "game/Interfaces/Voyage/EnginesAction.h"
 #include "game/Interfaces/Voyage/EnginesButton.h"
@@ -41,6 +42,7 @@
 #include "game/Interfaces/Voyage/Outcome/Condition.h"
 #include "game/Interfaces/Voyage/Outcome/VoyageRewards.h"
 #include "game/Interfaces/Voyage/Outcome/Win.h"
+#include "game/Tools/Distance.h"
 
 #include <cmath>
 #include <filesystem>
@@ -143,8 +145,8 @@ TEST(VoyageRewards, CoinsExperienceAndMilestonesFollowTheJourney)
             << diamonds.m_Gain << " at " << diamonds.m_Ratio;
     }
     // Past the harbour the share is capped at the journey.
-    EXPECT_FLOAT_EQ(VoyageRewards::JourneyRatio(120.0f, 100.0f * 1.852f), 1.0f);
-    EXPECT_NEAR(VoyageRewards::JourneyRatio(80.0f, 100.0f * 1.852f), 0.8f, 1e-5f);
+    EXPECT_FLOAT_EQ(VoyageRewards::JourneyRatio(120.0f, Tools::Distance::MilesToKilometres(100.0f)), 1.0f);
+    EXPECT_NEAR(VoyageRewards::JourneyRatio(80.0f, Tools::Distance::MilesToKilometres(100.0f)), 0.8f, 1e-5f);
 }
 
 TEST(VoyageRewards, ResultLinesSignWhatWasEarnedOrSpentAndLeaveNothingUnsigned)
@@ -175,6 +177,40 @@ TEST(SailWear, ASailWithoutResistanceMaximumWearsAtItsBaseRateInsteadOfDividingB
 {
     EXPECT_FLOAT_EQ(MainSailElement::WindWearRatio(30.0f, 0.0f), 1.0f);
     EXPECT_FLOAT_EQ(MainSailElement::WindWearRatio(30.0f, 60.0f), 0.5f);
+    // A wind below 0 wears nothing, and mends nothing either.
+    EXPECT_FLOAT_EQ(MainSailElement::WindWearRatio(-4.0f, 60.0f), 0.0f);
+}
+
+TEST(SailWear, AWornPartGivesLessDownToHalfAndADestroyedOneNothing)
+{
+    const std::pair<double, float> cases[] = {{1.0, 1.0f}, {0.5, 0.75f}, {0.02, 0.51f},
+                                              {0.0, 0.0f}, {-0.1, 0.0f}, {1.2, 1.0f}};
+    for (const auto& [condition, effect] : cases)
+    {
+        EXPECT_FLOAT_EQ(Element::ConditionEffect(condition), effect) << condition;
+    }
+}
+
+TEST_F(VoyageControls, AWornMainSailPullsTheBoatSlower)
+{
+    Depart();
+    Find<MainSailButton>().ButtonClicked();
+    auto& sail = Find<MainSailElement>();
+    sail.m_Slider.Get()->SetValue(6.0f);
+    Frames(2);
+    const float asNew = sail.SentKnots();
+    ASSERT_GT(asNew, 0.0f);
+    sail.SetMaintenanceValue(0.5);
+    sail.ChangeResistance();
+    EXPECT_NEAR(sail.SentKnots(), 0.75f * asNew, 0.01f * asNew);
+    // The loss reaches the boat's speed while it sails, without any control being touched.
+    sail.SetMaintenanceValue(1.0);
+    sail.ChangeResistance();
+    Frames(2);
+    const float fast = Voyage().SpeedValue();
+    sail.SetMaintenanceValue(0.3);
+    Frames(3);
+    EXPECT_LT(Voyage().SpeedValue(), fast);
 }
 
 TEST_F(VoyageControls, AnEmptyFrontSailSlotNeitherWearsNorAnnouncesNonsense)
@@ -313,9 +349,8 @@ TEST_F(VoyageControls, AWonMissionIsMarkedDoneWhenItIsPaidBeforeTheEndAnimation)
     const auto& journey = *Game::LibraryManager::Instance()->m_JourneyScriptableObjects.front();
     auto& missions = *Data::SaveManager::Instance()->_SaveMissionManager();
     missions.AddNewMission(0, BOAT_ID, *Boats().GetSectionData(BOAT_ID), journey.m_Id, false);
-    Gameplay::LevelMission::m_MissionIndex = 0;
-    ASSERT_TRUE(Gameplay::LevelMission::SetLevelDestination());
-    ASSERT_TRUE(Gameplay::LevelMission::SetBoatElements());
+    // Launched from its card, as a player does.
+    ASSERT_TRUE(MissionCanvas::LaunchMission(static_cast<int>(missions._ElementMissions().size()) - 1));
     bool validatedWhenClosed = false;
     auto closed = LevelGameplayData::OnLevelClosed.Subscribe(
         [&](bool) { validatedWhenClosed = missions._ElementMissions()[0].m_MissionValidated; });
@@ -323,7 +358,8 @@ TEST_F(VoyageControls, AWonMissionIsMarkedDoneWhenItIsPaidBeforeTheEndAnimation)
     Voyage().Finished(true);
     Frames(600);
     EXPECT_TRUE(validatedWhenClosed);
-    // The mission's rewards are paid after the voyage's.
+    // The mission's rewards are paid once, with the voyage's: the balances moved by exactly the card's total
+    // and the mission's line.
     const auto& win = Find<Win>();
     const auto& mission = *Game::LibraryManager::Instance()->m_MissionElements.front();
     ASSERT_EQ(mission.m_Id, 0);
@@ -435,11 +471,14 @@ TEST_F(VoyageControls, ASeaSwitchedOffKeepsItsWavesStill)
     Depart();
     auto& water = Find<Gameplay::LevelWater>();
     water.GetGameObject().SetActive(false);
+    water.Mesh()->RefreshForDraw();
     const auto still = water.Mesh()->GetVertices();
     Frames(30);
+    water.Mesh()->RefreshForDraw();
     EXPECT_EQ(water.Mesh()->GetVertices(), still);
     water.GetGameObject().SetActive(true);
     Frames(30);
+    water.Mesh()->RefreshForDraw();
     EXPECT_NE(water.Mesh()->GetVertices(), still);
 }
 
