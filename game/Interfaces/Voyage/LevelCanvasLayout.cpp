@@ -641,9 +641,10 @@ void LevelCanvas::BuildLayout(LayoutKit& kit)
     // The footer's compass is the one the footer drives.
     level.m_LevelFooterController.Get()->m_Compass = level.m_CompassTarget;
 
-    // The panel that slides up over the lower third, under the dock of the action bar.
+    // The panel that slides up over the lower third, under the dock of the action bar, down to the footer's
+    // lower edge (232) so that nothing of the footer shows under it.
     GameObject& slot =
-        kit.PlacedNode(content, "PanelSlot", {0.5f, 0.0f}, {0.0f, 240.0f + PANEL_HEIGHT * 0.5f},
+        kit.PlacedNode(content, "PanelSlot", {0.5f, 0.0f}, {0.0f, 232.0f + PANEL_HEIGHT * 0.5f},
                        {Style::CARD_WIDTH, PANEL_HEIGHT});
     GameObject& panel = kit.Card(slot, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {Style::CARD_WIDTH, PANEL_HEIGHT},
                                  Style::SURFACE);
