@@ -13,6 +13,7 @@
 #include "game/Earth/CoastDetail.h"
 #include "game/Earth/EarthPicture.h"
 #include "game/Earth/GeographicCoordinates.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,7 @@ Engine::GameObject& GlobeBuilder::Build(Engine::Scene& scene, const std::filesys
     }
     else
     {
-        material->SetColor(Engine::Material::BASE_COLOR, Engine::Color::FromHex(0x1D6FA3));
+        material->SetColor(Engine::Material::BASE_COLOR, Interfaces::Style::GLOBE_OCEAN);
     }
     auto& renderer = sphere.AddComponent<Engine::MeshRenderer>(SphereMesh(128, 64), material);
     renderer.SetLayer(LAYER);
@@ -105,7 +106,7 @@ void GlobeBuilder::AddAtmosphere(Engine::GameObject& cameraRoot, Engine::Camera&
     {
         constexpr int SIZE = 256;
         Engine::Image image(SIZE, SIZE);
-        const Engine::Color lagoon = Engine::Color::FromHex(0x5FC3E4);
+        const Engine::Color lagoon = Interfaces::Style::GLOBE_HALO;
         for (int y = 0; y < SIZE; ++y)
         {
             for (int x = 0; x < SIZE; ++x)

@@ -46,7 +46,6 @@
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelMission.h"
 #include "game/Gameplay/LevelTime.h"
-#include "game/Gameplay/MissionReward.h"
 #include "game/Gameplay/NauticalController.h"
 #include "game/Gameplay/NauticalManager.h"
 #include "game/Gameplay/SateliteController.h"
@@ -149,7 +148,8 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     auto& countries = tablesObject.AddComponent<CountriesCsvHelper>();
     auto& nautical = tablesObject.AddComponent<NauticalCsvHelper>();
     countries.SetTextAsset(&assets.RequireText("countries"));
-    nautical.SetTextAssets(&assets.RequireText("wind_power"), &assets.RequireText("wind_direction"));
+    nautical.SetTextAssets(&assets.RequireText("wind_power"), &assets.RequireText("wind_direction"),
+                           &assets.RequireText("climate"));
     tables.SetHelpers(&countries, &nautical);
 
     auto& save = AddManager<Data::SaveManager>(scene, "SaveManager");
@@ -175,7 +175,7 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
         // The globe on its own layer against the deep sea of space; near enough that no fog reaches it.
         globe->_Camera()->m_CullingMask = 1u << Earth::GlobeBuilder::LAYER;
         globe->_Camera()->m_ClearFlags = Engine::CameraClearFlags::SolidColor;
-        globe->_Camera()->m_BackgroundColor = Engine::Color::FromHex(0x0B3C5D);
+        globe->_Camera()->m_BackgroundColor = Interfaces::Style::BACKGROUND;
     }
     // Distances, angles, speeds and zoom ranges are the designers' (assets/data/cameras/Cameras.json).
     Cameras::CameraTuning::Apply(assets, hangarCamera, levelCamera, worldCamera, sateliteCamera);
@@ -254,7 +254,6 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     satelite.m_CountryPointParent = globePoints.SelfRef();
     satelite.m_CountryLineParent = globePoints.SelfRef();
     satelite.m_BaseCameraData = sateliteCamera.SelfRef<Cameras::WorldCameraData>();
-    AddManager<Gameplay::MissionReward>(scene, "MissionReward");
     AddManager<Tools::AnalyticsManager>(scene, "AnalyticsManager");
     BuildHangarEnvironment(scene, AddManager<Boats::BoatSelector>(scene, "BoatSelector"), hangar);
 

@@ -62,9 +62,9 @@ void MovementBoat::ManualFixedUpdate()
     const float pitch =
         std::clamp((height(m_WaterVertexFrontIndex) - height(m_WaterVertexBackIndex)) * m_TargetTiltZRatio,
                    -m_MaxPitch, m_MaxPitch);
-    const float roll =
-        std::clamp((height(m_WaterVertexLeftIndex) - height(m_WaterVertexRightIndex)) * m_TargetTiltXRatio,
-                   -m_MaxRoll, m_MaxRoll);
+    const float roll = std::clamp(
+        (height(m_WaterVertexLeftIndex) - height(m_WaterVertexRightIndex)) * m_TargetTiltXRatio + m_WindHeel,
+        -m_MaxRoll, m_MaxRoll);
     const float step = std::clamp(Engine::Time::FixedDeltaTime(), 0.0f, 0.1f);
     const float heaveEase = m_Settled ? 1.0f - std::exp(-m_HeaveSharpness * step) : 1.0f;
     const float tiltEase = m_Settled ? 1.0f - std::exp(-m_TiltSharpness * step) : 1.0f;

@@ -23,6 +23,8 @@ public:
     // Degrees: the most the hull heels (about the scene's Z) and pitches (about its X).
     float m_MaxRoll = 12.0f;
     float m_MaxPitch = 6.0f;
+    // Degrees of heel the wind in the sails lays on her, added to the sea's roll within m_MaxRoll.
+    float m_WindHeel = 0.0f;
     // Per second: how fast the hull takes the sea's height and slope.
     float m_HeaveSharpness = 5.0f;
     float m_TiltSharpness = 3.0f;

@@ -160,12 +160,12 @@ Engine::UI::Toggle& LayoutKit::Switch(GameObject& parent, glm::vec2 anchor, glm:
     const float knobSize = size.y - 2.0f * inset;
     GameObject& knob = PlacedNode(rail, "Knob", {0.0f, 0.5f}, {0.0f, 0.0f}, {knobSize, knobSize});
     Rect(knob).m_Pivot = {0.0f, 0.5f};
-    Panel(knob, Style::FOAM, knobSize * 0.5f, true, false);
+    Panel(knob, Style::SURFACE, knobSize * 0.5f, true, false);
     auto& toggle = node.AddComponent<Engine::UI::Toggle>();
     toggle.m_Background = track.SelfRef<Engine::UI::Graphic>();
     toggle.m_TargetGraphic = track.SelfRef<Engine::UI::Graphic>();
     toggle.m_Knob = Rect(knob).SelfRef<RectTransform>();
-    toggle.m_OnColor = Style::SEA;
+    toggle.m_OnColor = Style::SELECTED;
     toggle.m_OffColor = Style::SWITCH_OFF;
     return toggle;
 }
@@ -217,13 +217,13 @@ LayoutKit::PopupParts LayoutKit::PopupFrame(BaseInterfacePopup& popup, Data::Pop
     GameObject& backdropNode = Stretch(Node(root, "Backdrop"));
     auto& backdrop = Panel(backdropNode, Style::BACKDROP);
     GameObject& card = PlacedNode(root, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {Style::POPUP_WIDTH, height});
-    Panel(card, Style::SAND, Style::RADIUS, true);
-    TextNode(card, "Title", titleKey, Style::POPUP_TITLE, Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -96.0f},
+    Panel(card, Style::PANEL, Style::RADIUS, true);
+    TextNode(card, "Title", titleKey, Style::POPUP_TITLE, Style::INK, {0.5f, 1.0f}, {0.0f, -96.0f},
              {760.0f, 112.0f});
     if (closeButton)
     {
         RoundButton<ClosePopupButton>(card, popup, "mdi-close", {1.0f, 1.0f}, {-80.0f, -80.0f},
-                                      Style::CLOSE_BUTTON, Style::FOAM, Style::DEEP_SEA);
+                                      Style::CLOSE_BUTTON, Style::INK_ON_DARK, Style::INK);
     }
     GameObject& body =
         Stretch(Node(card, "Body"), {Style::MARGIN, Style::MARGIN}, {Style::MARGIN, Style::POPUP_TITLE_BAND});
