@@ -24,6 +24,7 @@
 #include "game/Interfaces/Maintenance/MaintenanceCategory.h"
 #include "game/Interfaces/Shops/BoatShopCanvas.h"
 #include "game/Journeys/JourneyScriptableObject.h"
+#include "game/Tools/Distance.h"
 #include "game/Tutorial/TutorialManager.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ Tidewake::Interfaces::InterfaceManager& Screens()
 
 float Miles(const Tidewake::Journeys::JourneyScriptableObject& journey)
 {
-    return journey.m_JourneyDistance / Tidewake::Game::LibraryManager::KILOMETER_TO_MILES;
+    return Brelto::Tidewake::Tools::Distance::KilometresToMiles(journey.m_JourneyDistance);
 }
 
 class Player
@@ -247,9 +248,9 @@ private:
 int RunBalanceCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
-    if (auto unknown = options.Unknown({"--voyages", "--pilot", "--seed", "--repair", "--assets"}, {}))
+    if (auto problem = options.Problem({"--voyages", "--pilot", "--seed", "--repair", "--assets"}, {}))
     {
-        return Refuse("unknown option \"" + *unknown + "\"\n" + USAGE);
+        return Refuse(*problem + "\n" + USAGE);
     }
     const auto voyages = Whole(options.Value("--voyages").value_or("40"));
     const auto seed = Whole(options.Value("--seed").value_or("1"));

@@ -20,6 +20,7 @@
 #include "game/Interfaces/Voyage/Element.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/CsvHelper.h"
+#include "game/Tools/Distance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -891,7 +892,7 @@ private:
             }
             // A rescue never costs more than the journey pays in full.
             const int fullPay = Engine::Mathf::RoundToIntHalfEven(
-                m_CoinsPerMile * journey->m_JourneyDistance / LibraryManager::KILOMETER_TO_MILES);
+                m_CoinsPerMile * Tools::Distance::KilometresToMiles(journey->m_JourneyDistance));
             if (journey->m_JourneySOSPrice > fullPay)
             {
                 m_Problems.emplace_back(file, "m_JourneySOSPrice",

@@ -18,6 +18,7 @@
 #include "game/Gameplay/VoyageSceneBuilder.h"
 #include "game/Gameplay/VoyageSky.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Kit/Style.h"
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -165,9 +166,9 @@ Boat& LevelBoat::CreateBoatModel(Engine::GameObject& parent, const Boats::BoatSc
         const float beam = twoHulls ? length * 0.26f : length * 0.15f;
         const float height = length * 0.11f;
         const float size = length * 0.12f;
-        sky->AddLamp(model, glm::vec3(length * 0.4f, height, -beam), Engine::Color::FromHex(0xFF3B30), size);
-        sky->AddLamp(model, glm::vec3(length * 0.4f, height, beam), Engine::Color::FromHex(0x34E36A), size);
-        sky->AddLamp(model, glm::vec3(-length * 0.5f, height, 0.0f), Engine::Color::FromHex(0xFFF6E0), size);
+        sky->AddLamp(model, glm::vec3(length * 0.4f, height, -beam), Interfaces::Style::LAMP_PORT, size);
+        sky->AddLamp(model, glm::vec3(length * 0.4f, height, beam), Interfaces::Style::LAMP_STARBOARD, size);
+        sky->AddLamp(model, glm::vec3(-length * 0.5f, height, 0.0f), Interfaces::Style::LAMP_STERN, size);
     }
     return boat;
 }

@@ -24,6 +24,7 @@
 #include "game/Gameplay/WeatherController.h"
 #include "game/Gameplay/WeatherManager.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,7 +235,7 @@ void LevelEnvironment::ApplyTwilight()
     const VoyageSky* sky = m_Sky.Get();
     const float night = VoyageSky::Night(m_Hour);
     const float flash = sky != nullptr ? sky->Flash() : 0.0f;
-    const Engine::Color flashColor = Engine::Color::FromHex(0xC4CEE0);
+    const Engine::Color flashColor = Interfaces::Style::LIGHTNING_FLASH;
     if (Engine::RenderSettings* settings = m_RenderSettings.Get(); settings != nullptr && settings->m_Skybox)
     {
         // A band over the horizon, from the sky's lower colour into the glow, or in fog the haze's own colour
@@ -266,12 +267,12 @@ void LevelEnvironment::ApplyTwilight()
         const Engine::Color warmAmbient{warm.r * level, warm.g * level, warm.b * level, 1.0f};
         const float moon =
             sky != nullptr ? VoyageSky::MoonLight(sky->Phase()) * (1.0f - 0.6f * m_CloudCover) : 0.5f;
-        const Engine::Color nightAmbient =
-            Engine::Color::Lerp(Engine::Color::FromHex(0x243047), Engine::Color::FromHex(0x4A5C7C), moon);
+        const Engine::Color nightAmbient = Engine::Color::Lerp(Interfaces::Style::NIGHT_AMBIENT_DARK,
+                                                               Interfaces::Style::NIGHT_AMBIENT_MOON, moon);
         Engine::Color ambient = Engine::Color::Lerp(m_DayAmbient, warmAmbient, 0.45f * glow);
         ambient = Engine::Color::Lerp(ambient, nightAmbient, night);
         settings->m_AmbientLight =
-            Engine::Color::Lerp(ambient, Engine::Color::FromHex(0xDDE6F5), 0.7f * flash);
+            Engine::Color::Lerp(ambient, Interfaces::Style::LIGHTNING_AMBIENT, 0.7f * flash);
     }
     if (Engine::DirectionalLight* light = m_Light.Get(); light != nullptr && m_DayLookCaptured)
     {

@@ -107,7 +107,7 @@ void AddHouse(MeshCombiner& mesh, Solids& solids, Lamps& lamps, HarbourRandom& r
     if (std::fmod(width * 37.0f + height * 11.0f, 3.0f) < 1.0f)
     {
         lamps.push_back({glm::vec3(base.x + facing * (depth * 0.5f + 0.05f), base.y + height * 0.6f, base.z),
-                         Color::FromHex(0xFFC870), 0.9f});
+                         Interfaces::Style::LAMP_WINDOW, 0.9f});
     }
 }
 
@@ -196,7 +196,7 @@ std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID,
         for (float z = 6.0f; z < quayLength; z += 10.0f)
         {
             lamps.push_back(
-                {glm::vec3(inner + 0.6f * side, quayHeight + 2.2f, z), Color::FromHex(0xFFE2A0), 1.1f});
+                {glm::vec3(inner + 0.6f * side, quayHeight + 2.2f, z), Interfaces::Style::LAMP_QUAY, 1.1f});
         }
     }
     // The breakwater reaches out beyond the mouth on one side and carries the lighthouse.

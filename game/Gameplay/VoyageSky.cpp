@@ -12,6 +12,7 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/ParticleEmitter.h"
 #include "engine/Render/Texture.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <algorithm>
 #include <array>
@@ -453,7 +454,7 @@ void VoyageSky::ApplyClouds()
     // own colour, a little lighter, and hide the stars behind them.
     const float fair = std::clamp((m_LightIntensity - 0.3f) / 0.5f, 0.0f, 1.0f);
     const Engine::Color day =
-        Engine::Color::Lerp(Engine::Color::FromHex(0x6A737D), Engine::Color::FromHex(0xFFFFFF), fair);
+        Engine::Color::Lerp(Interfaces::Style::CLOUD_STORM, Interfaces::Style::CLOUD_FAIR, fair);
     const Engine::Color sky = Engine::Color::Lerp(m_SkyUp, m_SkyDown, 0.6f);
     const Engine::Color night{std::min(1.0f, sky.r * 1.7f + 0.03f), std::min(1.0f, sky.g * 1.7f + 0.03f),
                               std::min(1.0f, sky.b * 1.7f + 0.04f), 1.0f};

@@ -124,6 +124,18 @@ inline constexpr Color SEA_AMBIENT = Color::FromHex(0x8A9BB0);
 inline constexpr Color SEA_SUNLIGHT = Color::FromHex(0xFFF2DC);
 inline constexpr Color DAWN_GLOW = Color::FromHex(0xFFB07C);
 inline constexpr Color DUSK_GLOW = Color::FromHex(0xFF8650);
+inline constexpr Color NIGHT_AMBIENT_DARK = Color::FromHex(0x243047); // a moonless night's ambient
+inline constexpr Color NIGHT_AMBIENT_MOON = Color::FromHex(0x4A5C7C); // a full moon's
+inline constexpr Color LIGHTNING_FLASH = Color::FromHex(0xC4CEE0);    // the sky and fog in a flash
+inline constexpr Color LIGHTNING_AMBIENT = Color::FromHex(0xDDE6F5);  // the ambient in a flash
+inline constexpr Color CLOUD_STORM = Color::FromHex(0x6A737D);        // a cloud under a dim storm light
+inline constexpr Color CLOUD_FAIR = Palette::FOAM;                    // a fair-weather cloud
+// Lamps at night: a boat's navigation lights, and the harbours' windows and quays.
+inline constexpr Color LAMP_PORT = Color::FromHex(0xFF3B30);
+inline constexpr Color LAMP_STARBOARD = Color::FromHex(0x34E36A);
+inline constexpr Color LAMP_STERN = Color::FromHex(0xFFF6E0);
+inline constexpr Color LAMP_WINDOW = Color::FromHex(0xFFC870);
+inline constexpr Color LAMP_QUAY = Color::FromHex(0xFFE2A0);
 
 // The globe and its markers.
 inline constexpr Color GLOBE_OCEAN = Color::FromHex(0x1D6FA3); // the sphere without its picture
