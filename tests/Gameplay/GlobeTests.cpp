@@ -300,7 +300,7 @@ TEST(Globe, SatelliteRouteSailedEitherWayRunsAtSeaFromTheDepartureToTheDestinati
             EXPECT_LT(kilometres(route.front(), harbourPoint(from)), 0.01f) << name;
             EXPECT_LT(kilometres(route.back(), harbourPoint(to)), 0.01f) << name;
             // The boat's badge at the end of the voyage sits on the destination.
-            satellite->ManualUpdate(0.9999f);
+            satellite->ManualUpdate(1.0f);
             const glm::vec3 boat = satellite->_CountryLine()->m_BoatLocation->GetTransform().m_LocalPosition;
             EXPECT_LT(kilometres(boat, harbourPoint(to)), 3.0f) << name;
             // Every sample beyond 3 km of the harbours lies at sea, on a picture of the coasts round the
