@@ -24,6 +24,10 @@ struct TutorialType
     std::vector<std::string> m_EndTutorial;
     std::vector<Data::CanvasType> m_Interfaces;
     bool m_LockControls = false;
+    // While the step shows, only the button it points at and the message's arrow answer a press. By
+    // default a step that points at a button or shows the arrow takes over; one that waits for the
+    // player to work a control (a trim, a drag) leaves the screen free.
+    bool m_TakeOver = false;
     std::string m_WaitTransitionTrigger;
     bool m_HasShowAnimation = true;
     bool m_HasHideAnimation = true;

@@ -1,4 +1,5 @@
 #include "Support/GameProcess.h"
+#include "Support/PlayedTutorial.h"
 #include "Support/TempFolder.h"
 #include "app/ScriptRunner.h"
 #include "engine/Render/Image.h"
@@ -61,6 +62,7 @@ int MarkupColouredPixels(const Engine::Image& shot)
 TEST(ProfileScenario, AMarkupNameTypedInTheProfileIsShownAndSavedLiterally)
 {
     TestSupport::TempFolder folder;
+    TestSupport::MarkTutorialPlayed(folder / "data");
     const auto script = folder / "rename.txt";
     std::ofstream(script) << "wait 3\ntap AcceptGTUButton\nwait 1.5\nexpect-screen Hangar\n"
                              "type too early\n";

@@ -1,5 +1,6 @@
 #include "Support/GameHarness.h"
 #include "Support/GameProcess.h"
+#include "Support/PlayedTutorial.h"
 #include "Support/TempFolder.h"
 #include "engine/Services/Analytics.h"
 #include "engine/Services/LocalRecords.h"
@@ -208,6 +209,7 @@ TEST(AnalyticsCommandTest, PrintsNothingWithoutConsentAndTheEventsOfAPlayerWhoCo
     auto result = TestSupport::RunGame("analytics" + dataDir);
     EXPECT_EQ(result.m_Status, 0);
     EXPECT_EQ(result.m_Output, "") << "no saved game yet";
+    TestSupport::MarkTutorialPlayed(folder.Path());
 
     const auto play = [&](const std::string& name, const std::string& commands)
     {
