@@ -111,7 +111,8 @@ TutorialType ReadStep(const Engine::AssetReader& reader)
     }
     const bool pointsAtButton = step.m_HasIndicator && !step.m_Indicator.m_Button.empty();
     const bool showsArrow = step.m_HasMessage && step.m_Message.m_ShowMessageArrow;
-    step.m_TakeOver = reader.Get<bool>("m_TakeOver", pointsAtButton || showsArrow);
+    step.m_Area = reader.Get<std::string>("m_Area", "");
+    step.m_TakeOver = reader.Get<bool>("m_TakeOver", pointsAtButton || showsArrow || !step.m_Area.empty());
     return step;
 }
 } // namespace

@@ -220,6 +220,7 @@ void TutorialManager::PlayTutorial(TutorialStep step)
     }
     m_CurrentTutorialElement = &element;
     m_PlayingElement = &element;
+    m_ShownOver = CanvasType::Null;
     LaunchNextTutorial();
 }
 
@@ -421,18 +422,25 @@ void TutorialManager::EndStep()
 
 void TutorialManager::PutAwayStepLeftBehind(CanvasType current)
 {
-    if (m_CurrentTutorialType == nullptr || m_IsWaiting || current == CanvasType::Null ||
-        current == m_ShownOver)
+    if (m_CurrentTutorialType == nullptr || current == CanvasType::Null || current == m_ShownOver)
     {
         return;
     }
     // A step that waits for this very screen (its trigger fires once the screen has settled) is not left.
+    // One that waits to show is left only for another of the screens the tutorial knows: on the way to
+    // the screen it waits for, the game may pass others (the loading screen).
+    bool known = false;
     for (const auto& screen : Screens())
     {
         if (screen.m_Canvas == current && m_ListenedTrigger == std::string("Screen_") + screen.m_Name)
         {
             return;
         }
+        known = known || screen.m_Canvas == current;
+    }
+    if (m_IsWaiting && (!known || m_ShownOver == CanvasType::Null))
+    {
+        return;
     }
     if (auto found = m_Triggers.find(m_ListenedTrigger); found != m_Triggers.end())
     {
@@ -440,6 +448,7 @@ void TutorialManager::PutAwayStepLeftBehind(CanvasType current)
     }
     m_TriggerSubscription.Reset();
     m_ListenedTrigger.clear();
+    m_IsWaiting = false;
     EndStep();
     m_CurrentTutorialElement = nullptr;
     m_PlayingElement = nullptr;
@@ -549,7 +558,8 @@ bool TutorialManager::AllowsPress(const Engine::GameObject& hit) const
     }
     const Engine::GameObject* target = m_Target.Get();
     const auto* canvas = m_TutorialCanvas.Get();
-    return (target != nullptr && IsInside(hit, *target)) ||
+    const Engine::GameObject* area = m_Area.Get();
+    return (target != nullptr && IsInside(hit, *target)) || (area != nullptr && IsInside(hit, *area)) ||
            (canvas != nullptr && IsInside(hit, canvas->GetGameObject()));
 }
 
@@ -570,6 +580,18 @@ void TutorialManager::UpdateGuidance()
         }
     }
     m_Target = target != nullptr ? target->SelfRef() : Engine::Ref<Engine::GameObject>{};
+    if (step == nullptr || step->m_Area.empty())
+    {
+        m_Area = {};
+    }
+    else if (m_Area.Get() == nullptr || m_Area.Get()->GetName() != step->m_Area)
+    {
+        Engine::GameObject* area = GetGameObject().GetScene().FindGameObject(step->m_Area);
+        m_Area = area != nullptr ? area->SelfRef() : Engine::Ref<Engine::GameObject>{};
+    }
+    const bool areaShown =
+        step != nullptr &&
+        (step->m_Area.empty() || (m_Area.Get() != nullptr && m_Area.Get()->IsActiveInHierarchy()));
 
     // A popup over the step: it waits, out of the way, unless it points into that popup.
     bool setAside = false;
@@ -603,7 +625,7 @@ void TutorialManager::UpdateGuidance()
         m_SinceTargetPressed += Engine::Time::DeltaTime();
     }
     const bool released = m_SinceTargetPressed >= TAKE_OVER_RELEASE_SECONDS;
-    m_TakingOver = step != nullptr && step->m_TakeOver && !setAside && !released && !covered;
+    m_TakingOver = step != nullptr && step->m_TakeOver && !setAside && !released && !covered && areaShown;
 
     if (canvas != nullptr)
     {

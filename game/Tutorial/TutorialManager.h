@@ -36,8 +36,9 @@ class TutorialCanvas;
 // "Drag" and "Pinch" (the player dragged or pinched the game area enough since the step began), and any
 // name the game fires with FireTrigger. A finished tutorial never plays again.
 //
-// A step on screen never traps the player: it takes its screen over (only its button and the message's
-// arrow answer) only while that button is there and a press reaches it, and no longer once the button was
+// A step on screen never traps the player: it takes its screen over (only its button, the controls of its
+// area and the message's arrow answer) only while that button is there and a press reaches it and its area
+// shows, and no longer once the button was
 // pressed without the step ending; a popup over it puts the step aside (message and pointer hidden, every
 // press free) until the popup closes, unless the step points into that popup; its message moves out of
 // the way of what it points at; the pointer hides while its target is covered. At sea, a step with a
@@ -97,8 +98,9 @@ private:
     void StepTriggered();
     // Hides the step on screen and gives its screens and the controls back.
     void EndStep();
-    // The player left the screen of the step on screen by another way than the one it points to: the step
-    // is put away and its element plays again from its first step the next time its screen shows.
+    // The player left the screen of the step on screen by another way than the one it points to, or went
+    // from there to another screen than the one the next step waits for: the step is put away and its
+    // element plays again from its first step the next time its screen shows.
     void PutAwayStepLeftBehind(Data::CanvasType current);
     void Listen(const std::string& name, bool isWait);
     void RunActions(const std::vector<std::string>& actions);
@@ -131,6 +133,7 @@ private:
     float m_SettledTime = 0.0f;
     bool m_SettledFired = false;
     Engine::Ref<Engine::GameObject> m_Target;
+    Engine::Ref<Engine::GameObject> m_Area;
     bool m_TakingOver = false;
     bool m_SetAside = false;
     bool m_VoyagePaused = false;

@@ -36,7 +36,7 @@ public:
     static constexpr const char* MAIN_SAIL_FULL_TRIGGER = "MainSailFull";
     // The tutorial trigger fired when the sail is out to full and draws at least WELL_TRIMMED_SHARE.
     static constexpr const char* MAIN_SAIL_TRIMMED_TRIGGER = "MainSailTrimmed";
-    static constexpr float WELL_TRIMMED_SHARE = 0.9f;
+    static constexpr float WELL_TRIMMED_SHARE = 0.85f;
 
     static inline Engine::Event<float> OnMainSailAngleChanged;
     static inline Engine::Event<float> OnMainSailSliderChanged;
