@@ -2,6 +2,7 @@
 #include "Support/GameProcess.h"
 #include "Support/PlayedTutorial.h"
 #include "Support/TempFolder.h"
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Analytics.h"
 #include "engine/Services/LocalRecords.h"
 #include "engine/Services/Notifications.h"
@@ -15,8 +16,12 @@
 #include "game/Game/StoreReviewManager.h"
 #include "game/Tools/AnalyticsManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
 
 namespace
 {
@@ -238,6 +243,56 @@ TEST(AnalyticsCommandTest, PrintsNothingWithoutConsentAndTheEventsOfAPlayerWhoCo
         0);
     result = TestSupport::RunGame("analytics" + dataDir);
     EXPECT_EQ(result.m_Output, "") << "the delete button empties the table";
+}
+
+// The one-time events of the hangar (a repair, an improvement, every part improved, flagged by those
+// screens), of the navigation window (a day skipped) and of the voyage (the first satellite view) reach the
+// table with the player's consent, and nothing does without it.
+TEST(AnalyticsCommandTest, TheHangarSkipAndSatelliteEventsAreKeptOnlyWithConsent)
+{
+    const auto names = [](bool consent)
+    {
+        TestSupport::TempFolder folder;
+        const std::string dataDir = " --data-dir " + TestSupport::Quoted(folder.Path());
+        EXPECT_EQ(TestSupport::RunGame("grant boat 0" + dataDir).m_Status, 0);
+        EXPECT_EQ(TestSupport::RunGame("grant tokens 5" + dataDir).m_Status, 0);
+        TestSupport::MarkTutorialPlayed(folder.Path());
+        {
+            auto opened = Engine::SqlitePreferenceStore::Open(folder / "prefs.sqlite3");
+            // The terms accepted (their popup would save its own consent switch).
+            std::ifstream library(std::filesystem::path(TIDEWAKE_SOURCE_DIR) /
+                                  "assets/data/library/Library.json");
+            opened.m_Store->Set("PlayerGTUVersion",
+                                nlohmann::json::parse(library)["m_GTUANDPPVersion"].get<int>());
+            opened.m_Store->Set("PlayerAnalytics", consent ? 1 : 0);
+            for (const char* flag : {"HasRepairedElement", "HasImprovedElement", "AllElementImproved"})
+            {
+                opened.m_Store->Set(flag, 1);
+            }
+        }
+        const auto script = folder / "play.txt";
+        std::ofstream(script)
+            << "wait 3\nexpect-screen Hangar\ntap PlayButton\nwait 1\n"
+               "tap DestinationElementButton 1\nwait 1\n"
+               "drag 118 1440 400 1440 0.4\nwait 0.3\ntap SkipButton\nwait 0.5\n"
+               "tap OverviewButton\nwait 1\ntap StartButton\nwait 2.5\nexpect-screen Level\n"
+               "tap ChangeCameraButton\nwait 1\nquit\n";
+        const auto run = TestSupport::RunGame("--headless --size 540x960 --fixed-dt 0.05 --script " +
+                                              TestSupport::Quoted(script) + dataDir);
+        EXPECT_EQ(run.m_Status, 0) << run.m_Output;
+        std::vector<std::string> seen;
+        std::istringstream lines(TestSupport::RunGame("analytics" + dataDir, false).m_Output);
+        for (std::string line; std::getline(lines, line);)
+        {
+            seen.push_back(nlohmann::json::parse(line)["name"]);
+        }
+        std::sort(seen.begin(), seen.end());
+        return seen;
+    };
+    EXPECT_EQ(names(true),
+              (std::vector<std::string>{"hasAllElementImproved", "hasImprovedElement", "hasRepairedElement",
+                                        "hasSeenSatellite", "hasUsedSkip"}));
+    EXPECT_EQ(names(false), std::vector<std::string>{});
 }
 
 } // namespace

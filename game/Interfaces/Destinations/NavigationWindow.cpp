@@ -21,6 +21,7 @@
 #include "game/Interfaces/Kit/BaseInterfaceButton.h"
 #include "game/Interfaces/Voyage/NauticalElement.h"
 #include "game/Interfaces/Voyage/WeatherElement.h"
+#include "game/Tools/AnalyticsManager.h"
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
 #include "game/Tools/VibrationManager.h"
@@ -214,6 +215,10 @@ void NavigationWindow::SkipButton_OnButtonClicked()
     if (auto* save = Data::SaveManager::Instance(); save != nullptr && save->_SavePlayerManager() != nullptr)
     {
         save->_SavePlayerManager()->AddDay(days);
+    }
+    if (auto* analytics = Tools::AnalyticsManager::Instance())
+    {
+        analytics->SendCustomEvent(Tools::AnalyticsManager::ANALYTICS_HAS_USED_SKIP_EVENT_NAME);
     }
     if (auto* selector = m_WeatherSelector.Get())
     {
