@@ -26,8 +26,8 @@ TEST(ScriptTyping, TheTypingCommandsAreCheckedWhenTheScriptIsRead)
         {"type \xC3\xA9\xE2\x9B\xB5\n", ""},
         {"type\n", "1: type wants the text to type"},
         {"frames 1\ntype \xC3\x28\n", "2: the text to type is not UTF-8"},
-        {"key escape\n", "1: key wants backspace or enter, with an optional count"},
-        {"key enter -1\n", "1: key wants backspace or enter, with an optional count"},
+        {"key escape\n", "1: key wants backspace, enter or back, with an optional count"},
+        {"key enter -1\n", "1: key wants backspace, enter or back, with an optional count"},
         {"clear-field now\n", "1: clear-field takes no argument"},
     };
     for (const Case& c : cases)
