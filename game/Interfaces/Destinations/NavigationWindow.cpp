@@ -23,6 +23,7 @@
 #include "game/Interfaces/Voyage/WeatherElement.h"
 #include "game/Tools/AnalyticsManager.h"
 #include "game/Tools/AudioManager.h"
+#include "game/Tools/DistanceUnit.h"
 #include "game/Tools/LocalizationManager.h"
 #include "game/Tools/VibrationManager.h"
 
@@ -157,11 +158,8 @@ void NavigationWindow::ShowTexts()
     if (auto* text = m_LocalizationDistance.Get())
     {
         const int miles = Gameplay::LevelDestination::m_RealDistance;
-        text->m_Text = localization.GetString(
-            "Destination_Distance",
-            {Tools::LocalizationManager::FormatBigNumber(miles),
-             Tools::LocalizationManager::FormatBigNumber(
-                 Engine::Mathf::RoundToIntHalfEven(static_cast<float>(miles) * 1.852f))});
+        text->m_Text = localization.GetString("Destination_Distance",
+                                              {Tools::DistanceUnit::Distance(static_cast<float>(miles))});
     }
     if (auto* today = m_DayTexts.empty() ? nullptr : m_DayTexts.front().Get())
     {

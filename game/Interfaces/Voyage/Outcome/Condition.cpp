@@ -17,6 +17,7 @@
 #include "game/Interfaces/Voyage/Outcome/VoyageRewards.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/AnalyticsManager.h"
+#include "game/Tools/DistanceUnit.h"
 #include "game/Tools/LocalizationManager.h"
 
 #include <algorithm>
@@ -145,11 +146,7 @@ void Condition::ComputeDistance()
     }
     SetText(m_LocalizationDistance,
             Engine::Localization::Instance().GetString(
-                "Condition_Distance",
-                {Tools::LocalizationManager::FormatBigNumber(
-                     Engine::Mathf::RoundToIntHalfEven(m_TravelledDistanceValue)),
-                 Tools::LocalizationManager::FormatBigNumber(
-                     Engine::Mathf::RoundToIntHalfEven(m_TravelledDistanceValue * 1.852f))}));
+                "Condition_Distance", {Tools::DistanceUnit::Distance(m_TravelledDistanceValue)}));
     m_WeatherTokensValue =
         VoyageRewards::WeatherTokens(journey != nullptr ? journey->m_JourneyWeatherTokenGain : 0, ratio);
     m_DiamondsValue = VoyageRewards::Diamonds(journey != nullptr ? journey->m_JourneyDiamondGain : 0, ratio);
