@@ -32,8 +32,8 @@ void SavePlayerManager::InitializeAllPreferences()
     m_PlayerVibrationEnabled = SavePreferencesManager::InitializeIntValue(PLAYER_VIBRATION_NAME, 1, 0, 1);
     m_PlayerGTUANDPPVersion =
         SavePreferencesManager::InitializeIntValue(PLAYER_GTUANDPP_VERSION_NAME, -1, -1);
-    m_PlayerAnalytics = SavePreferencesManager::InitializeIntValue(PLAYER_ANALYTICS_NAME, 0, 0, 1);
-    m_PlayerDistanceUnit = SavePreferencesManager::InitializeIntValue(PLAYER_DISTANCE_UNIT_NAME, 0, 0, 1);
+    m_PlayerAnalytics = SavePreferencesManager::InitializeSwitchValue(PLAYER_ANALYTICS_NAME, 0);
+    m_PlayerDistanceUnit = SavePreferencesManager::InitializeSwitchValue(PLAYER_DISTANCE_UNIT_NAME, 0);
 }
 
 void SavePlayerManager::ChangePlayerName(const std::string& newName)

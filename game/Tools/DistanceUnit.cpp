@@ -4,7 +4,7 @@
 #include "engine/Services/Localization.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SavePlayerManager.h"
-#include "game/Game/LibraryManager.h"
+#include "game/Tools/Distance.h"
 #include "game/Tools/LocalizationManager.h"
 
 namespace Brelto::Tidewake::Tools
@@ -39,7 +39,7 @@ void DistanceUnit::SetUsesKilometres(bool kilometres)
 std::string DistanceUnit::Distance(float miles)
 {
     const bool kilometres = UsesKilometres();
-    const float value = kilometres ? miles * Game::LibraryManager::KILOMETER_TO_MILES : miles;
+    const float value = kilometres ? Distance::MilesToKilometres(miles) : miles;
     return Engine::Localization::Instance().GetString(
         kilometres ? "Distance_Kilometers" : "Distance_Miles",
         {LocalizationManager::FormatBigNumber(static_cast<long long>(Engine::Mathf::RoundHalfEven(value)))});
@@ -48,7 +48,7 @@ std::string DistanceUnit::Distance(float miles)
 std::string DistanceUnit::Speed(float knots)
 {
     const bool kilometres = UsesKilometres();
-    const float value = kilometres ? knots * Game::LibraryManager::KILOMETER_TO_MILES : knots;
+    const float value = kilometres ? Distance::KnotsToKilometresPerHour(knots) : knots;
     const int tenths = Engine::Mathf::RoundToIntHalfEven(value * 10.0f);
     const auto& localization = Engine::Localization::Instance();
     const bool french = localization.SelectedLocale() == "fr";

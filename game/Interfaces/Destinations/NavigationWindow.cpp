@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Math/Mathf.h"
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Localization.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
@@ -206,13 +207,17 @@ void NavigationWindow::SkipButton_OnButtonClicked()
         return;
     }
     const int days = m_CurrentTokenPrice;
-    if (!Data::Currencies::RemoveWeatherTokenCurrency(days))
+    auto* save = Data::SaveManager::Instance();
+    auto* player = save != nullptr ? save->_SavePlayerManager() : nullptr;
+    if (player == nullptr || days < 0 || Data::Currencies::GetWeatherTokenCurrency() < days)
     {
         return;
     }
-    if (auto* save = Data::SaveManager::Instance(); save != nullptr && save->_SavePlayerManager() != nullptr)
     {
-        save->_SavePlayerManager()->AddDay(days);
+        // The days skipped and the tokens paid are saved together: a game killed now keeps both or neither.
+        Engine::PreferenceBatch batch;
+        player->AddDay(days);
+        Data::Currencies::RemoveWeatherTokenCurrency(days);
     }
     if (auto* analytics = Tools::AnalyticsManager::Instance())
     {

@@ -12,12 +12,12 @@ void LeaveGamePopup::BuildLayout(LayoutKit& kit)
     auto& popup =
         kit.Popup<LeaveGamePopup>(Data::PopupType::LeaveGame, "LeaveGame_Title", 880.0f, false, parts);
     auto& body = *parts.m_Body;
-    kit.TextNode(body, "Text", "LeaveGame_Text", Style::BODY, Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -130.0f},
+    kit.TextNode(body, "Text", "LeaveGame_Text", Style::BODY, Style::INK, {0.5f, 1.0f}, {0.0f, -130.0f},
                  {820.0f, 200.0f});
     kit.PillButton<LeaveGameNoButton>(body, popup, "LeaveGame_Stay", {0.5f, 0.0f}, {0.0f, 240.0f},
                                       {840.0f, 144.0f});
     kit.PillButton<LeaveGameYesButton>(body, popup, "LeaveGame_Leave", {0.5f, 0.0f}, {0.0f, 72.0f},
-                                       {840.0f, 144.0f}, Style::FOAM, Style::DEEP_SEA);
+                                       {840.0f, 144.0f}, Style::INK_ON_DARK, Style::INK);
 }
 
 } // namespace Brelto::Tidewake::Interfaces
