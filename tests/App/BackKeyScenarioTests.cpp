@@ -2,8 +2,10 @@
 #include "Support/PlayedTutorial.h"
 #include "Support/TempFolder.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace
 {
@@ -13,7 +15,7 @@ using TestSupport::RunGame;
 
 // The back key on the way to sea and at sea, on the real game: the overview goes back to the destinations,
 // an open panel closes, then the voyage asks before leaving the game; the rescue's question closes and the
-// voyage goes on; the result screen goes on to the hangar.
+// voyage goes on; the result screen goes on to the hangar. The rescue's question states its price.
 TEST(BackKeyScenario, FromTheOverviewToTheResultEachLayerGoesBackInTurn)
 {
     TestSupport::TempFolder folder;
@@ -53,6 +55,7 @@ tap SOSActionButton
 wait 0.6
 tap SOSButton
 wait 0.8
+print-text Price
 key back
 wait 0.6
 tap SOSButton
@@ -68,6 +71,12 @@ quit
     const auto run = RunGame("--headless --size 540x960 --fixed-dt 0.1" + data + " --script " +
                              Quoted(folder / "back.txt"));
     EXPECT_EQ(run.m_Status, 0) << run.m_Output;
+    // The rescue's question states its price: the journey's, as the settlement charges it.
+    std::ifstream journey(std::filesystem::path(TIDEWAKE_SOURCE_DIR) /
+                          "assets/data/journeys/Journey_001_Marseille_Toulon.json");
+    const int price = nlohmann::json::parse(journey)["m_JourneySOSPrice"];
+    EXPECT_NE(run.m_Output.find("The rescue costs " + std::to_string(price) + " coins."), std::string::npos)
+        << run.m_Output;
 }
 
 } // namespace
