@@ -239,10 +239,14 @@ TEST(AnalyticsCommandTest, PrintsNothingWithoutConsentAndTheEventsOfAPlayerWhoCo
     EXPECT_NE(result.m_Output.find("\"name\":\"hasSeenMission\""), std::string::npos) << result.m_Output;
 
     ASSERT_EQ(
-        play("delete.txt", "wait 3\ntap ProfilButton\nwait 1\ntap DeleteAnalyticsButton\nwait 0.5\nquit\n"),
-        0);
+        play("ask.txt", "wait 3\ntap ProfilButton\nwait 1\ntap DeleteAnalyticsButton\nwait 0.5\nquit\n"), 0);
     result = TestSupport::RunGame("analytics" + dataDir);
-    EXPECT_EQ(result.m_Output, "") << "the delete button empties the table";
+    EXPECT_NE(result.m_Output, "") << "one press only asks: deleting cannot be undone";
+    ASSERT_EQ(play("delete.txt", "wait 3\ntap ProfilButton\nwait 1\ntap DeleteAnalyticsButton\nwait 0.5\n"
+                                 "tap DeleteAnalyticsButton\nwait 0.5\nquit\n"),
+              0);
+    result = TestSupport::RunGame("analytics" + dataDir);
+    EXPECT_EQ(result.m_Output, "") << "the second press empties the table";
 }
 
 // The one-time events of the hangar (a repair, an improvement, every part improved, flagged by those
