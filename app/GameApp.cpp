@@ -8,6 +8,7 @@
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/PlatformError.h"
+#include "engine/Platform/QuitRequest.h"
 #include "engine/Prefs/PreferenceLock.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Notifications.h"
@@ -180,7 +181,7 @@ int GameApp::Run()
         previous = now;
         const Engine::FrameEvents events =
             m_Frame->PollEvents(Engine::Time::FixedFrameDelta().value_or(realSeconds));
-        if (events.m_Quit)
+        if (events.m_Quit || Engine::QuitRequest::Take())
         {
             break;
         }

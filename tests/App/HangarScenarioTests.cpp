@@ -113,7 +113,9 @@ TEST(HangarScenario, RepairsForCoinsAndDiamondsAndAnImprovementAreChargedAndSave
               20000 - MaintenanceMax("Boat_Bali46_Structure_00_Hull", "m_SoftMaxPrice") - 12000);
     EXPECT_EQ(prefs["PlayerHardCurrency"],
               200 - (MaintenanceMax("Boat_Bali46_Acastillage_00_DacronMainSail", "m_HardMaxPrice") + 1) / 2);
-    EXPECT_EQ(prefs["HasRepairedElement"], 1);
+    // The repair was reported (and its flag cleared) when the hangar showed again; the improvement waits for
+    // the hangar's next show.
+    EXPECT_EQ(prefs["HasRepairedElement"], 0);
     EXPECT_EQ(prefs["HasImprovedElement"], 1);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Slider.h"
+#include "engine/UI/Text.h"
 #include "engine/UI/Toggle.h"
 #include "game/Interfaces/Kit/LayoutKit.h"
 #include "game/Interfaces/Kit/LocalizedNodes.h"
@@ -331,8 +332,10 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
     kit.Button<DeleteAnalyticsButton>(deleteNode, popup, Style::SURFACE, 44.0f, false);
     kit.TouchArea(deleteNode, {BODY_WIDTH, Style::TOUCH_TARGET});
     kit.Icon(deleteNode, "mdi-delete", Style::WARNING, {0.0f, 0.5f}, {64.0f, 0.0f}, 48.0f);
-    kit.TextNode(deleteNode, "Label", "Settings_DeleteAnalytics", Style::BODY_BOLD.Sized(34.0f),
-                 Style::WARNING, {0.5f, 0.5f}, {24.0f, 0.0f}, {680.0f, 80.0f});
+    popup.m_DeleteAnalyticsLabel =
+        LayoutKit::TextOf(kit.TextNode(deleteNode, "Label", "", Style::BODY_BOLD.Sized(34.0f), Style::WARNING,
+                                       {0.5f, 0.5f}, {24.0f, 0.0f}, {680.0f, 80.0f}))
+            .SelfRef<Engine::UI::Text>();
 
     // The texts.
     auto link = [&](auto tag, const char* key, const char* icon, float x)
