@@ -1,6 +1,7 @@
 #include "engine/Prefs/PreferenceStore.h"
 
 #include "engine/Calendar/DateTime.h"
+#include "engine/Platform/SaveFolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -327,6 +328,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
         throw std::runtime_error("cannot create the preference store " + file.string() + ": " + freshError);
     }
     result.m_Store = std::move(fresh);
+    // The damaged file kept aside and the new store are kept in the browser's storage too.
+    SaveFolder::Flush();
     return result;
 }
 
@@ -478,6 +481,7 @@ bool SqlitePreferenceStore::WritePending(std::string& error)
         Execute(database, "ROLLBACK;", ignored);
         return false;
     }
+    SaveFolder::Flush();
     return true;
 }
 
