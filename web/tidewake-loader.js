@@ -1,7 +1,10 @@
 // Starts the game in the page: the download with its progress, the saved game on the browser's persistent
 // storage (IndexedDB, mounted where the game keeps it, written back after every save), sound on the first
 // touch, the service worker that keeps the game for offline starts. Test runs add query parameters:
-//   script=URL      play the commands of that file (the --script language) and end when they do
+//   script=URL      play the commands of that file (the --script language) and end when they do; the run
+//                   keeps its own saved game, never the player's (a link cannot play with a player's game)
+//   seed=URL        a scripted run's saved game starts as that prefs.sqlite3 file (when it has none yet)
+//   (the others act only with a script)
 //   fixed-dt=S      every frame advances by S seconds
 //   size=WxH        frames of that size instead of the viewport's
 //   date=TEXT       the calendar stops at that instant ("yyyy-MM-dd HH:mm")
@@ -16,7 +19,11 @@
   const message = document.getElementById('message');
   const canvas = document.getElementById('canvas');
   const started = performance.now();
-  const SAVE_FOLDER = '/libsdl';
+  // The player's saved game sits where the game keeps it by default (SDL's folder, /libsdl/Brelto/Tidewake);
+  // a scripted run keeps its own, in another store of the browser.
+  const scripted = params.has('script');
+  const SAVE_FOLDER = scripted ? '/scripted' : '/libsdl';
+  const SCRIPTED_DATA = SAVE_FOLDER + '/Tidewake';
   const french = (navigator.language || '').toLowerCase().startsWith('fr');
   const texts = french
     ? {loading: 'Chargement…', failed: 'Le jeu n’a pas pu démarrer : ', noWebGl: 'Ce navigateur n’affiche pas WebGL 2.'}
@@ -87,13 +94,25 @@
     }
   });
 
+  // The test parameters after the script's act only in a scripted run, and only towards this site.
+  const ownAddress = (name) => {
+    if (!scripted || !params.get(name)) {
+      return null;
+    }
+    const address = new URL(params.get(name), location.href);
+    return address.origin === location.origin ? address.href : null;
+  };
+  const reportTo = ownAddress('report');
+  const nextPage = ownAddress('next');
+
   // Frame times for the figures of a test run: the work of each frame, measured around it.
   const frames = [];
+  const onePixel = new Uint8Array(4);
   let frameStarted = 0;
   let firstFrame = null;
 
   async function report(status) {
-    const target = params.get('report');
+    const target = reportTo;
     if (!target) {
       return;
     }
@@ -123,14 +142,25 @@
   }
 
   async function start() {
-    let scriptText = null;
-    if (params.get('script')) {
-      const response = await fetch(params.get('script'), {cache: 'no-store'});
-      if (!response.ok) {
-        fail('the script ' + params.get('script') + ' is not there (' + response.status + ')');
-        return;
+    // A script and a seed come from this site only.
+    const fetchOwn = async (name) => {
+      const address = new URL(params.get(name), location.href);
+      if (address.origin !== location.origin) {
+        throw new Error(name + ' must be on this site: ' + address.href);
       }
-      scriptText = await response.text();
+      const response = await fetch(address, {cache: 'no-store'});
+      if (!response.ok) {
+        throw new Error('the ' + name + ' ' + address.href + ' is not there (' + response.status + ')');
+      }
+      return response;
+    };
+    let scriptText = null;
+    let seed = null;
+    if (scripted) {
+      scriptText = await (await fetchOwn('script')).text();
+      if (params.get('seed')) {
+        seed = new Uint8Array(await (await fetchOwn('seed')).arrayBuffer());
+      }
     }
     // The canvas fills the viewport (its style), and the game's window follows the canvas; a test asks for
     // an exact size instead.
@@ -141,11 +171,11 @@
       canvas.style.height = height + 'px';
     }
     const args = ['--size', size];
-    if (params.get('fixed-dt')) {
+    if (scripted && params.get('fixed-dt')) {
       args.push('--fixed-dt', params.get('fixed-dt'));
     }
-    if (scriptText !== null) {
-      args.push('--script', '/script.txt');
+    if (scripted) {
+      args.push('--script', '/script.txt', '--data-dir', SCRIPTED_DATA);
     }
 
     window.Module = {
@@ -157,8 +187,8 @@
       tidewakeExited: (status) => {
         console.log('tidewake: exit status ' + status);
         report(status).then(() => {
-          if (params.get('next')) {
-            location.href = params.get('next');
+          if (nextPage) {
+            location.href = nextPage;
           }
         });
       },
@@ -170,15 +200,24 @@
           if (error) {
             console.error('tidewake: the browser storage cannot be read; this game is not kept', error);
           }
+          if (scripted) {
+            try {
+              FS.mkdir(SCRIPTED_DATA);
+            } catch (e) {
+            }
+            if (seed !== null && !FS.analyzePath(SCRIPTED_DATA + '/prefs.sqlite3').exists) {
+              FS.writeFile(SCRIPTED_DATA + '/prefs.sqlite3', seed);
+            }
+          }
           Module.removeRunDependency('saved-game');
         });
-        if (scriptText !== null) {
+        if (scripted) {
           FS.writeFile('/script.txt', scriptText);
         }
-        if (params.get('date')) {
+        if (scripted && params.get('date')) {
           ENV.TIDEWAKE_DATE = params.get('date');
         }
-        if (params.get('report')) {
+        if (reportTo) {
           ENV.TIDEWAKE_FRAME_LOG = '/frames.log';
         }
       }],
@@ -186,6 +225,13 @@
         frameStarted = performance.now();
       },
       postMainLoop: () => {
+        if (reportTo) {
+          // The frame's cost, not the time to queue it: a test run waits for one of its pixels.
+          const gl = canvas.getContext('webgl2');
+          if (gl) {
+            gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, onePixel);
+          }
+        }
         const now = performance.now();
         if (firstFrame === null) {
           firstFrame = now;
@@ -207,7 +253,7 @@
     document.body.appendChild(program);
   }
 
-  if ('serviceWorker' in navigator && !params.get('script')) {
+  if ('serviceWorker' in navigator && !scripted) {
     navigator.serviceWorker.register('service-worker.js').catch((error) => console.warn('tidewake:', error));
   }
   start().catch((error) => fail(String(error)));

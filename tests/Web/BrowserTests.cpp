@@ -89,8 +89,8 @@ nlohmann::json ReadResult(const std::filesystem::path& file)
 // language as --script: the terms gate leads to the hangar that the offscreen desktop run of the same
 // script shows, and a reload of the page keeps the accepted terms (the saved game on the browser's
 // storage). Chromium draws WebGL 2 with its software rasterizer (SwiftShader), the desktop run with Mesa's:
-// the pictures may differ by rounding on edges, so a channel may differ by up to 8 and at most 0.5 % of the
-// pixels by more.
+// the pictures differ by rounding along edges (a dozen pixels when this was written), so a channel may differ
+// by up to 8 everywhere and by more at 0.1 % of the pixels at most.
 TEST(Browser, TheTermsGateLeadsToTheSameHangarAsOffscreenAndAReloadKeepsTheTerms)
 {
     if (std::system("command -v chromium >/dev/null 2>&1") != 0)
@@ -154,7 +154,9 @@ TEST(Browser, TheTermsGateLeadsToTheSameHangarAsOffscreenAndAReloadKeepsTheTerms
         largest = std::max(largest, worst);
         different += worst > 8 ? 1 : 0;
     }
-    EXPECT_LE(different, pixels / 200)
+    std::cout << "browser against offscreen: " << different << " of " << pixels
+              << " pixels differ by more than 8, the largest channel difference is " << largest << "\n";
+    EXPECT_LE(different, pixels / 1000)
         << different << " of " << pixels << " pixels differ by more than 8; the largest difference is "
         << largest;
 }
