@@ -78,7 +78,7 @@ def safe_join(folder, relative):
     return target if target == folder or folder in target.parents else None
 
 
-def chromium_command(url, profile):
+def chromium_command(url, profile, extra):
     browser = shutil.which("chromium") or shutil.which("chromium-browser")
     if browser is None:
         sys.exit("serve.py: chromium is not installed (scripts/setup installs it)")
@@ -90,7 +90,7 @@ def chromium_command(url, profile):
                "--user-data-dir=" + str(profile)]
     if os.geteuid() == 0:
         command.append("--no-sandbox")
-    return command + [url]
+    return command + extra + [url]
 
 
 def main():
@@ -101,6 +101,8 @@ def main():
     parser.add_argument("--open")
     parser.add_argument("--until")
     parser.add_argument("--timeout", type=float, default=240)
+    parser.add_argument("--browser-flag", action="append", default=[],
+                        help="one more flag for Chromium, such as --lang=fr")
     args = parser.parse_args()
     if not (args.root / "index.html").exists():
         sys.exit(f"serve.py: {args.root} holds no index.html (scripts/web builds it)")
@@ -119,7 +121,7 @@ def main():
     done = args.test_dir / "report" / args.until
     with tempfile.TemporaryDirectory(prefix="tidewake-chromium-") as profile:
         log = open(args.test_dir / "chromium.log", "wb")
-        browser = subprocess.Popen(chromium_command(f"http://127.0.0.1:{port}/{args.open}", profile),
+        browser = subprocess.Popen(chromium_command(f"http://127.0.0.1:{port}/{args.open}", profile, args.browser_flag),
                                    stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
         deadline = time.monotonic() + args.timeout
         status = 1
