@@ -14,10 +14,9 @@ namespace Tidewake::App
 int RunAnalyticsCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
-    if (auto unknown = options.Unknown({"--data-dir"}, {}))
+    if (auto unknown = options.Problem({"--data-dir"}, {}))
     {
-        std::cerr << "tidewake analytics: unknown option \"" << *unknown
-                  << "\"\nusage: tidewake analytics [--data-dir DIR]\n";
+        std::cerr << "tidewake analytics: " << *unknown << "\nusage: tidewake analytics [--data-dir DIR]\n";
         return 2;
     }
     const auto file = ResolveDataDir(options.Value("--data-dir").value_or("")) / PREFERENCE_FILE_NAME;
@@ -28,7 +27,7 @@ int RunAnalyticsCommand(const std::vector<std::string>& args)
     }
     try
     {
-        for (const auto& event : Engine::LocalRecords::Open(file)->Events())
+        for (const auto& event : Engine::LocalRecords::OpenToRead(file)->Events())
         {
             std::cout << Engine::Analytics::ToJsonLine(event) << "\n";
         }

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/SavedGameCopy.h"
 #include "engine/Calendar/DateTime.h"
 #include "game/Game/CountriesCsvHelper.h"
 #include "game/Game/CsvHelperManager.h"
@@ -79,12 +80,20 @@ int RunForecastCommand(const std::vector<std::string>& args)
         return Fail("--days must lie between 1 and " + std::to_string(DAYS_MAX));
     }
 
+    // The forecast reads the saved game's dates and changes nothing in it.
+    SavedGameCopy saved;
+    std::string error;
+    if (!saved.Open(ResolveDataDir(options.Value("--data-dir").value_or("")), SavedGameCopy::Use::Read,
+                    error))
+    {
+        std::cerr << "tidewake forecast: " << error << "\n";
+        return 1;
+    }
     GameOptions gameOptions;
     gameOptions.m_Headless = true;
-    gameOptions.m_DataDir = options.Value("--data-dir").value_or("");
+    gameOptions.m_UseInstalledStore = true;
     gameOptions.m_AssetsDir = options.Value("--assets").value_or("");
     GameApp app(gameOptions);
-    std::string error;
     if (const int status = app.Start(error); status != GameApp::EXIT_OK)
     {
         std::cerr << "tidewake forecast: " << error << "\n";

@@ -9,6 +9,7 @@
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/FrameLoop.h"
 #include "engine/Platform/PlatformError.h"
+#include "engine/Prefs/PreferenceLock.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Notifications.h"
 #include "engine/Services/Screen.h"
@@ -60,9 +61,17 @@ int GameApp::Start(std::string& error)
 {
     Engine::Time::Reset();
     Engine::Time::SetFixedFrameDelta(m_Options.m_FixedDeltaTime);
-    if (!m_Options.m_UseInstalledStore && !InstallPreferenceFile(ResolveDataDir(m_Options.m_DataDir), error))
+    // A tool that runs the game on a copy of the saved game leaves the data folder alone altogether.
+    std::filesystem::path dataDir;
+    if (!m_Options.m_UseInstalledStore)
     {
-        return EXIT_FAILURE_STATUS;
+        dataDir = ResolveDataDir(m_Options.m_DataDir);
+        // One game at a time on a saved game: a second one would write over what the first one booked.
+        m_Lock = Engine::PreferenceLock::Acquire(dataDir, error);
+        if (!m_Lock || !InstallPreferenceFile(dataDir, error))
+        {
+            return EXIT_FAILURE_STATUS;
+        }
     }
     // The game starts only on content that `tidewake check-data` passes: the same checks, from one place.
     const auto assetsDir = ResolveAssetsDir(m_Options.m_AssetsDir);
@@ -74,7 +83,7 @@ int GameApp::Start(std::string& error)
                                      : std::string());
         return EXIT_BAD_DATA;
     }
-    InstallLocalServices(ResolveDataDir(m_Options.m_DataDir), m_Options.m_Headless);
+    InstallLocalServices(dataDir, m_Options.m_Headless);
     try
     {
         m_Assets = std::make_unique<Engine::AssetDatabase>(Engine::AssetDatabase::Load(assetsDir));
@@ -139,7 +148,7 @@ int GameApp::Run()
         return EXIT_FAILURE_STATUS;
     }
     Engine::Screen::SetBackend([](bool neverSleep) { Engine::Window::SetScreenSleepAllowed(!neverSleep); });
-    m_Frame->SetClearColor(Brelto::Tidewake::Interfaces::Style::DEEP_SEA);
+    m_Frame->SetClearColor(Brelto::Tidewake::Interfaces::Style::BACKGROUND);
     // Without any audio device the game still runs, silently (the device says so once).
     Engine::AudioDevice::Open();
 
@@ -150,10 +159,11 @@ int GameApp::Run()
         script = ScriptRunner::Load(m_Options.m_Script, error);
         if (!script)
         {
+            // A script that cannot be used is bad input, like an unknown option.
             std::cerr << "tidewake: " << error << "\n";
             Engine::AudioDevice::Close();
             m_Frame.reset();
-            return EXIT_FAILURE_STATUS;
+            return EXIT_BAD_DATA;
         }
     }
     if (const int status = Start(error); status != EXIT_OK)

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "engine/Assets/AssetDatabase.h"
 #include "engine/Core/Scene.h"
+#include "engine/Prefs/PreferenceLock.h"
 
 #include <memory>
 #include <string>
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<Engine::AssetDatabase> m_Assets;
     std::unique_ptr<Engine::Scene> m_Scene;
     std::unique_ptr<Engine::FrameDriver> m_Frame;
+    std::unique_ptr<Engine::PreferenceLock> m_Lock;
     std::unique_ptr<RunState> m_Run;
     bool m_Started = false;
 };

@@ -99,9 +99,9 @@ int RunGrantCommand(const std::vector<std::string>& args)
         return Refuse("\"" + text + "\" is not a whole number");
     }
     const OptionReader options(std::vector<std::string>(args.begin() + 2, args.end()));
-    if (auto unknown = options.Unknown({"--data-dir", "--assets"}, {}))
+    if (auto unknown = options.Problem({"--data-dir", "--assets"}, {}))
     {
-        return Refuse("unknown option \"" + *unknown + "\"\n" + USAGE);
+        return Refuse(*unknown + "\n" + USAGE);
     }
     if (kind != "boat" && amount < 0)
     {
@@ -111,7 +111,7 @@ int RunGrantCommand(const std::vector<std::string>& args)
     SavedGameCopy saved;
     std::string error;
     const auto dataDir = ResolveDataDir(options.Value("--data-dir").value_or(""));
-    if (!saved.Open(dataDir, error))
+    if (!saved.Open(dataDir, SavedGameCopy::Use::Write, error))
     {
         std::cerr << "tidewake grant: " << error << "\n";
         return GameApp::EXIT_FAILURE_STATUS;

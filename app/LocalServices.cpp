@@ -12,20 +12,35 @@
 namespace Tidewake::App
 {
 
+namespace
+{
+void InstallInMemory()
+{
+    Engine::Analytics::Install(std::make_unique<Engine::MemoryAnalyticsBackend>());
+    Engine::StoreReview::Install(std::make_unique<Engine::RecordedStoreReviewBackend>());
+}
+} // namespace
+
 void InstallLocalServices(const std::filesystem::path& dataDir, bool headless)
 {
-    try
+    if (dataDir.empty())
     {
-        auto records = Engine::LocalRecords::Open(dataDir / PREFERENCE_FILE_NAME);
-        Engine::Analytics::Install(std::make_unique<Engine::LocalAnalyticsBackend>(records));
-        Engine::StoreReview::Install(std::make_unique<Engine::RecordedStoreReviewBackend>(
-            [records](const std::string& time) { records->AddReviewRequest(time); }));
+        InstallInMemory();
     }
-    catch (const std::exception& error)
+    else
     {
-        std::cerr << "tidewake: analytics and review requests stay in memory: " << error.what() << "\n";
-        Engine::Analytics::Install(std::make_unique<Engine::MemoryAnalyticsBackend>());
-        Engine::StoreReview::Install(std::make_unique<Engine::RecordedStoreReviewBackend>());
+        try
+        {
+            auto records = Engine::LocalRecords::Open(dataDir / PREFERENCE_FILE_NAME);
+            Engine::Analytics::Install(std::make_unique<Engine::LocalAnalyticsBackend>(records));
+            Engine::StoreReview::Install(std::make_unique<Engine::RecordedStoreReviewBackend>(
+                [records](const std::string& time) { records->AddReviewRequest(time); }));
+        }
+        catch (const std::exception& error)
+        {
+            std::cerr << "tidewake: analytics and review requests stay in memory: " << error.what() << "\n";
+            InstallInMemory();
+        }
     }
     if (headless)
     {

@@ -1,4 +1,5 @@
 #include "app/AnalyticsCommand.h"
+#include "app/BalanceCommand.h"
 #include "app/CheckDataCommand.h"
 #include "app/CommandLine.h"
 #include "app/ForecastCommand.h"
@@ -32,6 +33,7 @@ const std::map<std::string, Command>& Commands()
         {"gallery", Tidewake::App::RunGalleryCommand}, {"grant", Tidewake::App::RunGrantCommand},
         {"screens", Tidewake::App::RunScreensCommand}, {"analytics", Tidewake::App::RunAnalyticsCommand},
         {"scene", Tidewake::App::RunSceneCommand},     {"sail", Tidewake::App::RunSailCommand},
+        {"balance", Tidewake::App::RunBalanceCommand},
     };
     return commands;
 }
@@ -51,6 +53,8 @@ void PrintUsage()
            "       tidewake screens --out DIR [--lang en|fr|all] [--size WxH] [--only NAME,...]\n"
            "       tidewake analytics [--data-dir DIR]\n"
            "       tidewake sail --departure ID --destination ID [--boat ID] [--data-dir DIR] [--save]\n"
+           "       tidewake balance [--voyages N] [--pilot trim|naive|noengine] [--seed S] [--repair "
+           "worn|never] [--assets DIR]\n"
            "       tidewake scene --weather NAME --hour H [--wind KNOTS] [--progress P] [--satellite] "
            "[--journey NAME|ID] [--size WxH] --out FILE.png\n";
 }

@@ -357,7 +357,7 @@ void MonkeyPlayer::Look()
     std::string screen = Tidewake::Data::EnumerationNames::Name(interfaces->CurrentCanvasType());
     if (interfaces->CurrentPopupType() != Tidewake::Data::PopupType::Null)
     {
-        screen += "+" + Tidewake::Data::EnumerationNames::Name(interfaces->CurrentPopupType());
+        screen.append("+").append(Tidewake::Data::EnumerationNames::Name(interfaces->CurrentPopupType()));
     }
     ++m_Screens[screen];
     m_SameScreen = screen == m_LastScreen ? m_SameScreen + 1 : 0;

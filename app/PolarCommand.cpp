@@ -63,17 +63,17 @@ Best BestSail(const NauticalController& nautical, float windAngle)
 // Sea-blue to lagoon to sand to coral: calm colours for a slow sail, warm ones for a fast one.
 Color RatioColor(float ratio)
 {
-    static const Color STOPS[] = {Style::DEEP_SEA, Style::SEA, Style::LAGOON, Style::GOLD, Style::CORAL};
+    const auto& stops = Style::CHART_SCALE;
     const float x = Engine::Mathf::Clamp01(ratio) * 4.0f;
     const int i = std::min(static_cast<int>(x), 3);
-    return Color::Lerp(STOPS[i], STOPS[i + 1], x - static_cast<float>(i));
+    return Color::Lerp(stops[i], stops[i + 1], x - static_cast<float>(i));
 }
 
-const Color DEEP_SEA = Style::DEEP_SEA;
-const Color SAND = Style::SAND;
-const Color FOAM = Style::FOAM;
-const Color CORAL = Style::CORAL;
-const Color GRID = Style::DEEP_SEA.WithAlpha(0.25f);
+const Color INK = Style::INK;
+const Color PAPER = Style::PANEL;
+const Color FACE = Style::SURFACE;
+const Color MARK = Style::WARNING;
+const Color GRID = Style::INK.WithAlpha(0.25f);
 
 // The picture's type looks, in pixels.
 constexpr Style::TextLook TITLE = Style::TITLE.Sized(56.0f);
@@ -109,20 +109,20 @@ void DrawPolarPlot(PixelCanvas& canvas, const NauticalController& nautical, floa
         return std::pair{cx + std::cos(screen) * r, cy - std::sin(screen) * r};
     };
 
-    canvas.FillCircle(cx, cy, radius, FOAM);
+    canvas.FillCircle(cx, cy, radius, FACE);
     // The no-go zone: no sail angle gives any speed there.
     for (float offBow = -180.0f; offBow < 180.0f; offBow += 0.25f)
     {
         if (BestSail(nautical, WindAngleFromOffBow(offBow)).m_Ratio == 0.0f)
         {
             const auto [x, y] = at(offBow, radius - 2.0f);
-            canvas.DrawLine(cx, cy, x, y, 2.0f, Color{CORAL.r, CORAL.g, CORAL.b, 0.05f});
+            canvas.DrawLine(cx, cy, x, y, 2.0f, Color{MARK.r, MARK.g, MARK.b, 0.05f});
         }
     }
     for (int ring = 1; ring <= 5; ++ring)
     {
         canvas.DrawCircle(cx, cy, radius * static_cast<float>(ring) / 5.0f, ring == 5 ? 3.0f : 1.5f,
-                          ring == 5 ? DEEP_SEA : GRID);
+                          ring == 5 ? INK : GRID);
     }
     for (int offBow = 0; offBow < 360; offBow += 30)
     {
@@ -130,14 +130,13 @@ void DrawPolarPlot(PixelCanvas& canvas, const NauticalController& nautical, floa
         canvas.DrawLine(cx, cy, x, y, 1.5f, GRID);
         const auto [lx, ly] = at(static_cast<float>(offBow), radius + 30.0f);
         const int shown = offBow <= 180 ? offBow : 360 - offBow;
-        Write(canvas, static_cast<int>(lx), static_cast<int>(ly), std::to_string(shown) + DEGREE, LABEL,
-              DEEP_SEA);
+        Write(canvas, static_cast<int>(lx), static_cast<int>(ly), std::to_string(shown) + DEGREE, LABEL, INK);
     }
     for (int ring = 1; ring <= 5; ++ring)
     {
         Write(canvas, static_cast<int>(cx) + 6,
               static_cast<int>(cy - radius * static_cast<float>(ring) / 5.0f) + 11,
-              Shortest(static_cast<float>(ring) / 5.0f), LABEL, DEEP_SEA, Align::Left);
+              Shortest(static_cast<float>(ring) / 5.0f), LABEL, INK, Align::Left);
     }
 
     // The best speed ratio for every wind direction, coloured by its value.
@@ -160,17 +159,17 @@ void DrawPolarPlot(PixelCanvas& canvas, const NauticalController& nautical, floa
     }
 
     // The boat, bow up.
-    canvas.DrawLine(cx, cy - 34.0f, cx - 14.0f, cy + 26.0f, 4.0f, DEEP_SEA);
-    canvas.DrawLine(cx, cy - 34.0f, cx + 14.0f, cy + 26.0f, 4.0f, DEEP_SEA);
-    canvas.DrawLine(cx - 14.0f, cy + 26.0f, cx + 14.0f, cy + 26.0f, 4.0f, DEEP_SEA);
-    Write(canvas, static_cast<int>(cx), static_cast<int>(cy - radius) - 67, "Bow", LABEL, DEEP_SEA);
-    Write(canvas, static_cast<int>(cx - radius) - 8, static_cast<int>(cy) + 24, "Port", LABEL, DEEP_SEA,
+    canvas.DrawLine(cx, cy - 34.0f, cx - 14.0f, cy + 26.0f, 4.0f, INK);
+    canvas.DrawLine(cx, cy - 34.0f, cx + 14.0f, cy + 26.0f, 4.0f, INK);
+    canvas.DrawLine(cx - 14.0f, cy + 26.0f, cx + 14.0f, cy + 26.0f, 4.0f, INK);
+    Write(canvas, static_cast<int>(cx), static_cast<int>(cy - radius) - 67, "Bow", LABEL, INK);
+    Write(canvas, static_cast<int>(cx - radius) - 8, static_cast<int>(cy) + 24, "Port", LABEL, INK,
           Align::Right);
-    Write(canvas, static_cast<int>(cx + radius) + 8, static_cast<int>(cy) + 24, "Starboard", LABEL, DEEP_SEA,
+    Write(canvas, static_cast<int>(cx + radius) + 8, static_cast<int>(cy) + 24, "Starboard", LABEL, INK,
           Align::Left);
-    Write(canvas, static_cast<int>(cx), static_cast<int>(cy + radius) + 65, "Stern", LABEL, DEEP_SEA);
+    Write(canvas, static_cast<int>(cx), static_cast<int>(cy + radius) + 65, "Stern", LABEL, INK);
     const auto [nx, ny] = at(28.0f, radius * 0.75f);
-    Write(canvas, static_cast<int>(nx), static_cast<int>(ny) + 7, "No-go", LABEL, CORAL);
+    Write(canvas, static_cast<int>(nx), static_cast<int>(ny) + 7, "No-go", LABEL, MARK);
 }
 
 void DrawHeatMap(PixelCanvas& canvas, const NauticalController& nautical, int left, int top, int width,
@@ -203,42 +202,42 @@ void DrawHeatMap(PixelCanvas& canvas, const NauticalController& nautical, int le
                                                       static_cast<float>(height);
         if (valid && previousValid && std::fabs(y - previousY) < 20.0f)
         {
-            canvas.DrawLine(previousX, previousY, x, y, 3.0f, FOAM);
+            canvas.DrawLine(previousX, previousY, x, y, 3.0f, FACE);
         }
         previousX = x;
         previousY = y;
         previousValid = valid;
     }
     canvas.DrawLine(static_cast<float>(left), static_cast<float>(top), static_cast<float>(left + width),
-                    static_cast<float>(top), 2.0f, DEEP_SEA);
+                    static_cast<float>(top), 2.0f, INK);
     canvas.DrawLine(static_cast<float>(left), static_cast<float>(top + height),
-                    static_cast<float>(left + width), static_cast<float>(top + height), 2.0f, DEEP_SEA);
+                    static_cast<float>(left + width), static_cast<float>(top + height), 2.0f, INK);
     canvas.DrawLine(static_cast<float>(left), static_cast<float>(top), static_cast<float>(left),
-                    static_cast<float>(top + height), 2.0f, DEEP_SEA);
+                    static_cast<float>(top + height), 2.0f, INK);
     canvas.DrawLine(static_cast<float>(left + width), static_cast<float>(top),
-                    static_cast<float>(left + width), static_cast<float>(top + height), 2.0f, DEEP_SEA);
+                    static_cast<float>(left + width), static_cast<float>(top + height), 2.0f, INK);
     for (int offBow = 0; offBow <= 360; offBow += 45)
     {
         const int x = left + offBow * width / 360;
         canvas.DrawLine(static_cast<float>(x), static_cast<float>(top + height), static_cast<float>(x),
-                        static_cast<float>(top + height + 8), 2.0f, DEEP_SEA);
-        Write(canvas, x, top + height + 21, std::to_string(offBow) + DEGREE, LABEL, DEEP_SEA);
+                        static_cast<float>(top + height + 8), 2.0f, INK);
+        Write(canvas, x, top + height + 21, std::to_string(offBow) + DEGREE, LABEL, INK);
     }
     const char* sides[] = {"Head", "Port", "Astern", "Starboard", "Head"};
     for (int i = 0; i < 5; ++i)
     {
-        Write(canvas, left + i * width / 4, top + height + 45, sides[i], LABEL, DEEP_SEA.WithAlpha(0.7f));
+        Write(canvas, left + i * width / 4, top + height + 45, sides[i], LABEL, INK.WithAlpha(0.7f));
     }
     for (int sail = SAIL_MIN; sail <= SAIL_MAX; sail += 30)
     {
         const int y = top + (SAIL_MAX - sail) * height / (SAIL_MAX - SAIL_MIN);
         canvas.DrawLine(static_cast<float>(left - 8), static_cast<float>(y), static_cast<float>(left),
-                        static_cast<float>(y), 2.0f, DEEP_SEA);
-        Write(canvas, left - 14, y, std::to_string(sail) + DEGREE, LABEL, DEEP_SEA, Align::Right);
+                        static_cast<float>(y), 2.0f, INK);
+        Write(canvas, left - 14, y, std::to_string(sail) + DEGREE, LABEL, INK, Align::Right);
     }
-    Write(canvas, left + width / 2, top + height + 73, "Wind from (degrees off the bow)", LABEL, DEEP_SEA);
-    Write(canvas, left - 110, top - 23, "Sail angle (main sail dial)", LABEL, DEEP_SEA, Align::Left);
-    Write(canvas, left + width, top - 23, "White: best sail angle", LABEL, DEEP_SEA, Align::Right);
+    Write(canvas, left + width / 2, top + height + 73, "Wind from (degrees off the bow)", LABEL, INK);
+    Write(canvas, left - 110, top - 23, "Sail angle (main sail dial)", LABEL, INK, Align::Left);
+    Write(canvas, left + width, top - 23, "White: best sail angle", LABEL, INK, Align::Right);
 }
 
 void DrawColorScale(PixelCanvas& canvas, int left, int top, int width, int height)
@@ -252,24 +251,24 @@ void DrawColorScale(PixelCanvas& canvas, int left, int top, int width, int heigh
     {
         const int x = left + tick * (width - 1) / 5;
         canvas.DrawLine(static_cast<float>(x), static_cast<float>(top + height), static_cast<float>(x),
-                        static_cast<float>(top + height + 8), 2.0f, DEEP_SEA);
-        Write(canvas, x, top + height + 21, Shortest(static_cast<float>(tick) / 5.0f), LABEL, DEEP_SEA);
+                        static_cast<float>(top + height + 8), 2.0f, INK);
+        Write(canvas, x, top + height + 21, Shortest(static_cast<float>(tick) / 5.0f), LABEL, INK);
     }
-    Write(canvas, left, top - 17, "Speed ratio (share of full sail speed)", LABEL, DEEP_SEA, Align::Left);
+    Write(canvas, left, top - 17, "Speed ratio (share of full sail speed)", LABEL, INK, Align::Left);
 }
 
 bool WritePicture(const NauticalController& nautical, const std::string& path, std::string& error)
 {
-    PixelCanvas canvas(1600, 1000, SAND);
-    canvas.FillRect(0, 0, 1600, 96, DEEP_SEA);
-    Write(canvas, 40, 48, "Sail polar", TITLE, FOAM, Align::Left);
-    Write(canvas, 420, 48, "Speed ratio of a sail for every wind direction and sail angle", LABEL, FOAM,
+    PixelCanvas canvas(1600, 1000, PAPER);
+    canvas.FillRect(0, 0, 1600, 96, INK);
+    Write(canvas, 40, 48, "Sail polar", TITLE, FACE, Align::Left);
+    Write(canvas, 420, 48, "Speed ratio of a sail for every wind direction and sail angle", LABEL, FACE,
           Align::Left);
 
-    Write(canvas, 420, 134, "Best speed ratio by wind direction", HEADING, DEEP_SEA);
+    Write(canvas, 420, 134, "Best speed ratio by wind direction", HEADING, INK);
     DrawPolarPlot(canvas, nautical, 420.0f, 560.0f, 280.0f);
 
-    Write(canvas, 1230, 134, "Speed ratio by wind and sail angle", HEADING, DEEP_SEA);
+    Write(canvas, 1230, 134, "Speed ratio by wind and sail angle", HEADING, INK);
     DrawHeatMap(canvas, nautical, 920, 230, 620, 520);
     DrawColorScale(canvas, 920, 900, 620, 28);
     return canvas.SavePng(path, error);

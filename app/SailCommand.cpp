@@ -55,9 +55,9 @@ int RunSailCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
     if (auto unknown =
-            options.Unknown({"--departure", "--destination", "--boat", "--data-dir", "--assets"}, {"--save"}))
+            options.Problem({"--departure", "--destination", "--boat", "--data-dir", "--assets"}, {"--save"}))
     {
-        return Refuse("unknown option \"" + *unknown + "\"\n" + USAGE);
+        return Refuse(*unknown + "\n" + USAGE);
     }
     const auto departure = Whole(options.Value("--departure"));
     const auto destination = Whole(options.Value("--destination"));
@@ -71,7 +71,8 @@ int RunSailCommand(const std::vector<std::string>& args)
 
     SavedGameCopy saved;
     std::string error;
-    if (!saved.Open(ResolveDataDir(options.Value("--data-dir").value_or("")), error))
+    if (!saved.Open(ResolveDataDir(options.Value("--data-dir").value_or("")),
+                    save ? SavedGameCopy::Use::Write : SavedGameCopy::Use::Read, error))
     {
         std::cerr << "tidewake sail: " << error << "\n";
         return GameApp::EXIT_FAILURE_STATUS;

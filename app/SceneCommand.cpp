@@ -5,11 +5,13 @@
 #include "app/GameApp.h"
 #include "app/SavedGameCopy.h"
 #include "app/VoyageStage.h"
+#include "engine/Calendar/DateTime.h"
 #include "engine/Core/Scene.h"
 #include "engine/Platform/FrameDriver.h"
 #include "engine/Platform/PlatformError.h"
 #include "engine/Time/Time.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Gameplay/VoyageSky.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
 
 #include <charconv>
@@ -24,8 +26,8 @@ namespace
 
 constexpr const char* USAGE =
     "usage: tidewake scene --weather NAME --hour H [--wind KNOTS] [--progress P] "
-    "[--satellite] [--journey NAME|ID] [--size WxH] [--data-dir DIR] [--assets DIR] "
-    "--out FILE.png\n";
+    "[--satellite] [--journey NAME|ID [--backwards]] [--date dd/MM/yyyy] [--size WxH] [--data-dir DIR] "
+    "[--assets DIR] --out FILE.png\n";
 
 std::optional<float> Number(const std::optional<std::string>& text)
 {
@@ -53,11 +55,11 @@ int Refuse(const std::string& message)
 int RunSceneCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
-    if (auto unknown = options.Unknown({"--weather", "--hour", "--wind", "--progress", "--journey", "--size",
-                                        "--out", "--data-dir", "--assets"},
-                                       {"--satellite"}))
+    if (auto unknown = options.Problem({"--weather", "--hour", "--wind", "--progress", "--journey", "--size",
+                                        "--out", "--data-dir", "--assets", "--date"},
+                                       {"--satellite", "--backwards"}))
     {
-        return Refuse("unknown option \"" + *unknown + "\"");
+        return Refuse(*unknown);
     }
     const auto weatherName = options.Value("--weather");
     const auto out = options.Value("--out");
@@ -86,6 +88,20 @@ int RunSceneCommand(const std::vector<std::string>& args)
     {
         return Refuse("--progress needs a share of the voyage from 0 to 1");
     }
+    // The day of the voyage, for its moon.
+    std::optional<Engine::DateTime> date;
+    if (const auto text = options.Value("--date"))
+    {
+        date = Engine::DateTime::ParseExact(*text, "dd/MM/yyyy");
+        if (!date)
+        {
+            return Refuse("--date needs a day as dd/MM/yyyy, not \"" + *text + "\"");
+        }
+    }
+    if (options.Flag("--backwards") && !options.Value("--journey"))
+    {
+        return Refuse("--backwards needs --journey");
+    }
     int width = 540;
     int height = 960;
     if (const auto size = options.Value("--size"))
@@ -104,7 +120,8 @@ int RunSceneCommand(const std::vector<std::string>& args)
     // The picture is taken on a copy of the saved game: the player's file is never written.
     SavedGameCopy saved;
     std::string openError;
-    if (!saved.Open(ResolveDataDir(options.Value("--data-dir").value_or("")), openError))
+    if (!saved.Open(ResolveDataDir(options.Value("--data-dir").value_or("")), SavedGameCopy::Use::Read,
+                    openError))
     {
         std::cerr << "tidewake scene: " << openError << "\n";
         return GameApp::EXIT_FAILURE_STATUS;
@@ -160,11 +177,19 @@ int RunSceneCommand(const std::vector<std::string>& args)
         VoyageStage stage(app);
         if (journey)
         {
-            stage.Enter(journey);
+            stage.Enter(journey, options.Flag("--backwards"));
         }
         else
         {
             stage.Enter(options.Flag("--satellite"));
+        }
+        if (date)
+        {
+            if (auto* sky = app.Scene().FindObjectOfType<Brelto::Tidewake::Gameplay::VoyageSky>())
+            {
+                sky->SetDate(date->Ticks() +
+                             static_cast<std::int64_t>(*hour * 3600.0f) * Engine::DateTime::TICKS_PER_SECOND);
+            }
         }
         // A few seconds of weather, so the rain falls through the view.
         stage.Show(weather, *hour, *wind, *progress, 1.5f);

@@ -219,7 +219,13 @@ auto Shops(const std::string& steps, int diamonds = 340)
             [diamonds](Brelto::Tidewake::Data::SaveManager& save)
             {
                 save._SavePlayerManager()->SetHardCurrency(diamonds);
-                for (int voyage = 0; voyage < 6; ++voyage)
+                // One voyage more than the North Atlantic asks for: its grant is on offer, the next zone's
+                // not.
+                const auto* atlantic =
+                    Brelto::Tidewake::Game::LibraryManager::Instance()->GetGeographicalZoneID(
+                        Brelto::Tidewake::Data::GeographicalZoneType::NorthAtlantic);
+                const int voyages = atlantic != nullptr ? atlantic->m_JourneyCount + 1 : 6;
+                for (int voyage = 0; voyage < voyages; ++voyage)
                 {
                     save._SaveJourneyManager()->AddJourneyCount();
                 }

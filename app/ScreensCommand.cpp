@@ -86,12 +86,13 @@ bool WriteContactSheet(const std::filesystem::path& file, const std::vector<std:
     html
         << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
         << Brelto::Tidewake::Game::GameIdentity::NAME << " screens</title>\n<style>\n"
-        << "body{font-family:sans-serif;background:" << Css(Style::DEEP_SEA) << ";color:" << Css(Style::FOAM)
+        << "body{font-family:sans-serif;background:" << Css(Style::BACKGROUND)
+        << ";color:" << Css(Style::INK_ON_DARK)
         << ";margin:24px}\nsection{display:flex;flex-wrap:wrap;gap:16px}\n"
-        << "figure{margin:0;background:" << Css(Style::SAND) << ";color:" << Css(Style::DEEP_SEA)
+        << "figure{margin:0;background:" << Css(Style::PANEL) << ";color:" << Css(Style::INK)
         << ";border-radius:16px;padding:8px;width:" << std::max(size.x / 4, 240) + 16 << "px}\n"
         << "img{width:100%;border-radius:8px;display:block}\nfigcaption{font-weight:bold;padding:8px 4px 0}\n"
-        << ".failed{background:" << Css(Style::CORAL) << ";color:" << Css(Style::FOAM) << "}\n"
+        << ".failed{background:" << Css(Style::WARNING) << ";color:" << Css(Style::INK_ON_DARK) << "}\n"
         << "</style>\n</head>\n<body>\n<h1>" << Brelto::Tidewake::Game::GameIdentity::NAME
         << " screens</h1>\n";
     for (const std::string& language : languages)
@@ -140,7 +141,7 @@ bool PictureShots(const std::string& command, std::vector<ScreenShot>& shots, in
         window.m_Height = height;
         window.m_Headless = true;
         Engine::FrameDriver frame(window);
-        frame.SetClearColor(Brelto::Tidewake::Interfaces::Style::DEEP_SEA);
+        frame.SetClearColor(Brelto::Tidewake::Interfaces::Style::BACKGROUND);
         Engine::UI::UIRenderer renderer;
         const std::filesystem::path stages = StageFolder();
         for (ScreenShot& shot : shots)
@@ -195,9 +196,9 @@ int RunScreensCommand(const std::vector<std::string>& args)
 int PictureScreens(const std::vector<std::string>& args, const std::vector<ScreenCatalogue::Entry>& entries)
 {
     const OptionReader options(args);
-    if (auto unknown = options.Unknown({"--out", "--lang", "--size", "--only", "--assets"}, {}))
+    if (auto unknown = options.Problem({"--out", "--lang", "--size", "--only", "--assets"}, {}))
     {
-        std::cerr << "tidewake screens: unknown option \"" << *unknown << "\"\n" << USAGE;
+        std::cerr << "tidewake screens: " << *unknown << "\n" << USAGE;
         return 2;
     }
     const auto out = options.Value("--out");

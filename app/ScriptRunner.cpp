@@ -7,6 +7,7 @@
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
 #include "engine/UI/Utf8.h"
 #include "game/Data/EnumerationNames.h"
 #include "game/Data/Enumerations.h"
@@ -14,6 +15,7 @@
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Tutorial/IndicatorController.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -139,9 +141,15 @@ std::string CheckCommand(const ScriptRunner::Command& command)
     }
     if (name == "drag")
     {
-        return args.size() == 5 && AllFloats(args) && *ToFloat(args[4]) >= 0.0f
+        return args.size() == 5 && AllFloats(args) && *ToFloat(args[4]) >= 0.0f &&
+                       *ToFloat(args[4]) <= ScriptRunner::MAX_GESTURE_SECONDS &&
+                       std::all_of(args.begin(), args.begin() + 4,
+                                   [](const std::string& coordinate)
+                                   { return std::abs(*ToFloat(coordinate)) <= ScriptRunner::MAX_COORDINATE; })
                    ? ""
-                   : "drag wants X1 Y1 X2 Y2 SECONDS";
+                   : "drag wants X1 Y1 X2 Y2 SECONDS (coordinates within " +
+                         std::to_string(static_cast<int>(ScriptRunner::MAX_COORDINATE)) + ", at most " +
+                         std::to_string(static_cast<int>(ScriptRunner::MAX_GESTURE_SECONDS)) + " s)";
     }
     if (name == "pinch")
     {
@@ -149,11 +157,17 @@ std::string CheckCommand(const ScriptRunner::Command& command)
     }
     if (name == "wait")
     {
-        return args.size() == 1 && AllFloats(args) && *ToFloat(args[0]) >= 0.0f ? "" : "wait wants SECONDS";
+        return args.size() == 1 && AllFloats(args) && *ToFloat(args[0]) >= 0.0f &&
+                       *ToFloat(args[0]) <= ScriptRunner::MAX_WAIT_SECONDS
+                   ? ""
+                   : "wait wants SECONDS from 0 to " +
+                         std::to_string(static_cast<int>(ScriptRunner::MAX_WAIT_SECONDS));
     }
     if (name == "frames")
     {
-        return args.size() == 1 && ToInt(args[0]) ? "" : "frames wants a whole number";
+        return args.size() == 1 && ToInt(args[0]) && *ToInt(args[0]) <= ScriptRunner::MAX_FRAMES
+                   ? ""
+                   : "frames wants a whole number from 0 to " + std::to_string(ScriptRunner::MAX_FRAMES);
     }
     if (name == "screenshot")
     {
@@ -164,6 +178,16 @@ std::string CheckCommand(const ScriptRunner::Command& command)
     if (name == "expect-screen")
     {
         return args.size() == 1 && IsCanvasName(args[0]) ? "" : "expect-screen wants a screen type";
+    }
+    if (name == "wait-screen")
+    {
+        return args.size() == 2 && IsCanvasName(args[0]) && ToFloat(args[1]) && *ToFloat(args[1]) >= 0.0f
+                   ? ""
+                   : "wait-screen wants a screen type and SECONDS";
+    }
+    if (name == "print-text")
+    {
+        return args.size() == 1 ? "" : "print-text wants an object name or path";
     }
     if (name == "type")
     {
@@ -210,9 +234,17 @@ std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file
         error = "cannot read the script " + file.string();
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    auto runner = Parse(text.str(), error);
+    // Read at most one byte past the limit: a script that never ends (a device, a pipe) is refused too.
+    std::string text(MAX_SCRIPT_BYTES + 1, '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    if (text.size() > MAX_SCRIPT_BYTES)
+    {
+        error = "the script " + file.string() + " is larger than " + std::to_string(MAX_SCRIPT_BYTES / 1024) +
+                " KB";
+        return std::nullopt;
+    }
+    auto runner = Parse(text, error);
     if (!runner)
     {
         error = file.string() + ":" + error;
@@ -292,6 +324,27 @@ bool ScriptRunner::BeforeUpdate(Engine::Scene& scene, Engine::Input& input)
     {
         m_SecondsToWait -= Engine::Time::FixedFrameDelta().value_or(Engine::Time::DeltaTime());
         return true;
+    }
+    if (m_WaitScreen)
+    {
+        const auto* interfaces = Brelto::Tidewake::Interfaces::InterfaceManager::Instance();
+        const CanvasType current = interfaces != nullptr ? interfaces->CurrentCanvasType() : CanvasType::Null;
+        if (m_WaitScreen->m_Arguments[0] == CanvasName(current))
+        {
+            m_WaitScreen.reset();
+        }
+        else if (m_WaitScreenSeconds <= 0.0f)
+        {
+            Fail(*m_WaitScreen, "expected the screen " + m_WaitScreen->m_Arguments[0] + " within " +
+                                    m_WaitScreen->m_Arguments[1] + " s, the game shows " +
+                                    CanvasName(current));
+            return false;
+        }
+        else
+        {
+            m_WaitScreenSeconds -= Engine::Time::FixedFrameDelta().value_or(Engine::Time::DeltaTime());
+            return true;
+        }
     }
     if (m_WaitGesture)
     {
@@ -425,6 +478,42 @@ void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)
             }
             continue;
         }
+        if (command.m_Name == "wait-screen")
+        {
+            m_WaitScreen = command;
+            m_WaitScreenSeconds = *ToFloat(args[1]);
+            return;
+        }
+        if (command.m_Name == "print-text")
+        {
+            int printed = 0;
+            for (const auto* label : scene.FindObjectsOfType<Engine::UI::Text>())
+            {
+                const Engine::GameObject& object = label->GetGameObject();
+                if (!object.IsActiveInHierarchy())
+                {
+                    continue;
+                }
+                std::string path = object.GetName();
+                for (const auto* parent = object.GetTransform().GetParent(); parent != nullptr;
+                     parent = parent->GetParent())
+                {
+                    path = parent->GetGameObject().GetName() + "/" + path;
+                }
+                if (path == args[0] || path.ends_with("/" + args[0]))
+                {
+                    std::cout << "text " << path << ": " << label->m_Text << "\n";
+                    ++printed;
+                }
+            }
+            std::cout.flush();
+            if (printed == 0)
+            {
+                Fail(command, "no shown label at " + args[0]);
+                return;
+            }
+            continue;
+        }
         if (command.m_Name == "type" || command.m_Name == "key" || command.m_Name == "clear-field")
         {
             if (!input.IsTextInputActive() || FocusedField() == nullptr)
@@ -465,8 +554,8 @@ void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)
             return;
         }
     }
-    if (m_Next >= m_Commands.size() && !m_PendingScreenshot && !m_Monkey && m_FramesToWait == 0 &&
-        m_SecondsToWait <= 0.0f)
+    if (m_Next >= m_Commands.size() && !m_PendingScreenshot && !m_Monkey && !m_WaitScreen &&
+        m_FramesToWait == 0 && m_SecondsToWait <= 0.0f)
     {
         m_Finished = true;
     }

@@ -28,6 +28,9 @@ namespace Tidewake::App
 //   wait SECONDS | frames N   let the game run
 //   screenshot FILE.png       what the window shows
 //   expect-screen TYPE        the interface manager's current screen
+//   wait-screen TYPE SECONDS  lets the game run until that screen shows, failing after SECONDS
+//   print-text NAME           prints "text PATH: TEXT" for every shown label whose object path (names
+//                             joined by "/") ends with NAME
 //   type TEXT                 types TEXT (UTF-8, everything after "type " to the end of the line) into the
 //                             focused text field
 //   key NAME [COUNT]          presses a key COUNT times (1): backspace, or enter (ends the edit)
@@ -46,7 +49,15 @@ public:
         std::vector<std::string> m_Arguments;
     };
 
-    // Reads and checks the whole script; on a bad line returns nothing and sets `error`.
+    // Bounds on what a script may ask for, so that no script makes a run without end or fills the memory.
+    static constexpr std::size_t MAX_SCRIPT_BYTES = 1024 * 1024;
+    static constexpr float MAX_WAIT_SECONDS = 3600.0f;
+    static constexpr float MAX_GESTURE_SECONDS = 60.0f;
+    static constexpr float MAX_COORDINATE = 100000.0f;
+    static constexpr int MAX_FRAMES = 1000000;
+
+    // Reads and checks the whole script (at most MAX_SCRIPT_BYTES); on a bad line returns nothing and sets
+    // `error`.
     static std::optional<ScriptRunner> Load(const std::filesystem::path& file, std::string& error);
     static std::optional<ScriptRunner> Parse(const std::string& text, std::string& error);
 
@@ -82,6 +93,9 @@ private:
     float m_SecondsToWait = 0.0f;
     bool m_WaitGesture = false;
     std::optional<Command> m_PendingScreenshot;
+    // A wait-screen in progress, with the seconds it has left.
+    std::optional<Command> m_WaitScreen;
+    float m_WaitScreenSeconds = 0.0f;
     // Held apart: its subscriptions point at it, and the runner itself moves.
     std::unique_ptr<MonkeyPlayer> m_Monkey;
     bool m_Finished = false;

@@ -32,6 +32,7 @@
 #include "game/Interfaces/Voyage/SOSYesButton.h"
 #include "game/Interfaces/Voyage/StructureAction.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tidewake::App
@@ -81,15 +82,22 @@ struct Counts
 {
     int m_Worn = 0;
     int m_Destroyed = 0;
-    void Add(const Element& element, bool present)
+    int m_DestroyedDrives = 0;
+    double m_LowestDrive = 1.0;
+    void Add(const Element& element, bool present, bool drive = false)
     {
         if (!present)
         {
             return;
         }
+        if (drive)
+        {
+            m_LowestDrive = std::min(m_LowestDrive, element.MaintenanceValue());
+        }
         if (element.MaintenanceValue() <= 0.0)
         {
             ++m_Destroyed;
+            m_DestroyedDrives += drive ? 1 : 0;
         }
         else if (element.MaintenanceValue() < 1.0)
         {
@@ -104,7 +112,7 @@ Counts CountWear(const MainActionController& controller)
     if (const auto* main = controller.m_MainSailAction.Get();
         main != nullptr && main->m_MainSailElement.Get())
     {
-        counts.Add(*main->m_MainSailElement.Get(), main->m_MainSailElement.Get()->HasElement());
+        counts.Add(*main->m_MainSailElement.Get(), main->m_MainSailElement.Get()->HasElement(), true);
     }
     if (const auto* front = controller.m_FrontSailAction.Get())
     {
@@ -112,7 +120,7 @@ Counts CountWear(const MainActionController& controller)
         {
             if (const auto* sail = ref.Get())
             {
-                counts.Add(*sail, sail->Sail() != nullptr);
+                counts.Add(*sail, sail->Sail() != nullptr, true);
             }
         }
     }
@@ -122,7 +130,7 @@ Counts CountWear(const MainActionController& controller)
         {
             if (engine != nullptr)
             {
-                counts.Add(*engine, engine->Engine() != nullptr);
+                counts.Add(*engine, engine->Engine() != nullptr, true);
             }
         }
         engines->m_EngineSystemElements.ForEach([&](const EngineSystemElement& system)
@@ -145,11 +153,15 @@ Counts CountWear(const MainActionController& controller)
 class Helm
 {
 public:
-    Helm(Engine::Scene& scene, MainActionController& controller) : m_Scene(scene), m_Controller(controller) {}
+    Helm(Engine::Scene& scene, MainActionController& controller, VoyageAutopilot::Pilot pilot)
+        : m_Scene(scene), m_Controller(controller), m_Pilot(pilot)
+    {
+    }
 
     void Trim(int day, int section)
     {
-        const auto [angle, ratio] = BestAngle(day, section);
+        const bool trims = m_Pilot != VoyageAutopilot::Pilot::Naive;
+        const auto [angle, ratio] = trims ? BestAngle(day, section) : std::pair(m_Angle, 0.0f);
         m_Angle = angle;
         auto* mainAction = m_Controller.m_MainSailAction.Get();
         auto* mainSail = mainAction != nullptr ? mainAction->m_MainSailElement.Get() : nullptr;
@@ -195,7 +207,10 @@ public:
                 sails += chosen->SentKnots();
             }
         }
-        RunEngines(sails);
+        if (m_Pilot == VoyageAutopilot::Pilot::Trim)
+        {
+            RunEngines(sails);
+        }
         (void)ratio;
     }
 
@@ -264,6 +279,7 @@ private:
 
     Engine::Scene& m_Scene;
     MainActionController& m_Controller;
+    VoyageAutopilot::Pilot m_Pilot;
     int m_Angle = MainSailElement::START_ANGLE;
     float m_FrontRatio = 0.0f;
 };
@@ -290,7 +306,8 @@ VoyageAutopilot::Sail(int dayLimit, const std::function<void(const nlohmann::ord
     auto* controller = level->m_MainActionController.Get();
     auto* time = Tidewake::Gameplay::LevelTime::Instance();
     auto* fuel = Tidewake::Gameplay::LevelFuel::Instance();
-    Helm helm(scene, *controller);
+    Helm helm(scene, *controller, m_Pilot);
+    int frames = 0;
     bool won = false;
     bool closed = false;
     auto finishedSubscription =
@@ -301,6 +318,7 @@ VoyageAutopilot::Sail(int dayLimit, const std::function<void(const nlohmann::ord
     while (!voyage->IsFinished())
     {
         m_App.Frame(FRAME_SECONDS);
+        ++frames;
         if (voyage->IsFinished())
         {
             break;
@@ -323,6 +341,7 @@ VoyageAutopilot::Sail(int dayLimit, const std::function<void(const nlohmann::ord
         helm.Trim(day, section);
         const auto* nautical = Tidewake::Gameplay::NauticalManager::Instance();
         const Counts counts = CountWear(*controller);
+        result.m_Broke = result.m_Broke || counts.m_DestroyedDrives > 0;
         nlohmann::ordered_json line;
         line["day"] = day;
         line["section"] = section;
@@ -351,6 +370,10 @@ VoyageAutopilot::Sail(int dayLimit, const std::function<void(const nlohmann::ord
         m_App.Frame(FRAME_SECONDS);
     }
     result.m_Won = won;
+    result.m_Seconds = static_cast<float>(frames) * FRAME_SECONDS;
+    const Counts last = CountWear(*controller);
+    result.m_Broke = result.m_Broke || last.m_DestroyedDrives > 0;
+    result.m_LowestDrive = last.m_LowestDrive;
     if (!won && result.m_Reason.empty())
     {
         result.m_Reason = "sos";

@@ -16,6 +16,7 @@
 #include "game/Gameplay/SateliteController.h"
 #include "game/Gameplay/VoyageDaySection.h"
 #include "game/Gameplay/VoyageSceneBuilder.h"
+#include "game/Gameplay/VoyageSky.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Voyage/FrontSailElement.h"
 #include "game/Interfaces/Voyage/MainSailElement.h"
@@ -82,12 +83,13 @@ void VoyageStage::Enter(bool longest)
 }
 
 void VoyageStage::Enter(
-    const std::shared_ptr<const Brelto::Tidewake::Journeys::JourneyScriptableObject>& journey)
+    const std::shared_ptr<const Brelto::Tidewake::Journeys::JourneyScriptableObject>& journey, bool backwards)
 {
     if (journey)
     {
-        Gameplay::LevelDestination::SetDepartureID(journey->FirstIndex());
-        Gameplay::LevelDestination::SetDestinationID(journey->LastIndex());
+        Gameplay::LevelDestination::SetDepartureID(backwards ? journey->LastIndex() : journey->FirstIndex());
+        Gameplay::LevelDestination::SetDestinationID(backwards ? journey->FirstIndex()
+                                                               : journey->LastIndex());
     }
     // Through the voyage screen's own transition, as the start button does; the voyage starts at its middle.
     Interfaces::InterfaceManager::Instance()->ChangeCanvas(Brelto::Tidewake::Data::CanvasType::Level);
@@ -129,6 +131,7 @@ void VoyageStage::Show(const std::shared_ptr<const Gameplay::WeatherScriptableOb
     // A morning after the voyage's first night: from the night sky towards the day's (a dawn).
     Gameplay::LevelEnvironment::Instance()->ShowSection(section, weather, weather, water, water, t, false);
     Gameplay::LevelEnvironment::Instance()->SetHour(hour);
+    Gameplay::LevelEnvironment::Instance()->ShowWind(power);
     if (auto* camera = scene.FindObjectOfType<Brelto::Tidewake::Cameras::LevelCameraData>())
     {
         // Leaving: the harbour behind the boat; at sea and arriving: the voyage's own chase view.
@@ -168,6 +171,12 @@ void VoyageStage::Strike()
             emitter->Emit(emitter->m_BurstCount);
             emitter->Simulate(0.06f);
         }
+    }
+    // The bolt and its flash at once, as the next frame would show them.
+    if (auto* sky = m_App.Scene().FindObjectOfType<Gameplay::VoyageSky>())
+    {
+        sky->Strike();
+        Gameplay::LevelEnvironment::Instance()->SetHour(Gameplay::LevelEnvironment::Instance()->Hour());
     }
 }
 

@@ -36,7 +36,9 @@ public:
     // Sails from the first journey's first harbour (the longest journey with `longest`).
     void Enter(bool longest);
     // Sails from the first harbour of `journey`.
-    void Enter(const std::shared_ptr<const Brelto::Tidewake::Journeys::JourneyScriptableObject>& journey);
+    // From its destination when `backwards`.
+    void Enter(const std::shared_ptr<const Brelto::Tidewake::Journeys::JourneyScriptableObject>& journey,
+               bool backwards = false);
     // The look of `weather` at `hour` with the sea of `windKnots` (below 0: the weather's middle wind),
     // the harbours at `progress`, the sails set on a reach, then `seconds` of weather.
     void Show(const std::shared_ptr<const Brelto::Tidewake::Gameplay::WeatherScriptableObject>& weather,

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -28,7 +29,16 @@ inline std::unique_ptr<Engine::FrameDriver> OpenOffscreenTarget(benchmark::State
     options.m_Headless = true;
     try
     {
-        return std::make_unique<Engine::FrameDriver>(options);
+        auto frame = std::make_unique<Engine::FrameDriver>(options);
+        // TIDEWAKE_BENCH_DISCARD=1: every frame is drawn with the rasterizer discarding, so the figure is the
+        // frame's cost without its pixels (the game's and the baseline's alike).
+        if (const char* discard = std::getenv("TIDEWAKE_BENCH_DISCARD");
+            discard != nullptr && *discard == '1')
+        {
+            frame->SetDrawsPixels(false);
+            state.counters["discarding"] = 1;
+        }
+        return frame;
     }
     catch (const Engine::PlatformError& error)
     {

@@ -1,5 +1,7 @@
 #include "engine/Assets/AssetDatabase.h"
 
+#include "engine/Assets/BoundedFile.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -17,14 +19,13 @@ namespace
 {
 std::string ReadFile(const std::filesystem::path& file)
 {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
+    std::string error;
+    auto text = BoundedFile::Read(file, BoundedFile::CONTENT_LIMIT, error);
+    if (!text)
     {
-        throw AssetError(file.string(), "", "cannot be read");
+        throw AssetError(file.string(), "", error);
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
+    return *text;
 }
 
 std::vector<std::filesystem::path> SortedFiles(const std::filesystem::path& folder,

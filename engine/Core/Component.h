@@ -26,8 +26,11 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The base forms note that the component's class has no frame or physics work of its own, so the scene
+    // stops calling them (a scene of thousands of widgets would otherwise call as many empty functions a
+    // frame).
+    virtual void Update() { m_HasUpdate = false; }
+    virtual void FixedUpdate() { m_HasFixedUpdate = false; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool /*pause*/) {}
@@ -63,6 +66,8 @@ private:
     bool m_Awoken = false;
     bool m_Started = false;
     bool m_Destroyed = false;
+    bool m_HasUpdate = true;
+    bool m_HasFixedUpdate = true;
 };
 
 // A weak handle to `component`, or an empty one for null.

@@ -110,39 +110,78 @@ void Scene::WakeComponent(Component& component)
     }
 }
 
-void Scene::Update(float deltaTime)
+void Scene::RefreshCallLists()
 {
-    const std::size_t objectCount = m_Objects.size();
-    std::vector<Component*> frameComponents;
-    for (std::size_t i = 0; i < objectCount; ++i)
+    if (m_CallListsValid && m_CallListsStructure == m_Structure && m_CallListsActivity == m_Activity)
     {
-        GameObject& object = *m_Objects[i];
-        if (object.m_Destroyed || !object.IsActiveInHierarchy())
+        return;
+    }
+    m_FrameCalls.clear();
+    m_StepCalls.clear();
+    for (const auto& object : m_Objects)
+    {
+        if (object->m_Destroyed || !object->IsActiveInHierarchy())
         {
             continue;
         }
-        for (const auto& component : object.m_Components)
+        for (const auto& component : object->m_Components)
         {
-            if (component->m_Awoken && component->m_Enabled && !component->m_Destroyed)
+            if (component->m_Destroyed)
             {
-                frameComponents.push_back(component.get());
+                continue;
+            }
+            if (!component->m_Started || component->m_HasUpdate)
+            {
+                m_FrameCalls.push_back(component.get());
+            }
+            if (component->m_HasFixedUpdate)
+            {
+                m_StepCalls.push_back(component.get());
             }
         }
     }
-    for (Component* component : frameComponents)
+    m_CallListsStructure = m_Structure;
+    m_CallListsActivity = m_Activity;
+    m_CallListsValid = true;
+}
+
+void Scene::Update(float deltaTime)
+{
+    RefreshCallLists();
+    // The components of the objects active as the frame begins; those created during it wait for the next.
+    std::vector<Component*>& frameComponents = m_FrameComponents;
+    frameComponents.clear();
+    for (Component* component : m_FrameCalls)
     {
+        if (component->m_Awoken && component->m_Enabled && !component->m_Destroyed &&
+            !component->m_GameObject->m_Destroyed)
+        {
+            frameComponents.push_back(component);
+        }
+    }
+    bool listsChanged = false;
+    for (std::size_t i = 0; i < frameComponents.size(); ++i)
+    {
+        Component* component = frameComponents[i];
         if (!component->m_Started && component->IsActiveAndEnabled())
         {
             component->m_Started = true;
+            listsChanged = true;
             component->Start();
         }
     }
-    for (Component* component : frameComponents)
+    for (std::size_t i = 0; i < frameComponents.size(); ++i)
     {
+        Component* component = frameComponents[i];
         if (component->m_Started && component->IsActiveAndEnabled())
         {
             component->Update();
+            listsChanged = listsChanged || !component->m_HasUpdate;
         }
+    }
+    if (listsChanged)
+    {
+        m_CallListsValid = false;
     }
 
     const std::size_t routineCount = m_Routines.size();
@@ -165,23 +204,22 @@ void Scene::Update(float deltaTime)
 
 void Scene::FixedUpdate()
 {
-    const std::size_t objectCount = m_Objects.size();
-    for (std::size_t i = 0; i < objectCount; ++i)
+    RefreshCallLists();
+    // A step may create objects (they wait for the next step) but destroys only at the frame's end, so the
+    // list holds while it runs; it is copied since a component may still make the scene rebuild it.
+    m_StepComponents = m_StepCalls;
+    bool listsChanged = false;
+    for (Component* component : m_StepComponents)
     {
-        GameObject& object = *m_Objects[i];
-        if (object.m_Destroyed || !object.IsActiveInHierarchy())
+        if (!component->m_GameObject->m_Destroyed && component->m_Started && component->IsActiveAndEnabled())
         {
-            continue;
+            component->FixedUpdate();
+            listsChanged = listsChanged || !component->m_HasFixedUpdate;
         }
-        const std::size_t componentCount = object.m_Components.size();
-        for (std::size_t c = 0; c < componentCount; ++c)
-        {
-            Component& component = *object.m_Components[c];
-            if (component.m_Started && component.IsActiveAndEnabled())
-            {
-                component.FixedUpdate();
-            }
-        }
+    }
+    if (listsChanged)
+    {
+        m_CallListsValid = false;
     }
 }
 

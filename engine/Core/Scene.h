@@ -119,6 +119,10 @@ private:
     void MarkDestroyed(GameObject& object);
     void DestroyComponentNow(Component& component);
     void FlushDestroyed();
+    // The components a frame or a physics step may call, in the order of their objects: rebuilt only when
+    // the scene's objects, components or activity changed, or a component was started or found to have no
+    // Update or FixedUpdate of its own.
+    void RefreshCallLists();
     // An object or a component was created or destroyed: what FindObjectsOfType kept is out of date.
     void StructureChanged() { ++m_Structure; }
     // An object was shown, hidden or moved to another parent: which objects are active may have changed.
@@ -152,6 +156,13 @@ private:
     // hierarchy still holds.
     std::uint64_t m_Activity = 0;
     mutable std::unordered_map<std::type_index, TypeCache> m_TypeCaches;
+    std::vector<Component*> m_FrameCalls;
+    std::vector<Component*> m_StepCalls;
+    std::uint64_t m_CallListsStructure = 0;
+    std::uint64_t m_CallListsActivity = 0;
+    bool m_CallListsValid = false;
+    std::vector<Component*> m_FrameComponents;
+    std::vector<Component*> m_StepComponents;
 };
 
 } // namespace Engine

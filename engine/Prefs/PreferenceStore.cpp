@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -53,6 +55,21 @@ std::string PreferenceStore::KeepAside(const std::string& key, const std::string
     return asideKey;
 }
 
+PreferenceBatch::PreferenceBatch() : PreferenceBatch(Preferences::Store()) {}
+
+PreferenceBatch::PreferenceBatch(PreferenceStore& store) : m_Store(store)
+{
+    ++m_Store.m_BatchDepth;
+}
+
+PreferenceBatch::~PreferenceBatch()
+{
+    if (--m_Store.m_BatchDepth == 0)
+    {
+        m_Store.CommitBatch();
+    }
+}
+
 std::optional<PreferenceValue> MemoryPreferenceStore::Get(const std::string& key) const
 {
     if (auto it = m_Values.find(key); it != m_Values.end())
@@ -76,12 +93,6 @@ struct SqlitePreferenceStore::Handles
 
 namespace
 {
-struct LoadAttempt
-{
-    std::unique_ptr<SqlitePreferenceStore> m_Store;
-    std::string m_Error;
-};
-
 std::string ErrorText(sqlite3* database, int code)
 {
     return database != nullptr ? std::string(sqlite3_errmsg(database)) : std::string(sqlite3_errstr(code));
@@ -238,65 +249,157 @@ SqlitePreferenceStore::~SqlitePreferenceStore()
     }
 }
 
+namespace
+{
+// Readies a connection for writing: the write-ahead journal, the table and the statement every write uses.
+// Returns SQLITE_OK, or the failing code with `error` set.
+int PrepareForWriting(sqlite3* database, sqlite3_stmt*& upsert, std::string& error)
+{
+    for (const char* statement :
+         {"PRAGMA journal_mode=WAL;", "PRAGMA synchronous=FULL;",
+          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"})
+    {
+        if (!Execute(database, statement, error))
+        {
+            return sqlite3_extended_errcode(database);
+        }
+    }
+    const int code =
+        sqlite3_prepare_v2(database,
+                           "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value;",
+                           -1, &upsert, nullptr);
+    if (code != SQLITE_OK)
+    {
+        error = ErrorText(database, code);
+    }
+    return code;
+}
+
+// Only these mean that the file itself is damaged; anything else (busy, locked, a full disk, no permission)
+// passes, and the file must stay exactly where it is.
+bool IsDamaged(int code)
+{
+    const int primary = code & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Whether a journal that a reader would have to replay lies beside the file.
+bool HasJournal(const std::filesystem::path& file)
+{
+    for (const char* companion : {"-wal", "-journal"})
+    {
+        std::filesystem::path journal = file;
+        journal += companion;
+        std::error_code ignored;
+        if (std::filesystem::exists(journal, ignored) && std::filesystem::file_size(journal, ignored) > 0)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool SqlitePreferenceStore::OpenForWriting(std::string& error)
+{
+    auto handles = std::make_unique<Handles>();
+    const int openCode = sqlite3_open_v2(m_File.c_str(), &handles->m_Database,
+                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (openCode != SQLITE_OK)
+    {
+        error = ErrorText(handles->m_Database, openCode);
+        return false;
+    }
+    sqlite3_busy_timeout(handles->m_Database, 500);
+    if (PrepareForWriting(handles->m_Database, handles->m_Upsert, error) != SQLITE_OK)
+    {
+        return false;
+    }
+    m_Handles = std::move(handles);
+    return true;
+}
+
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& file)
 {
-    auto attempt = [&file]() -> std::pair<std::unique_ptr<SqlitePreferenceStore>, std::string>
+    struct Attempt
+    {
+        std::unique_ptr<SqlitePreferenceStore> m_Store;
+        std::string m_Error;
+        int m_Code = SQLITE_OK;
+    };
+    auto attempt = [&file]() -> Attempt
     {
         auto handles = std::make_unique<Handles>();
         const int openCode = sqlite3_open_v2(file.c_str(), &handles->m_Database,
                                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (openCode != SQLITE_OK)
         {
-            return {nullptr, ErrorText(handles->m_Database, openCode)};
+            return {nullptr, ErrorText(handles->m_Database, openCode), openCode};
         }
         // A store held by another program makes a write wait this long before it is queued for a retry.
-        sqlite3_busy_timeout(handles->m_Database, 500);
+        sqlite3_busy_timeout(handles->m_Database, 2000);
         std::string error;
-        if (!Execute(handles->m_Database, "PRAGMA journal_mode=WAL;", error) ||
-            !Execute(handles->m_Database, "PRAGMA synchronous=FULL;", error) ||
-            !Execute(handles->m_Database,
-                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);",
-                     error))
+        if (const int code = PrepareForWriting(handles->m_Database, handles->m_Upsert, error);
+            code != SQLITE_OK)
         {
-            // A read-only saved game still opens: the game reads it, and its writes wait to be retried.
-            if (!Execute(handles->m_Database, "SELECT count(*) FROM prefs;", error))
-            {
-                return {nullptr, error};
-            }
+            return {nullptr, error, code};
         }
+        sqlite3_busy_timeout(handles->m_Database, 500);
         std::map<std::string, PreferenceValue> values;
         std::map<std::string, PreferenceValue> corrected;
         if (!ReadAll(handles->m_Database, values, error, &corrected))
         {
-            return {nullptr, error};
-        }
-        const int code =
-            sqlite3_prepare_v2(handles->m_Database,
-                               "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value;",
-                               -1, &handles->m_Upsert, nullptr);
-        if (code != SQLITE_OK)
-        {
-            return {nullptr, ErrorText(handles->m_Database, code)};
+            return {nullptr, error, sqlite3_extended_errcode(handles->m_Database)};
         }
         std::unique_ptr<SqlitePreferenceStore> store(
             new SqlitePreferenceStore(file, std::move(handles), std::move(values)));
         // Corrected values are written back with the next save, so the correction is made once.
         store->m_Pending = std::move(corrected);
-        return std::make_pair(std::move(store), std::string());
+        return {std::move(store), "", SQLITE_OK};
     };
 
     OpenResult result;
-    auto [store, error] = attempt();
-    if (store)
+    Attempt first = attempt();
+    if (first.m_Store)
     {
+        result.m_Store = std::move(first.m_Store);
+        return result;
+    }
+    std::error_code ignored;
+    const bool exists = std::filesystem::exists(file, ignored);
+    if (!IsDamaged(first.m_Code))
+    {
+        // The saved game is sound but cannot be written now (a full disk, a read-only folder, another
+        // program holding it): the game plays on what it reads, and the writes wait and are retried.
+        std::map<std::string, PreferenceValue> values;
+        if (exists)
+        {
+            std::unique_ptr<SqlitePreferenceStore> reader;
+            try
+            {
+                reader = OpenToRead(file);
+            }
+            catch (const std::exception&)
+            {
+                throw std::runtime_error("the saved game " + file.string() + " cannot be opened right now (" +
+                                         first.m_Error +
+                                         "); it was left as it is. Close any other program that uses it, "
+                                         "make room on the disk, and start the game again.");
+            }
+            values = reader->Entries();
+        }
+        std::unique_ptr<SqlitePreferenceStore> store(
+            new SqlitePreferenceStore(file, std::make_unique<Handles>(), std::move(values)));
+        store->m_Failing = true;
+        store->m_NextRetry = std::chrono::steady_clock::now() + RETRY_INTERVAL;
+        Preferences::PostNotice({PreferenceNotice::Kind::SaveFailing, "", file.string(), first.m_Error});
         result.m_Store = std::move(store);
         return result;
     }
 
-    // The file is there but is no readable store: keep it for the player (and for us), start afresh.
-    std::error_code ignored;
-    if (std::filesystem::exists(file, ignored))
+    // SQLite says the file is no store: keep it for the player (and for us), start afresh.
+    if (exists)
     {
         const std::filesystem::path aside = AsidePath(file);
         std::error_code renameError;
@@ -318,16 +421,17 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
             }
         }
         result.m_MovedAsidePath = aside;
-        result.m_RecoveryMessage = "The saved game in " + file.string() + " could not be read (" + error +
-                                   "). It was kept as " + aside.string() +
+        result.m_RecoveryMessage = "The saved game in " + file.string() + " could not be read (" +
+                                   first.m_Error + "). It was kept as " + aside.string() +
                                    " and a new saved game was started.";
     }
-    auto [fresh, freshError] = attempt();
-    if (!fresh)
+    Attempt fresh = attempt();
+    if (!fresh.m_Store)
     {
-        throw std::runtime_error("cannot create the preference store " + file.string() + ": " + freshError);
+        throw std::runtime_error("cannot create the preference store " + file.string() + ": " +
+                                 fresh.m_Error);
     }
-    result.m_Store = std::move(fresh);
+    result.m_Store = std::move(fresh.m_Store);
     // The damaged file kept aside and the new store are kept in the browser's storage too.
     SaveFolder::Flush();
     return result;
@@ -344,36 +448,57 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenToRead(const s
     }
     // Reading a saved game whose writer was killed replays its write-ahead log, which needs write access;
     // the content is never changed. A file that cannot be written is read as it is.
-    int openCode = sqlite3_open_v2(file.c_str(), &handles->m_Database, SQLITE_OPEN_READWRITE, nullptr);
-    if (openCode != SQLITE_OK)
+    // Reads the store through a connection of its own; the SQLite code of the failure, or SQLITE_OK.
+    auto read = [](int flags, const std::string& name, std::map<std::string, PreferenceValue>& values,
+                   std::string& error)
     {
-        sqlite3_close(handles->m_Database);
-        handles->m_Database = nullptr;
-        openCode = sqlite3_open_v2(file.c_str(), &handles->m_Database, SQLITE_OPEN_READONLY, nullptr);
-    }
+        values.clear();
+        error.clear();
+        sqlite3* database = nullptr;
+        int code = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+        if (code != SQLITE_OK)
+        {
+            error = ErrorText(database, code);
+        }
+        else
+        {
+            sqlite3_busy_timeout(database, 2000);
+            // A game killed while creating its store leaves a database without the table yet: an empty
+            // store.
+            if (!Execute(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';",
+                         error) ||
+                (HasPrefsTable(database) && !ReadAll(database, values, error)))
+            {
+                code = sqlite3_extended_errcode(database);
+            }
+        }
+        sqlite3_close(database);
+        return code == SQLITE_OK && error.empty() ? SQLITE_OK : (code != SQLITE_OK ? code : SQLITE_ERROR);
+    };
     std::map<std::string, PreferenceValue> values;
     std::string error;
-    if (openCode != SQLITE_OK)
+    if (read(SQLITE_OPEN_READWRITE, file.string(), values, error) != SQLITE_OK)
     {
-        error = ErrorText(handles->m_Database, openCode);
-    }
-    else
-    {
-        sqlite3_busy_timeout(handles->m_Database, 2000);
-        // A game killed while creating its store leaves a database without the table yet: an empty store.
-        if (Execute(handles->m_Database,
-                    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';", error) &&
-            HasPrefsTable(handles->m_Database))
+        std::string readOnlyError;
+        int code = read(SQLITE_OPEN_READONLY, file.string(), values, readOnlyError);
+        // In a folder that cannot be written the journal's shared index cannot be made: a file that no
+        // other program holds and that has no journal left to replay is read as it stands.
+        const int primary = code & 0xFF;
+        if (code != SQLITE_OK && primary != SQLITE_BUSY && primary != SQLITE_LOCKED && !IsDamaged(code) &&
+            !HasJournal(file))
         {
-            ReadAll(handles->m_Database, values, error);
+            code = read(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "file:" + file.string() + "?immutable=1",
+                        values, readOnlyError);
+        }
+        if (code != SQLITE_OK)
+        {
+            throw std::runtime_error("the saved game " + file.string() + " cannot be read (" + error + ")");
         }
     }
-    if (!error.empty())
-    {
-        throw std::runtime_error("the saved game " + file.string() + " cannot be read (" + error + ")");
-    }
-    return std::unique_ptr<SqlitePreferenceStore>(
+    std::unique_ptr<SqlitePreferenceStore> store(
         new SqlitePreferenceStore(file, std::move(handles), std::move(values)));
+    store->m_ReadOnly = true;
+    return store;
 }
 
 std::optional<PreferenceValue> SqlitePreferenceStore::Get(const std::string& key) const
@@ -389,10 +514,15 @@ void SqlitePreferenceStore::Set(const std::string& key, const PreferenceValue& v
 {
     m_Values[key] = value;
     m_Pending[key] = value;
-    if (m_Failing && std::chrono::steady_clock::now() < m_NextRetry)
+    if (InBatch() || (m_Failing && std::chrono::steady_clock::now() < m_NextRetry))
     {
         return;
     }
+    Flush();
+}
+
+void SqlitePreferenceStore::CommitBatch()
+{
     Flush();
 }
 
@@ -401,6 +531,11 @@ bool SqlitePreferenceStore::Flush()
     if (m_Pending.empty())
     {
         return true;
+    }
+    // A batch still open is committed whole when it ends, never in part.
+    if (InBatch())
+    {
+        return false;
     }
     const auto now = std::chrono::steady_clock::now();
     if (m_Failing && now < m_NextRetry)
@@ -427,15 +562,39 @@ bool SqlitePreferenceStore::Flush()
     return false;
 }
 
+namespace
+{
+// For the crash test: TIDEWAKE_KILL_AFTER_WRITES=N ends the process with SIGKILL right after its Nth commit
+// to a saved game, so that every state a kill can leave is reached in turn.
+void KillAfterWriteWhenAsked()
+{
+    static const long limit = []
+    {
+        const char* text = std::getenv("TIDEWAKE_KILL_AFTER_WRITES");
+        return text != nullptr ? std::strtol(text, nullptr, 10) : 0L;
+    }();
+    static long written = 0;
+    if (limit > 0 && ++written >= limit)
+    {
+        std::raise(SIGKILL);
+    }
+}
+} // namespace
+
 bool SqlitePreferenceStore::WritePending(std::string& error)
 {
-    sqlite3* database = m_Handles->m_Database;
-    sqlite3_stmt* upsert = m_Handles->m_Upsert;
-    if (database == nullptr || upsert == nullptr)
+    if (m_ReadOnly)
     {
         error = "the saved game was opened only to be read";
         return false;
     }
+    // A store that could not be written when the game started tries again to open its file for writing.
+    if (m_Handles->m_Upsert == nullptr && !OpenForWriting(error))
+    {
+        return false;
+    }
+    sqlite3* database = m_Handles->m_Database;
+    sqlite3_stmt* upsert = m_Handles->m_Upsert;
     // Several waiting values go in one transaction, so a kill leaves all or none of them.
     const bool batch = m_Pending.size() > 1;
     if (batch && !Execute(database, "BEGIN IMMEDIATE;", error))
@@ -482,6 +641,7 @@ bool SqlitePreferenceStore::WritePending(std::string& error)
         return false;
     }
     SaveFolder::Flush();
+    KillAfterWriteWhenAsked();
     return true;
 }
 

@@ -33,7 +33,8 @@ struct PreferenceNotice
 };
 
 // Persistent key-value store of the player's state. Every set is durable when it returns, unless writing
-// fails: then the value is kept in memory, the failure is announced once and the write is retried.
+// fails: then the value is kept in memory, the failure is announced once and the write is retried. Inside a
+// `PreferenceBatch` the sets wait and are committed together when the batch ends.
 class PreferenceStore
 {
 public:
@@ -54,6 +55,33 @@ public:
     void SetInt(const std::string& key, int value) { Set(key, value); }
     void SetFloat(const std::string& key, float value) { Set(key, value); }
     void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+    bool InBatch() const { return m_BatchDepth > 0; }
+
+protected:
+    // Called when the outermost batch ends: what it set is committed in one transaction.
+    virtual void CommitBatch() {}
+
+private:
+    friend class PreferenceBatch;
+    int m_BatchDepth = 0;
+};
+
+// Everything set on the store while a batch lives (batches nest; the outermost one counts) is committed
+// once, when it ends: a game killed at any instant keeps all of it or none of it. What was set stays set in
+// memory whatever happens, so the batch commits also when it ends by an exception.
+class PreferenceBatch
+{
+public:
+    // A batch on the game's store.
+    PreferenceBatch();
+    explicit PreferenceBatch(PreferenceStore& store);
+    ~PreferenceBatch();
+    PreferenceBatch(const PreferenceBatch&) = delete;
+    PreferenceBatch& operator=(const PreferenceBatch&) = delete;
+
+private:
+    PreferenceStore& m_Store;
 };
 
 // Keeps everything in memory: for tests and tools.
@@ -82,8 +110,11 @@ public:
         std::filesystem::path m_MovedAsidePath;
     };
 
-    // Opens or creates the store. A file that is not a readable store is renamed (never deleted) and a new
-    // store is started in its place. Throws std::runtime_error only when no store can be created at all.
+    // Opens or creates the store. A file that SQLite reports as no database or as corrupt is renamed (never
+    // deleted) and a new store is started in its place. A sound file that cannot be written now (busy,
+    // locked, a full disk, a read-only folder) is read and left where it is: the store plays on in memory,
+    // announces it, and its writes are retried. Throws std::runtime_error, changing nothing, when the file
+    // can be neither written nor read, or when no store can be created at all.
     static OpenResult Open(const std::filesystem::path& file);
     // Opens an existing store to read it, changing nothing on disk. Throws std::runtime_error with the
     // reason when the file is not a readable store. A missing file reads as an empty store.
@@ -105,18 +136,24 @@ public:
     const std::filesystem::path& File() const { return m_File; }
     bool IsFailing() const { return m_Failing; }
 
+protected:
+    void CommitBatch() override;
+
 private:
     struct Handles;
     SqlitePreferenceStore(std::filesystem::path file, std::unique_ptr<Handles> handles,
                           std::map<std::string, PreferenceValue> values);
     // Writes every waiting value in one transaction; false (and nothing written) on failure.
     bool WritePending(std::string& error);
+    // Opens the file for writing in place of the connection held; false with `error` when it cannot.
+    bool OpenForWriting(std::string& error);
 
     std::filesystem::path m_File;
     std::unique_ptr<Handles> m_Handles;
     std::map<std::string, PreferenceValue> m_Values;
     std::map<std::string, PreferenceValue> m_Pending;
     bool m_Failing = false;
+    bool m_ReadOnly = false;
     std::chrono::steady_clock::time_point m_NextRetry{};
 };
 

@@ -22,7 +22,7 @@ class Texture;
 //             the bottom to the top of their view. Drawn behind everything by cameras that clear to the sky.
 //             With _HorizonHeight (0) above 0 it is a hazy horizon instead: _HorizonColor at the horizon,
 //             deepening to _UpColor at that height of the view direction (_Exponent shapes it), and to
-//             _DownColor as far below.
+//             _DownColor as far below (or as far as _HorizonDepth, when above 0).
 //   Water:    lit; colour from _SecondColor (troughs) to _BaseColor (crests) by the local height over
 //             _HeightRange (1); foam (_FoamColor, white) fades in between _FoamLimit.x and _FoamLimit.y of
 //             that blend (no foam unless y > x); fog.
@@ -78,6 +78,10 @@ public:
     // Both faces drawn and lit from either side (sails, flags).
     void SetDoubleSided(bool doubleSided) { m_DoubleSided = doubleSided; }
     bool IsDoubleSided() const { return m_DoubleSided; }
+    // Seen through the scene's fog (the default), or drawn as it is: what stands in the sky beyond the fog
+    // (clouds, the moon, the stars) would otherwise melt into it.
+    void SetFogged(bool fogged) { m_Fogged = fogged; }
+    bool IsFogged() const { return m_Fogged; }
 
     static constexpr const char* BASE_COLOR = "_BaseColor";
     static constexpr const char* MAIN_TEXTURE = "_MainTex";
@@ -97,6 +101,7 @@ private:
     glm::vec2 m_MainTextureScale{1.0f};
     bool m_Transparent = false;
     bool m_DoubleSided = false;
+    bool m_Fogged = true;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/Math/Mathf.h"
 
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -71,6 +72,18 @@ public:
     // Increases with every change of the vertex data.
     std::uint64_t GetVersion() const { return m_Version; }
 
+    // A mesh whose vertices follow a simulation can be rewritten only when a frame draws it: the renderer
+    // calls the refresher (when there is one) on every mesh it is about to draw, so a simulation run without
+    // drawing never pays for the rewrite. A copy of the mesh has no refresher.
+    void SetRefresher(std::function<void(Mesh&)> refresher) { m_Refresher = std::move(refresher); }
+    void RefreshForDraw()
+    {
+        if (m_Refresher)
+        {
+            m_Refresher(*this);
+        }
+    }
+
     // GPU side, for the renderer.
     struct Gpu;
     Gpu& GetGpu() const;
@@ -86,6 +99,7 @@ private:
     std::vector<BlendShape> m_BlendShapes;
     bool m_Dynamic = false;
     std::uint64_t m_Version = 1;
+    std::function<void(Mesh&)> m_Refresher;
     mutable std::unique_ptr<Gpu> m_Gpu;
 };
 

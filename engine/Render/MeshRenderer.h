@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine
@@ -29,6 +30,11 @@ public:
     // Layer 0 to 31, matched against the cameras' culling masks.
     void SetLayer(int layer) { m_Layer = layer; }
     int GetLayer() const { return m_Layer; }
+    // A transparent mesh that stands for something far off (clouds, the moon, the stars, laid round the
+    // scene's origin) is put in the back-to-front order at this distance ahead of the camera instead of at
+    // its node's position.
+    void SetSortDistance(std::optional<float> distance) { m_SortDistance = distance; }
+    std::optional<float> GetSortDistance() const { return m_SortDistance; }
 
     // Weight of blend shape `index` of the mesh; out-of-range indices are ignored (read as 0).
     void SetBlendShapeWeight(int index, float weight);
@@ -43,6 +49,7 @@ private:
     std::shared_ptr<Mesh> m_Mesh;
     std::shared_ptr<Material> m_Material;
     int m_Layer = 0;
+    std::optional<float> m_SortDistance;
     std::vector<float> m_Weights;
     std::unique_ptr<Mesh> m_Deformed;
     std::uint64_t m_DeformedFromVersion = 0;

@@ -220,6 +220,7 @@ uniform vec4 _DownColor;
 uniform float _Exponent;
 uniform vec4 _HorizonColor;
 uniform float _HorizonHeight;
+uniform float _HorizonDepth;
 out vec3 v_Sky;
 void main()
 {
@@ -240,7 +241,7 @@ void main()
         // A hazy band at the horizon: the sky deepens over the band's height above it, the sea's haze
         // below.
         float above = pow(clamp(height / _HorizonHeight, 0.0, 1.0), max(_Exponent, 1e-3));
-        float below = clamp(-height / _HorizonHeight, 0.0, 1.0);
+        float below = clamp(-height / (_HorizonDepth > 0.0 ? _HorizonDepth : _HorizonHeight), 0.0, 1.0);
         v_Sky = height >= 0.0 ? mix(_HorizonColor.rgb, _UpColor.rgb, above)
                               : mix(_HorizonColor.rgb, _DownColor.rgb, below);
     }
@@ -558,7 +559,7 @@ struct Renderer::Impl
         if (type == ShaderType::Lit || type == ShaderType::Unlit || type == ShaderType::Sky)
         {
             const std::shared_ptr<Texture> texture = material.GetMainTexture();
-            variant |= texture && !texture->GetImage().IsEmpty() ? VARIANT_TEXTURED : 0u;
+            variant |= texture && texture->HasPicture() ? VARIANT_TEXTURED : 0u;
         }
         return variant;
     }
@@ -599,7 +600,7 @@ struct Renderer::Impl
             {
                 glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
                 const std::shared_ptr<Texture> texture = material.GetTexture(uniform.m_Name);
-                if (texture && !texture->GetImage().IsEmpty())
+                if (texture && texture->HasPicture())
                 {
                     texture->Bind();
                 }
@@ -759,6 +760,7 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize)
     {
         if (renderer->IsActiveAndEnabled() && renderer->GetMesh() && renderer->GetMaterial())
         {
+            renderer->GetMesh()->RefreshForDraw();
             meshRenderers.push_back(renderer);
         }
     }
@@ -818,7 +820,10 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize)
             {
                 continue;
             }
-            const DrawItem item{renderer, nullptr, depthOf(renderer->GetTransform().WorldPosition())};
+            const std::optional<float> far = renderer->GetSortDistance();
+            const DrawItem item{renderer, nullptr,
+                                depthOf(far ? cameraPosition + cameraTransform.Forward() * *far
+                                            : renderer->GetTransform().WorldPosition())};
             (renderer->GetMaterial()->IsTransparent() ? transparent : opaque).push_back(item);
         }
         for (ParticleEmitter* emitter : emitters)
@@ -843,7 +848,8 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize)
                 item.m_Renderer != nullptr ? *item.m_Renderer->GetMaterial() : *item.m_Emitter->GetMaterial();
             const Program& program = impl.GetProgram(
                 material.GetShader() == ShaderType::Sky ? ShaderType::Unlit : material.GetShader(),
-                Impl::VariantOf(material) + VARIANT_FOG * static_cast<unsigned>(lighting.m_FogMode));
+                Impl::VariantOf(material) +
+                    VARIANT_FOG * static_cast<unsigned>(material.IsFogged() ? lighting.m_FogMode : 0));
             glUseProgram(program.m_Id);
             Impl::ApplyFrameUniforms(program, viewProjection, cameraPosition, lighting);
             impl.ApplyMaterial(program, material);

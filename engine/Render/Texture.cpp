@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
+#include <filesystem>
+#include <iostream>
 
 namespace Engine
 {
@@ -31,8 +33,61 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string* 
     return std::make_shared<Texture>(std::move(*image));
 }
 
+std::shared_ptr<Texture> Texture::FromPngFile(const std::string& path, TextureFilter filter, TextureWrap wrap,
+                                              std::string* error)
+{
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(path, missing))
+    {
+        if (error != nullptr)
+        {
+            *error = "cannot open " + path;
+        }
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(Image(), filter, wrap);
+    texture->m_File = path;
+    return texture;
+}
+
+void Texture::Load() const
+{
+    if (m_File.empty() || m_Loaded)
+    {
+        return;
+    }
+    m_Loaded = true;
+    m_Dirty = true;
+    std::string error;
+    if (std::optional<Image> image = Image::LoadPng(m_File, &error))
+    {
+        m_Image = std::move(*image);
+        return;
+    }
+    std::cerr << "tidewake: " << error << "; the picture shows grey\n";
+    m_Image = Image(1, 1);
+    m_Image.SetPixel(0, 0, Image::Pixel{128, 128, 128, 255});
+}
+
+void Texture::Release()
+{
+    if (m_File.empty() || !m_Loaded)
+    {
+        return;
+    }
+    if (m_Name != 0 && m_Context == GpuContext::Current())
+    {
+        glDeleteTextures(1, &m_Name);
+    }
+    m_Name = 0;
+    m_Image = Image();
+    m_Loaded = false;
+    m_Dirty = true;
+}
+
 void Texture::SetImage(Image image)
 {
+    m_File.clear();
     m_Image = std::move(image);
     m_Dirty = true;
 }
@@ -46,6 +101,7 @@ unsigned Texture::Bind() const
         glGenTextures(1, &m_Name);
         m_Dirty = true;
     }
+    Load();
     glBindTexture(GL_TEXTURE_2D, m_Name);
     if (m_Dirty)
     {

@@ -33,9 +33,25 @@ public:
 
     // Nullptr and `error` filled when the file cannot be read.
     static std::shared_ptr<Texture> LoadPng(const std::string& path, std::string* error = nullptr);
+    // A large picture kept only while it is used: its pixels are read from the PNG file when first drawn
+    // or asked for, and `Release` gives back both them and the GPU copy until the next use. Nullptr and
+    // `error` filled when there is no such file; a file that no longer decodes gives one grey pixel.
+    static std::shared_ptr<Texture> FromPngFile(const std::string& path, TextureFilter filter,
+                                                TextureWrap wrap, std::string* error = nullptr);
 
-    const Image& GetImage() const { return m_Image; }
-    glm::ivec2 GetSize() const { return glm::ivec2(m_Image.GetWidth(), m_Image.GetHeight()); }
+    const Image& GetImage() const
+    {
+        Load();
+        return m_Image;
+    }
+    glm::ivec2 GetSize() const { return glm::ivec2(GetImage().GetWidth(), GetImage().GetHeight()); }
+    // Whether the texture has pixels to show, without reading a file that is not read yet.
+    bool HasPicture() const { return !m_File.empty() || !m_Image.IsEmpty(); }
+    // Whether the pixels are in memory (always, but for a texture read from a file and released since).
+    bool IsLoaded() const { return m_File.empty() || m_Loaded; }
+    // Frees the pixels and the GPU copy of a texture read from a file (nothing for the others); needs the
+    // texture's context current for the GPU copy to go at once.
+    void Release();
     TextureFilter GetFilter() const { return m_Filter; }
     TextureWrap GetWrap() const { return m_Wrap; }
     // Replaces the pixels; uploaded again on the next draw.
@@ -45,7 +61,11 @@ public:
     unsigned Bind() const;
 
 private:
-    Image m_Image;
+    void Load() const;
+
+    std::string m_File;
+    mutable bool m_Loaded = false;
+    mutable Image m_Image;
     TextureFilter m_Filter;
     TextureWrap m_Wrap;
     mutable unsigned m_Name = 0;

@@ -81,6 +81,40 @@ std::shared_ptr<LocalRecords> LocalRecords::Open(const std::filesystem::path& fi
     return std::shared_ptr<LocalRecords>(new LocalRecords(std::move(handles)));
 }
 
+std::shared_ptr<LocalRecords> LocalRecords::OpenToRead(const std::filesystem::path& file)
+{
+    auto handles = std::make_unique<Handles>();
+    // As the saved game's reader does: a connection that may write replays and removes the journal a killed
+    // game left, where a read-only one would leave journal files behind; the content is never changed.
+    int code = sqlite3_open_v2(file.string().c_str(), &handles->m_Database, SQLITE_OPEN_READWRITE, nullptr);
+    if (code != SQLITE_OK)
+    {
+        sqlite3_close(handles->m_Database);
+        handles->m_Database = nullptr;
+        code = sqlite3_open_v2(file.string().c_str(), &handles->m_Database, SQLITE_OPEN_READONLY, nullptr);
+    }
+    if (code == SQLITE_OK)
+    {
+        sqlite3_exec(handles->m_Database, "PRAGMA query_only = 1;", nullptr, nullptr, nullptr);
+    }
+    else
+    {
+        const std::string reason =
+            handles->m_Database != nullptr ? sqlite3_errmsg(handles->m_Database) : "out of memory";
+        throw std::runtime_error("cannot open " + file.string() + ": " + reason);
+    }
+    sqlite3_busy_timeout(handles->m_Database, 2000);
+    char* message = nullptr;
+    if (sqlite3_exec(handles->m_Database, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr,
+                     &message) != SQLITE_OK)
+    {
+        const std::string reason = message != nullptr ? message : "unknown error";
+        sqlite3_free(message);
+        throw std::runtime_error("the saved game " + file.string() + " cannot be read (" + reason + ")");
+    }
+    return std::shared_ptr<LocalRecords>(new LocalRecords(std::move(handles)));
+}
+
 LocalRecords::LocalRecords(std::unique_ptr<Handles> handles) : m_Handles(std::move(handles)) {}
 
 LocalRecords::~LocalRecords() = default;

@@ -18,6 +18,9 @@ class LocalRecords
 public:
     // Opens or creates the tables; throws std::runtime_error when the file cannot be opened.
     static std::shared_ptr<LocalRecords> Open(const std::filesystem::path& file);
+    // Opens the file only to read what it holds (a file without the tables holds nothing); throws
+    // std::runtime_error when it cannot be read. Writing through it fails.
+    static std::shared_ptr<LocalRecords> OpenToRead(const std::filesystem::path& file);
     ~LocalRecords();
     LocalRecords(const LocalRecords&) = delete;
     LocalRecords& operator=(const LocalRecords&) = delete;

@@ -117,9 +117,60 @@ std::string Localization::GetString(std::string_view key) const
     return std::string(key);
 }
 
+bool Localization::IsOne(std::string_view count, std::string_view code)
+{
+    // A whole number as FormatNumber writes it (its thousands grouped), nothing else: a decimal or a word
+    // takes the general form.
+    std::string digits;
+    for (std::size_t i = 0; i < count.size(); ++i)
+    {
+        const char c = count[i];
+        if (c >= '0' && c <= '9')
+        {
+            digits += c;
+        }
+        else if (code == "fr" && count.substr(i, 3) == "\xE2\x80\xAF")
+        {
+            i += 2;
+        }
+        else if (code != "fr" && c == ',' && !digits.empty())
+        {
+            continue;
+        }
+        else
+        {
+            return false;
+        }
+    }
+    if (digits.empty() || digits.size() > 9)
+    {
+        return false;
+    }
+    const int value = std::stoi(digits);
+    // English: one for 1 alone; French: for 0 and 1 ("0 traversée faite").
+    return code == "fr" ? value <= 1 : value == 1;
+}
+
 std::string Localization::GetString(std::string_view key, const std::vector<std::string>& arguments) const
 {
-    return FormatArguments(GetString(key), arguments);
+    for (std::string_view code : {std::string_view(m_Selected), FALLBACK_LOCALE})
+    {
+        const StringTable* table = Table(code);
+        const std::string* text = table != nullptr ? table->Find(key) : nullptr;
+        if (text == nullptr)
+        {
+            continue;
+        }
+        if (!arguments.empty() && IsOne(arguments.front(), code))
+        {
+            if (const std::string* one = table->Find(std::string(key) + std::string(ONE_SUFFIX)))
+            {
+                return FormatArguments(*one, arguments);
+            }
+        }
+        return FormatArguments(*text, arguments);
+    }
+    return FormatArguments(key, arguments);
 }
 
 std::string Localization::FormatArguments(std::string_view pattern, const std::vector<std::string>& arguments)

@@ -20,6 +20,9 @@ class Localization
 {
 public:
     static constexpr std::string_view FALLBACK_LOCALE = "en";
+    // The singular form of a text with a count: "<key>_One" is used when the first argument is a whole
+    // number that the locale's plural rule calls one (English 1; French 0 and 1), "<key>" otherwise.
+    static constexpr std::string_view ONE_SUFFIX = "_One";
 
     static Localization& Instance();
 
@@ -42,7 +45,11 @@ public:
     // Text of `key` in the selected locale; a key missing there comes from the fallback locale, and a key
     // missing everywhere reads as itself, so a gap shows instead of a blank.
     std::string GetString(std::string_view key) const;
+    // The same with its "{n}" filled, in the singular form "<key>_One" when there is one and the count
+    // ({0}) is one in the locale.
     std::string GetString(std::string_view key, const std::vector<std::string>& arguments) const;
+    // Whether a count as the locale writes it is one by the locale's plural rule.
+    static bool IsOne(std::string_view count, std::string_view code);
     bool HasKey(std::string_view key) const;
     const StringTable* Table(std::string_view code) const;
 

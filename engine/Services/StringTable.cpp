@@ -1,6 +1,7 @@
 #include "engine/Services/StringTable.h"
 
 #include "engine/Assets/AssetDatabase.h"
+#include "engine/Assets/BoundedFile.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,14 +12,13 @@ namespace Engine
 
 StringTable StringTable::LoadJson(const std::filesystem::path& file)
 {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
+    std::string error;
+    const auto text = BoundedFile::Read(file, BoundedFile::CONTENT_LIMIT, error);
+    if (!text)
     {
-        throw AssetError(file.string(), "", "cannot be opened");
+        throw AssetError(file.string(), "", error);
     }
-    std::stringstream text;
-    text << stream.rdbuf();
-    return ParseJson(text.str(), file.string());
+    return ParseJson(*text, file.string());
 }
 
 StringTable StringTable::ParseJson(const std::string& text, const std::string& file)

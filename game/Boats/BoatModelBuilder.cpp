@@ -793,31 +793,33 @@ void BuildCatamaran(Engine::GameObject& model, float length, int sizeFeet,
 
 BoatModelBuilder::Palette BoatModelBuilder::BrandPalette(Data::BoatBrand brand)
 {
-    const Color white = Interfaces::Style::FOAM;
+    const Color white = Interfaces::Style::HULL_WHITE;
     const Color sail = Interfaces::Style::SAILCLOTH;
     switch (brand)
     {
     case Data::BoatBrand::Outremer:
-        return {white, Interfaces::Style::DEEP_SEA, Interfaces::Style::TEAK, sail};
+        return {white, Interfaces::Style::STRIPE_NAVY, Interfaces::Style::TEAK, sail};
     case Data::BoatBrand::Leopard:
         return {Interfaces::Style::HULL_IVORY, Interfaces::Style::STRIPE_GRAPHITE,
                 Interfaces::Style::TEAK_GOLDEN, sail};
     case Data::BoatBrand::Lagoon:
-        return {white, Interfaces::Style::SEA, Interfaces::Style::TEAK_HONEY, sail};
+        return {white, Interfaces::Style::STRIPE_SEA, Interfaces::Style::TEAK_HONEY, sail};
     case Data::BoatBrand::FontainePajot:
-        return {Interfaces::Style::HULL_CREAM, Interfaces::Style::CORAL, Interfaces::Style::TEAK_WHEAT, sail};
+        return {Interfaces::Style::HULL_CREAM, Interfaces::Style::STRIPE_CORAL, Interfaces::Style::TEAK_WHEAT,
+                sail};
     case Data::BoatBrand::Bali:
-        return {white, Interfaces::Style::LAGOON, Interfaces::Style::TEAK_OAT, sail};
+        return {white, Interfaces::Style::STRIPE_LAGOON, Interfaces::Style::TEAK_OAT, sail};
     case Data::BoatBrand::Catana:
         return {Interfaces::Style::HULL_PEARL, Interfaces::Style::STRIPE_BURGUNDY,
                 Interfaces::Style::TEAK_AGED, sail};
     case Data::BoatBrand::Excess:
-        return {Interfaces::Style::HULL_CHARCOAL, Interfaces::Style::GOLD, Interfaces::Style::TEAK_SAND,
-                sail};
+        return {Interfaces::Style::HULL_CHARCOAL, Interfaces::Style::STRIPE_GOLD,
+                Interfaces::Style::TEAK_SAND, sail};
     case Data::BoatBrand::Catathai40:
-        return {Interfaces::Style::SAND, Interfaces::Style::STRIPE_PINE, Interfaces::Style::TEAK_DARK, sail};
+        return {Interfaces::Style::HULL_SAND, Interfaces::Style::STRIPE_PINE, Interfaces::Style::TEAK_DARK,
+                sail};
     }
-    return {white, Interfaces::Style::DEEP_SEA, Interfaces::Style::TEAK, sail};
+    return {white, Interfaces::Style::STRIPE_NAVY, Interfaces::Style::TEAK, sail};
 }
 
 float BoatModelBuilder::ModelLength(int sizeFeet)

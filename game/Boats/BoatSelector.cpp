@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/Time/Time.h"
 #include "game/Boats/BoatModelBuilder.h"
 #include "game/Boats/BoatScriptableObject.h"
@@ -189,7 +190,23 @@ void BoatSelector::InitializationUnlockedBoats()
 {
     m_DeltaX = 0.0f;
     auto* saved = SavedBoats();
-    m_UnlockedBoats = saved != nullptr ? saved->GetUnlockedBoats() : std::vector<int>{};
+    m_UnlockedBoats.clear();
+    const auto* library = Game::LibraryManager::Instance();
+    for (const int boatID : saved != nullptr ? saved->GetUnlockedBoats() : std::vector<int>{})
+    {
+        // A boat the catalogue no longer has stays in the saved game (a later catalogue may bring it
+        // back) but is not shown; the player is told once, and the hangar shows the boats that remain.
+        if (library == nullptr || library->GetBoat(boatID) != nullptr)
+        {
+            m_UnlockedBoats.push_back(boatID);
+        }
+        else if (m_ReportedMissing.insert(boatID).second)
+        {
+            Engine::Preferences::PostNotice(
+                {Engine::PreferenceNotice::Kind::ValueCorrected, Data::SaveBoatManager::BOAT_ELEMENTS_KEY, "",
+                 "boat " + std::to_string(boatID) + " is no longer in the catalogue -> not shown"});
+        }
+    }
     if (m_UnlockedBoats.empty())
     {
         ActionSelector = nullptr;

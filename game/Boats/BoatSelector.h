@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Engine
@@ -119,6 +120,8 @@ private:
 
     std::vector<Model> m_Boats;
     std::vector<int> m_UnlockedBoats;
+    // Saved boats the catalogue no longer has, already told to the player.
+    std::set<int> m_ReportedMissing;
     std::vector<int> m_AllAccessBoats;
     std::vector<int> m_FilterBoats;
     Engine::Ref<Engine::GameObject> m_CurrentBoat;

@@ -37,6 +37,9 @@ void LevelCameraData::Initialization()
     m_Pivot = surroundings != nullptr ? surroundings->FollowPoint() : glm::vec3(0.0f);
     m_Arm = 1.0f;
     m_Lift = 0.0f;
+    m_PanelView.reset();
+    m_ReturnView.reset();
+    m_ScreenLift = 0.0f;
     m_Zoom = m_InitialZoom;
     Rotate(m_InitialRotation);
     Zoom(0.0f);
@@ -52,7 +55,41 @@ void LevelCameraData::UpdateCamera()
         Rotate(controls->Delta());
         Zoom(controls->ZoomOffset());
     }
-    Follow(std::clamp(Engine::Time::DeltaTime(), 0.0f, MAX_FOLLOW_STEP));
+    const float step = std::clamp(Engine::Time::DeltaTime(), 0.0f, MAX_FOLLOW_STEP);
+    EasePanel(step);
+    Follow(step);
+}
+
+void LevelCameraData::FramePanel(std::optional<PanelView> view)
+{
+    if (view && !m_PanelView && !m_ReturnView)
+    {
+        m_ReturnView = PanelView{m_AngleX, m_AngleY, m_Zoom, 0.0f};
+    }
+    m_PanelView = view;
+}
+
+void LevelCameraData::EasePanel(float step)
+{
+    const std::optional<PanelView>& goal = m_PanelView ? m_PanelView : m_ReturnView;
+    if (!goal)
+    {
+        return;
+    }
+    const float ease = Ease(m_PanelSharpness, step);
+    // The short way round.
+    const float turn = std::fmod(goal->m_AngleX - m_AngleX + 540.0f, 360.0f) - 180.0f;
+    ChangeRotation(m_AngleX + turn * ease, m_AngleY + (goal->m_AngleY - m_AngleY) * ease);
+    ChangeZoom(m_Zoom + (goal->m_Zoom - m_Zoom) * ease);
+    m_ScreenLift += (goal->m_ScreenLift - m_ScreenLift) * ease;
+    if (!m_PanelView && std::abs(turn) < 0.5f && std::abs(goal->m_Zoom - m_Zoom) < 0.2f &&
+        m_ScreenLift < 0.005f)
+    {
+        ChangeRotation(goal->m_AngleX, goal->m_AngleY);
+        ChangeZoom(goal->m_Zoom);
+        m_ScreenLift = 0.0f;
+        m_ReturnView.reset();
+    }
 }
 
 void LevelCameraData::Rotate(glm::vec2 angleOffset)
@@ -153,7 +190,10 @@ void LevelCameraData::PlaceCamera()
     glm::vec3 position = target + (rig - target) * std::min(m_Arm, AllowedArm(target, rig));
     position.y += std::max(m_Lift, NeededLift(position, 0.0f, m_WaterClearance * 0.5f));
     camera->GetTransform().SetWorldPosition(position);
-    camera->LookAt(target);
+    // Looking that much lower, the boat stands higher on the screen, clear of a panel over its lower part.
+    const float lower = glm::distance(position, target) * m_ScreenLift *
+                        std::tan(glm::radians(0.5f * camera->GetFieldOfView()));
+    camera->LookAt(target - glm::vec3(0.0f, lower, 0.0f));
 }
 
 } // namespace Brelto::Tidewake::Cameras

@@ -4,6 +4,8 @@
 #include "game/Cameras/BaseCameraData.h"
 #include "game/Cameras/LevelCameraSurroundings.h"
 
+#include <optional>
+
 namespace Brelto::Tidewake::Controls
 {
 class BaseControlData;
@@ -15,7 +17,9 @@ namespace Brelto::Tidewake::Cameras
 // The voyage camera orbits the boat: drags turn the rig's pivot, pinches change the field of view. The pivot
 // follows the boat's heave with a lag, and the camera never dips into the sea or into the harbour: it comes
 // in along its line to the boat when something solid stands in the way, and rises over the waves, easing
-// back out once clear.
+// back out once clear. While a panel stands over the lower part of the screen (a sail's trim), the camera
+// turns to a view of what the panel works on and frames it in the screen above the panel, then goes back
+// to where it was when the panel closes.
 class LevelCameraData : public BaseCameraData
 {
 public:
@@ -34,6 +38,26 @@ public:
     void ChangeZoom(float zoom);
     // Moves the pivot after the boat and eases the camera's clearances, over `step` seconds, then places it.
     void Follow(float step);
+
+    // A view framed above a panel: the orbit angles and field of view, and how far above the screen's
+    // centre the boat stands, as a share of the half-height.
+    struct PanelView
+    {
+        float m_AngleX = 0.0f;
+        float m_AngleY = 0.0f;
+        float m_Zoom = 0.0f;
+        float m_ScreenLift = 0.0f;
+    };
+    // The main sail from abeam to windward, its boom and leech in view; the front sails from forward of
+    // abeam. The panels cover the screen below about 0.52 of its height.
+    static constexpr PanelView MAIN_SAIL_VIEW{112.0f, 12.0f, 58.0f, 0.36f};
+    static constexpr PanelView FRONT_SAIL_VIEW{62.0f, 12.0f, 58.0f, 0.36f};
+    // Eases to `view`, or back to the view before the first one when none.
+    void FramePanel(std::optional<PanelView> view);
+    const std::optional<PanelView>& FramedPanel() const { return m_PanelView; }
+    float ScreenLift() const { return m_ScreenLift; }
+    // Per second: how fast the camera comes round to a panel's view and back.
+    float m_PanelSharpness = 7.0f;
 
     Engine::Ref<LevelCameraSurroundings> m_Surroundings;
     // Per second: how fast the pivot follows the boat, and how fast the camera gets back out once clear.
@@ -60,6 +84,11 @@ private:
     // Share of the rig's distance in use (below 1 while something stands between camera and boat).
     float m_Arm = 1.0f;
     float m_Lift = 0.0f;
+    void EasePanel(float step);
+    std::optional<PanelView> m_PanelView;
+    // Where the camera was when the first panel opened, to go back to.
+    std::optional<PanelView> m_ReturnView;
+    float m_ScreenLift = 0.0f;
 };
 
 } // namespace Brelto::Tidewake::Cameras

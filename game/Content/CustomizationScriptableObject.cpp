@@ -1,6 +1,7 @@
 #include "game/Content/CustomizationScriptableObject.h"
 
 #include "game/Game/LibraryManager.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <array>
 #include <string_view>
@@ -87,7 +88,7 @@ CustomizationScriptableObject::FromAsset(const Engine::AssetReader& reader)
         data.m_TitleKey = look.Get<std::string>("m_TitleKey");
         data.m_SoftPrice = look.Get<int>("m_SoftPrice");
         data.m_HardPrice = look.Get<int>("m_HardPrice");
-        data.m_Color = ReadColor(look, "m_Color", Engine::Color::FromHex(0xFFFFFF));
+        data.m_Color = ReadColor(look, "m_Color", Interfaces::Style::HULL_WHITE);
         data.m_SecondColor = ReadColor(look, "m_SecondColor", data.m_Color);
         data.m_Pattern = ReadName(look, "m_Pattern", PATTERNS, Pattern::Plain);
         data.m_Piece = ReadName(look, "m_Piece", PIECES, Piece::None);

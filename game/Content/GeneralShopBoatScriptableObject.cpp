@@ -1,7 +1,9 @@
 #include "game/Content/GeneralShopBoatScriptableObject.h"
 
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Localization.h"
 #include "game/Boats/BoatScriptableObject.h"
+#include "game/Data/Currencies.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveManager.h"
 #include "game/Game/LibraryManager.h"
@@ -51,6 +53,12 @@ bool GeneralShopBoatScriptableObject::ElementIsAlreadyBought() const
     return boat != nullptr && saved != nullptr && saved->IsBoatUnlocked(boat->Id());
 }
 
+int GeneralShopBoatScriptableObject::HardPrice() const
+{
+    const auto* boat = Boat();
+    return boat != nullptr ? boat->HardPrice() : 0;
+}
+
 GeneralShopBuyResult GeneralShopBoatScriptableObject::BuyElement() const
 {
     const auto* boat = Boat();
@@ -63,10 +71,25 @@ GeneralShopBuyResult GeneralShopBoatScriptableObject::BuyElement() const
     {
         return GeneralShopBuyResult::AlreadyBought;
     }
-    saved->AddBoat(boat->Id());
-    saved->SetBoatVersion(boat->Id(), boat->Version());
-    saved->UpdateBoatName(boat->Id(), Engine::Localization::Instance().GetString(m_LocalizationTitleKey));
-    saved->SetSectionData(boat->Id(), boat->ComputeSectionData(1.0f, 1.0f));
+    // A boat without a diamond price is content that check-data refuses; it is never given away.
+    const int price = boat->HardPrice();
+    if (price <= 0)
+    {
+        return GeneralShopBuyResult::Unavailable;
+    }
+    if (Data::Currencies::GetHardCurrency() < price)
+    {
+        return GeneralShopBuyResult::NotEnoughDiamonds;
+    }
+    {
+        // The boat and its price are saved in one commit: both or neither survive a kill.
+        Engine::PreferenceBatch batch;
+        saved->AddBoat(boat->Id());
+        saved->SetBoatVersion(boat->Id(), boat->Version());
+        saved->UpdateBoatName(boat->Id(), Engine::Localization::Instance().GetString(m_LocalizationTitleKey));
+        saved->SetSectionData(boat->Id(), boat->ComputeSectionData(1.0f, 1.0f));
+        Data::Currencies::RemoveHardCurrency(price);
+    }
     OnBuyElement.Invoke(m_Name);
     return GeneralShopBuyResult::Granted;
 }

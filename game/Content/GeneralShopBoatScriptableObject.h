@@ -14,8 +14,9 @@ class BoatScriptableObject;
 namespace Brelto::Tidewake::Interfaces
 {
 
-// A boat that the boat shop does not sell, granted once: it arrives as new, with its content version and
-// named after the item's title in the player's language.
+// A boat that the boat shop does not sell, sold once for its catalogue diamond price (the catalogue's coin
+// price at the coin packs' rate): it arrives as new, with its content version and named after the item's
+// title in the player's language.
 class GeneralShopBoatScriptableObject : public GeneralShopSubElementScriptableObject
 {
 public:
@@ -30,7 +31,10 @@ public:
     const Boats::BoatScriptableObject* Boat() const;
 
     bool ElementIsAlreadyBought() const override;
-    // Unavailable, changing nothing, when the boat is not in the catalogue; AlreadyBought when owned.
+    // The boat's catalogue diamond price; 0 when the catalogue has no such boat.
+    int HardPrice() const;
+    // Unavailable, changing nothing, when the boat is not in the catalogue; AlreadyBought when owned;
+    // NotEnoughDiamonds when the balance is short. The boat is saved before the diamonds are taken.
     GeneralShopBuyResult BuyElement() const override;
 
     // The boat asset's name.

@@ -1,5 +1,6 @@
 #include "game/Content/GeneralShopPackScriptableObject.h"
 
+#include "engine/Prefs/PreferenceStore.h"
 #include "game/Data/Currencies.h"
 
 namespace Brelto::Tidewake::Interfaces
@@ -26,11 +27,14 @@ void GeneralShopPackScriptableObject::ReadPackFields(const Engine::AssetReader& 
 
 GeneralShopBuyResult GeneralShopPackScriptableObject::BuyElement() const
 {
-    if (!Data::Currencies::RemoveHardCurrency(m_HardPrice))
+    if (Data::Currencies::GetHardCurrency() < m_HardPrice)
     {
         return GeneralShopBuyResult::NotEnoughDiamonds;
     }
+    // What the pack holds and its price are saved together: a game killed now keeps both or neither.
+    Engine::PreferenceBatch batch;
     Grant();
+    Data::Currencies::RemoveHardCurrency(m_HardPrice);
     return GeneralShopBuyResult::Granted;
 }
 

@@ -7,10 +7,51 @@
 namespace Brelto::Tidewake::Data
 {
 
+namespace
+{
+// A fleet record that does not read as a whole loses only the boats that do not read: the whole text is
+// kept aside first (never lost) and the record is written again with the boats that read.
+void SalvageFleet(const std::string& key)
+{
+    auto& store = Engine::Preferences::Store();
+    const auto text = store.GetString(key);
+    if (!text || text->empty() || Engine::Json::FromText<SaveBoatManager::Boat>(*text))
+    {
+        return;
+    }
+    const auto value = Engine::Json::Parse(*text);
+    const auto boats =
+        value && value->is_object() ? value->find("m_BoatsData") : Engine::Json::Value::const_iterator{};
+    if (!value || !value->is_object() || boats == value->end() || !boats->is_array())
+    {
+        return;
+    }
+    SaveBoatManager::Boat kept;
+    std::string lost;
+    for (std::size_t index = 0; index < boats->size(); ++index)
+    {
+        std::string error;
+        if (auto boat = Engine::Json::FromText<BoatData>((*boats)[index].dump(), &error))
+        {
+            kept.m_BoatsData.push_back(std::move(*boat));
+        }
+        else
+        {
+            lost +=
+                (lost.empty() ? "" : "; ") + std::string("boat ") + std::to_string(index + 1) + ": " + error;
+        }
+    }
+    SavePreferencesManager::SetAside(key, *text,
+                                     "only these boats could not be read, the others were kept: " + lost);
+    SavePreferencesManager::SetClassValue(key, kept);
+}
+} // namespace
+
 void SaveBoatManager::InitializePreferences()
 {
     m_BoatID = SavePreferencesManager::InitializeIntValue(BOAT_ID_KEY, -1, -1);
     m_CurrentBoatID = SavePreferencesManager::InitializeIntValue(CURRENT_BOAT_ID_KEY, 0, 0);
+    SalvageFleet(BOAT_ELEMENTS_KEY);
     const auto stored = SavePreferencesManager::InitializeClassValue(BOAT_ELEMENTS_KEY, Boat{});
     m_ElementBoats = stored ? stored->m_BoatsData : std::vector<BoatData>{};
     // A record written by hand or by an older build may lack conditions; the game indexes conditions by

@@ -13,6 +13,7 @@ void SaveJourneyManager::InitializePreferences()
         JOURNEY_REACHED_IDS_KEY, SavePreferencesManager::IntArrayWrapper{{FIRST_REACHED_ID}});
     m_ReachedIDs = reached ? reached->m_Array : std::vector<int>{};
     m_JourneyCount = SavePreferencesManager::InitializeFloatValue(JOURNEY_COUNT, 0.0f, 0.0f);
+    m_RescueCount = SavePreferencesManager::InitializeFloatValue(RESCUE_COUNT, 0.0f, 0.0f);
 }
 
 void SaveJourneyManager::AddReachedID(int reachedID)
@@ -28,6 +29,12 @@ void SaveJourneyManager::AddJourneyCount()
 {
     m_JourneyCount += 1.0f;
     SavePreferencesManager::SetFloatValue(JOURNEY_COUNT, m_JourneyCount);
+}
+
+void SaveJourneyManager::AddRescueCount()
+{
+    m_RescueCount += 1.0f;
+    SavePreferencesManager::SetFloatValue(RESCUE_COUNT, m_RescueCount);
 }
 
 void SaveJourneyManager::SaveReachedIDs() const

@@ -16,6 +16,17 @@ void SaveMissionManager::InitializePreferences()
                                                                    Engine::DateTime::Now().ToGeneralString());
     const auto stored = SavePreferencesManager::InitializeClassValue(MISSION_ELEMENTS_KEY, Mission{});
     m_ElementMissions = stored ? stored->m_MissionsData : std::vector<MissionData>{};
+    if (m_ElementMissions.size() > MAX_SAVED_MISSIONS)
+    {
+        // No set of missions comes near this: the list is damaged. It is kept aside, and a new set is drawn
+        // when the missions are next shown.
+        SavePreferencesManager::SetAside(
+            MISSION_ELEMENTS_KEY, Engine::Preferences::Store().GetString(MISSION_ELEMENTS_KEY).value_or(""),
+            std::to_string(m_ElementMissions.size()) + " missions, more than " +
+                std::to_string(MAX_SAVED_MISSIONS));
+        m_ElementMissions.clear();
+        Save();
+    }
     bool repaired = false;
     for (auto& mission : m_ElementMissions)
     {

@@ -6,6 +6,7 @@
 #include "game/Data/SectionData.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     static constexpr const char* MISSION_UPDATE_TIMER_KEY = "MissionUpdateTimer";
     static constexpr const char* MISSION_STOP_PLAY_TIME_KEY = "MissionStopPlayTime";
     static constexpr const char* MISSION_ELEMENTS_KEY = "MissionElements";
+    // A saved list longer than this is damaged: a set holds a handful of missions.
+    static constexpr std::size_t MAX_SAVED_MISSIONS = 100;
     static constexpr float MISSION_UPDATE_TIMER_DEFAULT = 21600.0f;
 
     // The stored root of "MissionElements".

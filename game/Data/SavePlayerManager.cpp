@@ -32,7 +32,7 @@ void SavePlayerManager::InitializeAllPreferences()
     m_PlayerVibrationEnabled = SavePreferencesManager::InitializeIntValue(PLAYER_VIBRATION_NAME, 1, 0, 1);
     m_PlayerGTUANDPPVersion =
         SavePreferencesManager::InitializeIntValue(PLAYER_GTUANDPP_VERSION_NAME, -1, -1);
-    m_PlayerAnalytics = SavePreferencesManager::InitializeIntValue(PLAYER_ANALYTICS_NAME, 0, 0, 1);
+    m_PlayerAnalytics = SavePreferencesManager::InitializeSwitchValue(PLAYER_ANALYTICS_NAME, 0);
 }
 
 void SavePlayerManager::ChangePlayerName(const std::string& newName)

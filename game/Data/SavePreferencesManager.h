@@ -24,10 +24,14 @@ public:
     };
 
     // Every stored number is read through these: a value outside [min, max] (a hand-edited or damaged
-    // store) is clamped into it, written back and announced as a correction.
+    // store) is clamped into it, written back and announced as a correction. A whole number stored as
+    // another type (250000.0, "250000") is read as that number; any other value of another type starts
+    // again from the default; both are announced.
     static int InitializeIntValue(const std::string& key, int value,
                                   int min = std::numeric_limits<int>::min(),
                                   int max = std::numeric_limits<int>::max());
+    // An on/off value (1 or 0) where anything else stored means off, said as a correction.
+    static int InitializeSwitchValue(const std::string& key, int value);
     static float InitializeFloatValue(const std::string& key, float value,
                                       float min = std::numeric_limits<float>::lowest(),
                                       float max = std::numeric_limits<float>::max());

@@ -13,6 +13,21 @@ void SaveTutorialManager::InitializeAllPreferences()
     const auto played = SavePreferencesManager::InitializeClassValue(
         TUTORIAL_RANDOM_IDS, SavePreferencesManager::IntArrayWrapper{});
     m_TutorialRandomIDs = played ? played->m_Array : std::vector<int>{};
+    const auto gifts = SavePreferencesManager::InitializeClassValue(
+        TUTORIAL_GIFT_IDS, SavePreferencesManager::IntArrayWrapper{});
+    m_TutorialGiftIDs = gifts ? gifts->m_Array : std::vector<int>{};
+}
+
+bool SaveTutorialManager::AddGiftGiven(int key)
+{
+    if (std::find(m_TutorialGiftIDs.begin(), m_TutorialGiftIDs.end(), key) != m_TutorialGiftIDs.end())
+    {
+        return false;
+    }
+    m_TutorialGiftIDs.push_back(key);
+    SavePreferencesManager::SetClassValue(TUTORIAL_GIFT_IDS,
+                                          SavePreferencesManager::IntArrayWrapper{m_TutorialGiftIDs});
+    return true;
 }
 
 void SaveTutorialManager::ChangeTutorialOrderID(int newOrderID)

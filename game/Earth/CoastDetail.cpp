@@ -1,5 +1,6 @@
 #include "game/Earth/CoastDetail.h"
 
+#include "engine/Assets/BoundedFile.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
@@ -226,16 +227,17 @@ void CoastDetail::SetRings(std::vector<Ring> rings)
 bool CoastDetail::Load(const std::filesystem::path& file, std::string& error)
 {
     SetRings({});
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
+    std::string reason;
+    const auto text = Engine::BoundedFile::Read(file, Engine::BoundedFile::CONTENT_LIMIT, reason);
+    if (!text)
     {
-        error = file.string() + ": cannot be read";
+        error = file.string() + ": " + reason;
         return false;
     }
     try
     {
         // Integer grid points, each ring's first absolute and the others as steps from the one before.
-        const nlohmann::json document = nlohmann::json::parse(stream);
+        const nlohmann::json document = nlohmann::json::parse(*text);
         const auto& scale = document.at("scale");
         const auto& translate = document.at("translate");
         const glm::dvec2 step(scale.at(0).get<double>(), scale.at(1).get<double>());

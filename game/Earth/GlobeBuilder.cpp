@@ -11,7 +11,9 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/Texture.h"
 #include "game/Earth/CoastDetail.h"
+#include "game/Earth/EarthPicture.h"
 #include "game/Earth/GeographicCoordinates.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,14 +73,17 @@ Engine::GameObject& GlobeBuilder::Build(Engine::Scene& scene, const std::filesys
     // Unlit: the picture keeps its colours under the hangar's light and the voyage's night alike.
     auto material = Engine::Material::Create(Engine::ShaderType::Unlit);
     auto& coasts = globe.AddComponent<CoastDetail>();
-    if (auto texture = Engine::Texture::LoadPng((assetsRoot / TEXTURE_FILE).string()))
+    // Read when a globe view first shows it, and given back while none does (EarthPicture).
+    if (auto texture = Engine::Texture::FromPngFile(
+            (assetsRoot / TEXTURE_FILE).string(), Engine::TextureFilter::Linear, Engine::TextureWrap::Repeat))
     {
         material->SetMainTexture(texture);
         coasts.m_Earth = texture;
+        globe.AddComponent<EarthPicture>().m_Texture = texture;
     }
     else
     {
-        material->SetColor(Engine::Material::BASE_COLOR, Engine::Color::FromHex(0x1D6FA3));
+        material->SetColor(Engine::Material::BASE_COLOR, Interfaces::Style::GLOBE_OCEAN);
     }
     auto& renderer = sphere.AddComponent<Engine::MeshRenderer>(SphereMesh(128, 64), material);
     renderer.SetLayer(LAYER);
@@ -101,7 +106,7 @@ void GlobeBuilder::AddAtmosphere(Engine::GameObject& cameraRoot, Engine::Camera&
     {
         constexpr int SIZE = 256;
         Engine::Image image(SIZE, SIZE);
-        const Engine::Color lagoon = Engine::Color::FromHex(0x5FC3E4);
+        const Engine::Color lagoon = Interfaces::Style::GLOBE_HALO;
         for (int y = 0; y < SIZE; ++y)
         {
             for (int x = 0; x < SIZE; ++x)

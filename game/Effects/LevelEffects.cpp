@@ -1,5 +1,7 @@
 #include "game/Effects/LevelEffects.h"
 
+#include "game/Gameplay/VoyageClock.h"
+
 namespace Brelto::Tidewake::Effects
 {
 
@@ -18,7 +20,7 @@ void LevelEffects::ManualUpdate()
     {
         return;
     }
-    m_ThunderSoundEffect.ManualUpdate();
+    m_ThunderSoundEffect.ManualUpdate(Gameplay::VoyageClock::Step());
     m_RainSoundEffect.ManualUpdate();
 }
 

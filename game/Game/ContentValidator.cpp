@@ -1,18 +1,26 @@
 #include "game/Game/ContentValidator.h"
 
+#include "engine/Assets/BoundedFile.h"
+#include "engine/Math/Mathf.h"
 #include "engine/Render/Image.h"
 #include "game/Boats/BoatScriptableObject.h"
 #include "game/Content/CustomizationScriptableObject.h"
 #include "game/Content/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Data/EnumerationNames.h"
 #include "game/Earth/GlobeBuilder.h"
+#include "game/Elements/AcastillageElementScriptableObject.h"
 #include "game/Elements/ElementAssetCache.h"
+#include "game/Elements/EngineElementScriptableObject.h"
 #include "game/Game/CountriesCsvHelper.h"
 #include "game/Game/GameScene.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Game/NauticalCsvHelper.h"
 #include "game/Game/ShopContentValidator.h"
+#include "game/Gameplay/SeaClimate.h"
+#include "game/Interfaces/Voyage/Element.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/CsvHelper.h"
+#include "game/Tools/Distance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,16 +111,14 @@ private:
 
     static std::optional<Json> Read(const std::filesystem::path& file, Problems& problems)
     {
-        std::ifstream stream(file, std::ios::binary);
-        if (!stream)
+        std::string error;
+        const auto text = Engine::BoundedFile::Read(file, Engine::BoundedFile::CONTENT_LIMIT, error);
+        if (!text)
         {
-            problems.emplace_back(file.string(), "", "cannot be read");
+            problems.emplace_back(file.string(), "", error);
             return std::nullopt;
         }
-        std::ostringstream text;
-        text << stream.rdbuf();
-        std::string error;
-        auto parsed = Engine::Json::Parse(text.str(), &error);
+        auto parsed = Engine::Json::Parse(*text, &error);
         // Worded as the game's own loader words them, so that its refusal is not reported twice.
         if (!parsed)
         {
@@ -181,6 +187,11 @@ public:
             m_LibraryFile = reader.File();
             LibraryManager tuning;
             Attempt(m_Problems, [&] { tuning.LoadTuning(reader); });
+            m_CoinsPerMile = tuning.m_TravelledDistanceCoinValue;
+            m_WearSecondsPerYear =
+                tuning.GetTimeDaySecondWearRatio() > 0.0f
+                    ? Interfaces::Element::TIME_YEAR_SECOND / tuning.GetTimeDaySecondWearRatio()
+                    : 0.0f;
             CheckLibraryArrays(reader, tuning);
             CheckPresets(reader);
             CheckNauticalTables(reader);
@@ -364,6 +375,18 @@ private:
         }
         const auto weathers = CheckWeatherList(library, "m_WeatherScriptableObjects");
         const auto tutorial = CheckWeatherList(library, "m_WeatherScriptableObjectsTutorial");
+        // The climate table's days are shown with these presets, found by name among the day weathers.
+        for (int sky = 0; sky < Gameplay::SeaClimate::SKY_COUNT; ++sky)
+        {
+            const std::string name =
+                Gameplay::SeaClimate::PresetName(static_cast<Gameplay::SeaClimate::Sky>(sky));
+            if (std::find(weathers.begin(), weathers.end(), name) == weathers.end())
+            {
+                m_Problems.emplace_back(library.File(), "m_WeatherScriptableObjects",
+                                        "lacks " + name +
+                                            ", which shows the climate table's days of that weather");
+            }
+        }
         if (weathers.size() != m_WeatherExperienceRatioCount)
         {
             m_Problems.emplace_back(library.File(), "m_WeatherExperienceRatio",
@@ -471,7 +494,8 @@ private:
 
     void CheckNauticalTables(const Engine::AssetReader&)
     {
-        const auto areas = [&](const char* name, bool isPower) -> std::optional<std::vector<std::string>>
+        const auto areas = [&](const char* name, bool isPower,
+                               bool isClimate = false) -> std::optional<std::vector<std::string>>
         {
             const Engine::TextAsset* table = m_Assets->FindText(name);
             if (table == nullptr)
@@ -500,6 +524,19 @@ private:
                 keys.push_back(cells[0]);
                 for (std::size_t cell = 1; cell < cells.size(); ++cell)
                 {
+                    if (isClimate)
+                    {
+                        if (!NauticalCsvHelper::ParseClimateCell(cells[cell]))
+                        {
+                            m_Problems.emplace_back(
+                                file, Tools::CsvHelper::Position(row, cell),
+                                "\"" + cells[cell] +
+                                    "\" is not \"scale;shape;cloudy;fog;rain;thunder;storm\" "
+                                    "(scale and shape above 0, whole percents adding up to "
+                                    "100 at most)");
+                        }
+                        continue;
+                    }
                     Attempt(m_Problems, [&] { CheckMonthCell(cells[cell], isPower, file, row, cell); });
                 }
             }
@@ -507,7 +544,8 @@ private:
         };
         const auto power = areas("wind_power", true);
         const auto direction = areas("wind_direction", false);
-        if (!power || !direction)
+        const auto climate = areas("climate", false, true);
+        if (!power || !direction || !climate)
         {
             return;
         }
@@ -515,6 +553,12 @@ private:
         {
             m_Problems.emplace_back(m_Assets->FindText("wind_direction")->m_File.string(), "column 1",
                                     "the two nautical tables must list the same sea areas in the same order");
+        }
+        if (*climate != *power)
+        {
+            m_Problems.emplace_back(
+                m_Assets->FindText("climate")->m_File.string(), "column 1",
+                "the climate table must list the sea areas of wind_power.csv in the same order");
         }
         if (!m_HasCountries)
         {
@@ -524,7 +568,8 @@ private:
         for (std::size_t row = 0; row < rows.size(); ++row)
         {
             for (const auto& [table, keys] :
-                 {std::pair{"wind_power", &*power}, std::pair{"wind_direction", &*direction}})
+                 {std::pair{"wind_power", &*power}, std::pair{"wind_direction", &*direction},
+                  std::pair{"climate", &*climate}})
             {
                 if (std::find(keys->begin(), keys->end(), rows[row].m_Location) == keys->end())
                 {
@@ -758,6 +803,20 @@ private:
             {
                 m_Problems.emplace_back(reader.File(), "m_WearValue", "a service life cannot be negative");
             }
+            // Wear has to matter: a sail or an engine worked at half its base rate (a wind at half its
+            // resistance) wears out within a hundred voyages of five minutes.
+            const bool drives =
+                dynamic_cast<const Elements::AcastillageElementScriptableObject*>(element.get()) != nullptr ||
+                dynamic_cast<const Elements::EngineElementScriptableObject*>(element.get()) != nullptr;
+            const float lifeSeconds = element->m_WearValue * m_WearSecondsPerYear * 2.0f;
+            if (drives && element->m_WearValue > 0.0f && lifeSeconds > HUNDRED_VOYAGES_SECONDS)
+            {
+                m_Problems.emplace_back(
+                    reader.File(), "m_WearValue",
+                    "a service life of " + std::to_string(element->m_WearValue) +
+                        " never wears out in a hundred voyages (at most " +
+                        std::to_string(HUNDRED_VOYAGES_SECONDS / m_WearSecondsPerYear / 2.0f) + ")");
+            }
         }
     }
 
@@ -830,6 +889,16 @@ private:
             {
                 m_Problems.emplace_back(
                     file, "m_Id", "the ID " + std::to_string(journey->m_Id) + " is used by " + it->second);
+            }
+            // A rescue never costs more than the journey pays in full.
+            const int fullPay = Engine::Mathf::RoundToIntHalfEven(
+                m_CoinsPerMile * Tools::Distance::KilometresToMiles(journey->m_JourneyDistance));
+            if (journey->m_JourneySOSPrice > fullPay)
+            {
+                m_Problems.emplace_back(file, "m_JourneySOSPrice",
+                                        "the rescue price " + std::to_string(journey->m_JourneySOSPrice) +
+                                            " is above the journey's full pay of " + std::to_string(fullPay) +
+                                            " coins");
             }
             const auto& requirement = journey->m_RequirementData;
             if (!requirement.m_AccessoryKey.empty() ||
@@ -983,6 +1052,10 @@ private:
     CountriesCsvHelper m_Countries;
     bool m_HasCountries = false;
     int m_CountryQG = 0;
+    // A hundred voyages of five minutes, in seconds of play.
+    static constexpr float HUNDRED_VOYAGES_SECONDS = 100.0f * 5.0f * 60.0f;
+    float m_CoinsPerMile = 0.0f;
+    float m_WearSecondsPerYear = 0.0f;
     std::size_t m_NauticalPowerCount = 0;
     std::size_t m_WeatherWaterThresholdCount = 0;
     std::size_t m_WeatherExperienceRatioCount = 0;

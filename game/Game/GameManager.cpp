@@ -13,6 +13,7 @@
 #include "game/Game/StoreReviewManager.h"
 #include "game/Game/TotalHoursController.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Voyage/Compass.h"
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/LocalizationManager.h"
 #include "game/Tools/VibrationManager.h"
@@ -184,6 +185,11 @@ void GameManager::OpenSatelite()
     {
         cameras->Initialization(Data::StateType::Satelite);
     }
+    // The map is north-up: so is the compass over it.
+    if (auto* compass = GetScene().FindObjectOfType<Interfaces::Compass>())
+    {
+        compass->SetNorthUp(true);
+    }
 }
 
 void GameManager::CloseSatelite()
@@ -195,6 +201,10 @@ void GameManager::CloseSatelite()
     if (auto* cameras = m_CameraManager.Get())
     {
         cameras->Initialization(Data::StateType::Level);
+    }
+    if (auto* compass = GetScene().FindObjectOfType<Interfaces::Compass>())
+    {
+        compass->SetNorthUp(false);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Render/RenderSettings.h"
 #include "game/Boats/BoatSelector.h"
 #include "game/Cameras/CameraManager.h"
+#include "game/Cameras/CameraTuning.h"
 #include "game/Cameras/HangarCameraData.h"
 #include "game/Cameras/LevelCameraData.h"
 #include "game/Cameras/SateliteCameraData.h"
@@ -17,6 +18,7 @@
 #include "game/Controls/SateliteControlData.h"
 #include "game/Controls/WorldControlData.h"
 #include "game/Data/SaveManager.h"
+#include "game/Earth/EarthPicture.h"
 #include "game/Earth/GlobeBuilder.h"
 #include "game/Elements/ElementManager.h"
 #include "game/Game/CountriesCsvHelper.h"
@@ -44,7 +46,6 @@
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelMission.h"
 #include "game/Gameplay/LevelTime.h"
-#include "game/Gameplay/MissionReward.h"
 #include "game/Gameplay/NauticalController.h"
 #include "game/Gameplay/NauticalManager.h"
 #include "game/Gameplay/SateliteController.h"
@@ -147,7 +148,8 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     auto& countries = tablesObject.AddComponent<CountriesCsvHelper>();
     auto& nautical = tablesObject.AddComponent<NauticalCsvHelper>();
     countries.SetTextAsset(&assets.RequireText("countries"));
-    nautical.SetTextAssets(&assets.RequireText("wind_power"), &assets.RequireText("wind_direction"));
+    nautical.SetTextAssets(&assets.RequireText("wind_power"), &assets.RequireText("wind_direction"),
+                           &assets.RequireText("climate"));
     tables.SetHelpers(&countries, &nautical);
 
     auto& save = AddManager<Data::SaveManager>(scene, "SaveManager");
@@ -160,25 +162,9 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     auto& camerasObject = scene.CreateGameObject("CameraManager");
     auto& cameras = camerasObject.AddComponent<Cameras::CameraManager>();
     auto& hangarCamera = AddCameraRig<Cameras::HangarCameraData>(scene, camerasObject, "HangarCameraData");
-    hangarCamera.m_DefaultDistance = 30.0f;
-    hangarCamera.m_PositionOffset = glm::vec3(0.0f, 2.6f, 0.0f);
-    hangarCamera.m_TargetOffset = glm::vec3(0.0f, -0.5f, 0.0f);
-    hangarCamera._Camera()->SetFieldOfView(42.0f);
     // The hangar's harbour is on the default layer; the voyage and the globe have layers of their own.
     hangarCamera._Camera()->m_CullingMask = 1u;
     auto& levelCamera = AddCameraRig<Cameras::LevelCameraData>(scene, camerasObject, "LevelCameraData");
-    // Far enough for the largest boat and its rig to fit a phone's narrow view, looking at the middle of the
-    // rig, and never lower than a few degrees over the water.
-    levelCamera.m_LimitAxis = glm::vec2(60.0f, 8.0f);
-    levelCamera.m_SpeedRatio = glm::vec2(0.25f, 0.15f);
-    levelCamera.m_LimitZoomMin = 60.0f;
-    levelCamera.m_LimitZoomMax = 30.0f;
-    levelCamera.m_InitialZoom = 46.0f;
-    levelCamera.m_DefaultDistance = 16.0f;
-    levelCamera.m_TargetOffset = glm::vec3(0.0f, 1.1f, 0.0f);
-    // It starts (and comes back from the satellite view) off the bow's quarter, a little above the water:
-    // at departure the harbour shows behind the boat before the camera swings round to the chase view.
-    levelCamera.m_InitialRotation = glm::vec2(-100.0f, 40.0f);
     auto& worldCamera = AddCameraRig<Cameras::WorldCameraData>(scene, camerasObject, "WorldCameraData");
     auto& sateliteCamera =
         AddCameraRig<Cameras::SateliteCameraData>(scene, camerasObject, "SateliteCameraData");
@@ -186,25 +172,13 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
          {&worldCamera, static_cast<Cameras::WorldCameraData*>(&sateliteCamera)})
     {
         globe->_Camera()->m_Orthographic = true;
-        globe->m_LimitAxis = glm::vec2(70.0f, -70.0f);
-        globe->m_SpeedRatio = glm::vec2(0.2f, 0.2f);
-        globe->m_SpeedRatioMin = glm::vec2(0.05f, 0.05f);
-        globe->m_LimitZoomMin = 12.0f;
-        globe->m_LimitZoomMax = 3.0f;
-        globe->m_InitialZoom = 9.0f;
-        globe->m_DefaultDistance = 30.0f;
         // The globe on its own layer against the deep sea of space; near enough that no fog reaches it.
         globe->_Camera()->m_CullingMask = 1u << Earth::GlobeBuilder::LAYER;
         globe->_Camera()->m_ClearFlags = Engine::CameraClearFlags::SolidColor;
-        globe->_Camera()->m_BackgroundColor = Engine::Color::FromHex(0x0B3C5D);
-        globe->m_DefaultDistance = 12.0f;
+        globe->_Camera()->m_BackgroundColor = Interfaces::Style::BACKGROUND;
     }
-    // The world map zooms in to a sea; the satellite view opens over its route, close enough to read the
-    // coasts (a short journey's view comes closer: SateliteController).
-    worldCamera.m_LimitZoomMax = 2.0f;
-    sateliteCamera.m_LimitZoomMin = 9.0f;
-    sateliteCamera.m_LimitZoomMax = Gameplay::SateliteController::PICTURE_ZOOM;
-    sateliteCamera.m_InitialZoom = 2.6f;
+    // Distances, angles, speeds and zoom ranges are the designers' (assets/data/cameras/Cameras.json).
+    Cameras::CameraTuning::Apply(assets, hangarCamera, levelCamera, worldCamera, sateliteCamera);
     cameras.m_CameraData = {
         hangarCamera.SelfRef<Cameras::BaseCameraData>(), levelCamera.SelfRef<Cameras::BaseCameraData>(),
         worldCamera.SelfRef<Cameras::BaseCameraData>(), sateliteCamera.SelfRef<Cameras::BaseCameraData>()};
@@ -236,6 +210,10 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
                                        Earth::GlobeBuilder::LAYER + 1);
     Earth::GlobeBuilder::AddAtmosphere(*sateliteCamera.m_Root.Get(), *sateliteCamera._Camera(),
                                        Earth::GlobeBuilder::LAYER + 2);
+    if (auto* picture = scene.FindObjectOfType<Earth::EarthPicture>())
+    {
+        picture->m_Viewers = {Engine::RefTo(worldCamera._Camera()), Engine::RefTo(sateliteCamera._Camera())};
+    }
     auto& world =
         scene.CreateGameObject("WorldGameplayData", &gameplayObject).AddComponent<WorldGameplayData>();
     world.m_CountryPointParent = globePoints.SelfRef();
@@ -276,7 +254,6 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     satelite.m_CountryPointParent = globePoints.SelfRef();
     satelite.m_CountryLineParent = globePoints.SelfRef();
     satelite.m_BaseCameraData = sateliteCamera.SelfRef<Cameras::WorldCameraData>();
-    AddManager<Gameplay::MissionReward>(scene, "MissionReward");
     AddManager<Tools::AnalyticsManager>(scene, "AnalyticsManager");
     BuildHangarEnvironment(scene, AddManager<Boats::BoatSelector>(scene, "BoatSelector"), hangar);
 

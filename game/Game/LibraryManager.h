@@ -28,9 +28,7 @@ namespace Brelto::Tidewake::Game
 class LibraryManager : public Patterns::SingletonComponent<LibraryManager>
 {
 public:
-    static constexpr float METER_TO_MILES = 1852.0f;
-    static constexpr float KILOMETER_TO_MILES = 1.852f;
-    static constexpr float KNOT_TO_KILOMETER_PER_HOUR = 1.852f;
+    // Kilometres and nautical miles: Tools::Distance.
     static constexpr float METER_PER_SECOND_TO_KNOT = 1.94384f;
     static constexpr float KILOMETER_PER_HOUR_TO_METER_PER_SECOND = 0.2777778f;
     static constexpr float METER_PER_SECOND_TO_KILOMETER_PER_HOUR = 3.6f;

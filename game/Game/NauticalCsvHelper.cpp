@@ -4,6 +4,7 @@
 #include "game/Tools/CsvHelper.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace Brelto::Tidewake::Game
 {
@@ -73,6 +74,92 @@ std::optional<std::pair<int, int>> NauticalCsvHelper::ParsePowerCell(const std::
     return std::make_pair(*lowest, *highest);
 }
 
+std::optional<NauticalCsvHelper::MonthClimate> NauticalCsvHelper::ParseClimateCell(const std::string& text)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true)
+    {
+        const std::size_t split = text.find(';', start);
+        parts.push_back(text.substr(start, split == std::string::npos ? std::string::npos : split - start));
+        if (split == std::string::npos)
+        {
+            break;
+        }
+        start = split + 1;
+    }
+    if (parts.size() != 7)
+    {
+        return std::nullopt;
+    }
+    MonthClimate climate;
+    for (int i = 0; i < 2; ++i)
+    {
+        const std::string& part = parts[static_cast<std::size_t>(i)];
+        float value = 0.0f;
+        const auto [stop, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (error != std::errc() || stop != part.data() + part.size() || !std::isfinite(value) ||
+            value <= 0.0f)
+        {
+            return std::nullopt;
+        }
+        (i == 0 ? climate.m_Scale : climate.m_Shape) = value;
+    }
+    int total = 0;
+    int* shares[] = {&climate.m_Cloudy, &climate.m_Fog, &climate.m_Rain, &climate.m_Thunder,
+                     &climate.m_Storm};
+    for (std::size_t i = 0; i < 5; ++i)
+    {
+        const auto share = ParseCellInt(parts[i + 2]);
+        if (!share || *share < 0 || *share > 100)
+        {
+            return std::nullopt;
+        }
+        *shares[i] = *share;
+        total += *share;
+    }
+    if (total > 100)
+    {
+        return std::nullopt;
+    }
+    return climate;
+}
+
+void NauticalCsvHelper::GenerateClimate(const std::vector<std::vector<std::string>>& rows,
+                                        const std::string& file)
+{
+    Tools::CsvHelper::RequireCells(rows, CELL_COUNT, file);
+    std::vector<ClimateData> table;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+    {
+        ClimateData data;
+        data.m_Location = rows[row][0];
+        for (std::size_t month = 0; month < MONTH_COUNT; ++month)
+        {
+            const std::string& cell = rows[row][month + 1];
+            const auto climate = ParseClimateCell(cell);
+            if (!climate)
+            {
+                throw Engine::AssetError(
+                    file, Tools::CsvHelper::Position(row, month + 1),
+                    "\"" + cell +
+                        "\" is not a climate \"scale;shape;cloudy;fog;rain;thunder;storm\" "
+                        "(scale and shape above 0, whole percents adding up to 100 at most)");
+            }
+            data.m_Months[month] = *climate;
+        }
+        table.push_back(std::move(data));
+    }
+    m_ClimateData = std::move(table);
+}
+
+const NauticalCsvHelper::MonthClimate* NauticalCsvHelper::GetMonthClimate(const std::string& location,
+                                                                          int month)
+{
+    const ClimateData* data = FindLocation(m_ClimateData, location);
+    return data != nullptr ? &data->m_Months[MonthIndex(month)] : nullptr;
+}
+
 void NauticalCsvHelper::Initialization()
 {
     if (m_WeatherPower == nullptr)
@@ -92,6 +179,9 @@ void NauticalCsvHelper::Initialization()
     GenerateData(Tools::CsvHelper::GetValues(*m_WeatherPower),
                  Tools::CsvHelper::GetValues(*m_WeatherDirectionDifficulty), m_WeatherPower->m_File.string(),
                  m_WeatherDirectionDifficulty->m_File.string(), difficultyCount);
+    GenerateClimate(m_Climate != nullptr ? Tools::CsvHelper::GetValues(*m_Climate)
+                                         : std::vector<std::vector<std::string>>{},
+                    m_Climate != nullptr ? m_Climate->m_File.string() : "climate");
 }
 
 void NauticalCsvHelper::GenerateData(const std::vector<std::vector<std::string>>& powerRows,

@@ -13,8 +13,9 @@
 namespace Brelto::Tidewake::Game
 {
 
-// The two monthly wind tables of the sea areas: the range of wind power and the wind-direction difficulty
-// of each month. The tables are read once at start and shared by every query of the run.
+// The monthly tables of the sea areas: the range of the day winds, the wind-direction difficulty and the
+// climate (the spread of the day winds and the share of each weather) of each month. The tables are read
+// once at start and shared by every query of the run.
 class NauticalCsvHelper : public Engine::Component
 {
 public:
@@ -34,11 +35,32 @@ public:
         std::array<std::string, MONTH_COUNT> m_MonthDirections;
     };
 
+    // One month of an area's climate: the day winds follow a Weibull distribution of this scale (knots)
+    // and shape, and the shares (percent of the days) of each weather; the rest of the days are fair.
+    struct MonthClimate
+    {
+        float m_Scale = 0.0f;
+        float m_Shape = 0.0f;
+        int m_Cloudy = 0;
+        int m_Fog = 0;
+        int m_Rain = 0;
+        int m_Thunder = 0;
+        int m_Storm = 0;
+    };
+
+    struct ClimateData
+    {
+        std::string m_Location;
+        std::array<MonthClimate, MONTH_COUNT> m_Months;
+    };
+
     void SetTextAssets(const Engine::TextAsset* weatherPower,
-                       const Engine::TextAsset* weatherDirectionDifficulty)
+                       const Engine::TextAsset* weatherDirectionDifficulty,
+                       const Engine::TextAsset* climate = nullptr)
     {
         m_WeatherPower = weatherPower;
         m_WeatherDirectionDifficulty = weatherDirectionDifficulty;
+        m_Climate = climate;
     }
 
     // Builds both tables; throws Engine::AssetError naming the file, line and cell of a malformed line, or
@@ -52,7 +74,19 @@ public:
                              const std::string& directionFile = "wind_direction",
                              std::optional<std::size_t> difficultyCount = std::nullopt);
 
+    // Builds the climate table from already split rows (header removed); throws Engine::AssetError naming the
+    // file, line and cell of a malformed cell. No rows leave the game without a climate table.
+    static void GenerateClimate(const std::vector<std::vector<std::string>>& rows,
+                                const std::string& file = "climate");
+    // A climate cell "scale;shape;cloudy;fog;rain;thunder;storm"; nothing when it is malformed or out of
+    // range (scale and shape above 0, shares whole percents that add up to 100 at most).
+    static std::optional<MonthClimate> ParseClimateCell(const std::string& text);
+
     static const std::vector<NauticalPowerData>& GetNauticalPowerData() { return m_NauticalPowerData; }
+    static const std::vector<ClimateData>& GetClimateData() { return m_ClimateData; }
+    // The climate of a month 1 to 12 (an unknown location reads the first line); none without a climate
+    // table.
+    static const MonthClimate* GetMonthClimate(const std::string& location, int month);
     static const std::vector<NauticalDirectionData>& GetNauticalDirectionData()
     {
         return m_NauticalDirectionData;
@@ -72,9 +106,11 @@ public:
 private:
     const Engine::TextAsset* m_WeatherPower = nullptr;
     const Engine::TextAsset* m_WeatherDirectionDifficulty = nullptr;
+    const Engine::TextAsset* m_Climate = nullptr;
 
     static inline std::vector<NauticalPowerData> m_NauticalPowerData;
     static inline std::vector<NauticalDirectionData> m_NauticalDirectionData;
+    static inline std::vector<ClimateData> m_ClimateData;
 };
 
 } // namespace Brelto::Tidewake::Game

@@ -38,13 +38,16 @@ ShopContentValidator::Result ShopContentValidator::Run(const Engine::AssetDataba
         result.m_Texts.push_back({key, file, field});
     };
 
-    // Boat name -> sold in the boat shop, for the boats the library names.
+    // Boat name -> sold in the boat shop, and its diamond price, for the boats the library names.
     std::map<std::string, bool> boats;
+    std::map<std::string, int> diamondPrices;
     for (const auto& name : library.GetList<std::string>("m_BoatScriptableObjects", {}))
     {
         if (const auto* asset = assets.FindData(Boats::BoatScriptableObject::ASSET_TYPE, name))
         {
-            boats[name] = Engine::AssetReader(*asset).Get<bool>("m_IsAccessInBoatShop", true);
+            const Engine::AssetReader boat(*asset);
+            boats[name] = boat.Get<bool>("m_IsAccessInBoatShop", true);
+            diamondPrices[name] = boat.Get<int>("m_HardPrice", 0);
         }
     }
 
@@ -74,6 +77,13 @@ ShopContentValidator::Result ShopContentValidator::Run(const Engine::AssetDataba
                                         "\"" + boat->m_BoatScriptableObject +
                                             "\" is sold in the boat shop; the general shop gives only the "
                                             "boats the boat shop does not sell");
+                        }
+                        if (diamondPrices[boat->m_BoatScriptableObject] <= 0)
+                        {
+                            reader.Fail("m_BoatScriptableObject",
+                                        "\"" + boat->m_BoatScriptableObject +
+                                            "\" has no diamond price (m_HardPrice): a boat of the general "
+                                            "shop is sold for its diamond price, never given");
                         }
                     }
                     if (const auto* pack =

@@ -17,6 +17,7 @@
 #include "game/Game/CsvHelperManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/CountryWorldPoint.h"
+#include "game/Interfaces/Kit/Style.h"
 #include "game/Interfaces/World/WorldCanvas.h"
 
 namespace Brelto::Tidewake::Game
@@ -57,7 +58,8 @@ void WorldGameplayData::Initialization()
         Engine::GameObject& ring = GetScene().CreateGameObject("Selected", &object);
         ring.GetTransform().m_LocalPosition = glm::vec3(0.0f, 0.0f, 0.002f);
         auto ringMaterial = Engine::Material::Create(Engine::ShaderType::Unlit);
-        ringMaterial->SetMainTexture(Gameplay::BaseCountryPoint::BadgeTexture(0x5FC3E4, ""));
+        ringMaterial->SetMainTexture(
+            Gameplay::BaseCountryPoint::BadgeTexture(Interfaces::Style::MAP_WAYPOINT, ""));
         ringMaterial->SetTransparent(true);
         ring.AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Quad(SELECTION_SIZE, SELECTION_SIZE),
                                                 ringMaterial)

@@ -12,36 +12,39 @@
 #include "engine/Render/Texture.h"
 #include "game/Cameras/WorldCameraData.h"
 #include "game/Earth/GlobeBuilder.h"
+#include "game/Interfaces/Kit/Style.h"
 #include "game/Tools/FloatExtensions.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 
 namespace Brelto::Tidewake::Gameplay
 {
 
-std::shared_ptr<Engine::Texture> BaseCountryPoint::BadgeTexture(unsigned fill, const std::string& label)
+std::shared_ptr<Engine::Texture> BaseCountryPoint::BadgeTexture(Engine::Color fill, const std::string& label)
 {
     // Badges repeat (every count of every harbour), so each picture is drawn once.
-    static std::map<std::pair<unsigned, std::string>, std::shared_ptr<Engine::Texture>> cache;
-    auto& cached = cache[{fill, label}];
+    static std::map<std::pair<std::array<float, 4>, std::string>, std::shared_ptr<Engine::Texture>> cache;
+    auto& cached = cache[{{fill.r, fill.g, fill.b, fill.a}, label}];
     if (cached)
     {
         return cached;
     }
     constexpr int SIZE = 64;
     Engine::PixelCanvas canvas(SIZE, SIZE, Engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
-    canvas.FillCircle(SIZE * 0.5f, SIZE * 0.5f + 1.5f, SIZE * 0.46f, Engine::Color{0.0f, 0.0f, 0.0f, 0.25f});
-    canvas.FillCircle(SIZE * 0.5f, SIZE * 0.5f, SIZE * 0.45f, Engine::Color::FromHex(0xFFFFFF));
-    canvas.FillCircle(SIZE * 0.5f, SIZE * 0.5f, SIZE * 0.37f, Engine::Color::FromHex(fill));
+    canvas.FillCircle(SIZE * 0.5f, SIZE * 0.5f + 1.5f, SIZE * 0.46f, Interfaces::Style::SHADOW_COLOR);
+    canvas.FillCircle(SIZE * 0.5f, SIZE * 0.5f, SIZE * 0.45f, Interfaces::Style::MAP_BADGE_RIM);
+    canvas.FillCircle(SIZE * 0.5f, SIZE * 0.5f, SIZE * 0.37f, fill);
     if (!label.empty())
     {
         const int pixels = label.size() > 2 ? 22 : 30;
-        const int width = Engine::PixelCanvas::TextWidth(label, "BodyBold", pixels);
-        const int height = Engine::PixelCanvas::TextHeight("BodyBold", pixels);
-        canvas.DrawText((SIZE - width) / 2, (SIZE - height) / 2, label, "BodyBold", pixels,
-                        Engine::Color::FromHex(0xFFFFFF));
+        const std::string font(Interfaces::Style::BODY_BOLD.m_Material);
+        const int width = Engine::PixelCanvas::TextWidth(label, font, pixels);
+        const int height = Engine::PixelCanvas::TextHeight(font, pixels);
+        canvas.DrawText((SIZE - width) / 2, (SIZE - height) / 2, label, font, pixels,
+                        Interfaces::Style::INK_ON_DARK);
     }
     cached = std::make_shared<Engine::Texture>(canvas.ToImage(), Engine::TextureFilter::Linear,
                                                Engine::TextureWrap::Clamp);
@@ -65,11 +68,13 @@ Engine::Ref<Engine::GameObject> BaseCountryPoint::AddBadge(BaseCountryPoint& mar
 void BaseCountryPoint::BuildVisuals(BaseCountryPoint& marker, int boatCount)
 {
     const std::string count = boatCount > 0 ? std::to_string(std::min(boatCount, 999)) : "";
-    marker.m_GPSPoint = AddBadge(marker, "GPSPoint", BadgeTexture(0x1D7FB8, count), GPS_POINT_SIZE);
+    marker.m_GPSPoint =
+        AddBadge(marker, "GPSPoint", BadgeTexture(Interfaces::Style::MAP_HARBOUR, count), GPS_POINT_SIZE);
     marker.m_GPSQG =
-        AddBadge(marker, "GPSQG", BadgeTexture(0xF5B700, count.empty() ? "HQ" : count), GPS_QG_SIZE);
-    marker.m_GPSIntermediate =
-        AddBadge(marker, "GPSIntermediate", BadgeTexture(0x5FC3E4, ""), GPS_INTERMEDIATE_SIZE);
+        AddBadge(marker, "GPSQG", BadgeTexture(Interfaces::Style::MAP_HOME, count.empty() ? "HQ" : count),
+                 GPS_QG_SIZE);
+    marker.m_GPSIntermediate = AddBadge(
+        marker, "GPSIntermediate", BadgeTexture(Interfaces::Style::MAP_WAYPOINT, ""), GPS_INTERMEDIATE_SIZE);
 }
 
 void BaseCountryPoint::Initialization(const std::string& countryName, glm::vec3 position, bool show,

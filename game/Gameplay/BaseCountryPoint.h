@@ -2,6 +2,7 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
+#include "engine/Math/Mathf.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -58,7 +59,7 @@ public:
                                                     const std::shared_ptr<Engine::Texture>& texture,
                                                     float size);
     // A badge picture: a disc in `fill` with a white ring and `label` in white.
-    static std::shared_ptr<Engine::Texture> BadgeTexture(unsigned fill, const std::string& label);
+    static std::shared_ptr<Engine::Texture> BadgeTexture(Engine::Color fill, const std::string& label);
 
     // Local scale for a zoom value: 1 at the lower zoom limit (`zoomMin`, the widest view), `scaleMin` at
     // the upper one.

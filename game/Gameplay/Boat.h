@@ -39,6 +39,8 @@ public:
     Engine::Ref<Engine::ParticleEmitter> m_SecondBoatMovementParticleBack;
     Engine::Ref<Engine::ParticleEmitter> m_FirstBoatMovementParticleFront;
     Engine::Ref<Engine::ParticleEmitter> m_SecondBoatMovementParticleFront;
+    // Spray thrown off the bow in a strong wind.
+    Engine::Ref<Engine::ParticleEmitter> m_Spray;
 
     void Initialization();
     void ManualFixedUpdate();

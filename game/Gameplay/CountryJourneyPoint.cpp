@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "game/Cameras/WorldCameraData.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ void CountryJourneyPoint::Initialization(const std::string& countryName, glm::ve
     m_AllPoints.insert(m_AllPoints.end(), bonusPoints.begin(), bonusPoints.end());
     if (show && !m_Anchor.Get())
     {
-        m_Anchor = AddBadge(*this, "Anchor", BadgeTexture(0x1D7FB8, ""), ANCHOR_SIZE);
+        m_Anchor = AddBadge(*this, "Anchor", BadgeTexture(Interfaces::Style::MAP_HARBOUR, ""), ANCHOR_SIZE);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/Earth/GlobeBuilder.h"
 #include "game/Earth/SegmentOnSphere.h"
 #include "game/Gameplay/CountryJourneyPoint.h"
+#include "game/Interfaces/Kit/Style.h"
 #include "game/Tools/LineBuilder.h"
 
 #include <algorithm>
@@ -34,11 +35,11 @@ std::shared_ptr<Engine::Texture> BoatBadge()
     }
     constexpr int SIZE = 64;
     Engine::PixelCanvas canvas(SIZE, SIZE, Engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
-    canvas.FillCircle(32.0f, 33.5f, 30.0f, Engine::Color{0.0f, 0.0f, 0.0f, 0.25f});
-    canvas.FillCircle(32.0f, 32.0f, 29.0f, Engine::Color::FromHex(0xFFFFFF));
-    canvas.FillCircle(32.0f, 32.0f, 24.0f, Engine::Color::FromHex(0xFF6B5B));
+    canvas.FillCircle(32.0f, 33.5f, 30.0f, Interfaces::Style::SHADOW_COLOR);
+    canvas.FillCircle(32.0f, 32.0f, 29.0f, Interfaces::Style::MAP_BADGE_RIM);
+    canvas.FillCircle(32.0f, 32.0f, 24.0f, Interfaces::Style::MAP_ROUTE);
     // A little sloop: a main, a jib and the hull.
-    const Engine::Color white = Engine::Color::FromHex(0xFFFFFF);
+    const Engine::Color white = Interfaces::Style::INK_ON_DARK;
     for (int y = 14; y <= 40; ++y)
     {
         const float t = static_cast<float>(y - 14) / 26.0f;
@@ -63,8 +64,8 @@ CountryLine& CountryLine::Create(Engine::GameObject& parent)
     Engine::GameObject& object = scene.CreateGameObject("CountryLine", &parent);
     auto& line = object.AddComponent<CountryLine>();
     auto material = Engine::Material::Create(Engine::ShaderType::Route);
-    material->SetColor("_FillColor", Engine::Color::FromHex(0xFF6B5B));
-    material->SetColor("_EmptyColor", Engine::Color{1.0f, 1.0f, 1.0f, 0.6f});
+    material->SetColor("_FillColor", Interfaces::Style::MAP_ROUTE);
+    material->SetColor("_EmptyColor", Interfaces::Style::MAP_ROUTE_AHEAD);
     material->SetFloat(FILL_RATE, 100.0f);
     material->SetDoubleSided(true);
     auto& renderer = object.AddComponent<Engine::MeshRenderer>(nullptr, material);

@@ -133,7 +133,7 @@ void AddLighthouse(MeshCombiner& mesh, glm::vec2 at, float base)
         const float next = y + stripe * (i % 2 == 0 ? 1.3f : 0.7f);
         const float nextRadius = radius - 0.05f * (next - y) / stripe;
         AddTower(mesh, at, y, next, radius, nextRadius,
-                 i % 2 == 0 ? Interfaces::Style::HOUSE_WALL : Interfaces::Style::CORAL);
+                 i % 2 == 0 ? Interfaces::Style::HOUSE_WALL : Interfaces::Style::LIGHTHOUSE_BAND);
         y = next;
         radius = nextRadius;
     }
@@ -148,7 +148,7 @@ void AddLighthouse(MeshCombiner& mesh, glm::vec2 at, float base)
     };
     place(y, 0.1f, radius + 0.18f, Interfaces::Style::IRON);
     place(y + 0.1f, 0.5f, radius * 0.7f, Interfaces::Style::LANTERN);
-    AddTower(mesh, at, y + 0.6f, y + 0.95f, radius * 0.8f, 0.02f, Interfaces::Style::CORAL);
+    AddTower(mesh, at, y + 0.6f, y + 0.95f, radius * 0.8f, 0.02f, Interfaces::Style::LIGHTHOUSE_BAND);
 }
 } // namespace
 

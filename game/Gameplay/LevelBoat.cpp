@@ -16,7 +16,9 @@
 #include "game/Gameplay/MovementBoat.h"
 #include "game/Gameplay/VoyageBooking.h"
 #include "game/Gameplay/VoyageSceneBuilder.h"
+#include "game/Gameplay/VoyageSky.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Kit/Style.h"
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -73,6 +75,33 @@ Engine::ParticleEmitter& AddWake(Engine::GameObject& hull, const char* name, glm
     emitter.SetLayer(VoyageSceneBuilder::LAYER);
     return emitter;
 }
+Engine::ParticleEmitter& AddSpray(Engine::GameObject& hull, float length, float beam)
+{
+    Engine::GameObject& object = hull.GetScene().CreateGameObject("Spray", &hull);
+    object.GetTransform().m_LocalPosition = glm::vec3(length * 0.46f, length * 0.04f, 0.0f);
+    auto& emitter = object.AddComponent<Engine::ParticleEmitter>();
+    const float scale = length / 3.0f;
+    // The emission follows the wind (LevelEnvironment); none in a breeze.
+    emitter.m_EmissionRate = 0.0f;
+    emitter.m_Lifetime = 0.9f;
+    emitter.m_Speed = 1.6f * scale;
+    // Up and out over the bow, falling back aft.
+    emitter.m_Direction = glm::vec3(0.2f, 1.0f, 0.0f);
+    emitter.m_SpreadAngle = 60.0f;
+    emitter.m_ShapeExtents = glm::vec3(0.15f * scale, 0.05f * scale, beam);
+    emitter.m_Gravity = glm::vec3(-0.8f, -3.2f, 0.0f) * scale;
+    emitter.m_StartColor = Engine::Color{1.0f, 1.0f, 1.0f, 0.8f};
+    emitter.m_EndColor = Engine::Color{0.9f, 0.95f, 1.0f, 0.0f};
+    emitter.m_Size = 0.16f * scale;
+    emitter.m_EndSizeRatio = 2.4f;
+    emitter.m_MaxParticles = 160;
+    auto material = Engine::Material::Create(Engine::ShaderType::Particle);
+    material->SetTransparent(true);
+    emitter.SetMaterial(material);
+    emitter.SetLayer(VoyageSceneBuilder::LAYER);
+    emitter.SetSeed(23u);
+    return emitter;
+}
 } // namespace
 
 Boat& LevelBoat::CreateBoatModel(Engine::GameObject& parent, const Boats::BoatScriptableObject& boatAsset)
@@ -125,9 +154,21 @@ Boat& LevelBoat::CreateBoatModel(Engine::GameObject& parent, const Boats::BoatSc
             AddWake(model, "WakeFrontSecond", glm::vec3(length * 0.45f, 0.05f, -side), true, length)
                 .SelfRef<Engine::ParticleEmitter>();
     }
+    boat.m_Spray = AddSpray(model, length, twoHulls ? length * 0.26f : length * 0.06f)
+                       .SelfRef<Engine::ParticleEmitter>();
     for (auto* renderer : model.GetComponentsInChildren<Engine::MeshRenderer>())
     {
         renderer->SetLayer(VoyageSceneBuilder::LAYER);
+    }
+    // Her navigation lights, lit after dusk: red to port and green to starboard at the bow, white astern.
+    if (auto* sky = scene.FindObjectOfType<VoyageSky>())
+    {
+        const float beam = twoHulls ? length * 0.26f : length * 0.15f;
+        const float height = length * 0.11f;
+        const float size = length * 0.12f;
+        sky->AddLamp(model, glm::vec3(length * 0.4f, height, -beam), Interfaces::Style::LAMP_PORT, size);
+        sky->AddLamp(model, glm::vec3(length * 0.4f, height, beam), Interfaces::Style::LAMP_STARBOARD, size);
+        sky->AddLamp(model, glm::vec3(-length * 0.5f, height, 0.0f), Interfaces::Style::LAMP_STERN, size);
     }
     return boat;
 }
@@ -146,11 +187,10 @@ void LevelBoat::Initialization()
     }
     m_TraveledDistance = 0.0f;
     m_SendValueSubscription = LevelGameplayData::OnSendValue.Subscribe(
-        [this](bool win, float miles, float)
+        [this](bool, float miles, float)
         {
             m_SendValueSubscription.Reset();
             m_TraveledDistance = miles;
-            VoyageBooking::Book(m_BoatID, win, miles);
         },
         this);
     m_LevelClosedSubscription = LevelGameplayData::OnLevelClosed.Subscribe(

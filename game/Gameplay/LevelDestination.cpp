@@ -5,6 +5,7 @@
 #include "game/Game/CountriesCsvHelper.h"
 #include "game/Game/CsvHelperManager.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Tools/Distance.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -80,7 +81,7 @@ float LevelDestination::ComputeAngleDirection(float departureLatitude, float dep
 
 int LevelDestination::ToRealDistance(float kilometres)
 {
-    return Engine::Mathf::RoundToIntHalfEven(kilometres / Game::LibraryManager::KILOMETER_TO_MILES);
+    return Tools::Distance::WholeMiles(kilometres);
 }
 
 } // namespace Brelto::Tidewake::Gameplay

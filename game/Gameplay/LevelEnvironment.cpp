@@ -9,16 +9,22 @@
 #include "engine/Render/RenderSettings.h"
 #include "game/Effects/LevelEffects.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Gameplay/Boat.h"
+#include "game/Gameplay/LevelBoat.h"
+#include "game/Gameplay/LevelDate.h"
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelTime.h"
 #include "game/Gameplay/LevelWater.h"
+#include "game/Gameplay/MovementBoat.h"
 #include "game/Gameplay/NauticalManager.h"
 #include "game/Gameplay/VoyageClock.h"
 #include "game/Gameplay/VoyageDaySection.h"
+#include "game/Gameplay/VoyageSky.h"
 #include "game/Gameplay/VoyageTwilight.h"
 #include "game/Gameplay/WeatherController.h"
 #include "game/Gameplay/WeatherManager.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +99,15 @@ void LevelEnvironment::Initialization()
         m_LastWaterParameter = m_CurrentWaterParameter = m_LastWeather->DayWaterColor();
     }
     ResetEnvironment();
+    if (VoyageSky* sky = m_Sky.Get())
+    {
+        // The moon of the voyage's day, at the hour it leaves.
+        if (const auto date = LevelDate::GetDepartureDateTime())
+        {
+            sky->SetDate(date->Ticks() +
+                         static_cast<std::int64_t>(m_Hour * 3600.0f) * Engine::DateTime::TICKS_PER_SECOND);
+        }
+    }
     if (auto* effects = Effects::LevelEffects::Instance())
     {
         effects->Initialization();
@@ -138,7 +153,57 @@ void LevelEnvironment::ManualUpdate()
         effects->ManualUpdate();
     }
     FollowClock();
+    if (VoyageSky* sky = m_Sky.Get())
+    {
+        const NauticalManager* nautical = NauticalManager::Instance();
+        const int power =
+            nautical != nullptr
+                ? nautical->CurrentNauticalPowers()[static_cast<std::size_t>(std::clamp(m_Index, 0, 3))]
+                : 0;
+        const float knots = m_ShownWind.value_or(static_cast<float>(power));
+        sky->ManualUpdate(m_Hour, VoyageClock::Step(), knots, 1.0f);
+        FollowWind(knots);
+    }
     ApplyTwilight();
+}
+
+float LevelEnvironment::WindHeel(float knots, float maxRoll)
+{
+    const float x = std::clamp((knots - HEEL_FROM_KNOTS) / (FULL_HEEL_KNOTS - HEEL_FROM_KNOTS), 0.0f, 1.0f);
+    return maxRoll * 0.8f * x * (2.0f - x);
+}
+
+float LevelEnvironment::SprayRate(float knots)
+{
+    return std::max(0.0f, knots - SPRAY_FROM_KNOTS) * 6.0f;
+}
+
+void LevelEnvironment::FollowWind(float knots)
+{
+    // A gale breaks the crests: whitecaps come lower down the waves than the sea's preset alone puts them.
+    if (Engine::MeshRenderer* sea = m_Water.Get(); sea != nullptr && sea->GetMaterial())
+    {
+        const float gale = std::clamp((knots - WHITECAPS_FROM_KNOTS) / 20.0f, 0.0f, 1.0f);
+        sea->GetMaterial()->SetVector(SHADER_WATER_FOAM_LIMIT,
+                                      glm::vec4(m_FoamLimit - glm::vec2(0.22f, 0.12f) * gale, 0.0f, 0.0f));
+    }
+    const LevelBoat* level = LevelBoat::Instance();
+    Boat* boat = level != nullptr ? level->_Boat() : nullptr;
+    if (boat == nullptr)
+    {
+        return;
+    }
+    // She heels away from the wind, to the side her main sail is sheeted out to.
+    if (MovementBoat* movement = boat->m_MovementBoat.Get())
+    {
+        const float side = boat->MainSailAngle() > 0.0f ? -1.0f : 1.0f;
+        movement->m_WindHeel = side * WindHeel(knots, movement->m_MaxRoll);
+    }
+    if (Engine::ParticleEmitter* spray = boat->m_Spray.Get())
+    {
+        spray->m_EmissionRate = SprayRate(knots);
+        spray->m_EmissionRate > 0.0f ? spray->Play() : spray->Stop();
+    }
 }
 
 void LevelEnvironment::FollowClock()
@@ -163,21 +228,51 @@ void LevelEnvironment::SetHour(float hour)
 
 void LevelEnvironment::ApplyTwilight()
 {
-    const float glow = VoyageTwilight::Glow(m_Hour) * VoyageTwilight::Clarity(m_WeatherLightIntensity);
+    // Fog hides the low sun: no sunset glow through it.
+    const float glow = VoyageTwilight::Glow(m_Hour) * VoyageTwilight::Clarity(m_WeatherLightIntensity) *
+                       (1.0f - 0.9f * m_Fog);
     const Engine::Color warm = VoyageTwilight::GlowColor(m_Hour);
+    const VoyageSky* sky = m_Sky.Get();
+    const float night = VoyageSky::Night(m_Hour);
+    const float flash = sky != nullptr ? sky->Flash() : 0.0f;
+    const Engine::Color flashColor = Interfaces::Style::LIGHTNING_FLASH;
     if (Engine::RenderSettings* settings = m_RenderSettings.Get(); settings != nullptr && settings->m_Skybox)
     {
-        // A band over the horizon, from the sky's lower colour into the glow; none at all by day and night.
-        settings->m_Skybox->SetFloat("_HorizonHeight", glow > 1e-3f ? 0.22f : 0.0f);
-        settings->m_Skybox->SetColor(
-            "_HorizonColor",
-            Engine::Color::Lerp(Engine::Color::Lerp(m_SkyUp, m_SkyDown, 0.9f), warm, 0.9f * glow));
-        settings->m_FogColor =
-            Engine::Color::Lerp(Engine::Color::Lerp(m_SkyUp, m_SkyDown, FOG_COLOR_RATIO), warm, 0.4f * glow);
-        // The ambient as bright as the day's, in the glow's colour.
+        // A band over the horizon, from the sky's lower colour into the glow, or in fog the haze's own colour
+        // rising higher; none at all on a clear day or night.
+        const Engine::Color haze = Engine::Color::Lerp(m_SkyUp, m_SkyDown, FOG_COLOR_RATIO);
+        const Engine::Color horizon = Engine::Color::Lerp(
+            Engine::Color::Lerp(Engine::Color::Lerp(m_SkyUp, m_SkyDown, 0.9f), warm, 0.9f * glow), haze,
+            m_Fog);
+        const bool band = glow > 1e-3f || m_Fog > 1e-3f;
+        settings->m_Skybox->SetFloat("_HorizonHeight", band ? 0.22f + 0.3f * m_Fog : 0.0f);
+        // Below the horizon the band holds on down to the sea's far edge, where the fog meets it.
+        settings->m_Skybox->SetFloat("_HorizonDepth", 0.9f);
+        settings->m_Skybox->SetColor("_HorizonColor", Engine::Color::Lerp(horizon, flashColor, 0.5f * flash));
+        settings->m_Skybox->SetColor(SHADER_SKYBOX_UP_COLOR,
+                                     Engine::Color::Lerp(m_SkyUp, flashColor, 0.45f * flash));
+        settings->m_Skybox->SetColor(SHADER_SKYBOX_DOWN_COLOR,
+                                     Engine::Color::Lerp(m_SkyDown, flashColor, 0.55f * flash));
+        // The far sea melts into the sky where they meet: the fog takes the horizon's own colour as the
+        // glow comes or the fog thickens, so that no seam runs between the sea's haze and the band over it.
+        settings->m_FogColor = Engine::Color::Lerp(Engine::Color::Lerp(haze, horizon, band ? 1.0f : 0.0f),
+                                                   flashColor, 0.5f * flash);
+        // Fog closes in on the boat in proportion to its thickness.
+        const glm::vec2 reach = m_ClearFog + (m_ThickFog - m_ClearFog) * m_Fog;
+        settings->m_FogStartDistance = reach.x;
+        settings->m_FogEndDistance = reach.y;
+        // The ambient as bright as the day's, in the glow's colour; by night the moon's pale blue, brighter
+        // the fuller it is; a flash lights everything.
         const float level = (m_DayAmbient.r + m_DayAmbient.g + m_DayAmbient.b) / 3.0f;
         const Engine::Color warmAmbient{warm.r * level, warm.g * level, warm.b * level, 1.0f};
-        settings->m_AmbientLight = Engine::Color::Lerp(m_DayAmbient, warmAmbient, 0.45f * glow);
+        const float moon =
+            sky != nullptr ? VoyageSky::MoonLight(sky->Phase()) * (1.0f - 0.6f * m_CloudCover) : 0.5f;
+        const Engine::Color nightAmbient = Engine::Color::Lerp(Interfaces::Style::NIGHT_AMBIENT_DARK,
+                                                               Interfaces::Style::NIGHT_AMBIENT_MOON, moon);
+        Engine::Color ambient = Engine::Color::Lerp(m_DayAmbient, warmAmbient, 0.45f * glow);
+        ambient = Engine::Color::Lerp(ambient, nightAmbient, night);
+        settings->m_AmbientLight =
+            Engine::Color::Lerp(ambient, Interfaces::Style::LIGHTNING_AMBIENT, 0.7f * flash);
     }
     if (Engine::DirectionalLight* light = m_Light.Get(); light != nullptr && m_DayLookCaptured)
     {
@@ -264,7 +359,10 @@ void LevelEnvironment::GetParameters(const WeatherScriptableObject& weather)
         weather.IsThunder() ? thunder->Play() : thunder->Stop();
     }
     const WeatherScriptableObject& last = m_LastWeather ? *m_LastWeather : weather;
+    m_LastLightIntensity = last.LightIntensity();
     m_WeatherLightIntensity = weather.LightIntensity();
+    m_CloudCoverRange = glm::vec2(last.CloudCover(), weather.CloudCover());
+    m_FogRange = glm::vec2(last.Fog(), weather.Fog());
     switch (VoyageDaySection::SkyOf(m_Index))
     {
     case VoyageDaySection::Sky::Morning:
@@ -341,6 +439,7 @@ void LevelEnvironment::SetWeatherWater(float t)
     }
     if (Engine::MeshRenderer* sea = m_Water.Get(); sea != nullptr && sea->GetMaterial())
     {
+        m_FoamLimit = foam;
         sea->GetMaterial()->SetVector(SHADER_WATER_FOAM_LIMIT, glm::vec4(foam, 0.0f, 0.0f));
         // Crest and trough colours span the waves' own height.
         sea->GetMaterial()->SetFloat("_HeightRange", std::max(height, 0.05f));
@@ -362,6 +461,15 @@ void LevelEnvironment::SetSkybox(float t)
     settings->m_FogColor = Engine::Color::Lerp(up, down, FOG_COLOR_RATIO);
     m_SkyUp = up;
     m_SkyDown = down;
+    t = std::clamp(t, 0.0f, 1.0f);
+    m_CloudCover = m_CloudCoverRange.x + (m_CloudCoverRange.y - m_CloudCoverRange.x) * t;
+    m_Fog = m_FogRange.x + (m_FogRange.y - m_FogRange.x) * t;
+    if (VoyageSky* sky = m_Sky.Get())
+    {
+        sky->SetWeather(m_CloudCover,
+                        m_LastLightIntensity + (m_WeatherLightIntensity - m_LastLightIntensity) * t, up, down,
+                        m_Fog);
+    }
     ApplyTwilight();
 }
 

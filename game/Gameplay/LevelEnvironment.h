@@ -11,6 +11,7 @@
 #include "game/Patterns/SingletonComponent.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine
@@ -24,6 +25,8 @@ class RenderSettings;
 
 namespace Brelto::Tidewake::Gameplay
 {
+
+class VoyageSky;
 
 // The sky, the sea and the light of the voyage: at each section of the day (VoyageDaySection, as the clock
 // shows it) they ease from the last weather to the section's weather (the morning from 06:00 brings the day
@@ -49,7 +52,12 @@ public:
     Engine::Ref<Engine::ParticleEmitter> m_ThunderParticle;
     // The voyage scene's root: shown from the voyage's start until the hangar shows again.
     Engine::Ref<Engine::GameObject> m_SceneRoot;
+    // The clouds, the night sky and the lightning, which follow the weather and the hour shown.
+    Engine::Ref<VoyageSky> m_Sky;
     float m_TransitionDuration = 1.0f;
+    // The fog's reach in clear weather and in the thickest fog (distances from the camera).
+    glm::vec2 m_ClearFog{22.0f, 66.0f};
+    glm::vec2 m_ThickFog{2.0f, 24.0f};
 
     void Initialization();
     void ManualUpdate();
@@ -61,6 +69,14 @@ public:
     // The sea preset for a wind power: the first band [lower, T[i]) holding it; at or above the last
     // threshold the roughest preset. A negative power (no wind drawn) is calm: the first preset.
     static std::size_t SeaPresetIndex(int power, const std::vector<int>& thresholds, std::size_t presetCount);
+    // The wind's heel on the hull at `knots` (degrees, within four fifths of `maxRoll`: the sea's roll
+    // adds to it), and the spray it throws off the bow (particles a second).
+    static constexpr float HEEL_FROM_KNOTS = 6.0f;
+    static constexpr float FULL_HEEL_KNOTS = 45.0f;
+    static constexpr float SPRAY_FROM_KNOTS = 22.0f;
+    static constexpr float WHITECAPS_FROM_KNOTS = 25.0f;
+    static float WindHeel(float knots, float maxRoll);
+    static float SprayRate(float knots);
 
     // Shows the look of section `index` of the day (VoyageDaySection) under `weather` and `water`, `t` of
     // the way through its transition from `last` (the scene tool and the tests).
@@ -72,6 +88,9 @@ public:
 
     // Shows the glow of the hour `hour` (0 to 24) until the voyage clock moves on (the scene tool).
     void SetHour(float hour);
+    // Shows the wind of `knots` in the clouds' drift, the heel and the spray instead of the day's (the scene
+    // tool); none goes back to the day's.
+    void ShowWind(std::optional<float> knots) { m_ShownWind = knots; }
     float Hour() const { return m_Hour; }
 
     const std::shared_ptr<const WeatherScriptableObject>& InitialWeather() const { return m_InitialWeather; }
@@ -87,6 +106,9 @@ public:
     const SkyboxParameter& CurrentSkyboxParameter() const { return m_CurrentSkyboxParameter; }
     const SkyboxParameter& LastSkyboxParameter() const { return m_LastSkyboxParameter; }
     float LightIntensity() const { return m_LightIntensity; }
+    // The weather's fog and cloud cover as shown, 0 to 1, eased through the transitions.
+    float Fog() const { return m_Fog; }
+    float CloudCover() const { return m_CloudCover; }
     // Applied transition steps since the voyage started (the tests count them).
     int TransitionStepCount() const { return m_TransitionStepCount; }
 
@@ -103,6 +125,7 @@ private:
     void LevelGameplayData_OnLevelClosed();
     void ShowScene(bool show);
     void FollowClock();
+    void FollowWind(float knots);
     void ApplyTwilight();
 
     std::shared_ptr<const WeatherWaterScriptableObject> m_LastWeatherWater;
@@ -123,6 +146,13 @@ private:
     float m_Hour = 6.0f;
     float m_LastClockValue = -1.0f;
     float m_WeatherLightIntensity = 1.0f;
+    float m_LastLightIntensity = 1.0f;
+    glm::vec2 m_CloudCoverRange{0.0f};
+    glm::vec2 m_FogRange{0.0f};
+    float m_CloudCover = 0.0f;
+    float m_Fog = 0.0f;
+    std::optional<float> m_ShownWind;
+    glm::vec2 m_FoamLimit{0.0f};
     Engine::Color m_SkyUp;
     Engine::Color m_SkyDown;
     // The scene's own light, ambient and sun, which the glow tints and lowers.

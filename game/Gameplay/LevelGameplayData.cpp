@@ -17,6 +17,7 @@
 #include "game/Gameplay/VoyageDay.h"
 #include "game/Gameplay/WeatherManager.h"
 #include "game/Interfaces/Voyage/SOSYesButton.h"
+#include "game/Tools/Distance.h"
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -36,6 +37,7 @@ void LevelGameplayData::Initialization()
 {
     m_Lock = true;
     m_IsFinished = false;
+    m_Statement = {};
     m_Tutorial = false;
     if (auto* nautical = NauticalManager::Instance())
     {
@@ -77,7 +79,7 @@ void LevelGameplayData::Initialization()
 
     // A pair of harbours without a journey sails no distance and arrives at once instead of failing.
     const float kilometres = journey != nullptr ? journey->m_JourneyDistance : 0.0f;
-    m_InitialeMilesValue = m_MilesValue = kilometres / Game::LibraryManager::KILOMETER_TO_MILES;
+    m_InitialeMilesValue = m_MilesValue = Tools::Distance::KilometresToMiles(kilometres);
     m_SpeedValue = m_EngineSpeed = m_StructureSpeed = m_FrontSailSpeed = m_MainSailSpeed = 0.0f;
     m_AllEngineActivated = false;
     m_SpeedRatio = VoyageDay::Library().GetTimeDaySecondRatio();
@@ -203,6 +205,8 @@ void LevelGameplayData::Finished(bool win)
     const float travelled = m_InitialeMilesValue - m_MilesValue;
     const LevelFuel* fuel = LevelFuel::Instance();
     const float fuelUsed = fuel != nullptr ? fuel->FuelUsed() : 0.0f;
+    const LevelBoat* boat = LevelBoat::Instance();
+    m_Statement = VoyageSettlement::Settle(win, travelled, fuelUsed, boat != nullptr ? boat->BoatID() : -1);
     OnFinished.Invoke(win);
     OnSendValue.Invoke(win, travelled, fuelUsed);
     if (!win)

@@ -3,6 +3,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "game/Game/BaseGameplayData.h"
+#include "game/Gameplay/VoyageSettlement.h"
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -25,7 +26,8 @@ public:
     static inline Engine::Event<float> OnDistanceValueChanged;
     static inline Engine::Event<float> OnSpeedValueChanged;
     static inline Engine::Event<bool> OnFinished;
-    // (win, miles travelled, fuel used), right after OnFinished.
+    // (win, miles travelled, fuel used), right after OnFinished; the voyage is already paid and booked
+    // (`Statement()`).
     static inline Engine::Event<bool, float, float> OnSendValue;
     static inline Engine::Event<bool> OnLevelClosed;
 
@@ -40,9 +42,11 @@ public:
 
     void ManageTutorial(bool isActive) { m_Tutorial = isActive; }
     void ComputeSpeed();
-    // Ends the voyage once: a later call (a second distress confirmation, one on the finishing frame) is
-    // ignored, so nothing is paid or dated twice.
+    // Ends the voyage once and settles it (`VoyageSettlement`) before telling anyone: a later call (a second
+    // distress confirmation, one on the finishing frame) is ignored, so nothing is paid or dated twice.
     void Finished(bool win);
+    // What the finished voyage paid.
+    const VoyageStatement& Statement() const { return m_Statement; }
 
     float InitialeMilesValue() const { return m_InitialeMilesValue; }
     float MilesValue() const { return m_MilesValue; }
@@ -73,6 +77,7 @@ private:
     bool m_Lock = true;
     bool m_Tutorial = false;
     bool m_IsFinished = false;
+    VoyageStatement m_Statement;
 
     Engine::Subscription m_StartAnimationSubscription;
     Engine::Subscription m_EndAnimationSubscription;

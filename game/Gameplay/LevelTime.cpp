@@ -21,6 +21,7 @@ void LevelTime::Initialization()
     m_SectionRatio = 1.0f / static_cast<float>(m_SectionCount);
     m_FinishDayCount = 0;
     m_CurrentSectionIndex = 0;
+    m_SectionAreas.clear();
     m_FinishedSubscription = LevelGameplayData::OnFinished.Subscribe(
         [this](bool win) { LevelGameplayData_OnFinished(win); }, this);
     m_Lock = false;
@@ -85,6 +86,27 @@ void LevelTime::Stop()
 void LevelTime::LevelGameplayData_OnFinished(bool /*win*/)
 {
     Stop();
+}
+
+std::string LevelTime::SectionArea(int day, int section, const std::function<std::string()>& here)
+{
+    if (section < 0)
+    {
+        section = day == m_FinishDayCount ? m_CurrentSectionIndex : 0;
+    }
+    const auto key = std::make_pair(day, section);
+    if (const auto found = m_SectionAreas.find(key); found != m_SectionAreas.end())
+    {
+        return found->second;
+    }
+    const bool begun =
+        day < m_FinishDayCount || (day == m_FinishDayCount && section <= m_CurrentSectionIndex);
+    std::string area = here();
+    if (begun)
+    {
+        m_SectionAreas.emplace(key, area);
+    }
+    return area;
 }
 
 } // namespace Brelto::Tidewake::Gameplay

@@ -3,6 +3,11 @@
 #include "engine/Core/Event.h"
 #include "game/Patterns/SingletonComponent.h"
 
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
 namespace Brelto::Tidewake::Gameplay
 {
 
@@ -41,6 +46,13 @@ public:
 
     void LevelGameplayData_OnFinished(bool win);
 
+    // The sea area whose climate a section of the voyage sails in: the area the boat was in when the section
+    // began, `here()` the first time a section that has begun is asked for, kept for the rest of the voyage
+    // so that a section's wind and weather never change under the boat. A section still to come reads the
+    // area the boat is in now, without keeping it. A section of -1 stands for the day's current section on
+    // the current day and for its first section on any other day.
+    std::string SectionArea(int day, int section, const std::function<std::string()>& here);
+
 private:
     int m_SectionCount = 4;
     int m_StartTimeSecond = 0;
@@ -51,6 +63,7 @@ private:
     int m_CurrentSectionIndex = 0;
     bool m_Lock = true;
     Engine::Subscription m_FinishedSubscription;
+    std::map<std::pair<int, int>, std::string> m_SectionAreas;
 };
 
 } // namespace Brelto::Tidewake::Gameplay

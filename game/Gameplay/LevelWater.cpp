@@ -18,35 +18,55 @@ void LevelWater::WakeUp()
     m_Mesh->MarkDynamic();
     m_OriginalVertices = m_Mesh->GetVertices();
     m_ModifiedVertices = m_OriginalVertices;
+    m_Mesh->SetRefresher([this](Engine::Mesh& mesh) { Rewrite(mesh); });
     if (auto* renderer = GetGameObject().GetComponent<Engine::MeshRenderer>())
     {
         renderer->SetMesh(m_Mesh);
     }
 }
 
+void LevelWater::TearDown()
+{
+    // The renderer may hold the mesh a little longer than the sea lives.
+    if (m_Mesh)
+    {
+        m_Mesh->SetRefresher(nullptr);
+    }
+}
+
 void LevelWater::ManualUpdate()
 {
     m_WaveTime += VoyageClock::Step();
-    ApplyWaves(m_WaveTime);
+    m_Flat = false;
+    m_Stale = true;
 }
 
-void LevelWater::ApplyWaves(float seconds)
+float LevelWater::VertexHeight(int index) const
 {
-    if (!m_Mesh)
+    const glm::vec3& rest = m_OriginalVertices[static_cast<std::size_t>(index)];
+    if (m_Flat)
+    {
+        return 0.0f;
+    }
+    const float drift = m_WaveTime * m_WaveSpeed;
+    const float n =
+        Engine::PerlinNoise::Sample(m_NoiseScale * (rest.x + drift), m_NoiseScale * (rest.z + drift));
+    return rest.y + m_WaveHeight * std::sin(n * m_WaveFrequency);
+}
+
+void LevelWater::Rewrite(Engine::Mesh& mesh)
+{
+    if (!m_Stale)
     {
         return;
     }
-    const float drift = seconds * m_WaveSpeed;
+    m_Stale = false;
     for (std::size_t i = 0; i < m_OriginalVertices.size(); ++i)
     {
-        const glm::vec3& rest = m_OriginalVertices[i];
-        const float n =
-            Engine::PerlinNoise::Sample(m_NoiseScale * (rest.x + drift), m_NoiseScale * (rest.z + drift));
-        m_ModifiedVertices[i] =
-            glm::vec3(rest.x, rest.y + m_WaveHeight * std::sin(n * m_WaveFrequency), rest.z);
+        m_ModifiedVertices[i].y = VertexHeight(static_cast<int>(i));
     }
-    m_Mesh->SetVertices(m_ModifiedVertices);
-    m_Mesh->RecalculateNormals();
+    mesh.SetVertices(m_ModifiedVertices);
+    mesh.RecalculateNormals();
 }
 
 float LevelWater::HighestSurface(float x, float z, float radius) const
@@ -62,7 +82,7 @@ float LevelWater::HighestSurface(float x, float z, float radius) const
     const int i1 = column(x + radius, true);
     const int j0 = column(z - radius, false);
     const int j1 = column(z + radius, true);
-    if (m_ModifiedVertices.size() != static_cast<std::size_t>(GRID_SIZE * GRID_SIZE) || i1 < 0 || j1 < 0 ||
+    if (m_OriginalVertices.size() != static_cast<std::size_t>(GRID_SIZE * GRID_SIZE) || i1 < 0 || j1 < 0 ||
         i0 > last || j0 > last)
     {
         return std::abs(m_WaveHeight);
@@ -73,7 +93,7 @@ float LevelWater::HighestSurface(float x, float z, float radius) const
     {
         for (int i = std::max(i0, 0); i <= std::min(i1, last); ++i)
         {
-            highest = std::max(highest, m_ModifiedVertices[static_cast<std::size_t>(j * GRID_SIZE + i)].y);
+            highest = std::max(highest, VertexHeight(j * GRID_SIZE + i));
         }
     }
     return highest;
@@ -81,16 +101,8 @@ float LevelWater::HighestSurface(float x, float z, float radius) const
 
 void LevelWater::Stop()
 {
-    if (!m_Mesh)
-    {
-        return;
-    }
-    for (std::size_t i = 0; i < m_OriginalVertices.size(); ++i)
-    {
-        m_ModifiedVertices[i] = glm::vec3(m_OriginalVertices[i].x, 0.0f, m_OriginalVertices[i].z);
-    }
-    m_Mesh->SetVertices(m_ModifiedVertices);
-    m_Mesh->RecalculateNormals();
+    m_Flat = true;
+    m_Stale = true;
 }
 
 } // namespace Brelto::Tidewake::Gameplay

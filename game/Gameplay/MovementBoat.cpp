@@ -3,7 +3,6 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Math/Mathf.h"
-#include "engine/Render/Mesh.h"
 #include "engine/Time/Time.h"
 #include "game/Gameplay/LevelWater.h"
 
@@ -32,9 +31,9 @@ MovementBoat::Indices MovementBoat::ComputeIndices(int vertexCount)
 
 void MovementBoat::Initialization()
 {
-    const LevelWater* water = LevelWater::Instance();
-    m_WaterMesh = water != nullptr ? water->Mesh() : nullptr;
-    const Indices indices = ComputeIndices(m_WaterMesh ? static_cast<int>(m_WaterMesh->GetVertexCount()) : 0);
+    LevelWater* water = LevelWater::Instance();
+    m_Water = water != nullptr ? water->SelfRef<LevelWater>() : Engine::Ref<LevelWater>();
+    const Indices indices = ComputeIndices(water != nullptr ? water->VertexCount() : 0);
     m_WaterVertexCenterIndex = indices.m_Center;
     m_WaterVertexFrontIndex = indices.m_Front;
     m_WaterVertexBackIndex = indices.m_Back;
@@ -45,15 +44,14 @@ void MovementBoat::Initialization()
 
 void MovementBoat::ManualFixedUpdate()
 {
-    if (!m_WaterMesh || m_WaterVertexFrontIndex < 0 ||
-        static_cast<std::size_t>(m_WaterVertexBackIndex) >= m_WaterMesh->GetVertexCount())
+    const LevelWater* water = m_Water.Get();
+    if (water == nullptr || m_WaterVertexFrontIndex < 0 || m_WaterVertexBackIndex >= water->VertexCount())
     {
         return;
     }
-    const auto& vertices = m_WaterMesh->GetVertices();
     const auto height = [&](int index)
     {
-        return vertices[static_cast<std::size_t>(index)].y;
+        return water->VertexHeight(index);
     };
     Engine::Transform& transform = GetTransform();
     const float heave =
@@ -64,9 +62,9 @@ void MovementBoat::ManualFixedUpdate()
     const float pitch =
         std::clamp((height(m_WaterVertexFrontIndex) - height(m_WaterVertexBackIndex)) * m_TargetTiltZRatio,
                    -m_MaxPitch, m_MaxPitch);
-    const float roll =
-        std::clamp((height(m_WaterVertexLeftIndex) - height(m_WaterVertexRightIndex)) * m_TargetTiltXRatio,
-                   -m_MaxRoll, m_MaxRoll);
+    const float roll = std::clamp(
+        (height(m_WaterVertexLeftIndex) - height(m_WaterVertexRightIndex)) * m_TargetTiltXRatio + m_WindHeel,
+        -m_MaxRoll, m_MaxRoll);
     const float step = std::clamp(Engine::Time::FixedDeltaTime(), 0.0f, 0.1f);
     const float heaveEase = m_Settled ? 1.0f - std::exp(-m_HeaveSharpness * step) : 1.0f;
     const float tiltEase = m_Settled ? 1.0f - std::exp(-m_TiltSharpness * step) : 1.0f;
@@ -74,9 +72,8 @@ void MovementBoat::ManualFixedUpdate()
     m_Heave += (heave - m_Heave) * heaveEase;
     m_Pitch += (pitch - m_Pitch) * tiltEase;
     m_Roll += (roll - m_Roll) * tiltEase;
-    transform.m_LocalPosition =
-        glm::vec3(vertices[static_cast<std::size_t>(m_WaterVertexCenterIndex)].x, m_Heave + m_PositionYOffset,
-                  vertices[static_cast<std::size_t>(m_WaterVertexCenterIndex)].z);
+    const glm::vec3 centre = water->RestVertex(m_WaterVertexCenterIndex);
+    transform.m_LocalPosition = glm::vec3(centre.x, m_Heave + m_PositionYOffset, centre.z);
     // The hull keeps its heading and tilts about the scene's axes.
     transform.m_LocalRotation = glm::angleAxis(glm::radians(m_Pitch), glm::vec3(1.0f, 0.0f, 0.0f)) *
                                 glm::angleAxis(glm::radians(m_Roll), glm::vec3(0.0f, 0.0f, 1.0f)) *

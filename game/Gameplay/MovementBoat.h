@@ -1,16 +1,12 @@
 #pragma once
 
 #include "engine/Core/Component.h"
-
-#include <memory>
-
-namespace Engine
-{
-class Mesh;
-}
+#include "engine/Core/Ref.h"
 
 namespace Brelto::Tidewake::Gameplay
 {
+
+class LevelWater;
 
 // Makes the hull ride the sea: it sits on the grid's centre vertex and pitches and rolls with the height
 // differences of the vertices ahead, astern and to either side. The bow points along -Z of the scene, so
@@ -27,6 +23,8 @@ public:
     // Degrees: the most the hull heels (about the scene's Z) and pitches (about its X).
     float m_MaxRoll = 12.0f;
     float m_MaxPitch = 6.0f;
+    // Degrees of heel the wind in the sails lays on her, added to the sea's roll within m_MaxRoll.
+    float m_WindHeel = 0.0f;
     // Per second: how fast the hull takes the sea's height and slope.
     float m_HeaveSharpness = 5.0f;
     float m_TiltSharpness = 3.0f;
@@ -56,7 +54,7 @@ public:
     static Indices ComputeIndices(int vertexCount);
 
 private:
-    std::shared_ptr<Engine::Mesh> m_WaterMesh;
+    Engine::Ref<LevelWater> m_Water;
     int m_WaterVertexCenterIndex = -1;
     int m_WaterVertexFrontIndex = -1;
     int m_WaterVertexBackIndex = -1;

@@ -3,6 +3,7 @@
 #include "engine/Math/Mathf.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Game/NauticalCsvHelper.h"
+#include "game/Gameplay/SeaClimate.h"
 #include "game/Gameplay/VoyageDay.h"
 #include "game/Gameplay/WeatherController.h"
 #include "game/Tools/Lerp.h"
@@ -38,13 +39,13 @@ NauticalController::NauticalController()
 {
 }
 
-int NauticalController::DrawPower(const VoyageDay& day, const WeatherScriptableObject* weather) const
+int NauticalController::DrawPower(const VoyageDay& day, const WeatherScriptableObject* weather,
+                                  const std::string& area) const
 {
     const Game::LibraryManager& library = VoyageDay::Library();
-    const auto [lowest, highest] = day.m_IsTutorial
-                                       ? std::make_pair(0, library.m_WeatherPowerMaxTutorial)
-                                       : Game::NauticalCsvHelper::GetNauticalPowerDataWithLocationMonth(
-                                             VoyageDay::DepartureLocation(), day.Month());
+    const auto [lowest, highest] =
+        day.m_IsTutorial ? std::make_pair(0, library.m_WeatherPowerMaxTutorial)
+                         : Game::NauticalCsvHelper::GetNauticalPowerDataWithLocationMonth(area, day.Month());
     const float minRatio = weather != nullptr ? weather->m_PowerMinRatio : 0.0f;
     const float maxRatio = weather != nullptr ? weather->m_PowerMaxRatio : 1.0f;
     const float range = static_cast<float>(highest - lowest);
@@ -55,16 +56,29 @@ int NauticalController::DrawPower(const VoyageDay& day, const WeatherScriptableO
 
 int NauticalController::GetNauticalPower(int dayAddedCount) const
 {
+    return PowerIn(dayAddedCount, VoyageDay::SeaArea(dayAddedCount));
+}
+
+int NauticalController::PowerIn(int dayAddedCount, const std::string& area) const
+{
     const VoyageDay day = VoyageDay::Of(dayAddedCount);
-    return DrawPower(day, Weathers().GetRandomWeather(dayAddedCount).get());
+    if (const auto climate = SeaClimate::Of(day, area))
+    {
+        return climate->m_Power;
+    }
+    return DrawPower(day, Weathers().WeatherIn(dayAddedCount, area).get(), area);
 }
 
 float NauticalController::GetNauticalDirection(int dayAddedCount) const
 {
+    return DirectionIn(dayAddedCount, VoyageDay::SeaArea(dayAddedCount));
+}
+
+float NauticalController::DirectionIn(int dayAddedCount, const std::string& area) const
+{
     const Game::LibraryManager& library = VoyageDay::Library();
     const VoyageDay day = VoyageDay::Of(dayAddedCount);
-    const int difficulty =
-        Game::NauticalCsvHelper::GetNauticalDirectionDifficulty(VoyageDay::DepartureLocation(), day.Month());
+    const int difficulty = Game::NauticalCsvHelper::GetNauticalDirectionDifficulty(area, day.Month());
     const float course = VoyageDay::CourseAngle();
     const int side = Tools::Random::Range(0, 2, day.m_DaySeed);
 
@@ -143,19 +157,30 @@ NauticalController::Nautical NauticalController::GetSubNautical(int dayAddedCoun
     const VoyageDay day = VoyageDay::Of(dayAddedCount);
     const int offset = VoyageDay::Library().m_NauticalPowerOffset;
     const WeatherController& weathers = Weathers();
-    const auto dayWeather = weathers.GetRandomWeather(dayAddedCount);
-    const auto subWeather = weathers.GetSubWeather(dayAddedCount, subIndex);
+    const std::string area = VoyageDay::SeaArea(dayAddedCount, subIndex);
+    const auto dayWeather = weathers.WeatherIn(dayAddedCount, area);
+    const auto subWeather = weathers.SubWeatherIn(dayAddedCount, subIndex, area);
     int power = 0;
-    if (subWeather == dayWeather)
+    if (const auto climate = SeaClimate::Of(day, area))
     {
-        power = GetNauticalPower(dayAddedCount) +
-                Tools::Random::Range(-offset, offset + 1, day.SubSeed(subIndex));
+        // The sections of a day swing round the day's wind by about a quarter of it, a gentle breeze by
+        // little, a gale by more, never by more than the library's offset.
+        const int dayPower = climate->m_Power;
+        const int swing = std::min(offset, std::max(2, Engine::Mathf::RoundToIntHalfEven(0.25f * dayPower)));
+        power = dayPower + Tools::Random::Range(-swing, swing + 1, day.SubSeed(subIndex));
+    }
+    else if (subWeather == dayWeather)
+    {
+        power =
+            PowerIn(dayAddedCount, area) + Tools::Random::Range(-offset, offset + 1, day.SubSeed(subIndex));
     }
     else
     {
         // Drawn with the day seed: two sub-periods that turn into the same weather share their wind.
-        power = DrawPower(day, subWeather.get());
+        power = DrawPower(day, subWeather.get(), area);
     }
+    // A swing below a calm day is still a calm: the wind never blows less than nothing.
+    power = std::max(0, power);
     return WithBand(power);
 }
 
@@ -164,7 +189,8 @@ float NauticalController::GetSubNauticalAngle(int dayAddedCount, int subIndex) c
     const int offset = VoyageDay::Library().m_NauticalDirectionOffset;
     const VoyageDay day = VoyageDay::Of(dayAddedCount);
     const float jitter = static_cast<float>(Tools::Random::Range(-offset, offset, day.SubSeed(subIndex)));
-    return GetNauticalDirection(dayAddedCount) - (VoyageDay::CourseAngle() - 90.0f) + jitter;
+    return DirectionIn(dayAddedCount, VoyageDay::SeaArea(dayAddedCount, subIndex)) -
+           (VoyageDay::CourseAngle() - 90.0f) + jitter;
 }
 
 float NauticalController::GetWearRatioWithAngle(float sailAngle, int dayAddedCount, int subIndex) const

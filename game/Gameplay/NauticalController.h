@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Brelto::Tidewake::Gameplay
@@ -60,7 +61,11 @@ public:
 
 private:
     Nautical WithBand(int power) const;
-    int DrawPower(const VoyageDay& day, const WeatherScriptableObject* weather) const;
+    int DrawPower(const VoyageDay& day, const WeatherScriptableObject* weather,
+                  const std::string& area) const;
+    // Day n's wind and wind angle in a given sea area.
+    int PowerIn(int dayAddedCount, const std::string& area) const;
+    float DirectionIn(int dayAddedCount, const std::string& area) const;
     float DownwindRatio(float sail, float wind, float t, float bestSail) const;
 
     std::vector<float> TAILWIND_RATIO_MIN;

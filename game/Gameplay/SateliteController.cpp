@@ -143,31 +143,58 @@ void SateliteController::Initialization(const Journeys::JourneyScriptableObject*
     const Game::LibraryManager* library = Game::LibraryManager::Instance();
     const int headquarters = library != nullptr ? library->m_CountryQG : -1;
     const auto& table = countries->GetCountryData();
+    // The waypoints in the order sailed. A waypoint's bonus points run from it to the next one, so sailed
+    // from the destination they belong, reversed, to the waypoint after them; points after the last
+    // waypoint would carry the route past its harbour and are left out.
+    struct Stop
+    {
+        int m_Index = -1;
+        std::vector<glm::vec2> m_BonusPoints;
+    };
+    std::vector<Stop> stops;
     for (const auto& waypoint : journey->JourneyDataList())
     {
-        if (waypoint.m_Index < 0 || static_cast<std::size_t>(waypoint.m_Index) >= table.size())
+        if (waypoint.m_Index >= 0 && static_cast<std::size_t>(waypoint.m_Index) < table.size())
         {
-            continue;
+            stops.push_back({waypoint.m_Index, waypoint.m_BonusPoints});
         }
+    }
+    if (!stops.empty())
+    {
+        stops.back().m_BonusPoints.clear();
+    }
+    if (LevelDestination::m_DepartureID == journey->LastIndex() &&
+        journey->FirstIndex() != journey->LastIndex())
+    {
+        std::vector<Stop> sailed;
+        for (std::size_t i = stops.size(); i-- > 0;)
+        {
+            Stop stop{stops[i].m_Index, {}};
+            if (i > 0)
+            {
+                stop.m_BonusPoints.assign(stops[i - 1].m_BonusPoints.rbegin(),
+                                          stops[i - 1].m_BonusPoints.rend());
+            }
+            sailed.push_back(std::move(stop));
+        }
+        stops = std::move(sailed);
+    }
+    for (const Stop& stop : stops)
+    {
         std::vector<glm::vec3> bonusPoints;
-        for (const glm::vec2& bonus : waypoint.m_BonusPoints)
+        for (const glm::vec2& bonus : stop.m_BonusPoints)
         {
             bonusPoints.push_back(Earth::GeographicCoordinates::FromCoordinatesToPoint({bonus.x, bonus.y}));
         }
-        const auto& country = table[static_cast<std::size_t>(waypoint.m_Index)];
+        const auto& country = table[static_cast<std::size_t>(stop.m_Index)];
         const glm::vec3 position =
             Earth::GeographicCoordinates::FromCoordinatesToPoint({country.m_Latitude, country.m_Longitude});
         Engine::GameObject& object = GetScene().CreateGameObject(country.m_Name, pointParent);
         auto& marker = object.AddComponent<CountryJourneyPoint>();
         BaseCountryPoint::BuildVisuals(marker, 0);
-        marker.Initialization(country.m_Name, position, country.m_Show, waypoint.m_Index == headquarters, 0,
+        marker.Initialization(country.m_Name, position, country.m_Show, stop.m_Index == headquarters, 0,
                               bonusPoints, m_BaseCameraData.Get());
         m_CountryPoints.push_back(marker.SelfRef<CountryJourneyPoint>());
-    }
-    if (!journey->JourneyDataList().empty() && LevelDestination::m_DepartureID == journey->LastIndex() &&
-        journey->FirstIndex() != journey->LastIndex())
-    {
-        std::reverse(m_CountryPoints.begin(), m_CountryPoints.end());
     }
     std::vector<CountryJourneyPoint*> points;
     for (const auto& point : m_CountryPoints)
@@ -267,15 +294,39 @@ void SateliteController::PlaceBadges(const Cameras::WorldCameraData& camera)
             glm::vec3(CountryJourneyPoint::ScaleForZoom(camera._Zoom()) * share);
     }
     // Two badges' width: the route there decides the side.
+    glm::vec2 departureAway(0.0f);
     for (const auto& point : m_CountryPoints)
     {
         if (CountryJourneyPoint* marker = point.Get(); marker != nullptr && marker->IsShown())
         {
             marker->GetTransform().m_LocalScale *= share;
-            marker->PlaceBadgeAside(
-                AwayFromRoute(onScreen(marker->AllPoints().front()), route, 2.0f * badge * share));
+            const glm::vec2 away =
+                AwayFromRoute(onScreen(marker->AllPoints().front()), route, 2.0f * badge * share);
+            marker->PlaceBadgeAside(away);
+            if (point.Get() == m_CountryPoints.front().Get())
+            {
+                departureAway = away;
+            }
         }
     }
+    // Leaving, the boat's badge stands beside the departure's, on the side the route leaves by, and joins
+    // the route as it gets clear of it.
+    Engine::GameObject* boat = line->m_BoatLocation.Get();
+    const CountryJourneyPoint* departure = m_CountryPoints.empty() ? nullptr : m_CountryPoints.front().Get();
+    if (boat != nullptr && departure != nullptr && departure->IsShown() && glm::length(departureAway) > 0.5f)
+    {
+        const glm::vec2 dot = onScreen(departure->AllPoints().front());
+        const glm::vec3 world(toWorld * glm::vec4(boat->GetTransform().m_LocalPosition, 1.0f));
+        const glm::vec2 at(glm::dot(world, right), glm::dot(world, up));
+        const float clearance = BoatClearance(at - dot, departureAway, BOAT_BESIDE_SHARE * badge * share);
+        const glm::vec3 moved = world - (right * departureAway.x + up * departureAway.y) * clearance;
+        boat->GetTransform().m_LocalPosition = glm::vec3(glm::inverse(toWorld) * glm::vec4(moved, 1.0f));
+    }
+}
+
+float SateliteController::BoatClearance(glm::vec2 fromDeparture, glm::vec2 away, float clearance)
+{
+    return std::max(0.0f, clearance - glm::dot(fromDeparture, -away));
 }
 
 void SateliteController::ShowCoasts(Engine::GameObject& parent, glm::vec2 centre, float zoom)

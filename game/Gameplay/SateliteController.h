@@ -55,6 +55,12 @@ public:
     // route runs within `reach` of `harbour` (points on screen), or across it where it passes through.
     // The diagonal of the box round points on screen.
     static float RouteSpan(const std::vector<glm::vec2>& route);
+    // How far to move the boat's badge, at `fromDeparture` on screen from the departure's dot, against the
+    // departure badge's side `away` (unit), so that it stands `clearance` from the dot on the route's side:
+    // nothing once the boat is that far along.
+    static float BoatClearance(glm::vec2 fromDeparture, glm::vec2 away, float clearance);
+    // The boat's badge beside the departure's, in badges.
+    static constexpr float BOAT_BESIDE_SHARE = 0.75f;
     static glm::vec2 AwayFromRoute(glm::vec2 harbour, const std::vector<glm::vec2>& route, float reach);
 
     Engine::Ref<Engine::GameObject> m_CountryLineParent;

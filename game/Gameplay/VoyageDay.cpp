@@ -5,8 +5,14 @@
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDate.h"
 #include "game/Gameplay/LevelDestination.h"
+#include "game/Gameplay/LevelTime.h"
+#include "game/Gameplay/SateliteController.h"
+#include "game/Journeys/JourneyScriptableObject.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -53,6 +59,91 @@ std::string VoyageDay::DepartureLocation()
         return {};
     }
     return countries->GetCountryDataByIndex(departure).m_Location;
+}
+
+std::string VoyageDay::SeaArea(int dayAddedCount, int subIndex)
+{
+    LevelTime* clock = LevelTime::Instance();
+    const SateliteController* view = SateliteController::Instance();
+    if (clock == nullptr || clock->IsLocked() || view == nullptr || view->Journey() == nullptr)
+    {
+        return DepartureLocation();
+    }
+    return clock->SectionArea(dayAddedCount, subIndex,
+                              [&]
+                              {
+                                  std::string area = AreaAlongRoute(
+                                      *view->Journey(), LevelDestination::DepartureID(), view->Progress());
+                                  return area.empty() ? DepartureLocation() : area;
+                              });
+}
+
+std::string VoyageDay::AreaAlongRoute(const Journeys::JourneyScriptableObject& journey, int departureID,
+                                      float progress)
+{
+    const Game::CsvHelperManager* tables = Game::CsvHelperManager::Instance();
+    Game::CountriesCsvHelper* countries = tables != nullptr ? tables->_CountriesCsvHelper() : nullptr;
+    if (countries == nullptr)
+    {
+        return {};
+    }
+    const auto& rows = countries->GetCountryData();
+    struct Point
+    {
+        glm::vec2 m_Degrees; // latitude, longitude
+        const std::string* m_Area = nullptr;
+    };
+    std::vector<Point> route;
+    for (const auto& waypoint : journey.JourneyDataList())
+    {
+        if (waypoint.m_Index < 0 || static_cast<std::size_t>(waypoint.m_Index) >= rows.size())
+        {
+            continue;
+        }
+        const auto& row = rows[static_cast<std::size_t>(waypoint.m_Index)];
+        route.push_back({{row.m_Latitude, row.m_Longitude}, &row.m_Location});
+        for (const glm::vec2& bonus : waypoint.m_BonusPoints)
+        {
+            route.push_back({bonus, nullptr});
+        }
+    }
+    if (route.empty())
+    {
+        return {};
+    }
+    if (journey.FirstIndex() != departureID)
+    {
+        std::reverse(route.begin(), route.end());
+    }
+    // Central angles between the points stand for the distances along the route.
+    const auto angle = [](glm::vec2 a, glm::vec2 b)
+    {
+        constexpr double RADIAN = 3.14159265358979323846 / 180.0;
+        const double phi1 = a.x * RADIAN;
+        const double phi2 = b.x * RADIAN;
+        const double dPhi = phi2 - phi1;
+        const double dLambda = (b.y - a.y) * RADIAN;
+        const double h = std::sin(dPhi / 2) * std::sin(dPhi / 2) +
+                         std::cos(phi1) * std::cos(phi2) * std::sin(dLambda / 2) * std::sin(dLambda / 2);
+        return 2.0 * std::asin(std::sqrt(std::min(1.0, h)));
+    };
+    std::vector<double> along(route.size(), 0.0);
+    for (std::size_t i = 1; i < route.size(); ++i)
+    {
+        along[i] = along[i - 1] + angle(route[i - 1].m_Degrees, route[i].m_Degrees);
+    }
+    const double reached = std::clamp(static_cast<double>(progress), 0.0, 1.0) * along.back();
+    const std::string* nearest = nullptr;
+    double best = 0.0;
+    for (std::size_t i = 0; i < route.size(); ++i)
+    {
+        if (route[i].m_Area != nullptr && (nearest == nullptr || std::fabs(along[i] - reached) < best))
+        {
+            nearest = route[i].m_Area;
+            best = std::fabs(along[i] - reached);
+        }
+    }
+    return nearest != nullptr ? *nearest : std::string();
 }
 
 float VoyageDay::CourseAngle()

@@ -10,6 +10,11 @@ namespace Brelto::Tidewake::Game
 class LibraryManager;
 }
 
+namespace Brelto::Tidewake::Journeys
+{
+class JourneyScriptableObject;
+}
+
 namespace Brelto::Tidewake::Gameplay
 {
 
@@ -33,6 +38,14 @@ public:
 
     // Sea area of the departure country (empty when the departure is not a row of the countries table).
     static std::string DepartureLocation();
+    // Sea area whose climate a section of day n sails in (section -1: the day as a whole): during a voyage
+    // the area of the route where the boat was when that section began (LevelTime::SectionArea), before
+    // and after one the departure's, so the forecast shows the harbour's days.
+    static std::string SeaArea(int dayAddedCount, int subIndex = -1);
+    // Sea area of the route point reached at `progress` (0 at the departure, 1 at the destination): that of
+    // the harbour or waypoint nearest along the route. Empty without a journey or a countries table.
+    static std::string AreaAlongRoute(const Journeys::JourneyScriptableObject& journey, int departureID,
+                                      float progress);
     // Bearing from the departure to the destination, degrees.
     static float CourseAngle();
 

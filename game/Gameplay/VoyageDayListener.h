@@ -8,7 +8,7 @@ namespace Brelto::Tidewake::Gameplay
 {
 
 // What the wind, weather and current managers share during a voyage: they refresh their four sub-periods
-// whenever a voyage day ends and stop listening when the voyage finishes.
+// whenever a voyage day ends or one of its sections begins, and stop listening when the voyage finishes.
 class VoyageDayListener
 {
 public:
@@ -21,6 +21,7 @@ public:
 
 private:
     Engine::Subscription m_TimeFinishedSubscription;
+    Engine::Subscription m_SectionSubscription;
     Engine::Subscription m_FinishedSubscription;
 };
 

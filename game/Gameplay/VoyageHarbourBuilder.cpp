@@ -10,6 +10,8 @@
 #include "engine/Render/MeshRenderer.h"
 #include "game/Gameplay/HarbourSolids.h"
 #include "game/Gameplay/VoyageSceneBuilder.h"
+#include "game/Gameplay/VoyageSky.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <array>
 #include <cmath>
@@ -52,20 +54,20 @@ std::array<glm::vec3, 8> Box(glm::vec3 min, glm::vec3 max)
             glm::vec3(max.x, max.y, max.z), glm::vec3(min.x, max.y, max.z)};
 }
 
-const std::array<Color, 6> WALLS = {Color::FromHex(0xF8F5EE), Color::FromHex(0xF4EBD6),
-                                    Color::FromHex(0xF2D7B6), Color::FromHex(0xE9C6A5),
-                                    Color::FromHex(0xDCE8EC), Color::FromHex(0xF6E3A1)};
-const std::array<Color, 4> ROOFS = {Color::FromHex(0xD98B64), Color::FromHex(0xC0654A),
-                                    Color::FromHex(0x5F7D8C), Color::FromHex(0x9C5B43)};
-const Color STONE = Color::FromHex(0xB3AC9F);
-const Color STONE_DARK = Color::FromHex(0x8E887C);
-const Color CORAL = Color::FromHex(0xFF6B5B);
-const Color WHITE = Color::FromHex(0xFFFFFF);
-const Color LANTERN = Color::FromHex(0xFFF1C2);
+const auto& WALLS = Interfaces::Style::TOWN_WALLS;
+const auto& ROOFS = Interfaces::Style::TOWN_ROOFS;
+const Color STONE = Interfaces::Style::QUAY_STONE;
+const Color STONE_DARK = Interfaces::Style::QUAY_STONE_DARK;
+const Color BAND = Interfaces::Style::LIGHTHOUSE_BAND;
+const Color WHITE = Interfaces::Style::HOUSE_WALL_WHITE;
+const Color LANTERN = Interfaces::Style::LANTERN;
 
 using Solids = std::vector<HarbourSolids::Box>;
 
-void AddHouse(MeshCombiner& mesh, Solids& solids, HarbourRandom& random, glm::vec3 base, float facing)
+using Lamps = std::vector<VoyageHarbourBuilder::Lamp>;
+
+void AddHouse(MeshCombiner& mesh, Solids& solids, Lamps& lamps, HarbourRandom& random, glm::vec3 base,
+              float facing)
 {
     const float width = random.Range(1.6f, 2.6f);
     const float depth = random.Range(1.6f, 2.4f);
@@ -90,7 +92,7 @@ void AddHouse(MeshCombiner& mesh, Solids& solids, HarbourRandom& random, glm::ve
     solids.push_back({base - glm::vec3(depth * 0.55f, 0.0f, width * 0.55f),
                       base + glm::vec3(depth * 0.55f, height + rise, width * 0.55f)});
     // Windows on the side facing the channel.
-    const Color glass = Color::FromHex(0x2E4A5E);
+    const Color glass = Interfaces::Style::TOWN_GLASS;
     for (float at = -0.25f; at <= 0.3f; at += 0.5f)
     {
         const float x = base.x + facing * (depth * 0.5f + 0.01f);
@@ -100,6 +102,12 @@ void AddHouse(MeshCombiner& mesh, Solids& solids, HarbourRandom& random, glm::ve
                          glm::vec3(x, base.y + height * 0.75f, z + 0.18f),
                          glm::vec3(x, base.y + height * 0.75f, z - 0.18f)},
                         glm::vec3(facing, 0.0f, 0.0f), glass);
+    }
+    // One window in three is lit at night; which ones follows the house's own size.
+    if (std::fmod(width * 37.0f + height * 11.0f, 3.0f) < 1.0f)
+    {
+        lamps.push_back({glm::vec3(base.x + facing * (depth * 0.5f + 0.05f), base.y + height * 0.6f, base.z),
+                         Interfaces::Style::LAMP_WINDOW, 0.9f});
     }
 }
 
@@ -114,7 +122,7 @@ void AddLighthouse(MeshCombiner& mesh, glm::vec3 base, float height)
         const glm::mat4 transform = glm::scale(
             glm::translate(glm::mat4(1.0f), base + glm::vec3(0.0f, from + height / bands * 0.5f, 0.0f)),
             glm::vec3(radius, height / bands, radius));
-        mesh.AddMesh(*cylinder, transform, band % 2 == 0 ? WHITE : CORAL);
+        mesh.AddMesh(*cylinder, transform, band % 2 == 0 ? WHITE : BAND);
     }
     mesh.AddMesh(*cylinder,
                  glm::scale(glm::translate(glm::mat4(1.0f), base + glm::vec3(0.0f, height + 0.35f, 0.0f)),
@@ -123,7 +131,7 @@ void AddLighthouse(MeshCombiner& mesh, glm::vec3 base, float height)
     mesh.AddMesh(*cylinder,
                  glm::scale(glm::translate(glm::mat4(1.0f), base + glm::vec3(0.0f, height + 0.8f, 0.0f)),
                             glm::vec3(0.55f, 0.2f, 0.55f)),
-                 CORAL);
+                 BAND);
 }
 } // namespace
 
@@ -136,6 +144,15 @@ std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID)
 std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID,
                                                                 std::vector<HarbourSolids::Box>& solids)
 {
+    Lamps lamps;
+    return HarbourMesh(countryID, solids, lamps);
+}
+
+std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID,
+                                                                std::vector<HarbourSolids::Box>& solids,
+                                                                std::vector<Lamp>& lamps)
+{
+    lamps.clear();
     HarbourRandom random(countryID);
     MeshCombiner mesh;
     solids.clear();
@@ -163,7 +180,7 @@ std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID,
                 if (random.Next() < 0.85f)
                 {
                     const float x = side * (channel + 2.2f + static_cast<float>(row) * 3.0f);
-                    AddHouse(mesh, solids, random, glm::vec3(x, quayHeight, z), -side);
+                    AddHouse(mesh, solids, lamps, random, glm::vec3(x, quayHeight, z), -side);
                 }
                 z += random.Range(2.6f, 3.6f);
             }
@@ -173,7 +190,13 @@ std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID,
         {
             mesh.AddPrism(Box(glm::vec3(inner - 0.15f * side - 0.12f, quayHeight, z - 0.12f),
                               glm::vec3(inner - 0.15f * side + 0.12f, quayHeight + 0.35f, z + 0.12f)),
-                          Color::FromHex(0x33434F), Color::FromHex(0x33434F));
+                          Interfaces::Style::IRON, Interfaces::Style::IRON);
+        }
+        // Lamps along the quay's edge.
+        for (float z = 6.0f; z < quayLength; z += 10.0f)
+        {
+            lamps.push_back(
+                {glm::vec3(inner + 0.6f * side, quayHeight + 2.2f, z), Interfaces::Style::LAMP_QUAY, 1.1f});
         }
     }
     // The breakwater reaches out beyond the mouth on one side and carries the lighthouse.
@@ -189,13 +212,14 @@ std::shared_ptr<Engine::Mesh> VoyageHarbourBuilder::HarbourMesh(int countryID,
     const glm::vec3 lighthouse((x0 + x1) * 0.5f, quayHeight + 0.4f, 2.0f - arm + 1.2f);
     const float lighthouseHeight = random.Range(5.0f, 8.0f);
     AddLighthouse(mesh, lighthouse, lighthouseHeight);
+    lamps.push_back({lighthouse + glm::vec3(0.0f, lighthouseHeight + 0.45f, 0.0f), LANTERN, 3.0f});
     solids.push_back({lighthouse - glm::vec3(0.75f, 0.0f, 0.75f),
                       lighthouse + glm::vec3(0.75f, lighthouseHeight + 0.9f, 0.75f)});
     // Green hills behind the town, their crest line varied by the ID.
     const float phase = random.Range(0.0f, 6.28f);
     const float hillHeight = random.Range(6.0f, 14.0f);
-    const Color low = Color::FromHex(0x7FA65A);
-    const Color high = Color::Lerp(low, Color::FromHex(0x4F7A45), random.Next());
+    const Color low = Interfaces::Style::HILL_GRASS;
+    const Color high = Color::Lerp(low, Interfaces::Style::HILL_GRASS_DARK, random.Next());
     const auto crest = [&](float x)
     {
         return hillHeight * (0.6f + 0.3f * std::sin(x * 0.08f + phase) + 0.1f * std::sin(x * 0.23f));
@@ -240,7 +264,16 @@ void VoyageHarbourBuilder::Build(Engine::GameObject& node, int countryID)
     {
         solids = &node.AddComponent<HarbourSolids>();
     }
-    renderer->SetMesh(HarbourMesh(countryID, solids->m_Boxes));
+    std::vector<Lamp> lamps;
+    renderer->SetMesh(HarbourMesh(countryID, solids->m_Boxes, lamps));
+    if (auto* sky = node.GetScene().FindObjectOfType<VoyageSky>())
+    {
+        sky->ClearLamps(node);
+        for (const Lamp& lamp : lamps)
+        {
+            sky->AddLamp(node, lamp.m_Position, lamp.m_Color, lamp.m_Size);
+        }
+    }
 }
 
 } // namespace Brelto::Tidewake::Gameplay

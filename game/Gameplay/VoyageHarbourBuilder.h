@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/Math/Mathf.h"
 #include "game/Gameplay/HarbourSolids.h"
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
 
@@ -25,8 +27,18 @@ public:
     static std::shared_ptr<Engine::Mesh> HarbourMesh(int countryID);
     // The same, and its solid parts as boxes in the model's coordinates.
     static std::shared_ptr<Engine::Mesh> HarbourMesh(int countryID, std::vector<HarbourSolids::Box>& solids);
+    // A lamp that glows after dusk: the lighthouse's lantern, the quays' lamps, lit windows.
+    struct Lamp
+    {
+        glm::vec3 m_Position{0.0f};
+        Engine::Color m_Color;
+        float m_Size = 1.0f;
+    };
+    // The same, with the harbour's lamps, in the model's coordinates.
+    static std::shared_ptr<Engine::Mesh> HarbourMesh(int countryID, std::vector<HarbourSolids::Box>& solids,
+                                                     std::vector<Lamp>& lamps);
     // Replaces the harbour model under `node` with the one of `countryID`, drawn on the voyage's layer, and
-    // its solids (a HarbourSolids on the node).
+    // its solids (a HarbourSolids on the node) and, when the voyage's sky is there, its lamps.
     static void Build(Engine::GameObject& node, int countryID);
 };
 

@@ -21,6 +21,8 @@
 #include "game/Gameplay/LevelWater.h"
 #include "game/Gameplay/VoyageCameraSurroundings.h"
 #include "game/Gameplay/VoyageHarbourBuilder.h"
+#include "game/Gameplay/VoyageSky.h"
+#include "game/Interfaces/Kit/Style.h"
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -55,25 +57,21 @@ Engine::ParticleEmitter& AddRain(Engine::Scene& scene, Engine::GameObject& root)
 
 Engine::ParticleEmitter& AddLightning(Engine::Scene& scene, Engine::GameObject& root)
 {
-    // Bolts far out over the sea, in the chase view: a burst of bright streaks falling fast from the clouds,
-    // now and then.
+    // The strikes' clock: a burst now and then, each a bolt of the sky (VoyageSky) and a clap of thunder.
+    // Its own particles are not seen.
     Engine::GameObject& object = scene.CreateGameObject("Lightning", &root);
     object.GetTransform().m_LocalPosition = glm::vec3(14.0f, 9.0f, -30.0f);
     auto& lightning = object.AddComponent<Engine::ParticleEmitter>();
     lightning.m_EmissionRate = 0.0f;
-    lightning.m_BurstIntervalMin = 2.5f;
-    lightning.m_BurstIntervalMax = 7.0f;
-    lightning.m_BurstCount = 6;
+    lightning.m_BurstIntervalMin = 3.5f;
+    lightning.m_BurstIntervalMax = 8.0f;
+    lightning.m_BurstCount = 1;
     lightning.m_Lifetime = 0.35f;
-    lightning.m_Speed = 70.0f;
-    lightning.m_Direction = glm::vec3(0.1f, -1.0f, 0.0f);
-    lightning.m_SpreadAngle = 14.0f;
-    lightning.m_ShapeExtents = glm::vec3(10.0f, 0.5f, 4.0f);
-    lightning.m_StartColor = Engine::Color{0.95f, 0.97f, 1.0f, 1.0f};
-    lightning.m_EndColor = Engine::Color{0.75f, 0.85f, 1.0f, 0.0f};
-    lightning.m_Size = 0.35f;
-    lightning.m_StreakLength = 0.3f;
-    lightning.m_MaxParticles = 60;
+    lightning.m_Speed = 0.0f;
+    lightning.m_StartColor = Engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
+    lightning.m_EndColor = Engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
+    lightning.m_Size = 0.01f;
+    lightning.m_MaxParticles = 4;
     auto material = Engine::Material::Create(Engine::ShaderType::Particle);
     material->SetTransparent(true);
     lightning.SetMaterial(material);
@@ -93,12 +91,12 @@ void VoyageSceneBuilder::Build(Engine::Scene& scene, LevelGameplayData& level, L
     settings.m_Fog = true;
     settings.m_FogStartDistance = 22.0f;
     settings.m_FogEndDistance = 66.0f;
-    settings.m_AmbientLight = Engine::Color::FromHex(0x8A9BB0);
+    settings.m_AmbientLight = Interfaces::Style::SEA_AMBIENT;
 
     Engine::GameObject& sun = scene.CreateGameObject("VoyageSun", &root);
     sun.GetTransform().SetLocalEulerAngles(glm::vec3(35.0f, 150.0f, 0.0f));
     auto& light = sun.AddComponent<Engine::DirectionalLight>();
-    light.m_Color = Engine::Color::FromHex(0xFFF2DC);
+    light.m_Color = Interfaces::Style::SEA_SUNLIGHT;
 
     Engine::GameObject& sea = scene.CreateGameObject("LevelWater", &root);
     auto seaMaterial = Engine::Material::Create(Engine::ShaderType::Water);
@@ -123,6 +121,11 @@ void VoyageSceneBuilder::Build(Engine::Scene& scene, LevelGameplayData& level, L
     environment.m_RainParticle = AddRain(scene, root).SelfRef<Engine::ParticleEmitter>();
     environment.m_ThunderParticle = AddLightning(scene, root).SelfRef<Engine::ParticleEmitter>();
     environment.m_TransitionDuration = 4.0f;
+    auto& sky = VoyageSky::Build(scene, root, LAYER);
+    sky.m_Camera = camera._Camera() != nullptr ? camera._Camera()->SelfRef<Engine::Camera>()
+                                               : Engine::Ref<Engine::Camera>();
+    sky.m_Lightning = environment.m_ThunderParticle;
+    environment.m_Sky = sky.SelfRef<VoyageSky>();
     effects.m_RainSoundEffect.m_ParticleSystem = environment.m_RainParticle;
     effects.m_ThunderSoundEffect.m_ParticleSystem = environment.m_ThunderParticle;
 

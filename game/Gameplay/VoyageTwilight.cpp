@@ -1,5 +1,7 @@
 #include "game/Gameplay/VoyageTwilight.h"
 
+#include "game/Interfaces/Kit/Style.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,8 +34,8 @@ float VoyageTwilight::Glow(float hour)
 
 Engine::Color VoyageTwilight::GlowColor(float hour)
 {
-    return Bell(hour, DAWN, DAWN_SPAN) > Bell(hour, DUSK, DUSK_SPAN) ? Engine::Color::FromHex(0xFFB07C)
-                                                                     : Engine::Color::FromHex(0xFF8650);
+    return Bell(hour, DAWN, DAWN_SPAN) > Bell(hour, DUSK, DUSK_SPAN) ? Interfaces::Style::DAWN_GLOW
+                                                                     : Interfaces::Style::DUSK_GLOW;
 }
 
 float VoyageTwilight::Clarity(float lightIntensity)

@@ -2,6 +2,7 @@
 
 #include "game/Game/LibraryManager.h"
 #include "game/Game/NauticalCsvHelper.h"
+#include "game/Gameplay/SeaClimate.h"
 #include "game/Gameplay/VoyageDay.h"
 #include "game/Tools/Random.h"
 
@@ -10,9 +11,32 @@ namespace Brelto::Tidewake::Gameplay
 
 WeatherController::Weather WeatherController::GetRandomWeather(int dayAddedCount) const
 {
+    return WeatherIn(dayAddedCount, VoyageDay::SeaArea(dayAddedCount));
+}
+
+WeatherController::Weather WeatherController::GetSubWeather(int dayAddedCount, int subIndex) const
+{
+    return SubWeatherIn(dayAddedCount, subIndex, VoyageDay::SeaArea(dayAddedCount, subIndex));
+}
+
+WeatherController::Weather WeatherController::WeatherIn(int dayAddedCount, const std::string& area) const
+{
     const VoyageDay day = VoyageDay::Of(dayAddedCount);
-    const int difficulty =
-        Game::NauticalCsvHelper::GetNauticalDirectionDifficulty(VoyageDay::DepartureLocation(), day.Month());
+    if (const auto climate = SeaClimate::Of(day, area))
+    {
+        if (const Game::LibraryManager* library = Game::LibraryManager::Instance())
+        {
+            const std::string name = SeaClimate::PresetName(climate->m_Sky);
+            for (const auto& preset : library->m_WeatherScriptableObjects)
+            {
+                if (preset != nullptr && preset->m_Name == name)
+                {
+                    return preset;
+                }
+            }
+        }
+    }
+    const int difficulty = Game::NauticalCsvHelper::GetNauticalDirectionDifficulty(area, day.Month());
     return GetWeatherDay(day.m_IsTutorial ? -1 : difficulty, day.m_DaySeed);
 }
 
@@ -40,9 +64,10 @@ WeatherController::Weather WeatherController::GetWeatherDay(int difficulty, std:
     return entry->m_RandomWeathers[static_cast<std::size_t>(Tools::Random::Range(0, count, seed))];
 }
 
-WeatherController::Weather WeatherController::GetSubWeather(int dayAddedCount, int subIndex) const
+WeatherController::Weather WeatherController::SubWeatherIn(int dayAddedCount, int subIndex,
+                                                           const std::string& area) const
 {
-    const Weather dayWeather = GetRandomWeather(dayAddedCount);
+    const Weather dayWeather = WeatherIn(dayAddedCount, area);
     const Game::LibraryManager* library = Game::LibraryManager::Instance();
     if (dayWeather == nullptr || library == nullptr || dayWeather->m_Probabilities.empty())
     {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -22,6 +23,9 @@ public:
     Weather GetWeatherDay(int difficulty, std::uint32_t seed) const;
     // Weather of sub-period `subIndex` (0 to 3) of day n.
     Weather GetSubWeather(int dayAddedCount, int subIndex) const;
+    // The same in a given sea area (the ones above take the area the voyage sails in, VoyageDay::SeaArea).
+    Weather WeatherIn(int dayAddedCount, const std::string& area) const;
+    Weather SubWeatherIn(int dayAddedCount, int subIndex, const std::string& area) const;
 };
 
 } // namespace Brelto::Tidewake::Gameplay

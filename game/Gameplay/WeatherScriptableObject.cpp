@@ -69,6 +69,16 @@ WeatherScriptableObject WeatherScriptableObject::Load(const Engine::AssetReader&
     weather.m_IsRain = reader.Get<bool>("m_IsRain", false);
     weather.m_IsThunder = reader.Get<bool>("m_IsThunder", false);
     weather.m_LightIntensity = reader.Get<float>("m_LightIntensity", 1.0f);
+    weather.m_CloudCover = reader.Get<float>("m_CloudCover", 0.0f);
+    if (!(weather.m_CloudCover >= 0.0f && weather.m_CloudCover <= 1.0f))
+    {
+        reader.Fail("m_CloudCover", "must be a share of the sky from 0 to 1");
+    }
+    weather.m_Fog = reader.Get<float>("m_Fog", 0.0f);
+    if (!(weather.m_Fog >= 0.0f && weather.m_Fog <= 1.0f))
+    {
+        reader.Fail("m_Fog", "must be from 0 (clear) to 1 (thick fog)");
+    }
     return weather;
 }
 

@@ -35,6 +35,8 @@ public:
     bool IsRain() const { return m_IsRain; }
     bool IsThunder() const { return m_IsThunder; }
     float LightIntensity() const { return m_LightIntensity; }
+    float CloudCover() const { return m_CloudCover; }
+    float Fog() const { return m_Fog; }
 
     std::string m_Name;
     int m_ID = 0;
@@ -52,6 +54,10 @@ public:
     bool m_IsRain = false;
     bool m_IsThunder = false;
     float m_LightIntensity = 1.0f;
+    // Share of the sky under cloud (0 clear, 0.25 a few, 0.6 broken, 0.9 and more overcast; storm clouds
+    // are the darker the dimmer the light), and the fog's thickness (0 none, 1 the far sea gone).
+    float m_CloudCover = 0.0f;
+    float m_Fog = 0.0f;
 };
 
 } // namespace Brelto::Tidewake::Gameplay

@@ -110,4 +110,24 @@ std::string LocalizationManager::FormatBigNumber(long long value)
     return Engine::Localization::FormatNumber(value, locale.empty() ? DEFAULT_LOCALE_CODE : locale);
 }
 
+std::string LocalizationManager::FormatSignedNumber(long long value, bool negative)
+{
+    if (value == 0)
+    {
+        return "0";
+    }
+    return WithSign(FormatBigNumber(value < 0 ? -value : value), negative);
+}
+
+std::string LocalizationManager::WithSign(const std::string& magnitude, bool negative)
+{
+    // Appended into one reserved string: GCC 12 at -O3 reads `sign + text` (an insert at the front of a
+    // temporary) as an overlapping copy and raises a false -Wrestrict.
+    std::string text;
+    text.reserve(magnitude.size() + 1);
+    text.push_back(negative ? '-' : '+');
+    text.append(magnitude);
+    return text;
+}
+
 } // namespace Brelto::Tidewake::Tools

@@ -29,6 +29,11 @@ public:
     static void LoadTables(const Engine::AssetDatabase& assets);
     // A count, balance or number of hours in the "#,0" pattern of the selected language.
     static std::string FormatBigNumber(long long value);
+    // A change of a balance: the magnitude of value grouped as above behind "+" or "-" (negative), and
+    // "0" for nothing, never "+0" or "-0".
+    static std::string FormatSignedNumber(long long value, bool negative);
+    // `magnitude` behind "+" or "-" (negative).
+    static std::string WithSign(const std::string& magnitude, bool negative);
 
     void Initialization();
     // Ignored while another change is in progress. An empty code, or one no locale has, selects nothing.

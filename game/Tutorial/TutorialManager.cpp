@@ -191,6 +191,7 @@ void TutorialManager::LaunchNextTutorial()
         return;
     }
     auto& sub = element->m_TutorialSubElements[static_cast<std::size_t>(element->m_CurrentOrderID)];
+    m_CurrentStepKey = (element->m_OrderID * 100 + element->m_CurrentOrderID) * 100 + sub.m_CurrentOrderID;
     const TutorialType& step = sub.m_TutorialTypes[static_cast<std::size_t>(sub.m_CurrentOrderID++)];
     if (sub.m_CurrentOrderID >= static_cast<int>(sub.m_TutorialTypes.size()))
     {
@@ -209,7 +210,7 @@ void TutorialManager::LaunchNextTutorial()
             }
         }
     }
-    RunActions(step.m_StartTutorial);
+    RunActions(step.m_StartTutorial, m_CurrentStepKey * 2);
     m_ControlsLocked = step.m_LockControls;
     if (auto* controls = Controls::ControlManager::Instance())
     {
@@ -315,7 +316,7 @@ void TutorialManager::StepTriggered()
     {
         return;
     }
-    RunActions(step->m_EndTutorial);
+    RunActions(step->m_EndTutorial, m_CurrentStepKey * 2 + 1);
     EndStep();
     if (m_CurrentTutorialElement != nullptr)
     {
@@ -413,13 +414,19 @@ bool TutorialManager::IsAction(const std::string& action)
            GiftOf(action).has_value();
 }
 
-void TutorialManager::RunActions(const std::vector<std::string>& actions)
+void TutorialManager::RunActions(const std::vector<std::string>& actions, int giftKey)
 {
     for (const std::string& action : actions)
     {
         if (const std::optional<int> coins = GiftOf(action))
         {
-            Data::Currencies::AddSoftCurrency(*coins);
+            // The gift is marked given before it is paid: a game killed in between never gives it twice.
+            auto* save = Data::SaveManager::Instance();
+            auto* tutorials = save != nullptr ? save->_SaveTutorialManager() : nullptr;
+            if (tutorials != nullptr && tutorials->AddGiftGiven(giftKey))
+            {
+                Data::Currencies::AddSoftCurrency(*coins);
+            }
         }
         else if (action == "ResetWeatherToken")
         {

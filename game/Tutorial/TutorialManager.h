@@ -81,7 +81,9 @@ private:
     // is put away and its element plays again from its first step the next time its screen shows.
     void PutAwayStepLeftBehind(Data::CanvasType current);
     void Listen(const std::string& name, bool isWait);
-    void RunActions(const std::vector<std::string>& actions);
+    // Runs a step's callbacks; `giftKey` names the step and the moment, so that its gift of coins is given
+    // once in the saved game however often the step plays again.
+    void RunActions(const std::vector<std::string>& actions, int giftKey);
     void RecordProgress(const TutorialElement& element);
     void PollConditions();
     // The shipyard's tutorial is for a player without a boat: one who has a boat already passes it.
@@ -90,6 +92,8 @@ private:
     int m_CurrentOrderID = 0;
     int m_CurrentRandomID = 0;
     TutorialElement* m_CurrentTutorialElement = nullptr;
+    // The current step's place (its tutorial's order, its sub-element, its position) as a gift key.
+    int m_CurrentStepKey = 0;
     // The element whose step is on screen (it stays set after its last step was launched).
     TutorialElement* m_PlayingElement = nullptr;
     const TutorialType* m_CurrentTutorialType = nullptr;

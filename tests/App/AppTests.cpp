@@ -39,6 +39,34 @@ TEST(Game, HeadlessFirstRunStoresThePlayerAndASecondRunChangesNothing)
     EXPECT_EQ(Prefs(data.Path()), prefs);
 }
 
+// The game's calendar can be stopped at a chosen instant, so that a run sails the same day whatever the
+// machine's date; a value that is not a date is refused before anything is opened.
+TEST(Game, TheCalendarStopsAtTheGivenDateAndABadDateIsRefused)
+{
+    const struct
+    {
+        std::string m_Given;
+        std::string m_Saved;
+    } dates[] = {
+        {"2028-02-29", "29/02/2028"}, {"2027-12-31 23:59", "31/12/2027"}, {"2027-01-04", "04/01/2027"}};
+    for (const auto& date : dates)
+    {
+        TestSupport::TempFolder data;
+        const auto run =
+            RunGame("--headless --frames 2 --data-dir " + Quoted(data.Path()), true, "", date.m_Given);
+        ASSERT_EQ(run.m_Status, 0) << run.m_Output;
+        EXPECT_EQ(Prefs(data.Path())["PlayerDate"], date.m_Saved) << date.m_Given;
+    }
+    for (const std::string bad : {"2027-02-30", "tomorrow", "2027-13-01"})
+    {
+        TestSupport::TempFolder data;
+        const auto run = RunGame("--headless --frames 2 --data-dir " + Quoted(data.Path()), true, "", bad);
+        EXPECT_EQ(run.m_Status, 2) << bad;
+        EXPECT_NE(run.m_Output.find("TIDEWAKE_DATE"), std::string::npos) << run.m_Output;
+        EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.sqlite3")) << bad;
+    }
+}
+
 TEST(Game, ADamagedSavedGameIsKeptAndANewOneStarted)
 {
     TestSupport::TempFolder data;

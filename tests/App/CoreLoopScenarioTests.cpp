@@ -139,6 +139,7 @@ expect-screen Hangar
 TEST_F(CoreLoop, ACallForHelpLosesTheVoyageAndChargesTheRescue)
 {
     Grant();
+    ASSERT_EQ(RunGame("grant coins 5000" + Data()).m_Status, 0);
     const auto result = Play(std::string(TO_SEA) + R"(tap SOSActionButton
 wait 0.6
 tap SOSButton
@@ -154,8 +155,17 @@ expect-screen Hangar
     ASSERT_EQ(result.m_Status, 0) << result.m_Output;
     const auto prefs = Prefs();
     const auto boat = Boat(prefs);
-    EXPECT_EQ(prefs["PlayerSoftCurrency"], 0); // a rescue never takes the balance below 0
-    EXPECT_EQ(prefs["JourneyCount"], 1.0);
+    // A rescue pays no miles, no experience and no milestones, and costs exactly its price; it counts as a
+    // rescue, not as a voyage.
+    const auto journey =
+        nlohmann::json::parse(std::ifstream(std::filesystem::path(TIDEWAKE_SOURCE_DIR) /
+                                            "assets/data/journeys/Journey_001_Marseille_Toulon.json"));
+    EXPECT_EQ(prefs["PlayerSoftCurrency"], 5000 - journey["m_JourneySOSPrice"].get<int>());
+    EXPECT_EQ(prefs["PlayerExperience"], 0);
+    EXPECT_EQ(prefs["PlayerLevel"], 1);
+    EXPECT_EQ(prefs["PlayerHardCurrency"], 0);
+    EXPECT_EQ(prefs["JourneyCount"], 0.0);
+    EXPECT_EQ(prefs["RescueCount"], 1.0);
     EXPECT_EQ(prefs["ReachedIDs"], "{\"m_Array\":[1]}");
     EXPECT_EQ(boat["_LocationID"], 1);
     EXPECT_LT(boat["_Milles"].get<double>(), 1.0);
@@ -194,9 +204,10 @@ expect-screen Lose
     EXPECT_GT(miles, 1.0);
     EXPECT_LT(miles, 5.0);
     EXPECT_EQ(boat["_LocationID"], 1);
-    // The miles' coins less the fuel's are far below the rescue's price: the balance stays at 0.
+    // The fuel and the rescue's price take the empty balance no lower than 0.
     EXPECT_EQ(prefs["PlayerSoftCurrency"], 0);
-    EXPECT_EQ(prefs["JourneyCount"], 1.0);
+    EXPECT_EQ(prefs["JourneyCount"], 0.0);
+    EXPECT_EQ(prefs["RescueCount"], 1.0);
     EXPECT_LT(FittedCondition(boat, "_EngineData", 0), 1.0);
 }
 

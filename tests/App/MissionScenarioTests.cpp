@@ -55,6 +55,29 @@ protected:
         return all;
     }
 
+    // The coins of the label printed by the script's `print-text NAME` ("+1,234 <sprite ...>").
+    static int ShownCoins(const std::string& output, const std::string& name)
+    {
+        const std::string key = "/" + name + ": ";
+        const auto at = output.find(key);
+        if (at == std::string::npos)
+        {
+            ADD_FAILURE() << "no label " << name << " printed";
+            return -1;
+        }
+        std::string digits;
+        std::size_t i = at + key.size();
+        const bool negative = i < output.size() && output[i] == '-';
+        for (; i < output.size() && output[i] != '<' && output[i] != '\n'; ++i)
+        {
+            if (output[i] >= '0' && output[i] <= '9')
+            {
+                digits += output[i];
+            }
+        }
+        return digits.empty() ? -1 : (negative ? -1 : 1) * std::stoi(digits);
+    }
+
     TestSupport::TempFolder m_Folder;
 };
 
@@ -118,8 +141,9 @@ tap MainSailButton
 wait 0.6
 drag 540 1300 340 1110 0.4
 drag 165 1414 940 1414 0.5
-wait 150
-expect-screen Win
+wait-screen Win 600
+print-text Total/Value
+print-text Mission/Coins/Value
 tap FinishButton
 wait 2
 )");
@@ -129,7 +153,11 @@ wait 2
                   won["MissionElements"].get<std::string>())["m_MissionsData"][0]["m_MissionValidated"],
               true);
     const int paid = won["PlayerSoftCurrency"];
-    EXPECT_GE(paid - before, 200) << "the charter's 200 coins, with the miles' coins";
+    // The balance moved by exactly the card's total and the charter's 200 coins, paid once.
+    const int total = ShownCoins(run.m_Output, "Total/Value");
+    EXPECT_EQ(ShownCoins(run.m_Output, "Mission/Coins/Value"), 200) << run.m_Output;
+    EXPECT_GT(total, 0) << run.m_Output;
+    EXPECT_EQ(paid - before, total + 200) << run.m_Output;
 
     run = Play("wait 3\ntap MissionButton\nwait 1\ntap LaunchMissionButton " + std::to_string(cards - 1) +
                "\n");

@@ -78,7 +78,7 @@ TEST(Scenario, AFailedExpectationOrABadScriptEndsTheRunWithAMessage)
     EXPECT_NE(wrong.m_Output.find("expected the screen Hangar, the game shows Loading"), std::string::npos)
         << wrong.m_Output;
     const auto bad = RunScript(folder, "bad", "frames 2\nfly away\n");
-    EXPECT_EQ(bad.m_Status, 1);
+    EXPECT_EQ(bad.m_Status, 2) << "a script that does not read is bad input";
     EXPECT_NE(bad.m_Output.find("2: unknown command 'fly'"), std::string::npos) << bad.m_Output;
 }
 

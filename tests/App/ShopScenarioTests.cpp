@@ -187,7 +187,10 @@ TEST_F(ShopScenario, APlayerWithEnoughVoyagesOpensTheNextZoneAndItsJourneysOpen)
         [&](Data::SaveManager& save)
         {
             OwnFirstBoat(save);
-            for (int voyage = 0; voyage < 5; ++voyage)
+            const auto* atlantic = Game::LibraryManager::Instance()->GetGeographicalZoneID(
+                Data::GeographicalZoneType::NorthAtlantic);
+            ASSERT_NE(atlantic, nullptr);
+            for (int voyage = 0; voyage < atlantic->m_JourneyCount; ++voyage)
             {
                 save._SaveJourneyManager()->AddJourneyCount();
             }

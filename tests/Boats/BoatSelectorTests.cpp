@@ -197,6 +197,25 @@ TEST_F(BoatSelectorTest, TheHangarOpensOnTheSavedBoatOrTheNewestOwnedOne)
     EXPECT_EQ(Shown(), (Placed{{1, 0.0f}, {3, 10.0f}, {0, 20.0f}})) << "owned boats in ownership order";
 }
 
+TEST_F(BoatSelectorTest, AnOwnedBoatTheCatalogueNoLongerHasIsToldOnceAndTheOthersStayReachable)
+{
+    m_Game.Boats().AddBoat(99);
+    Save(99, 3);
+    Engine::Preferences::TakeNotices();
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        m_Selector->InterfaceManager_OnCanvasChanged(CanvasType::Hangar);
+        EXPECT_EQ(Pair(m_Selector->BoatID(), m_Selector->CurrentID()), Pair(0, 2));
+        EXPECT_EQ(m_Selector->CurrentCount(), 3);
+        EXPECT_EQ(Shown(), (Placed{{1, 0.0f}, {3, 10.0f}, {0, 20.0f}}));
+    }
+    const auto notices = Engine::Preferences::TakeNotices();
+    ASSERT_EQ(notices.size(), 1u) << "told once";
+    EXPECT_EQ(notices[0].m_Kind, Engine::PreferenceNotice::Kind::ValueCorrected);
+    EXPECT_NE(notices[0].m_Detail.find("99"), std::string::npos) << notices[0].m_Detail;
+    EXPECT_EQ(m_Game.Boats().GetUnlockedBoats(), (std::vector<int>{1, 3, 0, 99})) << "kept in the saved game";
+}
+
 TEST_F(BoatSelectorTest, SwipesInTheHangarStepThroughTheOwnedBoatsToTheBuySlotAndSaveEachSnap)
 {
     Save(3, 1);

@@ -13,7 +13,7 @@ namespace
 using namespace Brelto::Tidewake;
 using Data::CustomizationType;
 
-TEST(SaveManager, AFirstRunWritesAllThirtySixKeysWithTheirDefaults)
+TEST(SaveManager, AFirstRunWritesAllThirtyEightKeysWithTheirDefaults)
 {
     TestSupport::GameHarness game;
     game.Activate();
@@ -41,11 +41,13 @@ TEST(SaveManager, AFirstRunWritesAllThirtySixKeysWithTheirDefaults)
         {"BoatElements", std::string(R"({"m_BoatsData":[]})")},
         {"ReachedIDs", std::string(R"({"m_Array":[1]})")},
         {"JourneyCount", 0.0f},
+        {"RescueCount", 0.0f},
         {"CustomizationSailData", customization},
         {"CustomizationHullData", customization},
         {"CustomizationEquipmentData", customization},
         {"TutorialOrderID", 0},
         {"TutorialRandomIDs", std::string(R"({"m_Array":[]})")},
+        {"TutorialGiftIDs", std::string(R"({"m_Array":[]})")},
         {"GeographicalZonePurchasedID", std::string(R"({"m_Array":[0]})")},
         {"MissionUpdateTimer", 21600.0f},
         {"MissionStopPlayTime", std::string("14/03/2026 10:00:00")},
@@ -57,8 +59,8 @@ TEST(SaveManager, AFirstRunWritesAllThirtySixKeysWithTheirDefaults)
         {"HasSeenMission", 0},
         {"HasSeenSatellite", 0},
     };
-    ASSERT_EQ(expected.size(), 36u);
-    EXPECT_EQ(entries.size(), 36u) << "no other key exists";
+    ASSERT_EQ(expected.size(), 38u);
+    EXPECT_EQ(entries.size(), 38u) << "no other key exists";
     for (const auto& [key, value] : expected)
     {
         ASSERT_TRUE(entries.contains(key)) << key;

@@ -1,5 +1,6 @@
 #include "Support/TempFolder.h"
 #include "engine/Assets/AssetDatabase.h"
+#include "engine/Assets/BoundedFile.h"
 #include "engine/Json/JsonRecord.h"
 
 #include <fstream>
@@ -97,6 +98,34 @@ TEST(AssetDatabase, LoadsAssetsByTypeAndNameAndSaysWhereContentIsWrong)
     EXPECT_THROW(Engine::AssetDatabase::Load(root.Path()), Engine::AssetError);
     Write(root / "data/boats/c.json", R"({"name": "Third",})");
     EXPECT_THROW(Engine::AssetDatabase::Load(root.Path()), Engine::AssetError);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(BoundedFile, AFileBeyondItsLimitOrWithoutEndIsRefusedWithTheReason)
+{
+    TestSupport::TempFolder folder;
+    std::ofstream(folder / "small.json") << std::string(1024, ' ');
+    std::ofstream(folder / "large.json") << std::string(1025, ' ');
+    struct Case
+    {
+        std::filesystem::path m_File;
+        bool m_Read;
+        std::string m_Error;
+    };
+    for (const auto& testCase :
+         {Case{folder / "small.json", true, ""}, Case{folder / "large.json", false, "is larger than 1 KB"},
+          Case{"/dev/zero", false, "is larger than 1 KB"}, Case{folder.Path(), false, "is a folder"},
+          Case{folder / "missing.json", false, "cannot be read"}})
+    {
+        std::string error;
+        const auto text = Engine::BoundedFile::Read(testCase.m_File, 1024, error);
+        EXPECT_EQ(text.has_value(), testCase.m_Read) << testCase.m_File;
+        EXPECT_NE(error.find(testCase.m_Error), std::string::npos) << testCase.m_File << ": " << error;
+    }
 }
 
 } // namespace

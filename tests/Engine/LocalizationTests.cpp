@@ -58,6 +58,43 @@ TEST_F(LocalizationTest, FillsPlaceholders)
     }
 }
 
+// A count of one takes the text's "_One" form by the locale's rule: English for 1 alone, French for 0 and 1.
+TEST(LocalizationPlurals, ACountOfOneTakesTheSingularFormOfItsLocale)
+{
+    Localization& localization = Localization::Instance();
+    localization.Clear();
+    localization.AddTable(
+        "en",
+        StringTable(Entries{{"Voyages", "{0} voyages"}, {"Voyages_One", "{0} voyage"}, {"Plain", "{0} NM"}}));
+    localization.AddTable(
+        "fr", StringTable(Entries{{"Voyages", "{0} traversées"}, {"Voyages_One", "{0} traversée"}}));
+    struct Case
+    {
+        const char* m_Locale;
+        const char* m_Count;
+        const char* m_Expected;
+    };
+    const Case cases[] = {
+        {"en", "1", "1 voyage"},         {"en", "0", "0 voyages"},
+        {"en", "2", "2 voyages"},        {"en", "1,001", "1,001 voyages"},
+        {"en", "1.5", "1.5 voyages"},    {"en", "one", "one voyages"},
+        {"fr", "1", "1 traversée"},      {"fr", "0", "0 traversée"},
+        {"fr", "2", "2 traversées"},     {"fr", "1\u202f000", "1\u202f000 traversées"},
+        {"fr", "1,5", "1,5 traversées"},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(localization.SelectLocale(c.m_Locale));
+        EXPECT_EQ(localization.GetString("Voyages", {c.m_Count}), c.m_Expected)
+            << c.m_Locale << " " << c.m_Count;
+    }
+    // A text without a singular form, or a call without a count, keeps its one form.
+    ASSERT_TRUE(localization.SelectLocale("en"));
+    EXPECT_EQ(localization.GetString("Plain", {"1"}), "1 NM");
+    EXPECT_EQ(localization.GetString("Voyages"), "{0} voyages");
+    localization.Clear();
+}
+
 TEST(LocalizationNumbers, GroupsThousandsPerLocale)
 {
     const std::string nnbsp = "\xE2\x80\xAF";

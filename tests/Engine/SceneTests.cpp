@@ -167,6 +167,68 @@ TEST(Scene, ActivityInTheHierarchyFollowsShowsHidesAndNewParents)
     EXPECT_FALSE(leaf.IsActiveInHierarchy());
 }
 
+class Stepper : public Engine::Component
+{
+public:
+    explicit Stepper(std::string name) : m_Name(std::move(name)) {}
+    void Start() override { Journal().push_back(m_Name + ".Start"); }
+    void FixedUpdate() override { Journal().push_back(m_Name + ".Step"); }
+
+private:
+    std::string m_Name;
+};
+
+// The scene keeps the lists of what it calls each frame and step between changes: every kind of change
+// (shown, hidden, disabled, enabled, created, destroyed) is followed at the next frame, and a component with
+// only a Start (or only a FixedUpdate) still starts once.
+TEST(Scene, FramesAndStepsFollowEveryChangeOfTheScene)
+{
+    Journal().clear();
+    Engine::Scene scene;
+    auto& a = scene.CreateGameObject("a").AddComponent<Recorder>("a");
+    auto& stepper = scene.CreateGameObject("s").AddComponent<Stepper>("s");
+    scene.Activate();
+    const auto frame = [&]
+    {
+        scene.FixedUpdate();
+        scene.Update(0.016f);
+    };
+    frame();
+    frame();
+    a.GetGameObject().SetActive(false);
+    frame();
+    a.GetGameObject().SetActive(true);
+    stepper.SetEnabled(false);
+    frame();
+    stepper.SetEnabled(true);
+    a.SetEnabled(false);
+    auto& later = scene.CreateGameObject("later", &stepper.GetGameObject()).AddComponent<Recorder>("later");
+    frame();
+    a.SetEnabled(true);
+    scene.Destroy(later.GetGameObject());
+    frame();
+    frame();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{
+                             "a.Awake",
+                             "a.Start",
+                             "s.Start",
+                             "a.Update", // frame 1: the steps wait for Start
+                             "s.Step",
+                             "a.Update", // frame 2
+                             "s.Step",   // a hidden
+                             "a.Update", // s disabled
+                             "later.Awake",
+                             "s.Step",
+                             "later.Start",
+                             "later.Update", // a disabled
+                             "s.Step",
+                             "a.Update",
+                             "later.OnDestroy", // destroyed: skipped at once, gone at the frame's end
+                             "s.Step",
+                             "a.Update",
+                         }));
+}
+
 TEST(Scene, RoutinesWaitAndStop)
 {
     Engine::Scene scene;

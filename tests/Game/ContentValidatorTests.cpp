@@ -102,6 +102,13 @@ TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
          "the text key \"Country_Marseille\" is missing from fr.json"},
         {"tables/wind_direction.csv", "\nGulfOfLion,", "\nGulfOfLyon,",
          "the sea area \"GulfOfLion\" has no row in wind_direction.csv"},
+        {"tables/climate.csv", "\nGulfOfLion,19.12;1.8;16;", "\nGulfOfLion,19.12;1.8;96;",
+         "climate.csv: line 3, cell 2: \"19.12;1.8;96;2;15;1;5\" is not "
+         "\"scale;shape;cloudy;fog;rain;thunder;storm\""},
+        {"tables/climate.csv", "\nGulfOfLion,", "\nGulfOfLyon,",
+         "the sea area \"GulfOfLion\" has no row in climate.csv"},
+        {"data/library/Library.json", "\"Weather_Fog\"\n  ]", "\"Weather_Rain\"\n  ]",
+         "m_WeatherScriptableObjects: lacks Weather_Fog, which shows the climate table's days"},
         {"data/library/Library.json", "\"m_CountryQG\": 1", "\"m_CountryQG\": 999",
          "Library.json: m_CountryQG: the home port 999"},
         {"data/customizations/Customization_Sail.json", "\"m_SoftPrice\": 1200", "\"m_SoftPrice\": 0",
@@ -117,6 +124,16 @@ TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
          "Pack_Tokens_5.json: m_HardPrice: a coin or token pack costs at least 1 diamond"},
         {"data/shopitems/ShopBoat_Excess15.json", "\"Boat_Excess15\"", "\"Boat_Bali46\"",
          "ShopBoat_Excess15.json: m_BoatScriptableObject: \"Boat_Bali46\" is sold in the boat shop"},
+        {"data/journeys/Journey_001_Marseille_Toulon.json", "\"m_JourneySOSPrice\": 250",
+         "\"m_JourneySOSPrice\": 900",
+         "Journey_001_Marseille_Toulon.json: m_JourneySOSPrice: the rescue price 900 is above the journey's "
+         "full "
+         "pay of 551 coins"},
+        {"data/elements/Boat_Bali46_Acastillage_00_DacronMainSail.json", "\"m_WearValue\": 0.45",
+         "\"m_WearValue\": 30.0",
+         "Boat_Bali46_Acastillage_00_DacronMainSail.json: m_WearValue: a service life of"},
+        {"data/boats/Boat_Excess15.json", "\"m_HardPrice\": 380", "\"m_HardPrice\": 0",
+         "ShopBoat_Excess15.json: m_BoatScriptableObject: \"Boat_Excess15\" has no diamond price"},
         {"data/shopitems/Pack_Diamonds_550.json", "tidewake.diamonds.550", "tidewake.diamonds.100",
          "m_ProductId: the store product \"tidewake.diamonds.100\" is already sold by"},
         {"data/shopitems/Pack_Coins_5000.json", "GeneralShopSoftScriptableObject", "GeneralShopFreeCoins",
@@ -125,6 +142,16 @@ TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
          "Tutorial_03_Improvement.json: m_TutorialSubElements[0].m_TutorialTypes[0].m_StartTutorial[0]: "
          "names "
          "\"GiveSoftCurrency -5\", which is not a tutorial action"},
+        {"data/cameras/Cameras.json", "\"m_DefaultDistance\": 16.0", "\"m_DefaultDistance\": 0.0",
+         "Cameras.json: m_Voyage.m_DefaultDistance: must be above 0"},
+        {"data/cameras/Cameras.json", "\"m_InitialZoom\": 46.0", "\"m_InitialZoom\": 70.0",
+         "Cameras.json: m_Voyage: starts at zoom 70.000000, outside its range 30.000000 to 60.000000"},
+        {"data/cameras/Cameras.json", "\"m_FieldOfView\": 42.0", "\"m_FieldOfVeiw\": 42.0",
+         "Cameras.json: m_Hangar.m_FieldOfVeiw: is not a camera setting"},
+        {"data/cameras/Cameras.json", "\"m_TargetOffset\": [0.0, 1.1, 0.0]", "\"m_TargetOffset\": [0.0, 1.1]",
+         "Cameras.json: m_Voyage.m_TargetOffset: must be a list of 3 numbers"},
+        {"data/cameras/Cameras.json", "\"m_Satellite\"", "\"m_Satelite\"",
+         "Cameras.json: m_Satelite: is not a camera rig"},
         {"data/shopsections/Section_Boats.json", "\"ShopBoat_Catana70\"", "\"ShopBoat_Gone\"",
          "Section_Boats.json: m_GeneralShopElements[1]: names the shopitems asset \"ShopBoat_Gone\""},
     };

@@ -3,19 +3,24 @@
 #include "engine/Core/Transform.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Mesh.h"
+#include "engine/Render/Texture.h"
 #include "game/Cameras/SateliteCameraData.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
 #include "game/Earth/CoastDetail.h"
+#include "game/Earth/EarthPicture.h"
 #include "game/Earth/GeographicCoordinates.h"
 #include "game/Earth/GlobeBuilder.h"
+#include "game/Game/CountriesCsvHelper.h"
+#include "game/Game/CsvHelperManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Game/WorldGameplayData.h"
 #include "game/Gameplay/CountryJourneyPoint.h"
 #include "game/Gameplay/CountryLine.h"
 #include "game/Gameplay/CountryWorldPoint.h"
+#include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/SateliteController.h"
 #include "tests/Support/GameHarness.h"
 
@@ -70,6 +75,36 @@ TEST(Globe, SphereCarriesThePictureWhereTheCoordinatesPointTo)
     // The north pole row takes the picture's top row, uploaded last (v = 1).
     EXPECT_NEAR(vertices[0].y, 1.0f, 1e-4f);
     EXPECT_NEAR(uvs[0].y, 1.0f, 1e-6f);
+}
+
+// The Earth picture (32 MiB of pixels) is read only once a globe view shows it, and given back soon after
+// the view closes; the next view reads it again.
+TEST(Globe, TheEarthPictureIsInMemoryOnlyWhileAGlobeViewShowsIt)
+{
+    TestSupport::GameHarness game;
+    game.Activate();
+    game.Frames(2);
+    auto* picture = game.Scene().FindObjectOfType<Earth::EarthPicture>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->m_Texture, nullptr);
+    const auto& texture = *picture->m_Texture;
+    EXPECT_TRUE(texture.HasPicture());
+    EXPECT_FALSE(texture.IsLoaded()) << "nothing shows the globe in the hangar";
+    auto* states = Game::GameManager::Instance();
+    for (const auto view : {Data::StateType::World, Data::StateType::Satelite})
+    {
+        states->StateChanged(view);
+        game.Frames(Earth::EarthPicture::RELEASE_AFTER_FRAMES + 5);
+        // A frame that draws the globe reads the picture (the harness draws nothing, so ask as the renderer).
+        EXPECT_EQ(texture.GetSize(), glm::ivec2(4096, 2048));
+        EXPECT_TRUE(texture.IsLoaded());
+        game.Frames(Earth::EarthPicture::RELEASE_AFTER_FRAMES + 5);
+        EXPECT_TRUE(texture.IsLoaded()) << "kept while the view shows";
+        states->StateChanged(Data::StateType::Hangar);
+        game.Frames(Earth::EarthPicture::RELEASE_AFTER_FRAMES + 5);
+        EXPECT_FALSE(texture.IsLoaded()) << "given back once the view closed";
+        EXPECT_TRUE(texture.HasPicture());
+    }
 }
 
 TEST(Globe, WorldMapMarksTheReachedHarboursWithTheirBoats)
@@ -202,6 +237,100 @@ TEST(Globe, SatelliteFramesEveryJourneyWithItsHarboursApartAndTheRouteClearOfThe
     camera->Initialization();
     EXPECT_EQ(coasts->Patch(), nullptr);
     EXPECT_FLOAT_EQ(camera->LimitZoomMax(), Gameplay::SateliteController::PICTURE_ZOOM);
+    satellite->Stop();
+}
+
+TEST(Globe, SatelliteRouteSailedEitherWayRunsAtSeaFromTheDepartureToTheDestination)
+{
+    // A journey's bonus points run from their waypoint to the next one; sailed from the destination, the
+    // route must take them in reverse after the next waypoint, not in forward order after each marker (La
+    // Grande-Motte-Barcelona sailed from Barcelona cut inland to the destination and ran back out to sea,
+    // the boat ending about 290 km from the harbour).
+    TestSupport::GameHarness game;
+    game.Activate();
+    game.Frames(2);
+    auto* satellite = Gameplay::SateliteController::Instance();
+    auto* camera = game.Scene().FindObjectOfType<Cameras::SateliteCameraData>();
+    auto* coasts = game.Scene().FindObjectOfType<Earth::CoastDetail>();
+    ASSERT_NE(satellite, nullptr);
+    ASSERT_NE(camera, nullptr);
+    std::string error;
+    ASSERT_TRUE(coasts->Load(TestSupport::ShippedAssets() / Earth::CoastDetail::COAST_FILE, error)) << error;
+    const auto rings = coasts->Rings();
+    // Only the route is looked at here.
+    coasts->SetRings({});
+    const auto& table = Game::CsvHelperManager::Instance()->_CountriesCsvHelper()->GetCountryData();
+    const auto harbourPoint = [&](int index)
+    {
+        const auto& country = table[static_cast<std::size_t>(index)];
+        return Earth::GeographicCoordinates::FromCoordinatesToPoint(
+            {country.m_Latitude, country.m_Longitude});
+    };
+    // Kilometres between two points of the unit sphere.
+    const auto kilometres = [](glm::vec3 a, glm::vec3 b)
+    {
+        return 6371.0f * std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f));
+    };
+    const auto& journeys = Game::LibraryManager::Instance()->m_JourneyScriptableObjects;
+    int reversedWithBonusPoints = 0;
+    Game::GameManager::Instance()->OpenSatelite();
+    for (const auto& journey : journeys)
+    {
+        bool bonus = false;
+        for (const auto& waypoint : journey->JourneyDataList())
+        {
+            bonus = bonus || !waypoint.m_BonusPoints.empty();
+        }
+        for (const bool backwards : {false, true})
+        {
+            const int from = backwards ? journey->LastIndex() : journey->FirstIndex();
+            const int to = backwards ? journey->FirstIndex() : journey->LastIndex();
+            const std::string name = journey->Name() + (backwards ? " from its destination" : "");
+            Gameplay::LevelDestination::SetDepartureID(from);
+            Gameplay::LevelDestination::SetDestinationID(to);
+            satellite->Initialization(journey.get());
+            camera->Initialization();
+            reversedWithBonusPoints += backwards && bonus ? 1 : 0;
+            const auto& route = satellite->_CountryLine()->Positions();
+            ASSERT_GE(route.size(), 2u) << name;
+            EXPECT_LT(kilometres(route.front(), harbourPoint(from)), 0.01f) << name;
+            EXPECT_LT(kilometres(route.back(), harbourPoint(to)), 0.01f) << name;
+            // The boat's badge at the end of the voyage sits on the destination.
+            satellite->ManualUpdate(0.9999f);
+            const glm::vec3 boat = satellite->_CountryLine()->m_BoatLocation->GetTransform().m_LocalPosition;
+            EXPECT_LT(kilometres(boat, harbourPoint(to)), 3.0f) << name;
+            // Every sample beyond 3 km of the harbours lies at sea, on a picture of the coasts round the
+            // route of about 500 m a pixel.
+            Earth::CoastDetail::Bounds box{90.0f, -90.0f, 180.0f, -180.0f};
+            std::vector<glm::vec2> samples;
+            for (const glm::vec3& point : route)
+            {
+                const glm::vec2 at(glm::degrees(std::asin(std::clamp(point.y, -1.0f, 1.0f))),
+                                   glm::degrees(std::atan2(point.x, -point.z)));
+                if (kilometres(point, harbourPoint(from)) > 3.0f &&
+                    kilometres(point, harbourPoint(to)) > 3.0f)
+                {
+                    samples.push_back(at);
+                }
+                box = {std::min(box.m_South, at.x - 0.05f), std::max(box.m_North, at.x + 0.05f),
+                       std::min(box.m_West, at.y - 0.05f), std::max(box.m_East, at.y + 0.05f)};
+            }
+            const int width = std::clamp(static_cast<int>((box.m_East - box.m_West) / 0.005f), 1, 2048);
+            const int height = std::clamp(static_cast<int>((box.m_North - box.m_South) / 0.005f), 1, 2048);
+            const auto land = Earth::CoastDetail::LandCoverage(rings, box, width, height);
+            for (const glm::vec2 at : samples)
+            {
+                const int column = std::clamp(
+                    static_cast<int>((at.y - box.m_West) / (box.m_East - box.m_West) * width), 0, width - 1);
+                const int row =
+                    std::clamp(static_cast<int>((box.m_North - at.x) / (box.m_North - box.m_South) * height),
+                               0, height - 1);
+                EXPECT_LT(land[static_cast<std::size_t>(row * width + column)], 0.99f)
+                    << name << ": a route sample on land at " << at.x << ", " << at.y;
+            }
+        }
+    }
+    EXPECT_GT(reversedWithBonusPoints, 80);
     satellite->Stop();
 }
 

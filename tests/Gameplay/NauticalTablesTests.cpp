@@ -117,3 +117,54 @@ TEST(LibraryPresets, DrawsThatWouldIndexOutsideAListAreRejected)
 }
 
 } // namespace Brelto::Tidewake::Tests
+
+namespace Brelto::Tidewake::Tests
+{
+
+TEST(NauticalTables, ClimateCellsHoldAWeibullSpreadAndWeatherSharesThatFitInAMonth)
+{
+    const auto good = NauticalCsvHelper::ParseClimateCell("14.62;1.8;22;2;16;2;4\r");
+    ASSERT_TRUE(good.has_value());
+    EXPECT_FLOAT_EQ(good->m_Scale, 14.62f);
+    EXPECT_FLOAT_EQ(good->m_Shape, 1.8f);
+    EXPECT_EQ(good->m_Cloudy, 22);
+    EXPECT_EQ(good->m_Fog, 2);
+    EXPECT_EQ(good->m_Rain, 16);
+    EXPECT_EQ(good->m_Thunder, 2);
+    EXPECT_EQ(good->m_Storm, 4);
+    EXPECT_TRUE(NauticalCsvHelper::ParseClimateCell("5;2;0;0;0;0;100").has_value());
+    for (const char* bad : {"14.6;1.8;22;2;16;2", "14.6;1.8;22;2;16;2;4;1", "0;1.8;0;0;0;0;0",
+                            "12;-1;0;0;0;0;0", "12;2;50;50;1;0;0", "12;2;-1;0;0;0;0", "12;2;1.5;0;0;0;0",
+                            "x;2;0;0;0;0;0", "12,5;2;0;0;0;0;0", "nan;2;0;0;0;0;0", ""})
+    {
+        EXPECT_FALSE(NauticalCsvHelper::ParseClimateCell(bad).has_value()) << bad;
+    }
+
+    const std::string table = "Location,Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec\n"
+                              "First,1;2;0;0;0;0;0,2;2;0;0;0;0;0,3;2;0;0;0;0;0,4;2;0;0;0;0;0,5;2;0;0;0;0;0,"
+                              "6;2;0;0;0;0;0,7;2;0;0;0;0;0,8;2;0;0;0;0;0,9;2;0;0;0;0;0,10;2;0;0;0;0;0,"
+                              "11;2;0;0;0;0;0,12;2;0;0;0;0;0\n"
+                              "Second,1;2;0;0;0;0;0,1;2;0;0;0;0;0,1;2;0;0;0;0;0,1;2;0;0;0;0;0,1;2;0;0;0;0;0,"
+                              "1;2;0;0;0;0;0,1;2;0;0;0;0;0,1;2;0;0;0;0;0,1;2;0;0;0;0;0,1;2;0;0;0;0;0,"
+                              "1;2;0;0;0;0;0,1;2;0;0;200;0;0";
+    try
+    {
+        NauticalCsvHelper::GenerateClimate(Tools::CsvHelper::GetValues(table), "climate.csv");
+        ADD_FAILURE() << "a share of 200 % was taken";
+    }
+    catch (const Engine::AssetError& error)
+    {
+        EXPECT_EQ(error.File() + ": " + error.Field(), "climate.csv: line 3, cell 13");
+    }
+    std::string fixed = table;
+    fixed.replace(fixed.rfind("200"), 3, "20");
+    NauticalCsvHelper::GenerateClimate(Tools::CsvHelper::GetValues(fixed), "climate.csv");
+    ASSERT_NE(NauticalCsvHelper::GetMonthClimate("First", 12), nullptr);
+    EXPECT_FLOAT_EQ(NauticalCsvHelper::GetMonthClimate("First", 12)->m_Scale, 12.0f);
+    EXPECT_FLOAT_EQ(NauticalCsvHelper::GetMonthClimate("Unknown", 3)->m_Scale, 3.0f);
+    EXPECT_EQ(NauticalCsvHelper::GetMonthClimate("Second", 12)->m_Rain, 20);
+    NauticalCsvHelper::GenerateClimate({});
+    EXPECT_EQ(NauticalCsvHelper::GetMonthClimate("First", 1), nullptr);
+}
+
+} // namespace Brelto::Tidewake::Tests

@@ -19,6 +19,7 @@
 #include "game/Interfaces/Voyage/EngineElement.h"
 #include "game/Interfaces/Voyage/MainSailElement.h"
 #include "game/Interfaces/Voyage/SOSYesButton.h"
+#include "game/Tools/Distance.h"
 
 #include <cmath>
 #include <filesystem>
@@ -50,7 +51,7 @@ protected:
         m_StartDate = Player().PlayerDate();
 
         const auto& journey = *Game::LibraryManager::Instance()->m_JourneyScriptableObjects.front();
-        m_JourneyMiles = journey.m_JourneyDistance / Game::LibraryManager::KILOMETER_TO_MILES;
+        m_JourneyMiles = Tools::Distance::KilometresToMiles(journey.m_JourneyDistance);
         Gameplay::LevelDestination::SetDepartureID(journey.FirstIndex());
         Gameplay::LevelDestination::SetDestinationID(journey.LastIndex());
         const int boatID = Game::LibraryManager::Instance()->m_BoatScriptableObjects.front()->m_Id;

@@ -117,10 +117,12 @@ TEST(VoyageScene, EnvironmentManualUpdateMovesTheWavesAndTransitionsEaseOverThei
     environment->Initialization();
     EXPECT_FALSE(environment->IsTransitionRunning());
     water->m_WaveHeight = 1.0f;
+    water->Mesh()->RefreshForDraw();
     const auto before = water->Mesh()->GetVertices();
     const float waveTime = water->WaveTime();
     environment->ManualUpdate();
     EXPECT_GT(water->WaveTime(), waveTime);
+    water->Mesh()->RefreshForDraw();
     EXPECT_NE(water->Mesh()->GetVertices(), before);
 
     // A section change eases over the transition's duration, one step a frame, then stops.
@@ -132,6 +134,49 @@ TEST(VoyageScene, EnvironmentManualUpdateMovesTheWavesAndTransitionsEaseOverThei
     game.Frames(frames + 5);
     EXPECT_FALSE(environment->IsTransitionRunning());
     EXPECT_NEAR(environment->TransitionStepCount() - steps, frames + 2, 3);
+}
+
+// A voyage simulated without drawing (the catch-up, `sail`, `balance`) pays for no mesh: the waves move on
+// and the boat reads their heights from the noise, and the drawn grid is rewritten once when drawn.
+TEST(VoyageScene, TheSeaMovesWithoutDrawingAndItsMeshIsRewrittenOnceWhenDrawn)
+{
+    TestSupport::GameHarness game;
+    game.Activate();
+    game.Frames(2);
+    auto* water = Gameplay::LevelWater::Instance();
+    ASSERT_NE(water, nullptr);
+    water->m_WaveHeight = 1.5f;
+    const auto& mesh = *water->Mesh();
+    water->Mesh()->RefreshForDraw();
+    const std::uint64_t drawn = mesh.GetVersion();
+    const float heightBefore = water->VertexHeight(100);
+    for (int step = 0; step < 30; ++step)
+    {
+        water->ManualUpdate();
+    }
+    EXPECT_EQ(mesh.GetVersion(), drawn);
+    EXPECT_NE(water->VertexHeight(100), heightBefore);
+
+    water->Mesh()->RefreshForDraw();
+    const std::uint64_t redrawn = mesh.GetVersion();
+    EXPECT_GT(redrawn, drawn);
+    ASSERT_EQ(static_cast<int>(mesh.GetVertexCount()), water->VertexCount());
+    for (int i = 0; i < water->VertexCount(); i += 97)
+    {
+        EXPECT_FLOAT_EQ(mesh.GetVertices()[static_cast<std::size_t>(i)].y, water->VertexHeight(i)) << i;
+    }
+    // A second frame with no step in between uploads nothing.
+    water->Mesh()->RefreshForDraw();
+    EXPECT_EQ(mesh.GetVersion(), redrawn);
+
+    // Stopped, the sea is flat for the boat and in the picture, until the next step.
+    water->Stop();
+    EXPECT_FLOAT_EQ(water->VertexHeight(100), 0.0f);
+    EXPECT_FLOAT_EQ(water->HighestSurface(0.0f, 0.0f, 4.0f), 0.0f);
+    water->Mesh()->RefreshForDraw();
+    EXPECT_FLOAT_EQ(mesh.GetVertices()[100].y, 0.0f);
+    water->ManualUpdate();
+    EXPECT_NE(water->VertexHeight(100), 0.0f);
 }
 
 TEST(VoyageScene, DawnAndDuskGlowWarmOverTheHorizonAndDayAndNightDoNot)

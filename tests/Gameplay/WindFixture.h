@@ -86,6 +86,8 @@ protected:
                                 {"Country_North", "50.0", "0.0", "TRUE", "Windy"}});
         tables.SetHelpers(&countries, nullptr);
         SetTables("10;30", "2");
+        // These worlds draw from the weather lists of the library unless a test gives them a climate.
+        Game::NauticalCsvHelper::GenerateClimate({});
 
         auto& save = m_Scene.CreateGameObject("SaveManager").AddComponent<Data::SaveManager>();
         save.CreateManagers();
@@ -132,6 +134,7 @@ protected:
     {
         m_Scene.Clear();
         Game::NauticalCsvHelper::GenerateData({}, {});
+        Game::NauticalCsvHelper::GenerateClimate({});
         Gameplay::LevelDestination::SetDepartureID(-1);
         Gameplay::LevelDestination::SetDestinationID(-1);
         Engine::Preferences::Install(nullptr);

@@ -2,8 +2,10 @@
 #include "engine/Calendar/DateTime.h"
 #include "engine/Math/Mathf.h"
 #include "game/Gameplay/LevelDate.h"
+#include "game/Gameplay/SeaClimate.h"
 #include "game/Gameplay/VoyageDay.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -221,6 +223,89 @@ TEST_F(WindModel, UnknownAreaReadsTheFirstLineOfTheTables)
               std::make_pair(10, 30));
     EXPECT_EQ(Game::NauticalCsvHelper::GetNauticalDirectionDifficulty("windy", 1), 0);
     EXPECT_EQ(Game::NauticalCsvHelper::GetNauticalDirectionDifficulty("Windy", 1), 2);
+}
+
+} // namespace Brelto::Tidewake::Tests
+
+namespace Brelto::Tidewake::Tests
+{
+
+// The wind of a section swings round the day's wind but never below a calm, whether the day comes from the
+// weather lists or from a climate (a light month used to give sections of down to -10 kn).
+TEST_F(WindModel, SectionWindNeverFallsBelowCalm)
+{
+    SetTables("0;3", "2");
+    const auto lightest = [&]
+    {
+        int lowest = 1000;
+        for (int day = 0; day < 400; ++day)
+        {
+            for (int sub = 0; sub < 4; ++sub)
+            {
+                lowest = std::min(lowest, m_Nautical->GetSubNautical(day, sub).m_Power);
+            }
+        }
+        return lowest;
+    };
+    EXPECT_EQ(lightest(), 0);
+
+    std::vector<std::string> gentle{"Gentle"}, windy{"Windy"};
+    for (int month = 0; month < 12; ++month)
+    {
+        gentle.push_back("3;2;0;0;0;0;0");
+        windy.push_back("2;1.5;0;0;0;0;0");
+    }
+    Game::NauticalCsvHelper::GenerateClimate({gentle, windy});
+    EXPECT_EQ(lightest(), 0);
+}
+
+// A climate month sets the shares of each weather through the wind and wetness of the day: storm days are
+// the windiest and blow a gale, fog never stands a strong wind, and the same date gives the same day.
+TEST_F(WindModel, AClimateMonthGivesItsWeatherWithTheWindItCarries)
+{
+    using Gameplay::SeaClimate;
+    const Engine::DateTime first = *Engine::DateTime::FromDate(2024, 1, 1);
+    const auto days = [&](const char* cell, int lowest, int highest)
+    {
+        const auto climate = Game::NauticalCsvHelper::ParseClimateCell(cell);
+        EXPECT_TRUE(climate.has_value()) << cell;
+        std::vector<SeaClimate::Day> drawn;
+        for (int day = 0; day < 2000; ++day)
+        {
+            drawn.push_back(SeaClimate::DayOf("Windy", first.AddDays(day), *climate, lowest, highest));
+        }
+        return drawn;
+    };
+    for (const auto& day : days("12;2;0;0;0;0;100", 0, 40))
+    {
+        EXPECT_EQ(day.m_Sky, SeaClimate::Sky::Storm);
+        EXPECT_GE(day.m_Power, SeaClimate::STORM_WIND_MIN);
+    }
+    for (const auto& day : days("30;2;0;100;0;0;0", 0, 60))
+    {
+        EXPECT_EQ(day.m_Sky, SeaClimate::Sky::Fog);
+        EXPECT_LE(day.m_Power, SeaClimate::FOG_WIND_MAX);
+    }
+    std::map<SeaClimate::Sky, int> skies;
+    int lowest = 1000;
+    int highest = 0;
+    for (const auto& day : days("12;2;0;0;0;0;0", 5, 20))
+    {
+        ++skies[day.m_Sky];
+        lowest = std::min(lowest, day.m_Power);
+        highest = std::max(highest, day.m_Power);
+    }
+    // Fair days only, sunny a little more often than with a few clouds, the wind kept in its range.
+    EXPECT_EQ(skies.size(), 2u);
+    EXPECT_GT(skies[SeaClimate::Sky::Sunny], skies[SeaClimate::Sky::FewClouds]);
+    EXPECT_EQ(lowest, 5);
+    EXPECT_EQ(highest, 20);
+
+    const auto climate = Game::NauticalCsvHelper::ParseClimateCell("12;2;20;5;20;5;5");
+    const SeaClimate::Day once = SeaClimate::DayOf("Windy", first, *climate, 0, 40);
+    const SeaClimate::Day again = SeaClimate::DayOf("Windy", first, *climate, 0, 40);
+    EXPECT_EQ(once.m_Power, again.m_Power);
+    EXPECT_EQ(once.m_Sky, again.m_Sky);
 }
 
 } // namespace Brelto::Tidewake::Tests

@@ -1,3 +1,4 @@
+#include "Support/CommitLog.h"
 #include "Support/GameHarness.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Services/Analytics.h"
@@ -94,9 +95,11 @@ TEST_F(BoatShopTest, AFirstBoatIsPaidByTheTutorialGrantAndBoughtOnceForItsExactP
     Shop().BuyBoatTutorial();
     EXPECT_EQ(Data::Currencies::GetSoftCurrency(), first.SoftPrice()) << "only a balance of 0 is topped up";
 
-    Interfaces::SoftBuyButton::OnButtonClicked.Invoke();
+    const auto commits = TestSupport::Commits([] { Interfaces::SoftBuyButton::OnButtonClicked.Invoke(); });
     EXPECT_EQ(Data::Currencies::GetSoftCurrency(), 0);
     EXPECT_EQ(Boats().GetUnlockedBoats(), std::vector<int>{first.Id()});
+    ASSERT_EQ(commits.size(), 1u) << "the boat and its price reach the disk together";
+    EXPECT_TRUE(commits[0].contains("BoatElements") && commits[0].contains("PlayerSoftCurrency"));
     EXPECT_FALSE(Buy().IsLock()) << "the owned mark replaces the prices";
     EXPECT_EQ(bought, (std::vector<std::pair<int, bool>>{{first.Id(), true}}));
     const auto events = Engine::Analytics::Backend().Events();
@@ -124,9 +127,12 @@ TEST_F(BoatShopTest, AFirstBoatIsPaidByTheTutorialGrantAndBoughtOnceForItsExactP
     EXPECT_EQ(Buy().m_HardText.Get()->m_FontMaterial,
               Game::LibraryManager::Instance()->m_HardCurrencyFontMaterial)
         << "the price takes the currency's look as soon as the balance pays it";
-    Interfaces::HardBuyButton::OnButtonClicked.Invoke();
+    const auto hardCommits =
+        TestSupport::Commits([] { Interfaces::HardBuyButton::OnButtonClicked.Invoke(); });
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), 0);
     EXPECT_TRUE(Boats().IsBoatUnlocked(other));
+    ASSERT_EQ(hardCommits.size(), 1u);
+    EXPECT_TRUE(hardCommits[0].contains("BoatElements") && hardCommits[0].contains("PlayerHardCurrency"));
     EXPECT_EQ(bought.back(), std::make_pair(other, false));
     EXPECT_EQ(Engine::Analytics::Backend().Events().size(), 2u) << "one event per boat bought";
     Engine::Analytics::Install(nullptr);

@@ -110,6 +110,34 @@ TEST_F(PageDots, TheWindowOfFiveFollowsTheSelectionWithItsOpenEndsDrawnSmall)
     }
 }
 
+TEST_F(PageDots, AWindowOfAnEvenSizeShowsExactlyThatManyDots)
+{
+    struct Case
+    {
+        int m_Visible;
+        int m_Selected;
+        int m_Count;
+        const char* m_Row;
+    };
+    for (const Case& one :
+         {Case{4, 3, 8, "b.cDe."}, Case{4, 0, 8, "Abcd."}, Case{4, 7, 8, "e.fgH"}, Case{4, 5, 8, "d.eFg."},
+          Case{2, 1, 5, "aB."}, Case{2, 4, 5, "d.E"}, Case{6, 2, 6, "abCdef"}})
+    {
+        m_Dots->m_DotVisibleCountMax = one.m_Visible;
+        m_Dots->Initialization(one.m_Selected, one.m_Count);
+        EXPECT_EQ(Row(), one.m_Row) << one.m_Selected << " of " << one.m_Count << ", " << one.m_Visible
+                                    << " shown";
+    }
+    // Stepping keeps the window its size.
+    m_Dots->m_DotVisibleCountMax = 4;
+    m_Dots->Initialization(0, 8);
+    for (int step = 1; step < 8; ++step)
+    {
+        m_Dots->ManageDots(step);
+        EXPECT_EQ(m_Dots->EndIndexDot() - m_Dots->StartIndexDot() + 1, 4) << "at " << step;
+    }
+}
+
 TEST_F(PageDots, TheArrowsMoveTheSelectionOneStepAndTheWindowWithIt)
 {
     m_Dots->Initialization(0, 8);

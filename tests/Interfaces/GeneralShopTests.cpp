@@ -1,3 +1,4 @@
+#include "Support/CommitLog.h"
 #include "Support/GameHarness.h"
 #include "engine/Services/Localization.h"
 #include "engine/Services/Store.h"
@@ -148,7 +149,10 @@ TEST_F(GeneralShopTest, CoinAndTokenPacksAreTakenForTheirPriceInDiamondsAgainAnd
     Player().SetSoftCurrency(7);
     for (int i = 1; i <= 2; ++i)
     {
-        EXPECT_EQ(coins.BuyElement(), GeneralShopBuyResult::Granted);
+        const auto commits =
+            TestSupport::Commits([&] { EXPECT_EQ(coins.BuyElement(), GeneralShopBuyResult::Granted); });
+        EXPECT_EQ(commits, (std::vector<std::set<std::string>>{{"PlayerHardCurrency", "PlayerSoftCurrency"}}))
+            << "the coins and their price reach the disk together";
         EXPECT_EQ(Data::Currencies::GetSoftCurrency(), 7 + i * coins.m_Quantity);
         EXPECT_EQ(Data::Currencies::GetHardCurrency(), (2 - i) * coins.m_HardPrice);
     }
@@ -163,7 +167,8 @@ TEST_F(GeneralShopTest, CoinAndTokenPacksAreTakenForTheirPriceInDiamondsAgainAnd
     EXPECT_EQ(Data::Currencies::GetWeatherTokenCurrency(), 8);
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), tokens.m_HardPrice - 1);
     Player().SetHardCurrency(tokens.m_HardPrice);
-    EXPECT_EQ(tokens.BuyElement(), GeneralShopBuyResult::Granted);
+    EXPECT_EQ(TestSupport::Commits([&] { EXPECT_EQ(tokens.BuyElement(), GeneralShopBuyResult::Granted); }),
+              (std::vector<std::set<std::string>>{{"PlayerHardCurrency", "PlayerWeatherCurrency"}}));
     EXPECT_EQ(Data::Currencies::GetWeatherTokenCurrency(), 8 + tokens.m_Quantity);
     EXPECT_GT(8 + tokens.m_Quantity, Library().m_WeatherTokenMaxCount);
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), 0);
@@ -256,14 +261,23 @@ TEST_F(GeneralShopTest, ThePopupClosesOnAGrantAndOtherwiseSaysWhyNothingChanged)
     EXPECT_EQ(Data::Currencies::GetSoftCurrency(), coins.m_Quantity);
 }
 
-TEST_F(GeneralShopTest, ABoatIsGrantedOnceAsNewAndAMissingBoatIsNeverReportedAsGranted)
+TEST_F(GeneralShopTest, ABoatIsSoldOnceForItsDiamondPriceAsNewAndAMissingBoatIsNeverReportedAsGranted)
 {
     ToGeneralShop();
     const auto& item = Item<Interfaces::GeneralShopBoatScriptableObject>("ShopBoat_Catana70");
     const auto* boat = item.Boat();
     ASSERT_NE(boat, nullptr);
     EXPECT_FALSE(boat->IsAccessInBoatShop());
+    // Its price is the catalogue's diamond price; one diamond short buys nothing.
+    ASSERT_GT(item.HardPrice(), 0);
+    EXPECT_EQ(item.HardPrice(), boat->HardPrice());
+    Data::Currencies::AddHardCurrency(item.HardPrice() - 1);
+    EXPECT_EQ(item.BuyElement(), GeneralShopBuyResult::NotEnoughDiamonds);
+    EXPECT_FALSE(Boats().IsBoatUnlocked(boat->Id()));
+    EXPECT_EQ(Data::Currencies::GetHardCurrency(), item.HardPrice() - 1);
+    Data::Currencies::AddHardCurrency(1);
     Grant(item);
+    EXPECT_EQ(Data::Currencies::GetHardCurrency(), 0);
     EXPECT_EQ(Manager().CurrentPopupType(), PopupType::Null);
     ASSERT_TRUE(Boats().IsBoatUnlocked(boat->Id()));
     EXPECT_EQ(Boats().GetUnlockedBoats(), std::vector<int>{boat->Id()});

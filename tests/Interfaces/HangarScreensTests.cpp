@@ -533,8 +533,8 @@ TEST_F(HangarScreens, TheInformationPopupSignsAndColoursEachFigureAndHidesTheEmp
     auto& popup = *Interfaces::InformationPopup::Find();
     const auto& engines = Elements::ElementManager::GetElementManager(SectionType::Engine)->GetElements();
     const auto& sails = Elements::ElementManager::GetElementManager(SectionType::Acastillage)->GetElements();
-    const Engine::Color good = Interfaces::Style::GREEN;
-    const Engine::Color bad = Interfaces::Style::CORAL;
+    const Engine::Color good = Interfaces::Style::SUCCESS;
+    const Engine::Color bad = Interfaces::Style::WARNING;
     struct Case
     {
         const Elements::ElementScriptableObject* m_Element;
@@ -543,10 +543,10 @@ TEST_F(HangarScreens, TheInformationPopupSignsAndColoursEachFigureAndHidesTheEmp
     };
     // The Bali's port engine, its diesel prefilter, its catalytic converter and its dacron main sail.
     for (const Case& c :
-         {Case{engines[0].get(), {"+8 kn", "+3.2 L/h", "2 years", "", "", "4 kn", ""}, good, bad},
-          Case{engines[2].get(), {"", "-0.32 L/h", "3 years", "", "", "", "+0.5 years"}, good, good},
-          Case{engines[8].get(), {"-0.1 kn", "+0.16 L/h", "4 years", "", "", "", "+0.5 years"}, bad, bad},
-          Case{sails[0].get(), {"+8.3 kn", "", "3 years", "35 kn", "16 kn", "", ""}, good, good}})
+         {Case{engines[0].get(), {"+8 kn", "+3.2 L/h", "0.3 years", "", "", "4 kn", ""}, good, bad},
+          Case{engines[2].get(), {"", "-0.32 L/h", "0.45 years", "", "", "", "+0.5 years"}, good, good},
+          Case{engines[8].get(), {"-0.1 kn", "+0.16 L/h", "0.6 years", "", "", "", "+0.5 years"}, bad, bad},
+          Case{sails[0].get(), {"+8.3 kn", "", "0.45 years", "35 kn", "16 kn", "", ""}, good, good}})
     {
         popup.Initialization(*c.m_Element);
         EXPECT_EQ(Statistics(popup), c.m_Rows) << c.m_Element->Name();

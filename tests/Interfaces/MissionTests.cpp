@@ -1,3 +1,4 @@
+#include "Support/CommitLog.h"
 #include "Support/GameHarness.h"
 #include "Support/TouchTargets.h"
 #include "engine/Services/Localization.h"
@@ -11,6 +12,7 @@
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelMission.h"
+#include "game/Gameplay/VoyageSettlement.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Missions/LaunchMissionButton.h"
 #include "game/Interfaces/Missions/MissionCanvas.h"
@@ -218,9 +220,13 @@ TEST_F(MissionTest, APaidRenewalTakesTheExactPriceAndReplacesEveryCard)
     Interfaces::UpdateMissionButton::OnButtonClicked.Invoke();
     EXPECT_TRUE(AnyValidated()) << "too few diamonds: nothing happens";
     Data::Currencies::AddHardCurrency(1);
-    Interfaces::UpdateMissionButton::OnButtonClicked.Invoke();
+    const auto commits =
+        TestSupport::Commits([] { Interfaces::UpdateMissionButton::OnButtonClicked.Invoke(); });
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), 0);
     EXPECT_FALSE(AnyValidated());
+    ASSERT_EQ(commits.size(), 1u) << "the new missions and their price reach the disk together";
+    EXPECT_TRUE(commits[0].contains("PlayerHardCurrency"));
+    EXPECT_GE(commits[0].size(), 2u);
     EXPECT_NEAR(Update().CurrentTimeInSecond(), 21600.0f, 0.1f);
 }
 
@@ -254,18 +260,28 @@ TEST_F(MissionTest, AWonMissionVoyagePaysItsRewardsOnce)
     const auto& library = *Game::LibraryManager::Instance();
     const auto& reward =
         *library.m_MissionElements[static_cast<std::size_t>(Missions().GetMission(0).m_MissionId)];
+    Data::Currencies::AddSoftCurrency(100000);
     const int coins = Data::Currencies::GetSoftCurrency();
     const int diamonds = Data::Currencies::GetHardCurrency();
 
+    // A rescue pays no mission, and the mission stays to be won.
     ASSERT_TRUE(Interfaces::MissionCanvas::LaunchMission(0));
-    Gameplay::LevelGameplayData::OnSendValue.Invoke(false, 10.0f, 0.0f);
-    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), coins) << "a lost voyage pays nothing";
+    const auto lost = Gameplay::VoyageSettlement::Settle(false, 10.0f, 0.0f, -1);
+    EXPECT_FALSE(lost.m_IsMission);
+    EXPECT_EQ(lost.m_MissionCoins, 0);
+    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), coins - lost.m_RescuePrice);
     EXPECT_FALSE(Missions().GetMission(0).m_MissionValidated);
 
+    // Won (no miles sailed, so the voyage itself pays nothing), it pays its rewards once: launched from its
+    // card, ended twice.
+    const int beforeWin = Data::Currencies::GetSoftCurrency();
     ASSERT_TRUE(Interfaces::MissionCanvas::LaunchMission(0));
-    Gameplay::LevelGameplayData::OnSendValue.Invoke(true, 10.0f, 0.0f);
-    Gameplay::LevelGameplayData::OnSendValue.Invoke(true, 10.0f, 0.0f);
-    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), coins + reward.m_RewardSoftCurrency);
+    const auto won = Gameplay::VoyageSettlement::Settle(true, 0.0f, 0.0f, -1);
+    EXPECT_TRUE(won.m_IsMission);
+    EXPECT_EQ(won.m_MissionCoins, reward.m_RewardSoftCurrency);
+    const auto again = Gameplay::VoyageSettlement::Settle(true, 0.0f, 0.0f, -1);
+    EXPECT_FALSE(again.m_IsMission);
+    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), beforeWin + reward.m_RewardSoftCurrency);
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), diamonds + reward.m_RewardHardCurrency);
     EXPECT_TRUE(Missions().GetMission(0).m_MissionValidated);
     EXPECT_FALSE(Interfaces::MissionCanvas::LaunchMission(0))

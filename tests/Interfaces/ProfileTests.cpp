@@ -80,6 +80,10 @@ TEST(ProfilPopupTest, WinRateIsRoundedUp)
     EXPECT_EQ(Interfaces::ProfilPopup::ComputeWinRate(0.0f, 0.0f), 0);
     EXPECT_EQ(Interfaces::ProfilPopup::ComputeWinRate(3.0f, 7.0f), 43);
     EXPECT_EQ(Interfaces::ProfilPopup::ComputeWinRate(7.0f, 7.0f), 100);
+    // The ceiling of the exact ratio: 0.55 x 100 is a hair above 55 in floating point.
+    EXPECT_EQ(Interfaces::ProfilPopup::ComputeWinRate(11.0f, 20.0f), 55);
+    EXPECT_EQ(Interfaces::ProfilPopup::ComputeWinRate(29.0f, 100.0f), 29);
+    EXPECT_EQ(Interfaces::ProfilPopup::ComputeWinRate(1.0f, 3.0f), 34);
 }
 
 TEST(RichTextTest, ALiteralShowsEveryTagAsWritten)
@@ -199,9 +203,9 @@ TEST_F(ProfileTest, ALanguageChosenByItsFlagRedrawsEveryKeyedTextAndTheUnitSwitc
         }
         return std::string();
     };
-    EXPECT_EQ(shownDistance(), "0 MN");
+    EXPECT_EQ(shownDistance(), "0\u00a0MN");
     Interfaces::ChangeUnitButton::OnButtonClicked.Invoke();
-    EXPECT_EQ(shownDistance(), "0 km");
+    EXPECT_EQ(shownDistance(), "0\u00a0km");
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 #include "app/GameApp.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Prefs/PreferenceStore.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/Mesh.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "game/Boats/BoatGrant.h"
+#include "game/Cameras/LevelCameraData.h"
 #include "game/Content/MissionElementScriptableObject.h"
 #include "game/Data/Currencies.h"
 #include "game/Data/SaveBoatManager.h"
@@ -15,6 +17,8 @@
 #include "game/Elements/ElementManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Gameplay/Boat.h"
+#include "game/Gameplay/LevelBoat.h"
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelMission.h"
@@ -22,11 +26,14 @@
 #include "game/Interfaces/Destinations/DestinationPopup.h"
 #include "game/Interfaces/Destinations/RequirementElement.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Missions/MissionCanvas.h"
 #include "game/Interfaces/Voyage/EnginesAction.h"
 #include "game/Interfaces/Voyage/EnginesButton.h"
 #include "game/Interfaces/Voyage/FrontSailAction.h"
+#include "game/Interfaces/Voyage/FrontSailButton.h"
 #include "game/Interfaces/Voyage/FrontSailElement.h"
 #include "game/Interfaces/Voyage/LevelCanvas.h"
+#include "game/Interfaces/Voyage/MainActionButton.h"
 #include "game/Interfaces/Voyage/MainActionController.h"
 #include "game/Interfaces/Voyage/MainSailAction.h"
 #include "game/Interfaces/Voyage/MainSailButton.h"
@@ -34,6 +41,7 @@
 #include "game/Interfaces/Voyage/Outcome/Condition.h"
 #include "game/Interfaces/Voyage/Outcome/VoyageRewards.h"
 #include "game/Interfaces/Voyage/Outcome/Win.h"
+#include "game/Tools/Distance.h"
 
 #include <cmath>
 #include <filesystem>
@@ -136,8 +144,8 @@ TEST(VoyageRewards, CoinsExperienceAndMilestonesFollowTheJourney)
             << diamonds.m_Gain << " at " << diamonds.m_Ratio;
     }
     // Past the harbour the share is capped at the journey.
-    EXPECT_FLOAT_EQ(VoyageRewards::JourneyRatio(120.0f, 100.0f * 1.852f), 1.0f);
-    EXPECT_NEAR(VoyageRewards::JourneyRatio(80.0f, 100.0f * 1.852f), 0.8f, 1e-5f);
+    EXPECT_FLOAT_EQ(VoyageRewards::JourneyRatio(120.0f, Tools::Distance::MilesToKilometres(100.0f)), 1.0f);
+    EXPECT_NEAR(VoyageRewards::JourneyRatio(80.0f, Tools::Distance::MilesToKilometres(100.0f)), 0.8f, 1e-5f);
 }
 
 TEST(VoyageRewards, ResultLinesSignWhatWasEarnedOrSpentAndLeaveNothingUnsigned)
@@ -168,6 +176,40 @@ TEST(SailWear, ASailWithoutResistanceMaximumWearsAtItsBaseRateInsteadOfDividingB
 {
     EXPECT_FLOAT_EQ(MainSailElement::WindWearRatio(30.0f, 0.0f), 1.0f);
     EXPECT_FLOAT_EQ(MainSailElement::WindWearRatio(30.0f, 60.0f), 0.5f);
+    // A wind below 0 wears nothing, and mends nothing either.
+    EXPECT_FLOAT_EQ(MainSailElement::WindWearRatio(-4.0f, 60.0f), 0.0f);
+}
+
+TEST(SailWear, AWornPartGivesLessDownToHalfAndADestroyedOneNothing)
+{
+    const std::pair<double, float> cases[] = {{1.0, 1.0f}, {0.5, 0.75f}, {0.02, 0.51f},
+                                              {0.0, 0.0f}, {-0.1, 0.0f}, {1.2, 1.0f}};
+    for (const auto& [condition, effect] : cases)
+    {
+        EXPECT_FLOAT_EQ(Element::ConditionEffect(condition), effect) << condition;
+    }
+}
+
+TEST_F(VoyageControls, AWornMainSailPullsTheBoatSlower)
+{
+    Depart();
+    Find<MainSailButton>().ButtonClicked();
+    auto& sail = Find<MainSailElement>();
+    sail.m_Slider.Get()->SetValue(6.0f);
+    Frames(2);
+    const float asNew = sail.SentKnots();
+    ASSERT_GT(asNew, 0.0f);
+    sail.SetMaintenanceValue(0.5);
+    sail.ChangeResistance();
+    EXPECT_NEAR(sail.SentKnots(), 0.75f * asNew, 0.01f * asNew);
+    // The loss reaches the boat's speed while it sails, without any control being touched.
+    sail.SetMaintenanceValue(1.0);
+    sail.ChangeResistance();
+    Frames(2);
+    const float fast = Voyage().SpeedValue();
+    sail.SetMaintenanceValue(0.3);
+    Frames(3);
+    EXPECT_LT(Voyage().SpeedValue(), fast);
 }
 
 TEST_F(VoyageControls, AnEmptyFrontSailSlotNeitherWearsNorAnnouncesNonsense)
@@ -211,6 +253,52 @@ TEST_F(VoyageControls, TheMainSailSliderTakesOnlyItsStepsAndSetsTheSail)
     EXPECT_LT(sail.MaintenanceValue(), 1.0);
 }
 
+TEST_F(VoyageControls, ASailPanelFramesItsSailAboveThePanelAndClosingGoesBackToTheChase)
+{
+    Depart();
+    auto& camera = Find<Cameras::LevelCameraData>();
+    const float chaseAngle = camera._AngleX();
+    const float chaseZoom = camera._Zoom();
+    const Gameplay::Boat& boat = *Gameplay::LevelBoat::Instance()->_Boat();
+    // Where the boat and the top of its mast stand on a portrait screen, as shares of its height from the
+    // bottom: the panels cover it below about 0.52.
+    const auto heights = [&]
+    {
+        const glm::ivec2 frame(540, 960);
+        const Engine::Camera& view = *camera._Camera();
+        const glm::vec3 hull = boat.GetTransform().WorldPosition();
+        const glm::vec3 sail = boat.m_MainSail->GetTransform().WorldPosition();
+        return glm::vec2(view.WorldToScreenPoint(hull, frame).y, view.WorldToScreenPoint(sail, frame).y) /
+               static_cast<float>(frame.y);
+    };
+    EXPECT_LT(heights().x, 0.5f) << "the chase view shows the boat low on the screen";
+    struct Panel
+    {
+        MainActionButton* m_Button;
+        Cameras::LevelCameraData::PanelView m_View;
+    };
+    for (const Panel& panel : {Panel{&Find<MainSailButton>(), Cameras::LevelCameraData::MAIN_SAIL_VIEW},
+                               Panel{&Find<FrontSailButton>(), Cameras::LevelCameraData::FRONT_SAIL_VIEW}})
+    {
+        panel.m_Button->ButtonClicked();
+        Frames(60);
+        ASSERT_TRUE(camera.FramedPanel().has_value());
+        EXPECT_NEAR(camera._AngleX(), panel.m_View.m_AngleX, 1.0f);
+        EXPECT_NEAR(camera._Zoom(), panel.m_View.m_Zoom, 0.5f);
+        const glm::vec2 at = heights();
+        EXPECT_GT(at.x, 0.55f) << "the hull above the panel";
+        EXPECT_GT(at.y, at.x) << "and its sail over it";
+        EXPECT_LT(at.y, 0.86f) << "under the distance bar";
+    }
+    // Another panel than a sail's, or none: back to where the camera was.
+    Find<EnginesButton>().ButtonClicked();
+    Frames(90);
+    EXPECT_FALSE(camera.FramedPanel().has_value());
+    EXPECT_NEAR(camera._AngleX(), chaseAngle, 0.5f);
+    EXPECT_NEAR(camera._Zoom(), chaseZoom, 0.3f);
+    EXPECT_EQ(camera.ScreenLift(), 0.0f);
+}
+
 TEST_F(VoyageControls, APressWhileThePanelSlidesNeverLeavesItUpAndEmpty)
 {
     Depart();
@@ -244,9 +332,8 @@ TEST_F(VoyageControls, AWonMissionIsMarkedDoneWhenItIsPaidBeforeTheEndAnimation)
     const auto& journey = *Game::LibraryManager::Instance()->m_JourneyScriptableObjects.front();
     auto& missions = *Data::SaveManager::Instance()->_SaveMissionManager();
     missions.AddNewMission(0, BOAT_ID, *Boats().GetSectionData(BOAT_ID), journey.m_Id, false);
-    Gameplay::LevelMission::m_MissionIndex = 0;
-    ASSERT_TRUE(Gameplay::LevelMission::SetLevelDestination());
-    ASSERT_TRUE(Gameplay::LevelMission::SetBoatElements());
+    // Launched from its card, as a player does.
+    ASSERT_TRUE(MissionCanvas::LaunchMission(static_cast<int>(missions._ElementMissions().size()) - 1));
     bool validatedWhenClosed = false;
     auto closed = LevelGameplayData::OnLevelClosed.Subscribe(
         [&](bool) { validatedWhenClosed = missions._ElementMissions()[0].m_MissionValidated; });
@@ -254,7 +341,8 @@ TEST_F(VoyageControls, AWonMissionIsMarkedDoneWhenItIsPaidBeforeTheEndAnimation)
     Voyage().Finished(true);
     Frames(600);
     EXPECT_TRUE(validatedWhenClosed);
-    // The mission's rewards are paid after the voyage's.
+    // The mission's rewards are paid once, with the voyage's: the balances moved by exactly the card's total
+    // and the mission's line.
     const auto& win = Find<Win>();
     const auto& mission = *Game::LibraryManager::Instance()->m_MissionElements.front();
     ASSERT_EQ(mission.m_Id, 0);
@@ -366,11 +454,14 @@ TEST_F(VoyageControls, ASeaSwitchedOffKeepsItsWavesStill)
     Depart();
     auto& water = Find<Gameplay::LevelWater>();
     water.GetGameObject().SetActive(false);
+    water.Mesh()->RefreshForDraw();
     const auto still = water.Mesh()->GetVertices();
     Frames(30);
+    water.Mesh()->RefreshForDraw();
     EXPECT_EQ(water.Mesh()->GetVertices(), still);
     water.GetGameObject().SetActive(true);
     Frames(30);
+    water.Mesh()->RefreshForDraw();
     EXPECT_NE(water.Mesh()->GetVertices(), still);
 }
 

@@ -3,9 +3,11 @@
 #include "Support/TempFolder.h"
 #include "engine/Assets/AssetDatabase.h"
 #include "engine/Json/JsonRecord.h"
+#include "engine/Prefs/PreferenceLock.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/StringTable.h"
 #include "game/Data/SaveBoatManager.h"
+#include "game/Data/SaveMissionManager.h"
 #include "game/Data/SavePlayerManager.h"
 #include "game/Data/SavePreferencesManager.h"
 #include "game/Game/ContentValidator.h"
@@ -115,6 +117,106 @@ TEST(BadInput, OutOfRangeSavedValuesAreClampedIntoTheirRangeAndSaidSo)
     Engine::Preferences::Install(nullptr);
 }
 
+TEST(BadInput, CorrectionsNeverGiveWhatThePlayerDidNotChooseNorTakeWhatTheyOwn)
+{
+    TestSupport::TempFolder data;
+    const auto file = data / "prefs.sqlite3";
+    Engine::SqlitePreferenceStore::Open(file);
+    struct Case
+    {
+        const char* m_Key;
+        const char* m_Stored; // SQL: type, value
+        int m_Read;
+    };
+    const std::vector<Case> cases{
+        {"PlayerAnalytics", "'int', 7", 0},                  // a consent out of range is no consent
+        {"PlayerVibration", "'int', 1", 1},                  // a sound switch is left as it is
+        {"PlayerSoftCurrency", "'float', 250000.0", 250000}, // a whole number written as a real
+        {"PlayerHardCurrency", "'string', '340'", 340},      // or as a text
+        {"PlayerWeatherCurrency", "'string', 'lots'", 10},   // not a number: the default, and said
+        {"PlayerExperience", "'float', 12.5", 0},            // not whole: the default, and said
+    };
+    for (const auto& testCase : cases)
+    {
+        Sql(file, std::string("INSERT OR REPLACE INTO prefs VALUES('") + testCase.m_Key + "', " +
+                      testCase.m_Stored + ");");
+    }
+    Sql(file, "INSERT OR REPLACE INTO prefs VALUES('PlayerGTUVersion', 'int', 3000000000);");
+    Engine::Preferences::Install(Engine::SqlitePreferenceStore::Open(file).m_Store);
+    Engine::Preferences::TakeNotices();
+    Brelto::Tidewake::Data::SavePlayerManager player;
+    player.InitializeAllPreferences();
+    const auto notices = Engine::Preferences::TakeNotices();
+    for (const auto& testCase : cases)
+    {
+        EXPECT_EQ(Engine::Preferences::Store().GetInt(testCase.m_Key), testCase.m_Read) << testCase.m_Key;
+        EXPECT_EQ(HasNotice(notices, PreferenceNotice::Kind::ValueCorrected, testCase.m_Key),
+                  std::string(testCase.m_Key) != "PlayerVibration")
+            << testCase.m_Key;
+    }
+    Engine::Preferences::Install(nullptr);
+    // A consent of 3,000,000,000 (clamped by the store to the largest int) is no consent either.
+    EXPECT_EQ(Engine::SqlitePreferenceStore::OpenToRead(file)->GetInt("PlayerAnalytics"), 0);
+    Sql(file, "UPDATE prefs SET value = 3000000000 WHERE key = 'PlayerAnalytics';");
+    Engine::Preferences::Install(Engine::SqlitePreferenceStore::Open(file).m_Store);
+    Brelto::Tidewake::Data::SavePlayerManager again;
+    again.InitializeAllPreferences();
+    EXPECT_EQ(Engine::Preferences::Store().GetInt("PlayerAnalytics"), 0);
+    Engine::Preferences::Install(nullptr);
+    Engine::Preferences::TakeNotices();
+}
+
+TEST(BadInput, ADamagedBoatRecordLosesOnlyThatBoat)
+{
+    const auto fleet = [](const std::string& second)
+    {
+        return R"({"m_BoatsData":[{"_ID":0,"_BoatName":"Ana"},)" + second +
+               R"(,{"_ID":2,"_BoatName":"Cy"}]})";
+    };
+    for (const std::string& damaged :
+         {std::string(R"({"_ID":1,"_BoatName":null})"), std::string(R"({"_ID":1,"_Milles":1e39})")})
+    {
+        TestSupport::TempFolder data;
+        {
+            auto store = Engine::SqlitePreferenceStore::Open(data / "prefs.sqlite3").m_Store;
+            store->SetString("BoatElements", fleet(damaged));
+        }
+        Engine::Preferences::Install(Engine::SqlitePreferenceStore::Open(data / "prefs.sqlite3").m_Store);
+        Engine::Preferences::TakeNotices();
+        Brelto::Tidewake::Data::SaveBoatManager boats;
+        boats.InitializePreferences();
+        EXPECT_EQ(boats.GetUnlockedBoats(), (std::vector<int>{0, 2})) << damaged;
+        const auto notices = Engine::Preferences::TakeNotices();
+        ASSERT_EQ(notices.size(), 1u) << damaged;
+        EXPECT_EQ(notices[0].m_Kind, PreferenceNotice::Kind::RecordSetAside);
+        std::ifstream aside(notices[0].m_Where, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), fleet(damaged)) << "kept whole";
+        Engine::Preferences::Install(nullptr);
+    }
+}
+
+TEST(BadInput, AMissionListNoSetComesNearIsKeptAsideAndANewSetDrawn)
+{
+    std::string missions = R"({"m_MissionsData":[)";
+    for (int i = 0; i < 5100; ++i)
+    {
+        missions += (i == 0 ? "" : ",") + std::string(R"({"m_MissionId":1})");
+    }
+    missions += "]}";
+    auto store = std::make_unique<Engine::MemoryPreferenceStore>();
+    store->SetString("MissionElements", missions);
+    Engine::Preferences::Install(std::move(store));
+    Engine::Preferences::TakeNotices();
+    Brelto::Tidewake::Data::SaveMissionManager saved;
+    saved.InitializePreferences();
+    EXPECT_TRUE(saved._ElementMissions().empty());
+    const auto notices = Engine::Preferences::TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].m_Kind, PreferenceNotice::Kind::RecordSetAside);
+    EXPECT_EQ(Engine::Preferences::Store().GetString(notices[0].m_Where), missions) << "kept whole";
+    Engine::Preferences::Install(nullptr);
+}
+
 TEST(BadInput, ARecordThatCannotBeReadIsKeptAsideAndThePlayerTold)
 {
     TestSupport::TempFolder data;
@@ -180,20 +282,37 @@ TEST(BadInput, AStoreThatCannotBeWrittenKeepsTheValuesSaysSoOnceAndRetries)
 
 TEST(BadInput, AReadOnlySavedGameStillPlays)
 {
-    if (geteuid() == 0)
-    {
-        GTEST_SKIP() << "file permissions do not hold for root";
-    }
+    // Permissions do not hold for root: as root the game runs as an ordinary user.
+    const std::string asUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
     TestSupport::TempFolder data;
     ASSERT_EQ(RunGame("--headless --frames 3 --data-dir " + Quoted(data.Path())).m_Status, 0);
     Sql(data / "prefs.sqlite3", "PRAGMA journal_mode=DELETE;");
+    Sql(data / "prefs.sqlite3", "UPDATE prefs SET value = 509 WHERE key = 'PlayerSoftCurrency';");
+    std::filesystem::remove(data / "prefs.lock");
+    std::ofstream(data / "script.txt") << "wait 3\ntap AcceptGTUButton\nwait 1\n";
     chmod((data / "prefs.sqlite3").c_str(), 0444);
-    std::ofstream(data / "script.txt") << "wait 2\ntap AcceptGTUButton\nwait 2\n";
-    const auto run = RunGame("--headless --fixed-dt 0.05 --data-dir " + Quoted(data.Path()) + " --script " +
-                             Quoted(data / "script.txt"));
+    // The file alone, then the whole folder, cannot be written.
+    for (const mode_t folderMode : {0755, 0555})
+    {
+        chmod(data.Path().c_str(), folderMode);
+        const auto run = RunGame("--headless --fixed-dt 0.05 --data-dir " + Quoted(data.Path()) +
+                                     " --script " + Quoted(data / "script.txt"),
+                                 true, asUser);
+        chmod(data.Path().c_str(), 0755);
+        EXPECT_EQ(run.m_Status, 0) << folderMode << "\n" << run.m_Output;
+        EXPECT_NE(run.m_Output.find("cannot be saved right now"), std::string::npos) << run.m_Output;
+        EXPECT_EQ(run.m_Output.find("could not be read"), std::string::npos) << run.m_Output;
+    }
     chmod((data / "prefs.sqlite3").c_str(), 0644);
-    EXPECT_EQ(run.m_Status, 0) << run.m_Output;
-    EXPECT_NE(run.m_Output.find("cannot be saved right now"), std::string::npos) << run.m_Output;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+    {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"prefs.sqlite3", "script.txt"})) << "nothing moved aside";
+    EXPECT_EQ(Engine::SqlitePreferenceStore::OpenToRead(data / "prefs.sqlite3")->GetInt("PlayerSoftCurrency"),
+              509);
 }
 
 TEST(BadInput, CheckDataAndTheGameAgreeOnContent)
@@ -330,6 +449,10 @@ TEST(BadInput, TheCommandLineRefusesWhatItCannotUse)
         std::string m_Message;
     };
     std::ofstream(data / "wait.txt") << "wait inf\n";
+    std::ofstream(data / "long-wait.txt") << "frames 1\nwait 1e30\n";
+    std::ofstream(data / "long-drag.txt") << "drag 0 0 10 10 1e30\n";
+    std::ofstream(data / "far-drag.txt") << "drag 0 0 1e30 10 1\n";
+    std::ofstream(data / "frames.txt") << "frames 2147483647\n";
     std::ofstream(data / "bom.txt") << "\xEF\xBB\xBF"
                                     << "frames 2\nexpect-screen Loading\n";
     std::filesystem::create_directories(data / "folder.txt");
@@ -337,9 +460,19 @@ TEST(BadInput, TheCommandLineRefusesWhatItCannotUse)
     const std::vector<Case> cases{
         {"prefs --data-dir", 2, "--data-dir needs a value"},
         {"check-data --assets", 2, "--assets needs a value"},
+        {"grant coins 5 --data-dir", 2, "--data-dir needs a value"},
+        {"analytics --data-dir", 2, "--data-dir needs a value"},
+        {"sail --departure 1 --destination 2 --data-dir", 2, "--data-dir needs a value"},
+        {"scene --weather Sunny --hour 12 --out", 2, "--out needs a value"},
+        {"screens --out", 2, "--out needs a value"},
         {"forecast --departure 1 --destination --days 2", 2, "--destination needs a value"},
-        {game + Quoted(data / "folder.txt"), 1, "is a folder"},
-        {game + Quoted(data / "wait.txt"), 1, "wait wants SECONDS"},
+        {game + Quoted(data / "folder.txt"), 2, "is a folder"},
+        {game + Quoted(data / "wait.txt"), 2, "wait wants SECONDS"},
+        {game + Quoted(data / "long-wait.txt"), 2, "wait wants SECONDS from 0 to 3600"},
+        {game + Quoted(data / "long-drag.txt"), 2, "drag wants X1 Y1 X2 Y2 SECONDS"},
+        {game + Quoted(data / "far-drag.txt"), 2, "drag wants X1 Y1 X2 Y2 SECONDS"},
+        {game + Quoted(data / "frames.txt"), 2, "frames wants a whole number from 0 to 1000000"},
+        {game + "/dev/zero", 2, "is larger than 1024 KB"},
         {game + Quoted(data / "bom.txt"), 0, ""},
     };
     for (const auto& testCase : cases)
@@ -351,3 +484,98 @@ TEST(BadInput, TheCommandLineRefusesWhatItCannotUse)
 }
 
 } // namespace
+
+namespace
+{
+std::string FolderListing(const std::filesystem::path& folder)
+{
+    std::vector<std::string> lines;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    {
+        std::string line = std::filesystem::relative(entry.path(), folder).string();
+        if (entry.is_regular_file())
+        {
+            std::ifstream in(entry.path(), std::ios::binary);
+            line += " " + std::to_string(std::hash<std::string>{}(std::string(
+                              std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
+        }
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string listing;
+    for (const auto& line : lines)
+    {
+        listing += line + "\n";
+    }
+    return listing;
+}
+} // namespace
+
+TEST(BadInput, ToolsThatOnlyReadChangeNothingAndNeverTouchTheDefaultFolder)
+{
+    TestSupport::TempFolder home;
+    std::filesystem::create_directories(home / "xdg");
+    const std::string env = "env HOME=" + Quoted(home.Path()) + " XDG_DATA_HOME=" + Quoted(home / "xdg");
+    TestSupport::TempFolder sound;
+    ASSERT_EQ(RunGame("grant boat 0 --data-dir " + Quoted(sound.Path()), true, env).m_Status, 0);
+    // A value out of range is corrected by the game, never by a tool that only reads.
+    Sql(sound / "prefs.sqlite3", "UPDATE prefs SET value = 7.0 WHERE key = 'PlayerMusicVolume';"
+                                 "UPDATE prefs SET value = -40 WHERE key = 'PlayerSoftCurrency';");
+    std::filesystem::remove(sound / "prefs.lock");
+    TestSupport::TempFolder damaged;
+    std::ofstream(damaged / "prefs.sqlite3", std::ios::binary) << std::string(4096, 'x');
+    TestSupport::TempFolder out;
+
+    const std::vector<std::string> reading{
+        "prefs",
+        "analytics",
+        "forecast --departure 1 --destination 2 --days 2",
+        "sail --departure 1 --destination 2",
+        "scene --weather Sunny --hour 12 --size 108x192 --out " + Quoted(out / "scene.png"),
+    };
+    for (const auto* folder : {&sound, &damaged})
+    {
+        const std::string before = FolderListing(folder->Path());
+        for (const auto& command : reading)
+        {
+            const auto run = RunGame(command + " --data-dir " + Quoted(folder->Path()), true, env);
+            if (folder == &sound)
+            {
+                EXPECT_EQ(run.m_Status, 0) << command << "\n" << run.m_Output;
+            }
+            else
+            {
+                EXPECT_NE(run.m_Status, 0) << command << "\n" << run.m_Output;
+                EXPECT_NE(run.m_Output.find("cannot be read"), std::string::npos) << command << run.m_Output;
+            }
+            EXPECT_EQ(FolderListing(folder->Path()), before) << command;
+        }
+    }
+    // Every tool given --data-dir, writing ones too, leaves the player's own folder alone.
+    ASSERT_EQ(RunGame("grant coins 5 --data-dir " + Quoted(sound.Path()), true, env).m_Status, 0);
+    ASSERT_EQ(
+        RunGame("sail --departure 1 --destination 2 --save --data-dir " + Quoted(sound.Path()), true, env)
+            .m_Status,
+        0);
+    EXPECT_EQ(FolderListing(home.Path()), "xdg\n");
+}
+
+TEST(BadInput, OneGameAtATimeOnASavedGame)
+{
+    TestSupport::TempFolder data;
+    ASSERT_EQ(RunGame("grant coins 500 --data-dir " + Quoted(data.Path())).m_Status, 0);
+    std::string error;
+    auto playing = Engine::PreferenceLock::Acquire(data.Path(), error);
+    ASSERT_TRUE(playing) << error;
+    for (const std::string command :
+         {"--headless --frames 3", "grant coins 509", "sail --departure 1 --destination 2 --save"})
+    {
+        const auto run = RunGame(command + " --data-dir " + Quoted(data.Path()));
+        EXPECT_EQ(run.m_Status, 1) << command << "\n" << run.m_Output;
+        EXPECT_NE(run.m_Output.find("already playing"), std::string::npos) << run.m_Output;
+    }
+    // Reading while a game plays is fine.
+    EXPECT_EQ(RunGame("prefs --data-dir " + Quoted(data.Path())).m_Status, 0);
+    playing.reset();
+    EXPECT_EQ(RunGame("grant coins 509 --data-dir " + Quoted(data.Path())).m_Status, 0);
+}

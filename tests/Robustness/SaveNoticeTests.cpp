@@ -68,7 +68,7 @@ TEST(Monkey, PlaysAtRandomAimedAtTheButtonsAndEndsNormally)
     std::ofstream(data / "bad.txt") << "monkey many 3\n";
     const auto bad = TestSupport::RunGame("--headless --data-dir " + TestSupport::Quoted(data / "data") +
                                           " --script " + TestSupport::Quoted(data / "bad.txt"));
-    EXPECT_EQ(bad.m_Status, 1);
+    EXPECT_EQ(bad.m_Status, 2);
     EXPECT_NE(bad.m_Output.find("monkey wants ACTIONS SEED"), std::string::npos) << bad.m_Output;
 }
 

@@ -59,6 +59,58 @@ TEST(FrenchTextTest, EveryStringIsTypesetTheFrenchWay)
     }
 }
 
+// A number and its unit, or the word it counts, stay on one line: a no-break space between them.
+TEST(FrenchTextTest, ANumberKeepsItsUnitOnItsLine)
+{
+    static const std::regex PLAIN_SPACE(
+        R"((\d|\{\d+\}) (pieds?|MN|km|nd|h|min|s|tr/min|L/h|XP|ans?|jours?|%|pièces?|traversées?|diamants?|jetons?)(\W|$))");
+    const auto french = Table("fr.json");
+    for (const auto& [key, value] : french.items())
+    {
+        const std::string text = value.get<std::string>();
+        EXPECT_FALSE(std::regex_search(text, PLAIN_SPACE))
+            << key << ": a plain space before a unit in \"" << text << "\"";
+    }
+}
+
+// Each thing has one word in each language (the glossary of assets/README.md): the words it replaced stay
+// out.
+TEST(FrenchTextTest, EachThingHasOneWordInEachLanguage)
+{
+    struct Banned
+    {
+        const char* m_File;
+        const char* m_Pattern;
+        const char* m_Word;
+    };
+    const Banned banned[] = {
+        {"en.json", R"(\b[Jj]ourneys?\b)", "voyage"},
+        {"en.json", R"(\b[Cc]aptain\b)", "skipper"},
+        {"en.json", R"(\b[Ee]lements?\b)", "part"},
+        {"en.json", R"(\d nm\b)", "NM"},
+        {"fr.json", R"([Tt]rajets?\b)", "traversée"},
+        {"fr.json", R"(\b[Mm]illes\b)", "MN"},
+        {"fr.json", R"(nœuds)", "nd"},
+        {"fr.json", R"([Cc]apitaine(?! de port))", "skipper"},
+        {"fr.json", R"(chantier naval)", "chantier"},
+        {"fr.json", R"([Bb]outique (du|de votre) téléphone)", "magasin d’applis"},
+        {"fr.json", R"(\btriés?\b)", "filtrés"},
+        {"fr.json", R"(\b(Hard top|reaching)\b)", "a French word"},
+    };
+    for (const Banned& rule : banned)
+    {
+        const std::regex pattern(rule.m_Pattern);
+        const auto table = Table(rule.m_File);
+        for (const auto& [key, value] : table.items())
+        {
+            const std::string text = value.get<std::string>();
+            EXPECT_FALSE(std::regex_search(text, pattern))
+                << rule.m_File << " " << key << ": \"" << rule.m_Word << "\" is the word, in \"" << text
+                << "\"";
+        }
+    }
+}
+
 TEST(FrenchTextTest, BothLanguagesHaveTheSameKeysPlaceholdersAndPictograms)
 {
     const auto english = Table("en.json");

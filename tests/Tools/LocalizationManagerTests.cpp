@@ -144,7 +144,7 @@ TEST(LocalizedTexts, FollowTheLanguageWhileActive)
 
     Tools::LocalizationManager::Instance()->ChangeLocales("fr", true);
     EXPECT_EQ(wordBox.GetText(), "Paramètres");
-    EXPECT_EQ(sentenceBox.GetText(), "12 MN");
+    EXPECT_EQ(sentenceBox.GetText(), "12\u00a0MN");
     EXPECT_EQ(dateBox.GetText(), created);
 
     word.SetEnabled(false);

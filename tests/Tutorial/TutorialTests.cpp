@@ -1,5 +1,6 @@
 #include "Support/GameHarness.h"
 #include "game/Controls/ControlManager.h"
+#include "game/Data/Currencies.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SavePlayerManager.h"
@@ -181,6 +182,23 @@ TEST_F(TutorialTest, AStepLeftBehindIsPutAwayAndPlaysAgainOnItsScreen)
     interfaces->ChangeCanvas(Data::CanvasType::Hangar);
     m_Game.Frames(60);
     EXPECT_EQ(ShownMessage(), "Tutorial_Welcome") << "it plays again from its first step on its screen";
+}
+
+TEST_F(TutorialTest, AStepsGiftIsGivenOnceHoweverOftenTheStepPlaysAgain)
+{
+    ToHangar();
+    TutorialType gift = Step("Button_InternButton");
+    gift.m_StartTutorial = {"GiveSoftCurrency 1500"};
+    Manager().m_TutorialElements = {Element(0, TutorialStep::Win, {gift, Step("Last")})};
+    const int before = Data::Currencies::GetSoftCurrency();
+    // The step is put away and starts again, as on every trip to the shop and back or a restart.
+    for (int trip = 0; trip < 10; ++trip)
+    {
+        Manager().Initialization();
+        Manager().PlayTutorial(TutorialStep::Win);
+        ASSERT_EQ(Manager().ListenedTrigger(), "Button_InternButton");
+    }
+    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), before + 1500);
 }
 
 } // namespace

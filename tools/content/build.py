@@ -1,7 +1,13 @@
 """Writes the game content under assets/ from the tables of this folder.
 
-python3 tools/content/build.py   (then python3 tools/content/check.py)
-python3 tools/content/build.py --routes   only rewrites the journeys' routes and distances (see README.md)"""
+python3 tools/content/build.py --scaffold [--assets DIR]   adds what the tables here hold and assets/ lacks:
+    new places (appended to countries.csv), new journeys (their assets and their place in the library), the
+    sea-area tables (from climate.py) and the texts of new keys; it never changes a file or a text that is
+    there, so the content tuned by hand stays as it is. On today's content it changes nothing (the test
+    suite checks that as Content.Scaffold).
+python3 tools/content/build.py --routes   only rewrites the journeys' routes and distances (see README.md)
+python3 tools/content/build.py --from-scratch   rewrites the whole content from these tables, undoing every
+    edit made in assets/ since (read its diff before keeping anything)"""
 
 import json
 import re
@@ -17,8 +23,9 @@ import places
 from texts import EN, FR, boat_texts, element_texts
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
+ASSETS = os.path.abspath(sys.argv[sys.argv.index("--assets") + 1]) if "--assets" in sys.argv else os.path.join(ROOT, "assets")
 DATA = os.path.join(ASSETS, "data")
+SCAFFOLD = "--scaffold" in sys.argv  # write only the files that are not there yet
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 ZONE_ORDER = ["Mediterranean", "NorthAtlantic", "CaribbeanSea", "GulfOfMexico"]
@@ -32,6 +39,8 @@ def key(k):
 
 def write_json(folder, obj):
     path = os.path.join(DATA, folder, obj["name"] + ".json")
+    if SCAFFOLD and os.path.exists(path):
+        return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         json.dump(obj, f, ensure_ascii=False, indent=2)
@@ -39,6 +48,7 @@ def write_json(folder, obj):
 
 
 def write_table(name, lines):
+    os.makedirs(os.path.join(ASSETS, "tables"), exist_ok=True)
     with open(os.path.join(ASSETS, "tables", name), "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(lines))
 
@@ -50,13 +60,9 @@ def build_tables():
     for c in places.COUNTRIES:
         lines.append(f"{key('Country_' + c[0])},{c[1]:.3f},{c[2]:.3f},{'TRUE' if c[3] else 'FALSE'},{c[4]}")
     write_table("countries.csv", lines)
-    header = "Location,Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec"
-    power, direction = [header], [header]
-    for area, (p, d) in climate.AREAS.items():
-        power.append(",".join([area] + p.split()))
-        direction.append(",".join([area] + d.split()))
-    write_table("wind_power.csv", power)
-    write_table("wind_direction.csv", direction)
+    # The three tables of the sea areas come from climate.py alone.
+    for name, lines in climate.tables():
+        write_table(name, lines)
 
 
 # ---------------------------------------------------------------- journeys
@@ -398,6 +404,9 @@ WEATHERS = [
     ("Thunderstorm", "⛈️", "⛈️", "mdi-weather-lightning", 0.7, 1.0, [4, 5, 5], ("#3F4852", "#6D7782"), ("#080C10", "#171E25"), ("#22404F", "#3E5A68"), ("#0A1C25", "#142A36"), True, True, 0.4),
     ("Fog", "🌫️", "🌫️", "mdi-weather-fog", 0.0, 0.3, [6, 6, 1, 2], ("#B7C2CA", "#E4E8EB"), ("#1E262D", "#3A444C"), ("#4B7A92", "#7FA2B3"), ("#17303D", "#26414F"), False, False, 0.7),
 ]
+# Share of the sky under cloud, and how thick the fog is (1: the far sea gone, the boat soft), per kind.
+CLOUDS = {"Sunny": (0.0, 0.0), "FewClouds": (0.25, 0.0), "Cloudy": (0.6, 0.1), "Rain": (0.9, 0.35),
+          "Storm": (1.0, 0.45), "Thunderstorm": (1.0, 0.4), "Fog": (0.8, 1.0)}
 EXPERIENCE = [1.0, 1.1, 1.2, 1.4, 1.7, 2.0, 1.3]
 
 
@@ -442,6 +451,7 @@ def weather_obj(name, index, w, probs, max_ratio=None):
         "m_DayWaterColor": {"m_BaseColor": water_d[0], "m_SecondColor": water_d[1]},
         "m_NightWaterColor": {"m_BaseColor": water_n[0], "m_SecondColor": water_n[1]},
         "m_IsRain": rain, "m_IsThunder": thunder, "m_LightIntensity": light,
+        "m_CloudCover": CLOUDS[kind][0], "m_Fog": CLOUDS[kind][1],
     }
 
 
@@ -552,11 +562,50 @@ def write_localization():
                                        for k, v in table.items()) + "\n}\n")
 
 
+def scaffold(journey_plan):
+    """Adds new places, journeys, area tables and texts without changing anything that is there."""
+    path = os.path.join(ASSETS, "tables", "countries.csv")
+    with open(path, encoding="utf-8", newline="") as f:
+        lines = f.read().split("\n")
+    for c in places.COUNTRIES[len(lines) - 1:]:
+        lines.append(f"{key('Country_' + c[0])},{c[1]:.3f},{c[2]:.3f},{'TRUE' if c[3] else 'FALSE'},{c[4]}")
+    write_table("countries.csv", lines)
+    for name, table in climate.tables():
+        write_table(name, table)
+    names = build_journeys(journey_plan)
+    library_path = os.path.join(DATA, "library", "Library.json")
+    with open(library_path, encoding="utf-8") as f:
+        library = json.load(f)
+    listed = library["m_JourneyScriptableObjects"]
+    listed += [n for n in names if n not in listed]
+    with open(library_path, "w", encoding="utf-8", newline="\n") as f:
+        json.dump(library, f, ensure_ascii=False, indent=2)
+        f.write("\n")
+    en, fr = dict(EN), dict(FR)
+    for c in places.COUNTRIES:
+        en["Country_" + c[0]] = c[6]
+        fr["Country_" + c[0]] = french_typography(c[7])
+    for name, table in (("en.json", en), ("fr.json", fr)):
+        text_path = os.path.join(ASSETS, "localization", name)
+        with open(text_path, encoding="utf-8") as f:
+            shipped = json.load(f)
+        for k in sorted(keys_used):
+            if k not in shipped and k in table:
+                shipped[k] = table[k]
+        with open(text_path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(json.dumps(shipped, indent=2, ensure_ascii=False, sort_keys=True) + "\n")
+
+
 def main():
     journey_plan = plan_journeys()
     if "--routes" in sys.argv:
         update_routes(journey_plan)
         return
+    if SCAFFOLD:
+        scaffold(journey_plan)
+        return
+    if "--from-scratch" not in sys.argv:
+        raise SystemExit(__doc__)
     for folder in ("boats", "elements", "journeys", "weathers", "waters", "currents", "nautical", "zones", "library"):
         shutil.rmtree(os.path.join(DATA, folder), ignore_errors=True)
     build_tables()

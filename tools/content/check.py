@@ -73,7 +73,7 @@ def main():
         fault("countries.csv: fewer than 40 rows or harbours")
     areas = {r[4] for r in countries}
     tables = {}
-    for name in ("wind_power.csv", "wind_direction.csv"):
+    for name in ("wind_power.csv", "wind_direction.csv", "climate.csv"):
         _, rows = table(name, 13)
         tables[name] = {r[0]: r[1:] for r in rows}
         if len(tables[name]) != len(rows):
@@ -85,6 +85,20 @@ def main():
             lo, hi = map(int, cell.split(";"))
             if not 0 <= lo < hi:
                 fault(f"wind_power.csv: {area} month {m + 1} {cell}")
+
+    if list(tables["climate.csv"]) != list(tables["wind_power.csv"]):
+        fault("climate.csv: the areas of wind_power.csv in the same order are needed")
+    for area, months in tables["climate.csv"].items():
+        for m, cell in enumerate(months):
+            parts = cell.split(";")
+            try:
+                good = len(parts) == 7 and float(parts[0]) > 0 and float(parts[1]) > 0
+                shares = [int(p) for p in parts[2:]]
+                good = good and all(0 <= p <= 100 for p in shares) and sum(shares) <= 100
+            except ValueError:
+                good = False
+            if not good:
+                fault(f"climate.csv: {area} month {m + 1} {cell}")
 
     lib = load("library")["Library"]
     boats, elements, journeys = load("boats"), load("elements"), load("journeys")
@@ -105,6 +119,9 @@ def main():
     refs(lib["m_JourneyScriptableObjects"], journeys, "journeys")
     refs(lib["m_GeneralShopGeographicalZones"], zones, "zones")
     refs(lib["m_WeatherScriptableObjects"] + lib["m_WeatherScriptableObjectsTutorial"], weathers, "weathers")
+    for sky in ("Sunny", "FewClouds", "Cloudy", "Fog", "Rain", "Thunderstorm", "Storm"):
+        if "Weather_" + sky not in lib["m_WeatherScriptableObjects"]:
+            fault(f"library weathers: Weather_{sky} shows the climate table's days and is missing")
     refs(lib["m_WeatherWaterScriptableObjects"], waters, "waters")
     refs(lib["m_CurrentScriptableObjects"], currents, "currents")
     refs(lib["m_NauticalScriptableObjects"], nautical, "nautical")

@@ -33,13 +33,13 @@ CustomizationElement& CustomizationElement::Create(LayoutKit& kit, Engine::GameO
 {
     Engine::GameObject& node =
         LayoutKit::Place(kit.Node(parent, "CustomizationElement"), {0.5f, 1.0f}, offset, size);
-    auto& button = W::RowButton<ElementButton>(node, Style::FOAM, 28.0f, true);
+    auto& button = W::RowButton<ElementButton>(node, Style::SURFACE, 28.0f, true);
     button.m_ID = index;
     auto& slot = node.AddComponent<CustomizationElement>();
     slot.m_ElementButton = button.SelfRef<ElementButton>();
 
     Engine::GameObject& face = LayoutKit::Stretch(kit.Node(node, "Face"), {20.0f, 20.0f}, {20.0f, 20.0f});
-    auto& base = LayoutKit::Panel(face, Style::FOAM, 20.0f, false, false);
+    auto& base = LayoutKit::Panel(face, Style::SURFACE, 20.0f, false, false);
     slot.m_Base = base.SelfRef<Engine::UI::Image>();
     const float bandHeight = (size.y - 40.0f) / 3.0f;
     for (int b = 0; b < 3; ++b)
@@ -49,30 +49,29 @@ CustomizationElement& CustomizationElement::Create(LayoutKit& kit, Engine::GameO
         const float y = bandHeight * (static_cast<float>(b) + 0.5f);
         Engine::GameObject& band =
             LayoutKit::Place(kit.Node(face, "Band"), {0.5f, 0.0f}, {0.0f, y}, {size.x - 40.0f, height});
-        auto& image = LayoutKit::Panel(band, Style::FOAM, b == 1 ? 0.0f : 20.0f, false, false);
+        auto& image = LayoutKit::Panel(band, Style::SURFACE, b == 1 ? 0.0f : 20.0f, false, false);
         slot.m_Bands.push_back(image.SelfRef<Engine::UI::Image>());
     }
-    slot.m_Icon = W::Picture(kit, face, "", Style::SEA, {0.5f, 0.5f}, {0.0f, 0.0f}, 104.0f)
+    slot.m_Icon = W::Picture(kit, face, "", Style::ACCENT, {0.5f, 0.5f}, {0.0f, 0.0f}, 104.0f)
                       .SelfRef<Engine::UI::Image>();
     slot.m_NoEmptyVisual = face.SelfRef();
 
     Engine::GameObject& empty = LayoutKit::Stretch(kit.Node(node, "Empty"), {20.0f, 20.0f}, {20.0f, 20.0f});
-    LayoutKit::Panel(empty, Style::DEEP_SEA.WithAlpha(0.06f), 20.0f, false, false);
-    W::Picture(kit, empty, "mdi-palette", Style::DEEP_SEA.WithAlpha(0.18f), {0.5f, 0.5f}, {0.0f, 0.0f},
-               72.0f);
+    LayoutKit::Panel(empty, Style::INK.WithAlpha(0.06f), 20.0f, false, false);
+    W::Picture(kit, empty, "mdi-palette", Style::INK.WithAlpha(0.18f), {0.5f, 0.5f}, {0.0f, 0.0f}, 72.0f);
     slot.m_EmptyVisual = empty.SelfRef();
 
-    slot.m_LockVisual = kit.Badge(node, "mdi-lock", {1.0f, 1.0f}, {-34.0f, -34.0f}, 56.0f, 36.0f,
-                                  Style::DEEP_SEA, Style::FOAM)
+    slot.m_LockVisual = kit.Badge(node, "mdi-lock", {1.0f, 1.0f}, {-34.0f, -34.0f}, 56.0f, 36.0f, Style::INK,
+                                  Style::INK_ON_DARK)
                             .SelfRef();
-    slot.m_AddVisual =
-        kit.Badge(node, "mdi-check", {0.0f, 1.0f}, {34.0f, -34.0f}, 56.0f, 36.0f, Style::GREEN, Style::FOAM)
-            .SelfRef();
+    slot.m_AddVisual = kit.Badge(node, "mdi-check", {0.0f, 1.0f}, {34.0f, -34.0f}, 56.0f, 36.0f,
+                                 Style::SUCCESS, Style::INK_ON_DARK)
+                           .SelfRef();
     Engine::GameObject& selector =
         LayoutKit::Stretch(kit.Node(node, "Selector"), {-8.0f, -8.0f}, {-8.0f, -8.0f});
-    auto& frame = LayoutKit::Panel(selector, Style::GOLD.WithAlpha(0.0f), 34.0f, false, false);
+    auto& frame = LayoutKit::Panel(selector, Style::COIN.WithAlpha(0.0f), 34.0f, false, false);
     frame.m_OutlineWidth = 8.0f;
-    frame.m_OutlineColor = Style::GOLD;
+    frame.m_OutlineColor = Style::COIN;
     slot.m_Selector = selector.SelfRef();
     selector.SetActive(false);
     return slot;
@@ -84,16 +83,16 @@ void CustomizationCanvas::BuildLayout(LayoutKit& kit)
     Engine::GameObject& root = W::ScreenBase(kit, screen, false);
 
     Engine::GameObject& selection = LayoutKit::Stretch(kit.Node(root, "SelectionPart"));
-    W::Text(kit, selection, "Customization_Title", Style::TextLook{"TitleShadow", 80.0f}, Style::FOAM,
+    W::Text(kit, selection, "Customization_Title", Style::TITLE_SHADOW.Sized(80.0f), Style::INK_ON_DARK,
             {0.5f, 1.0f}, {0.0f, -W::TOP - 88.0f}, {720.0f, 120.0f});
     auto& back = kit.RoundButton<CloseButton>(selection, screen, "mdi-arrow-left", {0.0f, 1.0f},
                                               {Style::MARGIN + 72.0f, -(W::TOP + 88.0f)});
     back.m_BackToCanvasType = Data::CanvasType::Hangar;
     Engine::GameObject& kinds = LayoutKit::Place(kit.Node(selection, "Sheet"), {0.5f, 0.0f},
                                                  {0.0f, 48.0f + 300.0f}, {984.0f, 600.0f});
-    LayoutKit::Panel(kinds, Style::SAND.WithAlpha(0.97f), Style::RADIUS, true, false);
-    W::Text(kit, kinds, "Customization_Subtitle", Style::TextLook{"BodyMedium", 36.0f}, Style::DEEP_SEA,
-            {0.5f, 1.0f}, {0.0f, -96.0f}, {880.0f, 120.0f});
+    LayoutKit::Panel(kinds, Style::PANEL.WithAlpha(0.97f), Style::RADIUS, true, false);
+    W::Text(kit, kinds, "Customization_Subtitle", Style::BODY_MEDIUM.Sized(36.0f), Style::INK, {0.5f, 1.0f},
+            {0.0f, -96.0f}, {880.0f, 120.0f});
     struct Kind
     {
         Data::CustomizationType m_Type;
@@ -110,13 +109,13 @@ void CustomizationCanvas::BuildLayout(LayoutKit& kit)
         Engine::GameObject& card =
             LayoutKit::Place(kit.Node(kinds, "KindCard"), {0.5f, 0.0f},
                              {(static_cast<float>(i) - 1.0f) * 312.0f, 200.0f}, {288.0f, 320.0f});
-        auto& button = kit.Button<CustomizationButton>(card, screen, Style::FOAM, Style::RADIUS);
+        auto& button = kit.Button<CustomizationButton>(card, screen, Style::SURFACE, Style::RADIUS);
         button.m_CustomuzationType = list[i].m_Type;
         Engine::GameObject& badge =
             LayoutKit::Place(kit.Node(card, "Badge"), {0.5f, 1.0f}, {0.0f, -110.0f}, {150.0f, 150.0f});
-        LayoutKit::Panel(badge, Style::LAGOON.WithAlpha(0.25f), 75.0f, false, false);
-        W::Picture(kit, badge, list[i].m_Icon, Style::SEA, {0.5f, 0.5f}, {0.0f, 0.0f}, 90.0f);
-        auto& label = W::Text(kit, card, list[i].m_Key, Style::TextLook{"BodyBold", 38.0f}, Style::DEEP_SEA,
+        LayoutKit::Panel(badge, Style::HIGHLIGHT.WithAlpha(0.25f), 75.0f, false, false);
+        W::Picture(kit, badge, list[i].m_Icon, Style::ACCENT, {0.5f, 0.5f}, {0.0f, 0.0f}, 90.0f);
+        auto& label = W::Text(kit, card, list[i].m_Key, Style::BODY_BOLD.Sized(38.0f), Style::INK,
                               {0.5f, 0.0f}, {0.0f, 64.0f}, {264.0f, 64.0f});
         label.m_AutoSize = true;
         label.m_Wrap = false;
@@ -135,11 +134,11 @@ void CustomizationCanvas::BuildLayout(LayoutKit& kit)
     }
     Engine::GameObject& sheet = LayoutKit::Place(kit.Node(part, "Sheet"), {0.5f, 0.0f},
                                                  {0.0f, SHEET_HEIGHT * 0.5f}, {1080.0f, SHEET_HEIGHT});
-    LayoutKit::Panel(sheet, Style::SAND, 56.0f, true, true);
+    LayoutKit::Panel(sheet, Style::PANEL, 56.0f, true, true);
     kit.RoundButton<CloseCustomizationButton>(sheet, screen, "mdi-arrow-left", {0.0f, 1.0f},
                                               {Style::MARGIN + 60.0f, -76.0f}, 120.0f);
-    auto& title = W::Text(kit, sheet, "", Style::TextLook{"Title", 60.0f}, Style::DEEP_SEA, {0.5f, 1.0f},
-                          {0.0f, -76.0f}, {640.0f, 100.0f});
+    auto& title = W::Text(kit, sheet, "", Style::TITLE.Sized(60.0f), Style::INK, {0.5f, 1.0f}, {0.0f, -76.0f},
+                          {640.0f, 100.0f});
     title.m_AutoSize = true;
     title.m_Wrap = false;
     title.m_FontSizeMin = 36.0f;
@@ -176,11 +175,11 @@ void CustomizationCanvas::BuildLayout(LayoutKit& kit)
             LayoutKit::Place(kit.Node(sheet, "Dot"), {0.5f, 1.0f},
                              {(static_cast<float>(d) - 1.5f) * 48.0f, pagerY}, {24.0f, 24.0f});
         category.m_Dots.push_back(
-            LayoutKit::Panel(dot, Style::SEA, 12.0f, false, false).SelfRef<Engine::UI::Image>());
+            LayoutKit::Panel(dot, Style::SELECTED, 12.0f, false, false).SelfRef<Engine::UI::Image>());
     }
 
-    auto& lookTitle = W::Text(kit, sheet, "", Style::TextLook{"Heading", 46.0f}, Style::DEEP_SEA,
-                              {0.5f, 1.0f}, {0.0f, pagerY - 92.0f}, {880.0f, 72.0f});
+    auto& lookTitle = W::Text(kit, sheet, "", Style::HEADING.Sized(46.0f), Style::INK, {0.5f, 1.0f},
+                              {0.0f, pagerY - 92.0f}, {880.0f, 72.0f});
     lookTitle.m_AutoSize = true;
     lookTitle.m_Wrap = false;
     lookTitle.m_FontSizeMin = 30.0f;
@@ -202,13 +201,14 @@ void CustomizationCanvas::BuildLayout(LayoutKit& kit)
     category.m_BuyVisual = buy.SelfRef();
     Engine::GameObject& customize =
         LayoutKit::Place(kit.Node(sheet, "CustomizeVisual"), {0.5f, 1.0f}, {0.0f, actionY}, {900.0f, 128.0f});
-    category.m_AddButton = kit.PillButton<AddButton>(customize, screen, "Customization_Add", {0.5f, 0.5f},
-                                                     {0.0f, 0.0f}, {640.0f, 128.0f}, Style::SEA, Style::FOAM)
-                               .GetGameObject()
-                               .SelfRef();
+    category.m_AddButton =
+        kit.PillButton<AddButton>(customize, screen, "Customization_Add", {0.5f, 0.5f}, {0.0f, 0.0f},
+                                  {640.0f, 128.0f}, Style::ACCENT, Style::INK_ON_DARK)
+            .GetGameObject()
+            .SelfRef();
     category.m_RemoveButton =
         kit.PillButton<RemoveButton>(customize, screen, "Customization_Remove", {0.5f, 0.5f}, {0.0f, 0.0f},
-                                     {640.0f, 128.0f}, Style::FOAM, Style::DEEP_SEA)
+                                     {640.0f, 128.0f}, Style::INK_ON_DARK, Style::INK)
             .GetGameObject()
             .SelfRef();
     category.m_CustomizeVisual = customize.SelfRef();

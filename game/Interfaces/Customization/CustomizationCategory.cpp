@@ -199,7 +199,7 @@ void CustomizationCategory::ManageElements()
             dot->GetGameObject().SetActive(static_cast<int>(d) < m_DotCount && m_DotCount > 1);
             dot->GetGameObject().GetComponent<Engine::UI::RectTransform>()->m_AnchoredPosition.x =
                 (static_cast<float>(d) - static_cast<float>(m_DotCount - 1) * 0.5f) * 48.0f;
-            dot->m_Color = static_cast<int>(d) == m_DotIndex ? Style::SEA : Style::DEEP_SEA.WithAlpha(0.2f);
+            dot->m_Color = static_cast<int>(d) == m_DotIndex ? Style::SELECTED : Style::INK.WithAlpha(0.2f);
         }
     }
     SelectElement(0);

@@ -76,7 +76,7 @@ void CustomizationElement::ShowLook(Data::CustomizationType type,
     const bool equipment = type == Data::CustomizationType::Equipment;
     if (Engine::UI::Image* base = m_Base.Get())
     {
-        base->m_Color = equipment ? Style::MIST : look.m_Color;
+        base->m_Color = equipment ? Style::SURFACE_SOFT : look.m_Color;
     }
     const auto second = SecondBands(type, look.m_Pattern);
     for (std::size_t i = 0; i < m_Bands.size() && i < second.size(); ++i)
@@ -91,7 +91,7 @@ void CustomizationElement::ShowLook(Data::CustomizationType type,
     {
         icon->GetGameObject().SetActive(equipment);
         icon->m_Sprite = look.m_Image;
-        icon->m_Color = look.m_Color == Style::FOAM ? Style::DEEP_SEA : look.m_Color;
+        icon->m_Color = look.m_Color == Style::INK_ON_DARK ? Style::INK : look.m_Color;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/Data/SaveManager.h"
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Interfaces/Destinations/DestinationElementButton.h"
+#include "game/Tools/Distance.h"
 #include "game/Tools/LocalizationManager.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ void DestinationElement::ShowTexts()
             "Destination_Distance",
             {Tools::LocalizationManager::FormatBigNumber(m_RealDistance),
              Tools::LocalizationManager::FormatBigNumber(
-                 Engine::Mathf::RoundToIntHalfEven(static_cast<float>(m_RealDistance) * 1.852f))});
+                 Tools::Distance::WholeKilometres(static_cast<float>(m_RealDistance)))});
     }
     const auto* save = Data::SaveManager::Instance();
     const auto* journeys = save != nullptr ? save->_SaveJourneyManager() : nullptr;

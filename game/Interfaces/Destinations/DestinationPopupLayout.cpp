@@ -32,11 +32,11 @@ void DestinationPopup::BuildLayout(LayoutKit& kit)
     for (const Row& row : rows)
     {
         GameObject& card = kit.Card(body, "Requirement", {0.5f, 1.0f}, {0.0f, y}, {840.0f, 152.0f},
-                                    Style::FOAM, Style::RADIUS_SMALL);
+                                    Style::INK_ON_DARK, Style::RADIUS_SMALL);
         auto& element = card.AddComponent<RequirementElement>();
-        kit.Icon(card, row.m_Icon, Style::SEA, {0.0f, 0.5f}, {60.0f, 0.0f}, 56.0f);
+        kit.Icon(card, row.m_Icon, Style::ACCENT, {0.0f, 0.5f}, {60.0f, 0.0f}, 56.0f);
         element.m_Requirement =
-            VoyageLayoutParts::Value(kit, card, "Requirement", 38.0f, Style::DEEP_SEA, {0.0f, 0.5f},
+            VoyageLayoutParts::Value(kit, card, "Requirement", 38.0f, Style::INK, {0.0f, 0.5f},
                                      {390.0f, 26.0f}, {560.0f, 56.0f}, true, 0)
                 .SelfRef<Engine::UI::Text>();
         element.m_Current =
@@ -44,9 +44,10 @@ void DestinationPopup::BuildLayout(LayoutKit& kit)
                                      {390.0f, -30.0f}, {560.0f, 48.0f}, false, 0)
                 .SelfRef<Engine::UI::Text>();
         element.m_CheckOn =
-            kit.Icon(card, "mdi-check-circle", Style::LAGOON, {1.0f, 0.5f}, {-64.0f, 0.0f}, 72.0f).SelfRef();
+            kit.Icon(card, "mdi-check-circle", Style::HIGHLIGHT, {1.0f, 0.5f}, {-64.0f, 0.0f}, 72.0f)
+                .SelfRef();
         element.m_CheckOff =
-            kit.Icon(card, "mdi-close-circle", Style::CORAL, {1.0f, 0.5f}, {-64.0f, 0.0f}, 72.0f).SelfRef();
+            kit.Icon(card, "mdi-close-circle", Style::WARNING, {1.0f, 0.5f}, {-64.0f, 0.0f}, 72.0f).SelfRef();
         *row.m_Target = element.SelfRef<RequirementElement>();
         y -= 168.0f;
     }

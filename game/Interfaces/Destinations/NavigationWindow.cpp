@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Math/Mathf.h"
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Localization.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
@@ -22,6 +23,7 @@
 #include "game/Interfaces/Voyage/NauticalElement.h"
 #include "game/Interfaces/Voyage/WeatherElement.h"
 #include "game/Tools/AudioManager.h"
+#include "game/Tools/Distance.h"
 #include "game/Tools/LocalizationManager.h"
 #include "game/Tools/VibrationManager.h"
 
@@ -157,10 +159,9 @@ void NavigationWindow::ShowTexts()
     {
         const int miles = Gameplay::LevelDestination::m_RealDistance;
         text->m_Text = localization.GetString(
-            "Destination_Distance",
-            {Tools::LocalizationManager::FormatBigNumber(miles),
-             Tools::LocalizationManager::FormatBigNumber(
-                 Engine::Mathf::RoundToIntHalfEven(static_cast<float>(miles) * 1.852f))});
+            "Destination_Distance", {Tools::LocalizationManager::FormatBigNumber(miles),
+                                     Tools::LocalizationManager::FormatBigNumber(
+                                         Tools::Distance::WholeKilometres(static_cast<float>(miles)))});
     }
     if (auto* today = m_DayTexts.empty() ? nullptr : m_DayTexts.front().Get())
     {
@@ -207,13 +208,17 @@ void NavigationWindow::SkipButton_OnButtonClicked()
         return;
     }
     const int days = m_CurrentTokenPrice;
-    if (!Data::Currencies::RemoveWeatherTokenCurrency(days))
+    auto* save = Data::SaveManager::Instance();
+    auto* player = save != nullptr ? save->_SavePlayerManager() : nullptr;
+    if (player == nullptr || days < 0 || Data::Currencies::GetWeatherTokenCurrency() < days)
     {
         return;
     }
-    if (auto* save = Data::SaveManager::Instance(); save != nullptr && save->_SavePlayerManager() != nullptr)
     {
-        save->_SavePlayerManager()->AddDay(days);
+        // The days skipped and the tokens paid are saved together: a game killed now keeps both or neither.
+        Engine::PreferenceBatch batch;
+        player->AddDay(days);
+        Data::Currencies::RemoveWeatherTokenCurrency(days);
     }
     if (auto* selector = m_WeatherSelector.Get())
     {

@@ -5,6 +5,7 @@
 #include "engine/Services/Localization.h"
 #include "engine/UI/Text.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Tools/Distance.h"
 #include "game/Tools/LocalizationManager.h"
 
 namespace Brelto::Tidewake::Interfaces
@@ -28,8 +29,7 @@ long long DetailBoat::RoundedMiles(float miles)
 
 long long DetailBoat::RoundedKilometres(float miles)
 {
-    return static_cast<long long>(
-        Engine::Mathf::RoundHalfEven(miles * Game::LibraryManager::KILOMETER_TO_MILES));
+    return static_cast<long long>(Engine::Mathf::RoundHalfEven(Tools::Distance::MilesToKilometres(miles)));
 }
 
 void DetailBoat::Initialize(float miles, const std::string& location, const std::string& name,

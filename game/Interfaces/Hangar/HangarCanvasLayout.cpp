@@ -39,8 +39,8 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
 
     Engine::GameObject& nameRoot = LayoutKit::Place(kit.Node(root, "BoatNameRoot"), {0.5f, 1.0f},
                                                     {0.0f, -W::TOP - 76.0f}, {984.0f, 120.0f});
-    auto& name = W::Text(kit, nameRoot, "", Style::TextLook{"TitleShadow", 80.0f}, Style::FOAM, {0.5f, 0.5f},
-                         {0.0f, 0.0f}, {760.0f, 120.0f});
+    auto& name = W::Text(kit, nameRoot, "", Style::TITLE_SHADOW.Sized(80.0f), Style::INK_ON_DARK,
+                         {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 120.0f});
     name.m_AutoSize = true;
     name.m_Wrap = false;
     name.m_FontSizeMin = 48.0f;
@@ -49,18 +49,18 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
     name.m_RichText = false;
     auto& rename =
         kit.RoundButton<ChangeBoatNameButton>(nameRoot, hangar, "mdi-pencil", {1.0f, 0.5f}, {-40.0f, 0.0f},
-                                              80.0f, Style::FOAM.WithAlpha(0.9f), Style::SEA);
+                                              80.0f, Style::INK_ON_DARK.WithAlpha(0.9f), Style::ACCENT);
     kit.TouchArea(rename.GetGameObject());
     detail.m_BoatName = name.SelfRef<Engine::UI::Text>();
     detail.m_BoatNameRoot = nameRoot.SelfRef();
     detail.m_ChangeBoatNameRoot = rename.GetGameObject().SelfRef();
-    auto& details = W::Text(kit, root, "", Style::TextLook{"BodyMedium", 38.0f}, Style::FOAM, {0.5f, 1.0f},
+    auto& details = W::Text(kit, root, "", Style::BODY_MEDIUM.Sized(38.0f), Style::INK_ON_DARK, {0.5f, 1.0f},
                             {0.0f, -W::TOP - 160.0f}, {960.0f, 60.0f});
     Engine::GameObject& place = LayoutKit::Place(kit.Node(root, "LocationRoot"), {0.5f, 1.0f},
                                                  {0.0f, -W::TOP - 228.0f}, {960.0f, 64.0f});
-    LayoutKit::Panel(place, Style::DEEP_SEA.WithAlpha(0.35f), 32.0f, false, false);
-    W::Picture(kit, place, "mdi-map-marker", Style::FOAM, {0.0f, 0.5f}, {48.0f, 0.0f}, 40.0f);
-    auto& location = W::Text(kit, place, "", Style::TextLook{"BodyBold", 32.0f}, Style::FOAM, {0.0f, 0.5f},
+    LayoutKit::Panel(place, Style::INK.WithAlpha(0.35f), 32.0f, false, false);
+    W::Picture(kit, place, "mdi-map-marker", Style::INK_ON_DARK, {0.0f, 0.5f}, {48.0f, 0.0f}, 40.0f);
+    auto& location = W::Text(kit, place, "", Style::BODY_BOLD.Sized(32.0f), Style::INK_ON_DARK, {0.0f, 0.5f},
                              {76.0f + 200.0f, 0.0f}, {400.0f, 56.0f}, Engine::UI::TextAlignment::Left);
     location.m_AutoSize = true;
     location.m_Wrap = false;
@@ -68,8 +68,8 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
     location.m_FontSizeMax = 32.0f;
     Engine::GameObject& miles =
         LayoutKit::Place(kit.Node(place, "DistanceRoot"), {1.0f, 0.5f}, {-220.0f, 0.0f}, {420.0f, 56.0f});
-    W::Picture(kit, miles, "mdi-compass", Style::FOAM, {0.0f, 0.5f}, {24.0f, 0.0f}, 40.0f);
-    auto& distance = W::Text(kit, miles, "", Style::TextLook{"BodyBold", 32.0f}, Style::FOAM, {0.0f, 0.5f},
+    W::Picture(kit, miles, "mdi-compass", Style::INK_ON_DARK, {0.0f, 0.5f}, {24.0f, 0.0f}, 40.0f);
+    auto& distance = W::Text(kit, miles, "", Style::BODY_BOLD.Sized(32.0f), Style::INK_ON_DARK, {0.0f, 0.5f},
                              {56.0f + 176.0f, 0.0f}, {352.0f, 56.0f}, Engine::UI::TextAlignment::Left);
     distance.m_AutoSize = true;
     distance.m_Wrap = false;
@@ -86,7 +86,7 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
     // The gauges card, under the boat row.
     Engine::GameObject& card =
         LayoutKit::Place(kit.Node(root, "Gauges"), {0.5f, 0.0f}, {0.0f, 914.0f}, {984.0f, 164.0f});
-    LayoutKit::Panel(card, Style::SAND.WithAlpha(0.96f), Style::RADIUS, true, false);
+    LayoutKit::Panel(card, Style::PANEL.WithAlpha(0.96f), Style::RADIUS, true, false);
     struct Row
     {
         const char* m_Key;
@@ -97,17 +97,17 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
     std::vector<Engine::GameObject*> previews;
     for (const Row& row : rows)
     {
-        W::Text(kit, card, row.m_Key, Style::TextLook{"BodyBold", 30.0f}, Style::DEEP_SEA, {0.0f, 0.5f},
+        W::Text(kit, card, row.m_Key, Style::BODY_BOLD.Sized(30.0f), Style::INK, {0.0f, 0.5f},
                 {48.0f + 110.0f, row.m_Y}, {220.0f, 48.0f}, Engine::UI::TextAlignment::Left);
         Engine::GameObject& track = LayoutKit::Place(kit.Node(card, "BarTrack"), {0.0f, 0.5f},
                                                      {300.0f + 220.0f, row.m_Y}, {440.0f, 22.0f});
-        LayoutKit::Panel(track, Style::DEEP_SEA.WithAlpha(0.12f), 11.0f, false, false);
+        LayoutKit::Panel(track, Style::INK.WithAlpha(0.12f), 11.0f, false, false);
         Engine::GameObject& preview = LayoutKit::Stretch(kit.Node(track, "UnlockBar"));
         preview.GetComponent<Engine::UI::RectTransform>()->m_Pivot = {0.0f, 0.5f};
-        LayoutKit::Panel(preview, Style::LAGOON.WithAlpha(0.4f), 11.0f, false, false);
+        LayoutKit::Panel(preview, Style::HIGHLIGHT.WithAlpha(0.4f), 11.0f, false, false);
         Engine::GameObject& bar = LayoutKit::Stretch(kit.Node(track, "Bar"));
         bar.GetComponent<Engine::UI::RectTransform>()->m_Pivot = {0.0f, 0.5f};
-        LayoutKit::Panel(bar, Style::SEA, 11.0f, false, false);
+        LayoutKit::Panel(bar, Style::ACCENT, 11.0f, false, false);
         bars.push_back(&bar);
         previews.push_back(&preview);
     }
@@ -127,10 +127,10 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
         (i == 1 ? improvementController.m_PerformanceGauge : improvementController.m_ComfortGauge) =
             gauge.SelfRef<GaugeImprovement>();
     }
-    auto& counts = W::Text(kit, card, "", Style::TextLook{"Number", 32.0f}, Style::DEEP_SEA, {1.0f, 0.5f},
+    auto& counts = W::Text(kit, card, "", Style::NUMBER.Sized(32.0f), Style::INK, {1.0f, 0.5f},
                            {-112.0f, 48.0f}, {200.0f, 48.0f});
     counts.m_Wrap = false;
-    auto& owned = W::Text(kit, card, "", Style::TextLook{"Number", 32.0f}, Style::SEA, {1.0f, 0.5f},
+    auto& owned = W::Text(kit, card, "", Style::NUMBER.Sized(32.0f), Style::ACCENT, {1.0f, 0.5f},
                           {-112.0f, -26.0f}, {200.0f, 48.0f});
     hangar.m_GaugeWearController = wearController.SelfRef<GaugeWearController>();
     hangar.m_GaugeImprovementController = improvementController.SelfRef<GaugeImprovementController>();
@@ -139,7 +139,7 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
 
     Engine::GameObject& grid =
         LayoutKit::Place(kit.Node(root, "Sections"), {0.5f, 0.0f}, {0.0f, 632.0f}, {984.0f, 360.0f});
-    LayoutKit::Panel(grid, Style::SAND.WithAlpha(0.96f), Style::RADIUS, true, false);
+    LayoutKit::Panel(grid, Style::PANEL.WithAlpha(0.96f), Style::RADIUS, true, false);
     const Shortcut shortcuts[] = {
         {"Hangar_Maintenance", "mdi-wrench", Data::CanvasType::Maintenance, {-240.0f, 84.0f}},
         {"Hangar_Improvement",
@@ -153,21 +153,21 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
     {
         Engine::GameObject& node = LayoutKit::Place(kit.Node(grid, "SectionCard"), {0.5f, 0.5f},
                                                     shortcut.m_Offset, {448.0f, 144.0f});
-        auto& button = kit.Button<InternButton>(node, hangar, Style::FOAM, 24.0f, false);
+        auto& button = kit.Button<InternButton>(node, hangar, Style::SURFACE, 24.0f, false);
         button.m_TargetCanvasType = shortcut.m_Target;
         Engine::GameObject& face = LayoutKit::Stretch(kit.Node(node, "Enabled"));
         Engine::GameObject& badge =
             LayoutKit::Place(kit.Node(face, "Badge"), {0.0f, 0.5f}, {76.0f, 0.0f}, {104.0f, 104.0f});
-        LayoutKit::Panel(badge, Style::LAGOON.WithAlpha(0.25f), 52.0f, false, false);
-        W::Picture(kit, badge, shortcut.m_Icon, Style::SEA, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f);
+        LayoutKit::Panel(badge, Style::HIGHLIGHT.WithAlpha(0.25f), 52.0f, false, false);
+        W::Picture(kit, badge, shortcut.m_Icon, Style::ACCENT, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f);
         auto& label =
-            W::Text(kit, face, shortcut.m_Key, Style::TextLook{"BodyBold", 36.0f}, Style::DEEP_SEA,
-                    {0.0f, 0.5f}, {290.0f, 0.0f}, {290.0f, 120.0f}, Engine::UI::TextAlignment::Left);
+            W::Text(kit, face, shortcut.m_Key, Style::BODY_BOLD.Sized(36.0f), Style::INK, {0.0f, 0.5f},
+                    {290.0f, 0.0f}, {290.0f, 120.0f}, Engine::UI::TextAlignment::Left);
         label.m_AutoSize = true;
         label.m_FontSizeMin = 26.0f;
         label.m_FontSizeMax = 36.0f;
         Engine::GameObject& disabled = LayoutKit::Stretch(kit.Node(node, "Disabled"));
-        LayoutKit::Panel(disabled, Style::FOAM.WithAlpha(0.6f), 24.0f, false, false);
+        LayoutKit::Panel(disabled, Style::SURFACE.WithAlpha(0.6f), 24.0f, false, false);
         disabled.SetActive(false);
         button.m_EnabledObject = face.SelfRef();
         button.m_DisabledObject = disabled.SelfRef();

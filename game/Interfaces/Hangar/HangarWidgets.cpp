@@ -65,7 +65,7 @@ Engine::GameObject& HangarWidgets::DoneMark(LayoutKit& kit, Engine::GameObject& 
 {
     Engine::GameObject& done = kit.PlacedNode(parent, "Done", anchor, offset, size);
     LayoutKit::Panel(done, Style::DONE_FACE, size.y * 0.5f, false, false);
-    kit.Icon(done, "mdi-check-circle", Style::GREEN, {0.0f, 0.5f}, {size.y * 0.5f + 4.0f, 0.0f},
+    kit.Icon(done, "mdi-check-circle", Style::SUCCESS, {0.0f, 0.5f}, {size.y * 0.5f + 4.0f, 0.0f},
              size.y * 0.54f);
     Fit(Text(kit, done, key, Style::BODY_BOLD.Sized(36.0f), Style::DONE_INK, {0.5f, 0.5f},
              {size.y * 0.3f, 0.0f}, size - glm::vec2(size.y * 1.1f, 8.0f)),
@@ -78,9 +78,9 @@ Engine::GameObject& HangarWidgets::ScreenBase(LayoutKit& kit, BaseInterface& scr
     Engine::GameObject& root = LayoutKit::Root(screen);
     if (opaque)
     {
-        auto& background = LayoutKit::Panel(LayoutKit::Stretch(kit.Node(root, "Background")), Style::SAND);
+        auto& background = LayoutKit::Panel(LayoutKit::Stretch(kit.Node(root, "Background")), Style::PANEL);
         background.m_UseGradient = true;
-        background.m_GradientColor = Style::SAND_DARK;
+        background.m_GradientColor = Style::PANEL_LOW;
     }
     return root;
 }
@@ -90,9 +90,9 @@ PurchaseNotice& HangarWidgets::Notice(LayoutKit& kit, BaseInterface& screen)
     Engine::GameObject& root = LayoutKit::Root(screen);
     Engine::GameObject& toast =
         kit.PlacedNode(root, "Notice", {0.5f, 0.0f}, {0.0f, 260.0f}, {900.0f, 128.0f});
-    LayoutKit::Panel(toast, Style::DEEP_SEA.WithAlpha(0.92f), 64.0f, true, false);
-    kit.Icon(toast, "mdi-alert-circle", Style::CORAL, {0.0f, 0.5f}, {76.0f, 0.0f}, 64.0f);
-    auto& text = Fit(Text(kit, toast, "", Style::BODY_BOLD.Sized(38.0f), Style::FOAM, {0.5f, 0.5f},
+    LayoutKit::Panel(toast, Style::INK.WithAlpha(0.92f), 64.0f, true, false);
+    kit.Icon(toast, "mdi-alert-circle", Style::WARNING, {0.0f, 0.5f}, {76.0f, 0.0f}, 64.0f);
+    auto& text = Fit(Text(kit, toast, "", Style::BODY_BOLD.Sized(38.0f), Style::INK_ON_DARK, {0.5f, 0.5f},
                           {40.0f, 0.0f}, {720.0f, 112.0f}),
                      28.0f, true);
     auto& notice = root.AddComponent<PurchaseNotice>();
@@ -124,20 +124,20 @@ std::vector<SectionButton*> HangarWidgets::SectionGrid(LayoutKit& kit, Engine::G
         const float y = -top - 160.0f - 336.0f * static_cast<float>(i / 2);
         Engine::GameObject& node =
             kit.PlacedNode(parent, "SectionCard", {0.5f, 1.0f}, {x, y}, {472.0f, 312.0f});
-        auto& button = kit.Button<SectionButton>(node, owner, Style::FOAM, Style::RADIUS);
+        auto& button = kit.Button<SectionButton>(node, owner, Style::SURFACE, Style::RADIUS);
         button.m_SectionType = cards[i].m_Type;
         kit.Badge(node, cards[i].m_Icon, {0.5f, 1.0f}, {0.0f, -92.0f}, 128.0f, 76.0f);
-        Text(kit, node, cards[i].m_Key, Style::BODY_BOLD, Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -196.0f},
+        Text(kit, node, cards[i].m_Key, Style::BODY_BOLD, Style::INK, {0.5f, 1.0f}, {0.0f, -196.0f},
              {440.0f, 64.0f});
         Engine::GameObject& maintenance =
             kit.PlacedNode(node, "MaintenanceCount", {0.5f, 0.0f}, {0.0f, 52.0f}, {440.0f, 64.0f});
-        auto& destroyed = Text(kit, maintenance, "", Style::NUMBER.Sized(38.0f), Style::CORAL, {0.5f, 0.5f},
+        auto& destroyed = Text(kit, maintenance, "", Style::NUMBER.Sized(38.0f), Style::WARNING, {0.5f, 0.5f},
                                {-90.0f, 0.0f}, {170.0f, 60.0f});
         auto& worn = Text(kit, maintenance, "", Style::NUMBER.Sized(38.0f), Style::WEAR, {0.5f, 0.5f},
                           {90.0f, 0.0f}, {170.0f, 60.0f});
         Engine::GameObject& improvement =
             kit.PlacedNode(node, "ImprovementCount", {0.5f, 0.0f}, {0.0f, 52.0f}, {440.0f, 64.0f});
-        auto& count = Text(kit, improvement, "", Style::NUMBER.Sized(40.0f), Style::SEA, {0.5f, 0.5f},
+        auto& count = Text(kit, improvement, "", Style::NUMBER.Sized(40.0f), Style::ACCENT, {0.5f, 0.5f},
                            {0.0f, 0.0f}, {400.0f, 60.0f});
         button.m_MaintenanceElementDestroy = destroyed.SelfRef<Engine::UI::Text>();
         button.m_MaintenanceElementWear = worn.SelfRef<Engine::UI::Text>();
@@ -154,15 +154,15 @@ GaugeWearController& HangarWidgets::WearCard(LayoutKit& kit, Engine::GameObject&
 {
     Engine::GameObject& card =
         kit.Card(parent, "WearCard", {0.5f, 1.0f}, {0.0f, -top - height * 0.5f}, {Style::CARD_WIDTH, height});
-    Text(kit, card, titleKey, Style::BODY_BOLD.Sized(36.0f), Style::DEEP_SEA, {0.0f, 1.0f}, {308.0f, -48.0f},
+    Text(kit, card, titleKey, Style::BODY_BOLD.Sized(36.0f), Style::INK, {0.0f, 1.0f}, {308.0f, -48.0f},
          {520.0f, 56.0f}, Engine::UI::TextAlignment::Left);
     Engine::GameObject& bar = Bar(kit, card, {0.0f, 0.0f}, {348.0f, 48.0f}, {600.0f, 28.0f},
-                                  Style::DEEP_SEA.WithAlpha(0.12f), Style::LAGOON);
+                                  Style::INK.WithAlpha(0.12f), Style::HIGHLIGHT);
     auto& gauge = card.AddComponent<GaugeWear>();
     gauge.m_Bar = bar.SelfRef();
     gauge.m_SpeedBarValue = 4.0f;
     auto& destroyed =
-        Text(kit, card, "", Style::NUMBER, Style::CORAL, {1.0f, 0.5f}, {-210.0f, 0.0f}, {150.0f, 60.0f});
+        Text(kit, card, "", Style::NUMBER, Style::WARNING, {1.0f, 0.5f}, {-210.0f, 0.0f}, {150.0f, 60.0f});
     auto& worn =
         Text(kit, card, "", Style::NUMBER, Style::WEAR, {1.0f, 0.5f}, {-80.0f, 0.0f}, {130.0f, 60.0f});
     auto& controller = card.AddComponent<GaugeWearController>();
@@ -183,17 +183,17 @@ GaugeImprovementController& HangarWidgets::ImprovementCard(LayoutKit& kit, Engin
     {
         const float y = height * 0.5f - height * (0.3f + 0.4f * static_cast<float>(i));
         Engine::GameObject& row = kit.PlacedNode(card, "GaugeRow", {0.5f, 0.5f}, {0.0f, y}, {900.0f, 56.0f});
-        Text(kit, row, keys[i], Style::BODY_BOLD.Sized(32.0f), Style::DEEP_SEA, {0.0f, 0.5f}, {120.0f, 0.0f},
+        Text(kit, row, keys[i], Style::BODY_BOLD.Sized(32.0f), Style::INK, {0.0f, 0.5f}, {120.0f, 0.0f},
              {240.0f, 56.0f}, Engine::UI::TextAlignment::Left);
         Engine::GameObject& track =
             kit.PlacedNode(row, "BarTrack", {1.0f, 0.5f}, {-310.0f, 0.0f}, {620.0f, 28.0f});
-        LayoutKit::Panel(track, Style::DEEP_SEA.WithAlpha(0.12f), 14.0f, false, false);
+        LayoutKit::Panel(track, Style::INK.WithAlpha(0.12f), 14.0f, false, false);
         Engine::GameObject& unlock = LayoutKit::Stretch(kit.Node(track, "UnlockBar"));
         LayoutKit::Rect(unlock).m_Pivot = {0.0f, 0.5f};
-        LayoutKit::Panel(unlock, Style::LAGOON.WithAlpha(0.4f), 14.0f, false, false);
+        LayoutKit::Panel(unlock, Style::HIGHLIGHT.WithAlpha(0.4f), 14.0f, false, false);
         Engine::GameObject& improvement = LayoutKit::Stretch(kit.Node(track, "ImprovementBar"));
         LayoutKit::Rect(improvement).m_Pivot = {0.0f, 0.5f};
-        LayoutKit::Panel(improvement, i == 0 ? Style::SEA : Style::GREEN, 14.0f, false, false);
+        LayoutKit::Panel(improvement, i == 0 ? Style::ACCENT : Style::SUCCESS, 14.0f, false, false);
         auto& gauge = row.AddComponent<GaugeImprovement>();
         gauge.m_ImprovementBar = improvement.SelfRef();
         gauge.m_UnlockBar = unlock.SelfRef();
@@ -209,7 +209,7 @@ Engine::GameObject& HangarWidgets::ScrollList(LayoutKit& kit, Engine::GameObject
 {
     Engine::GameObject& view =
         LayoutKit::Stretch(kit.Node(parent, "ScrollView"), {Style::MARGIN, bottom}, {Style::MARGIN, top});
-    LayoutKit::Panel(view, Style::FOAM.WithAlpha(0.0f));
+    LayoutKit::Panel(view, Style::SURFACE.WithAlpha(0.0f));
     auto parts = kit.ScrollView(view, 0.0f, 0.0f);
     parts.m_Scroll->m_Horizontal = false;
     return *parts.m_Content;
@@ -221,7 +221,7 @@ Engine::Color HangarWidgets::PriceColor(bool enough, bool hard)
     {
         return Style::NO_CURRENCY;
     }
-    return hard ? Style::DIAMOND_INK : Style::GOLD_DARK;
+    return hard ? Style::DIAMOND_INK : Style::COIN_RIM;
 }
 
 std::string HangarWidgets::CoinText(long long value)

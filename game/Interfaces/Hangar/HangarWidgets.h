@@ -66,10 +66,10 @@ public:
     {
         Engine::GameObject& node =
             kit.PlacedNode(parent, "Info", anchor, offset, {Style::TOUCH_TARGET, Style::TOUCH_TARGET});
-        T& button = RowButton<T>(node, Style::SEA.WithAlpha(0.0f), 0.0f, false);
+        T& button = RowButton<T>(node, Style::PRIMARY_ACTION.WithAlpha(0.0f), 0.0f, false);
         Engine::GameObject& face = kit.PlacedNode(node, "Disc", {0.5f, 0.5f}, {0.0f, 0.0f}, {disc, disc});
-        LayoutKit::Panel(face, Style::SEA.WithAlpha(0.12f), disc * 0.5f, false, false);
-        kit.Icon(face, "mdi-information-variant", Style::SEA, {0.5f, 0.5f}, {0.0f, 0.0f}, disc * 0.68f);
+        LayoutKit::Panel(face, Style::ACCENT.WithAlpha(0.12f), disc * 0.5f, false, false);
+        kit.Icon(face, "mdi-information-variant", Style::ACCENT, {0.5f, 0.5f}, {0.0f, 0.0f}, disc * 0.68f);
         return button;
     }
 
@@ -86,8 +86,8 @@ public:
         T& button = owner != nullptr ? kit.Button<T>(node, *owner, face, size.y * 0.5f, false)
                                      : RowButton<T>(node, face, size.y * 0.5f, false);
         const float fontSize = std::min(44.0f, size.y * 0.36f);
-        text = &Fit(Text(kit, node, "", Style::NUMBER.Sized(fontSize), Style::DEEP_SEA, {0.5f, 0.5f},
-                         {0.0f, 0.0f}, size - glm::vec2(24.0f, 8.0f)),
+        text = &Fit(Text(kit, node, "", Style::NUMBER.Sized(fontSize), Style::INK, {0.5f, 0.5f}, {0.0f, 0.0f},
+                         size - glm::vec2(24.0f, 8.0f)),
                     24.0f);
         if (size.y < Style::TOUCH_TARGET)
         {

@@ -40,26 +40,28 @@ ImprovementElement& ImprovementElement::Create(Engine::GameObject& content, glm:
     Engine::GameObject& node = LayoutKit::Place(kit.Node(content, "ImprovementElement"), {0.5f, 1.0f},
                                                 position, {SIZE + 24.0f, SIZE + 24.0f});
     auto& button =
-        W::RowButton<ImprovementElementButton>(node, Style::FOAM.WithAlpha(0.0f), SIZE * 0.5f, false);
+        W::RowButton<ImprovementElementButton>(node, Style::SURFACE.WithAlpha(0.0f), SIZE * 0.5f, false);
     auto& element = node.AddComponent<ImprovementElement>();
     element.m_ImprovementElementButton = button.SelfRef<ImprovementElementButton>();
     element.m_Selector =
-        Disc(kit, node, "Selector", SIZE + 24.0f, Style::GOLD.WithAlpha(0.25f), Style::GOLD, 6.0f).SelfRef();
+        Disc(kit, node, "Selector", SIZE + 24.0f, Style::COIN.WithAlpha(0.25f), Style::COIN, 6.0f).SelfRef();
     element.m_BuyVisual =
-        Disc(kit, node, "Owned", SIZE, Style::SEA, Style::DEEP_SEA.WithAlpha(0.2f), 3.0f).SelfRef();
-    element.m_UnlockVisual = Disc(kit, node, "Buyable", SIZE, Style::FOAM, Style::SEA, 6.0f).SelfRef();
+        Disc(kit, node, "Owned", SIZE, Style::ACCENT, Style::INK.WithAlpha(0.2f), 3.0f).SelfRef();
+    element.m_UnlockVisual =
+        Disc(kit, node, "Buyable", SIZE, Style::INK_ON_DARK, Style::ACCENT, 6.0f).SelfRef();
     Engine::GameObject& locked = Disc(kit, node, "Locked", SIZE, Style::TRACK, Style::SWITCH_OFF, 3.0f);
     element.m_LockVisual = locked.SelfRef();
-    element.m_Image =
-        W::Picture(kit, node, "", Style::FOAM, {0.5f, 0.5f}, {0.0f, 6.0f}, 72.0f).GetGameObject().SelfRef();
+    element.m_Image = W::Picture(kit, node, "", Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 6.0f}, 72.0f)
+                          .GetGameObject()
+                          .SelfRef();
     Engine::GameObject& lockBadge =
         LayoutKit::Place(kit.Node(locked, "LockBadge"), {1.0f, 1.0f}, {-18.0f, -18.0f}, {48.0f, 48.0f});
-    LayoutKit::Panel(lockBadge, Style::DEEP_SEA, 24.0f, false, false);
-    W::Picture(kit, lockBadge, "mdi-lock", Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 30.0f);
+    LayoutKit::Panel(lockBadge, Style::INK, 24.0f, false, false);
+    W::Picture(kit, lockBadge, "mdi-lock", Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f}, 30.0f);
     Engine::GameObject& rank =
         LayoutKit::Place(kit.Node(node, "RankChip"), {0.5f, 0.0f}, {0.0f, 10.0f}, {72.0f, 40.0f});
-    LayoutKit::Panel(rank, Style::DEEP_SEA, 20.0f, false, false);
-    element.m_Rank = W::Text(kit, rank, "", Style::TextLook{"Number", 26.0f}, Style::FOAM, {0.5f, 0.5f},
+    LayoutKit::Panel(rank, Style::INK, 20.0f, false, false);
+    element.m_Rank = W::Text(kit, rank, "", Style::NUMBER.Sized(26.0f), Style::INK_ON_DARK, {0.5f, 0.5f},
                              {0.0f, 0.0f}, {68.0f, 36.0f})
                          .SelfRef<Engine::UI::Text>();
     element.m_Selector.Get()->SetActive(false);
@@ -72,7 +74,7 @@ void ImprovementCanvas::BuildLayout(LayoutKit& kit)
     Engine::GameObject& root = W::ScreenBase(kit, screen, true);
 
     Engine::GameObject& selection = LayoutKit::Stretch(kit.Node(root, "SelectionPart"));
-    W::Text(kit, selection, "Improvement_Title", Style::TITLE, Style::DEEP_SEA, {0.5f, 1.0f},
+    W::Text(kit, selection, "Improvement_Title", Style::TITLE, Style::INK, {0.5f, 1.0f},
             {0.0f, -W::TOP - 88.0f}, {720.0f, 120.0f});
     auto& back = kit.RoundButton<CloseButton>(selection, screen, "mdi-arrow-left", {0.0f, 1.0f},
                                               {Style::MARGIN + 72.0f, -(W::TOP + 88.0f)});
@@ -83,12 +85,12 @@ void ImprovementCanvas::BuildLayout(LayoutKit& kit)
     {
         screen.m_SectionButtons.push_back(button->SelfRef<SectionButton>());
     }
-    W::Text(kit, selection, "Improvement_Hint", Style::TextLook{"Body", 36.0f}, Style::INK_SOFT, {0.5f, 0.0f},
+    W::Text(kit, selection, "Improvement_Hint", Style::BODY.Sized(36.0f), Style::INK_SOFT, {0.5f, 0.0f},
             {0.0f, 180.0f}, {900.0f, 120.0f});
 
     Engine::GameObject& part = LayoutKit::Stretch(kit.Node(root, "CategoryPart"));
     auto& category = part.AddComponent<ImprovementCategory>();
-    auto& title = W::Text(kit, part, "", Style::TextLook{"Title", 60.0f}, Style::DEEP_SEA, {0.5f, 1.0f},
+    auto& title = W::Text(kit, part, "", Style::TITLE.Sized(60.0f), Style::INK, {0.5f, 1.0f},
                           {-20.0f, -W::TOP - 88.0f}, {560.0f, 120.0f});
     W::Fit(title, 36.0f);
     category.m_SubTitle = title.SelfRef<Engine::UI::Text>();
@@ -96,10 +98,11 @@ void ImprovementCanvas::BuildLayout(LayoutKit& kit)
                                             {Style::MARGIN + 72.0f, -(W::TOP + 88.0f)});
     Engine::GameObject& count = LayoutKit::Place(
         kit.Node(part, "Count"), {1.0f, 1.0f}, {-Style::MARGIN - 96.0f, -(W::TOP + 88.0f)}, {192.0f, 88.0f});
-    LayoutKit::Panel(count, Style::SEA, 44.0f, false, false);
-    category.m_ImprovementElementCount = W::Text(kit, count, "", Style::TextLook{"Number", 38.0f},
-                                                 Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, {176.0f, 80.0f})
-                                             .SelfRef<Engine::UI::Text>();
+    LayoutKit::Panel(count, Style::ACCENT, 44.0f, false, false);
+    category.m_ImprovementElementCount =
+        W::Text(kit, count, "", Style::NUMBER.Sized(38.0f), Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f},
+                {176.0f, 80.0f})
+            .SelfRef<Engine::UI::Text>();
     category.m_GaugeImprovementController =
         W::ImprovementCard(kit, part, W::TOP + 196.0f, 168.0f).SelfRef<GaugeImprovementController>();
 
@@ -109,17 +112,18 @@ void ImprovementCanvas::BuildLayout(LayoutKit& kit)
 
     Engine::GameObject& block = LayoutKit::Place(kit.Node(part, "Selection"), {0.5f, 0.0f},
                                                  {0.0f, Style::MARGIN + BLOCK * 0.5f}, {984.0f, BLOCK});
-    LayoutKit::Panel(block, Style::FOAM, Style::RADIUS, true, false);
-    auto& name = W::Text(kit, block, "", Style::TextLook{"Heading", 46.0f}, Style::DEEP_SEA, {0.5f, 1.0f},
+    LayoutKit::Panel(block, Style::SURFACE, Style::RADIUS, true, false);
+    auto& name = W::Text(kit, block, "", Style::HEADING.Sized(46.0f), Style::INK, {0.5f, 1.0f},
                          {0.0f, -60.0f}, {760.0f, 72.0f});
     W::Fit(name, 30.0f);
     category.m_ElementTitle = name.SelfRef<Engine::UI::Text>();
     category.m_InfoElementButton =
         kit.RoundButton<InfoElementButton>(block, screen, "mdi-information-variant", {1.0f, 1.0f},
-                                           {-68.0f, -68.0f}, 104.0f, Style::SEA.WithAlpha(0.12f), Style::SEA)
+                                           {-68.0f, -68.0f}, 104.0f, Style::ACCENT.WithAlpha(0.12f),
+                                           Style::ACCENT)
             .SelfRef<InfoElementButton>();
     kit.TouchArea(category.m_InfoElementButton.Get()->GetGameObject());
-    category.m_ElementBonus = W::Text(kit, block, "", Style::TextLook{"BodyMedium", 34.0f}, Style::SEA,
+    category.m_ElementBonus = W::Text(kit, block, "", Style::BODY_MEDIUM.Sized(34.0f), Style::ACCENT,
                                       {0.5f, 1.0f}, {0.0f, -124.0f}, {900.0f, 56.0f})
                                   .SelfRef<Engine::UI::Text>();
     Engine::GameObject& buy =
@@ -145,9 +149,9 @@ void ImprovementCanvas::BuildLayout(LayoutKit& kit)
     Engine::GameObject& locked =
         LayoutKit::Place(kit.Node(block, "Locked"), {0.5f, 0.0f}, {0.0f, 100.0f}, {860.0f, 112.0f});
     LayoutKit::Panel(locked, Style::TRACK, 56.0f, false, false);
-    W::Picture(kit, locked, "mdi-lock", Style::DEEP_SEA, {0.0f, 0.5f}, {64.0f, 0.0f}, 56.0f);
-    auto& lockedText = W::Text(kit, locked, "", Style::TextLook{"BodyBold", 34.0f}, Style::DEEP_SEA,
-                               {0.5f, 0.5f}, {36.0f, 0.0f}, {740.0f, 100.0f});
+    W::Picture(kit, locked, "mdi-lock", Style::INK, {0.0f, 0.5f}, {64.0f, 0.0f}, 56.0f);
+    auto& lockedText = W::Text(kit, locked, "", Style::BODY_BOLD.Sized(34.0f), Style::INK, {0.5f, 0.5f},
+                               {36.0f, 0.0f}, {740.0f, 100.0f});
     W::Fit(lockedText, 24.0f, true);
     category.m_LockedText = lockedText.SelfRef<Engine::UI::Text>();
     category.m_LockedPart = locked.SelfRef();

@@ -22,6 +22,7 @@
 #include "game/Interfaces/Kit/Purchase.h"
 #include "game/Interfaces/Kit/PurchaseNotice.h"
 #include "game/Interfaces/Kit/Style.h"
+#include "game/Tools/LocalizationManager.h"
 #include "game/Tools/RomanConverter.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ std::string ImprovementCategory::BonusText(float value)
     {
         return "0";
     }
-    return (value > 0.0f ? "+" : "-") + HangarWidgets::NumberText(std::abs(value));
+    return Tools::LocalizationManager::WithSign(HangarWidgets::NumberText(std::abs(value)), value < 0.0f);
 }
 
 std::vector<ImprovementElement*> ImprovementCategory::Nodes() const
@@ -168,9 +169,9 @@ void ImprovementCategory::BuildTree()
         rect.m_Pivot = {0.5f, 1.0f};
         rect.m_SizeDelta = {0.0f, drawnHeights[g]};
         rect.m_AnchoredPosition = {0.0f, -top};
-        LayoutKit::Panel(panel, Style::FOAM, Style::RADIUS, true, false);
-        auto& title = HangarWidgets::Text(kit, panel, keys[g], Style::TextLook{"Heading", 40.0f},
-                                          Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -56.0f}, {880.0f, 64.0f});
+        LayoutKit::Panel(panel, Style::SURFACE, Style::RADIUS, true, false);
+        auto& title = HangarWidgets::Text(kit, panel, keys[g], Style::HEADING.Sized(40.0f), Style::INK,
+                                          {0.5f, 1.0f}, {0.0f, -56.0f}, {880.0f, 64.0f});
         title.m_AutoSize = true;
         title.m_FontSizeMin = 28.0f;
         title.m_FontSizeMax = 40.0f;
@@ -232,7 +233,7 @@ void ImprovementCategory::BuildTree()
         Engine::GameObject& link =
             LayoutKit::Place(kit.Node(*groups[placement.m_Group], "Link"), {0.5f, 1.0f},
                              (from + placement.m_Position) * 0.5f, {glm::length(delta), 10.0f});
-        LayoutKit::Panel(link, Style::SEA.WithAlpha(0.25f), 5.0f, false, false);
+        LayoutKit::Panel(link, Style::ACCENT.WithAlpha(0.25f), 5.0f, false, false);
         link.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(delta.y, delta.x))});
     }
     for (const Placement& placement : placements)

@@ -76,8 +76,8 @@ void ImprovementElement::ManageVisual(bool isLock, bool isVeryLock, bool withAni
     if (Engine::GameObject* image = m_Image.Get())
     {
         auto* picture = image->GetComponent<Engine::UI::Image>();
-        picture->m_Color = look == Look::Owned     ? Style::FOAM
-                           : look == Look::Buyable ? Style::SEA
+        picture->m_Color = look == Look::Owned     ? Style::INK_ON_DARK
+                           : look == Look::Buyable ? Style::ACCENT
                                                    : Style::NO_CURRENCY;
     }
     m_GrowTime = withAnimation && changed ? 0.0f : GROW_SECONDS;

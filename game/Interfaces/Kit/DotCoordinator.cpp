@@ -34,28 +34,17 @@ void DotCoordinator::Initialization(int id, int count)
 
 void DotCoordinator::ComputeWindow()
 {
+    // The window holds `visible` dots with the selection at its middle (just right of it when the count is
+    // even), slid back inside the list at either end.
     const int visible = std::max(1, m_DotVisibleCountMax);
-    const int half = visible / 2;
-    if (m_Count < visible)
+    if (m_Count <= visible)
     {
         m_StartIndexDot = 0;
         m_EndIndexDot = m_Count - 1;
+        return;
     }
-    else if (m_InitialID - half <= 0)
-    {
-        m_StartIndexDot = 0;
-        m_EndIndexDot = visible - 1;
-    }
-    else if (m_InitialID + half < m_Count)
-    {
-        m_StartIndexDot = m_InitialID - half;
-        m_EndIndexDot = m_InitialID + half;
-    }
-    else
-    {
-        m_StartIndexDot = m_Count - visible;
-        m_EndIndexDot = m_Count - 1;
-    }
+    m_StartIndexDot = std::clamp(m_InitialID - visible / 2, 0, m_Count - visible);
+    m_EndIndexDot = m_StartIndexDot + visible - 1;
 }
 
 void DotCoordinator::CreateDots()

@@ -46,12 +46,13 @@ void BuildDot(GameObject& object)
     rect.m_SizeDelta = {DOT_SIZE, DOT_SIZE};
     auto& dot = object.AddComponent<Dot>();
     dot.m_Root = object.SelfRef();
-    dot.m_VisualEnabled = Look(object, "Enabled", Style::SEA, nullptr, Style::FOAM).SelfRef();
+    dot.m_VisualEnabled = Look(object, "Enabled", Style::SELECTED, nullptr, Style::INK_ON_DARK).SelfRef();
     dot.m_VisualDisabled =
-        Look(object, "Disabled", Style::SEA.WithAlpha(0.3f), nullptr, Style::FOAM).SelfRef();
-    dot.m_VisualNewEnabled = Look(object, "NewEnabled", Style::SEA, "mdi-plus", Style::FOAM).SelfRef();
+        Look(object, "Disabled", Style::ACCENT.WithAlpha(0.3f), nullptr, Style::INK_ON_DARK).SelfRef();
+    dot.m_VisualNewEnabled =
+        Look(object, "NewEnabled", Style::SELECTED, "mdi-plus", Style::INK_ON_DARK).SelfRef();
     dot.m_VisualNewDisabled =
-        Look(object, "NewDisabled", Style::SEA.WithAlpha(0.3f), "mdi-plus", Style::SEA).SelfRef();
+        Look(object, "NewDisabled", Style::ACCENT.WithAlpha(0.3f), "mdi-plus", Style::ACCENT).SelfRef();
 }
 } // namespace
 

@@ -36,9 +36,9 @@ InformationStatistic& StatisticRow(LayoutKit& kit, GameObject& body, Information
     GameObject& row =
         kit.PlacedNode(body, "Statistic", {0.5f, 1.0f}, {0.0f, FIRST_ROW_Y}, {WIDTH, ROW_HEIGHT - 12.0f});
     LayoutKit::Panel(row, Style::FIELD, Style::RADIUS_SMALL, false, false);
-    kit.Icon(row, icon, Style::SEA, {0.0f, 0.5f}, {52.0f, 0.0f}, 48.0f);
+    kit.Icon(row, icon, Style::ACCENT, {0.0f, 0.5f}, {52.0f, 0.0f}, 48.0f);
     GameObject& name =
-        kit.TextNode(row, "Label", labelKey, Style::BODY_MEDIUM.Sized(34.0f), Style::DEEP_SEA, {0.0f, 0.5f},
+        kit.TextNode(row, "Label", labelKey, Style::BODY_MEDIUM.Sized(34.0f), Style::INK, {0.0f, 0.5f},
                      {96.0f + 260.0f, 0.0f}, {520.0f, 64.0f}, TextAlignment::Left);
     auto& nameText = LayoutKit::TextOf(name);
     nameText.m_AutoSize = true;
@@ -49,9 +49,8 @@ InformationStatistic& StatisticRow(LayoutKit& kit, GameObject& body, Information
     {
         *label = &nameText;
     }
-    GameObject& value =
-        kit.TextNode(row, "Value", "", Style::NUMBER.Sized(36.0f), Style::DEEP_SEA, {1.0f, 0.5f},
-                     {-28.0f - 110.0f, 0.0f}, {220.0f, 64.0f}, TextAlignment::Right);
+    GameObject& value = kit.TextNode(row, "Value", "", Style::NUMBER.Sized(36.0f), Style::INK, {1.0f, 0.5f},
+                                     {-28.0f - 110.0f, 0.0f}, {220.0f, 64.0f}, TextAlignment::Right);
     auto& statistic = row.AddComponent<InformationStatistic>();
     statistic.m_Root = row.SelfRef();
     statistic.m_TextValue = LayoutKit::TextOf(value).SelfRef<Engine::UI::Text>();
@@ -67,8 +66,8 @@ void InformationPopup::BuildLayout(LayoutKit& kit)
     auto& popup =
         kit.Popup<InformationPopup>(Data::PopupType::Information, "Information_Title", 1560.0f, true, parts);
     GameObject& body = *parts.m_Body;
-    popup.m_PositiveMaterial = Style::GREEN;
-    popup.m_NegativeMaterial = Style::CORAL;
+    popup.m_PositiveMaterial = Style::SUCCESS;
+    popup.m_NegativeMaterial = Style::WARNING;
     popup.m_RowHeight = ROW_HEIGHT;
     popup.m_Card = parts.m_Card->SelfRef();
     // The title band, the body down to the top of the first row, and the bottom margin.
@@ -82,7 +81,7 @@ void InformationPopup::BuildLayout(LayoutKit& kit)
                         ->GetGameObject()
                         .GetComponent<Engine::UI::Image>()
                         ->SelfRef<Engine::UI::Image>();
-    GameObject& title = kit.TextNode(body, "ElementTitle", "", Style::HEADING.Sized(52.0f), Style::DEEP_SEA,
+    GameObject& title = kit.TextNode(body, "ElementTitle", "", Style::HEADING.Sized(52.0f), Style::INK,
                                      {0.5f, 1.0f}, {0.0f, -250.0f}, {WIDTH, 72.0f});
     auto& titleText = LayoutKit::TextOf(title);
     titleText.m_AutoSize = true;
@@ -99,9 +98,9 @@ void InformationPopup::BuildLayout(LayoutKit& kit)
     popup.m_LocalizationDescription = descriptionText.SelfRef<Engine::UI::Text>();
 
     popup.m_Performance =
-        ValueTile(kit, body, "Information_Performance", "mdi-speedometer", Style::SEA, -226.0f)
+        ValueTile(kit, body, "Information_Performance", "mdi-speedometer", Style::ACCENT, -226.0f)
             .SelfRef<Engine::UI::Text>();
-    popup.m_Comfort = ValueTile(kit, body, "Information_Comfort", "mdi-sofa", Style::GREEN, 226.0f)
+    popup.m_Comfort = ValueTile(kit, body, "Information_Comfort", "mdi-sofa", Style::COMFORT, 226.0f)
                           .SelfRef<Engine::UI::Text>();
 
     // The rows in the order they stack.

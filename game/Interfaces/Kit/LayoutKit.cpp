@@ -160,12 +160,12 @@ Engine::UI::Toggle& LayoutKit::Switch(GameObject& parent, glm::vec2 anchor, glm:
     const float knobSize = size.y - 2.0f * inset;
     GameObject& knob = PlacedNode(rail, "Knob", {0.0f, 0.5f}, {0.0f, 0.0f}, {knobSize, knobSize});
     Rect(knob).m_Pivot = {0.0f, 0.5f};
-    Panel(knob, Style::FOAM, knobSize * 0.5f, true, false);
+    Panel(knob, Style::SURFACE, knobSize * 0.5f, true, false);
     auto& toggle = node.AddComponent<Engine::UI::Toggle>();
     toggle.m_Background = track.SelfRef<Engine::UI::Graphic>();
     toggle.m_TargetGraphic = track.SelfRef<Engine::UI::Graphic>();
     toggle.m_Knob = Rect(knob).SelfRef<RectTransform>();
-    toggle.m_OnColor = Style::SEA;
+    toggle.m_OnColor = Style::SELECTED;
     toggle.m_OffColor = Style::SWITCH_OFF;
     return toggle;
 }
@@ -202,33 +202,6 @@ GameObject& LayoutKit::MakeCanvas(const std::string& name, int sortOrder)
     return object;
 }
 
-void LayoutKit::Placeholder(GameObject& root, const std::string& name, const std::string& icon,
-                            bool underHeader)
-{
-    auto& background = Panel(Stretch(Node(root, "Background")), Style::SAND);
-    background.m_UseGradient = true;
-    background.m_GradientColor = Style::SAND_DARK;
-    const float top = Style::STATUS_BAR + (underHeader ? Style::HEADER_HEIGHT : 0.0f);
-    TextNode(root, "Title", name + "_Title", Style::TITLE, Style::DEEP_SEA, {0.5f, 1.0f},
-             {0.0f, -top - 88.0f}, {720.0f, 120.0f});
-    GameObject& card = Card(root, "Card", {0.5f, 0.5f}, {0.0f, -40.0f}, {Style::CARD_WIDTH, 720.0f});
-    Badge(card, icon, {0.5f, 1.0f}, {0.0f, -200.0f}, 240.0f, 150.0f);
-    TextNode(card, "Subtitle", name + "_Subtitle", Style::BODY, Style::DEEP_SEA, {0.5f, 0.0f}, {0.0f, 220.0f},
-             {840.0f, 240.0f});
-}
-
-void LayoutKit::ShowSceneThrough(BaseInterface& screen)
-{
-    for (Engine::Transform* child : Root(screen).GetTransform().GetChildren())
-    {
-        const std::string& name = child->GetGameObject().GetName();
-        if (name == "Background" || name == "Card")
-        {
-            child->GetGameObject().SetActive(false);
-        }
-    }
-}
-
 void LayoutKit::BackButton(BaseInterface& screen, Data::CanvasType backTo)
 {
     auto& back = RoundButton<CloseButton>(
@@ -244,13 +217,13 @@ LayoutKit::PopupParts LayoutKit::PopupFrame(BaseInterfacePopup& popup, Data::Pop
     GameObject& backdropNode = Stretch(Node(root, "Backdrop"));
     auto& backdrop = Panel(backdropNode, Style::BACKDROP);
     GameObject& card = PlacedNode(root, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {Style::POPUP_WIDTH, height});
-    Panel(card, Style::SAND, Style::RADIUS, true);
-    TextNode(card, "Title", titleKey, Style::POPUP_TITLE, Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -96.0f},
+    Panel(card, Style::PANEL, Style::RADIUS, true);
+    TextNode(card, "Title", titleKey, Style::POPUP_TITLE, Style::INK, {0.5f, 1.0f}, {0.0f, -96.0f},
              {760.0f, 112.0f});
     if (closeButton)
     {
         RoundButton<ClosePopupButton>(card, popup, "mdi-close", {1.0f, 1.0f}, {-80.0f, -80.0f},
-                                      Style::CLOSE_BUTTON, Style::FOAM, Style::DEEP_SEA);
+                                      Style::CLOSE_BUTTON, Style::INK_ON_DARK, Style::INK);
     }
     GameObject& body =
         Stretch(Node(card, "Body"), {Style::MARGIN, Style::MARGIN}, {Style::MARGIN, Style::POPUP_TITLE_BAND});

@@ -84,11 +84,11 @@ public:
                      glm::vec2 offset, float size);
     // A round tinted disc with an icon in its middle.
     GameObject& Badge(GameObject& parent, const std::string& sprite, glm::vec2 anchor, glm::vec2 offset,
-                      float size, float iconSize, Engine::Color disc = Style::LAGOON.WithAlpha(0.25f),
-                      Engine::Color icon = Style::SEA);
+                      float size, float iconSize, Engine::Color disc = Style::HIGHLIGHT.WithAlpha(0.25f),
+                      Engine::Color icon = Style::ACCENT);
     // A rounded card with its shadow; it lets presses through to what holds it.
     GameObject& Card(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
-                     glm::vec2 size, Engine::Color color = Style::FOAM, float radius = Style::RADIUS);
+                     glm::vec2 size, Engine::Color color = Style::SURFACE, float radius = Style::RADIUS);
 
     // Buttons: a face with its press effect and the game's button component of class T, registered with
     // the screen `owner` (its buttons are enabled while it shows).
@@ -115,8 +115,8 @@ public:
     // A wide pill with a label: a screen's main action.
     template <typename T>
     T& PillButton(GameObject& parent, BaseInterface& owner, const std::string& key, glm::vec2 anchor,
-                  glm::vec2 offset, glm::vec2 size = Style::PILL_BUTTON, Engine::Color color = Style::SEA,
-                  Engine::Color textColor = Style::FOAM)
+                  glm::vec2 offset, glm::vec2 size = Style::PILL_BUTTON,
+                  Engine::Color color = Style::PRIMARY_ACTION, Engine::Color textColor = Style::INK_ON_DARK)
     {
         GameObject& node = PlacedNode(parent, "PillButton", anchor, offset, size);
         T& button = Button<T>(node, owner, color, size.y * 0.5f);
@@ -127,8 +127,8 @@ public:
     // A round button with an icon: navigation.
     template <typename T>
     T& RoundButton(GameObject& parent, BaseInterface& owner, const std::string& sprite, glm::vec2 anchor,
-                   glm::vec2 offset, float size = Style::ROUND_BUTTON, Engine::Color color = Style::FOAM,
-                   Engine::Color iconColor = Style::DEEP_SEA)
+                   glm::vec2 offset, float size = Style::ROUND_BUTTON, Engine::Color color = Style::SURFACE,
+                   Engine::Color iconColor = Style::INK)
     {
         GameObject& node = PlacedNode(parent, "RoundButton", anchor, offset, {size, size});
         T& button = Button<T>(node, owner, color, size * 0.5f);
@@ -149,7 +149,7 @@ public:
     // Makes `view` a scroll view; its content hangs from the top, `inset` in from the sides and the top.
     ScrollParts ScrollView(GameObject& view, float contentHeight, float inset);
     // The card of row `index` of a list's content.
-    GameObject& ListRow(GameObject& content, int index, float width, Engine::Color color = Style::FOAM);
+    GameObject& ListRow(GameObject& content, int index, float width, Engine::Color color = Style::SURFACE);
 
     // Screens: a canvas holding the interface T over a root node that shows and hides with it, registered
     // with the interface manager as `type`.
@@ -160,18 +160,6 @@ public:
         return screen;
     }
     static GameObject& Root(BaseInterface& interface) { return *interface.m_Root.Get(); }
-    // Sand background, title and a card telling what the screen holds, for a screen still to be laid out.
-    template <typename T>
-    T& PlaceholderScreen(Data::CanvasType type, const std::string& name, const std::string& icon,
-                         bool underHeader)
-    {
-        T& screen = Screen<T>(type, name + "Canvas");
-        Placeholder(Root(screen), name, icon, underHeader);
-        return screen;
-    }
-    // A placeholder screen over the 3D scene (the globe, the voyage): its backdrop and card give way so the
-    // scene shows through.
-    static void ShowSceneThrough(BaseInterface& screen);
     // A round back button at the top left, under the header, that returns to `backTo`.
     void BackButton(BaseInterface& screen, Data::CanvasType backTo);
 
@@ -189,15 +177,6 @@ public:
         T& popup =
             Interface<T>(MakeCanvas(std::string("Popup") + std::to_string(static_cast<int>(type)), 20));
         parts = PopupFrame(popup, type, titleKey, height, closeButton);
-        return popup;
-    }
-    // A popup with a title and one text, `name`_Title and `name`_Text, for a popup still to be laid out.
-    template <typename T> T& PlaceholderPopup(Data::PopupType type, const std::string& name)
-    {
-        PopupParts parts;
-        T& popup = Popup<T>(type, name + "_Title", 900.0f, true, parts);
-        TextNode(*parts.m_Body, "Text", name + "_Text", Style::BODY, Style::DEEP_SEA, {0.5f, 0.5f},
-                 {0.0f, 0.0f}, {820.0f, 560.0f});
         return popup;
     }
     // The show or hide transition of a popup card: the card slides and scales, the backdrop fades.
@@ -236,7 +215,6 @@ public:
 
 private:
     void PillLabel(GameObject& node, const std::string& key, glm::vec2 size, Engine::Color color);
-    void Placeholder(GameObject& root, const std::string& name, const std::string& icon, bool underHeader);
     PopupParts PopupFrame(BaseInterfacePopup& popup, Data::PopupType type, const std::string& titleKey,
                           float height, bool closeButton);
     GameObject& CoverFrame(const std::string& name, Engine::Color color, float duration,

@@ -17,7 +17,7 @@ Engine::UI::InputField& NameField::Build(LayoutKit& kit, Engine::GameObject& par
     face.m_OutlineWidth = 4.0f;
     face.m_OutlineColor = Style::TRACK;
     auto& field = node.AddComponent<Engine::UI::InputField>();
-    auto& text = LayoutKit::TextOf(kit.TextNode(node, "Text", "", look.m_Text, Style::DEEP_SEA, {0.5f, 0.5f},
+    auto& text = LayoutKit::TextOf(kit.TextNode(node, "Text", "", look.m_Text, Style::INK, {0.5f, 0.5f},
                                                 look.m_TextOffset, look.m_TextBox, TextAlignment::Left));
     text.m_RichText = false;
     text.m_Wrap = false;

@@ -15,8 +15,8 @@ namespace Brelto::Tidewake::Interfaces
 
 namespace
 {
-const Engine::Color DOT_ON = Style::SEA;
-const Engine::Color DOT_OFF = Style::SEA.WithAlpha(0.3f);
+const Engine::Color DOT_ON = Style::SELECTED;
+const Engine::Color DOT_OFF = Style::SELECTED.WithAlpha(0.3f);
 } // namespace
 
 void PageBrowser::Reset(int count)

@@ -1,5 +1,6 @@
 #include "game/Interfaces/Kit/Purchase.h"
 
+#include "engine/Prefs/PreferenceStore.h"
 #include "game/Data/Currencies.h"
 #include "game/Interfaces/Kit/PurchaseNotice.h"
 #include "game/Tools/AudioManager.h"
@@ -18,14 +19,18 @@ bool Purchase::Make(bool hard, int price, PurchaseNotice* notice, const std::fun
         }
         return false;
     }
-    record();
-    if (hard)
     {
-        Data::Currencies::RemoveHardCurrency(price);
-    }
-    else
-    {
-        Data::Currencies::RemoveSoftCurrency(price);
+        // What is bought and its price are saved together: a game killed now keeps both or neither.
+        Engine::PreferenceBatch batch;
+        record();
+        if (hard)
+        {
+            Data::Currencies::RemoveHardCurrency(price);
+        }
+        else
+        {
+            Data::Currencies::RemoveSoftCurrency(price);
+        }
     }
     if (auto* audio = Tools::AudioManager::Instance())
     {

@@ -39,12 +39,12 @@ void SaveNoticeBanner::BuildLayout(LayoutKit& kit)
     auto& banner = canvas.AddComponent<SaveNoticeBanner>();
     GameObject& card = kit.Card(root, "NoticeCard", {0.5f, 1.0f},
                                 {0.0f, -(Style::STATUS_BAR + Style::SPACING + CARD_HEIGHT * 0.5f)},
-                                {Style::CARD_WIDTH, CARD_HEIGHT}, Style::DEEP_SEA);
+                                {Style::CARD_WIDTH, CARD_HEIGHT}, Style::INK);
     kit.Badge(card, "mdi-alert", {0.0f, 0.5f}, {Style::MARGIN + BADGE_SIZE * 0.5f, 0.0f}, BADGE_SIZE, 64.0f,
-              Style::CORAL, Style::FOAM);
+              Style::WARNING, Style::INK_ON_DARK);
     const float textLeft = Style::MARGIN + BADGE_SIZE + 2.0f * Style::SPACING;
     const float textWidth = Style::CARD_WIDTH - textLeft - Style::MARGIN;
-    GameObject& text = kit.TextNode(card, "NoticeText", "", Style::BODY.Sized(36.0f), Style::FOAM,
+    GameObject& text = kit.TextNode(card, "NoticeText", "", Style::BODY.Sized(36.0f), Style::INK_ON_DARK,
                                     {0.0f, 0.5f}, {textLeft + textWidth * 0.5f, 0.0f},
                                     {textWidth, CARD_HEIGHT - 48.0f}, Engine::UI::TextAlignment::Left);
     banner.m_Card = card.SelfRef();

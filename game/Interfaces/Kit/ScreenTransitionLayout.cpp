@@ -14,7 +14,7 @@ void ScreenTransition::BuildLayout(LayoutKit& kit)
           Data::CanvasType::Destination, Data::CanvasType::Overview, Data::CanvasType::Mission})
     {
         auto& transition = kit.CoverTransition<ScreenTransition, Tools::SizeTransitionAnimation>(
-            "ScreenTransition" + std::to_string(static_cast<int>(type)), Style::DEEP_SEA,
+            "ScreenTransition" + std::to_string(static_cast<int>(type)), Style::BACKGROUND,
             Style::SCREEN_TRANSITION);
         kit.Interfaces().SetTransition(type, &transition);
     }

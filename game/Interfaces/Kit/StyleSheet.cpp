@@ -29,10 +29,10 @@ Bitmap Coin(int size)
     BitmapPainter painter(bitmap);
     const float s = static_cast<float>(size);
     const glm::vec2 center(s * 0.5f);
-    painter.Circle(center + glm::vec2(0.0f, s * 0.03f), s * 0.46f, Style::GOLD_DARK);
-    painter.Circle(center, s * 0.45f, Style::GOLD);
-    painter.Ring(center, s * 0.34f, s * 0.035f, Style::GOLD_LIGHT);
-    painter.Glyph(BitmapPainter::IconGlyph({"anchor"}, static_cast<int>(s * 0.5f)), center, Style::GOLD_DARK);
+    painter.Circle(center + glm::vec2(0.0f, s * 0.03f), s * 0.46f, Style::COIN_RIM);
+    painter.Circle(center, s * 0.45f, Style::COIN);
+    painter.Ring(center, s * 0.34f, s * 0.035f, Style::COIN_RING);
+    painter.Glyph(BitmapPainter::IconGlyph({"anchor"}, static_cast<int>(s * 0.5f)), center, Style::COIN_RIM);
     return bitmap;
 }
 
@@ -46,12 +46,12 @@ Bitmap Diamond(int size)
         return glm::vec2(x * s, y * s);
     };
     painter.Polygon({at(0.24f, 0.16f), at(0.76f, 0.16f), at(0.96f, 0.40f), at(0.5f, 0.90f), at(0.04f, 0.40f)},
-                    Style::DIAMOND_DARK);
+                    Style::DIAMOND_FACET);
     painter.Polygon({at(0.24f, 0.16f), at(0.76f, 0.16f), at(0.96f, 0.40f), at(0.04f, 0.40f)},
-                    Style::DIAMOND_LIGHT);
+                    Style::DIAMOND_CROWN);
     painter.Polygon({at(0.30f, 0.40f), at(0.70f, 0.40f), at(0.5f, 0.90f)}, Style::DIAMOND);
     painter.Polygon({at(0.40f, 0.16f), at(0.60f, 0.16f), at(0.70f, 0.40f), at(0.30f, 0.40f)},
-                    Style::FOAM.WithAlpha(0.55f));
+                    Style::INK_ON_DARK.WithAlpha(0.55f));
     return bitmap;
 }
 
@@ -77,14 +77,14 @@ void StyleSheet::Install()
 {
     auto& fonts = Engine::UI::FontLibrary::Instance();
     Engine::UI::FontMaterial outline = fonts.GetMaterial("TitleOutline");
-    outline.m_OutlineColor = Style::DEEP_SEA;
+    outline.m_OutlineColor = Style::INK;
     fonts.RegisterMaterial(outline);
     Engine::UI::FontMaterial shadow = fonts.GetMaterial("TitleShadow");
     shadow.m_UnderlayColor = Style::TEXT_SHADOW;
     fonts.RegisterMaterial(shadow);
     // The looks of a price, named by the game library: coins, diamonds, and a price the balance does not pay.
     for (const auto& [name, color] :
-         {std::pair{"SoftCurrency", Style::GOLD_DARK}, std::pair{"HardCurrency", Style::DIAMOND_DARK},
+         {std::pair{"SoftCurrency", Style::COIN_RIM}, std::pair{"HardCurrency", Style::DIAMOND_FACET},
           std::pair{"NoCurrency", Style::NO_CURRENCY}})
     {
         Engine::UI::FontMaterial price{name, "Inter-Bold.otf"};
@@ -96,12 +96,13 @@ void StyleSheet::Install()
     auto& sprites = Engine::UI::SpriteLibrary::Instance();
     sprites.RegisterPictogram("Coin", Coin);
     sprites.RegisterPictogram("Diamond", Diamond);
+    sprites.RegisterPictogram("SkipCoin",
+                              Badge(Style::ACCENT, Style::HIGHLIGHT,
+                                    {"weather-windy", "weather-partlycloudy"}, Style::INK_ON_DARK, 0.52f));
     sprites.RegisterPictogram(
-        "SkipCoin",
-        Badge(Style::SEA, Style::LAGOON, {"weather-windy", "weather-partlycloudy"}, Style::FOAM, 0.52f));
-    sprites.RegisterPictogram("CrossDestroy",
-                              Badge(Style::CORAL, Style::CORAL_DARK, {"close"}, Style::FOAM, 0.6f));
-    sprites.RegisterPictogram("CrossWear", Badge(Style::FOAM, Style::CORAL, {"close"}, Style::CORAL, 0.6f));
+        "CrossDestroy", Badge(Style::WARNING, Style::WARNING_DARK, {"close"}, Style::INK_ON_DARK, 0.6f));
+    sprites.RegisterPictogram("CrossWear",
+                              Badge(Style::INK_ON_DARK, Style::WARNING, {"close"}, Style::WARNING, 0.6f));
 }
 
 } // namespace Brelto::Tidewake::Interfaces

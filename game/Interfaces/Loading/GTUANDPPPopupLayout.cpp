@@ -21,17 +21,17 @@ GTUANDPPPopup::SubPanel GTUANDPPPopup::BuildTextPanel(LayoutKit& kit, BaseInterf
 {
     GTUANDPPPopup::SubPanel panel;
     GameObject& root = LayoutKit::Stretch(kit.Node(card, name));
-    LayoutKit::Panel(root, Style::SAND, Style::RADIUS);
-    kit.TextNode(root, "Title", titleKey, Style::TITLE.Sized(56.0f), Style::DEEP_SEA, {0.5f, 1.0f},
-                 {0.0f, -96.0f}, {700.0f, 112.0f});
+    LayoutKit::Panel(root, Style::PANEL, Style::RADIUS);
+    kit.TextNode(root, "Title", titleKey, Style::TITLE.Sized(56.0f), Style::INK, {0.5f, 1.0f}, {0.0f, -96.0f},
+                 {700.0f, 112.0f});
     kit.RoundButton<CloseT>(root, popup, "mdi-close", {1.0f, 1.0f}, {-80.0f, -80.0f}, Style::CLOSE_BUTTON);
     GameObject& view = LayoutKit::Stretch(kit.Node(root, "ScrollView"), {Style::MARGIN, Style::MARGIN},
                                           {Style::MARGIN, Style::POPUP_TITLE_BAND});
-    LayoutKit::Panel(view, Style::FOAM, Style::RADIUS_SMALL);
+    LayoutKit::Panel(view, Style::SURFACE, Style::RADIUS_SMALL);
     const auto scroll = kit.ScrollView(view, 2400.0f, 32.0f);
     // The text keeps clear of the white panel's rounded edges.
     GameObject& body = LayoutKit::Stretch(kit.Node(*scroll.m_Content, "Text"), {40.0f, 0.0f}, {40.0f, 32.0f});
-    auto& text = LayoutKit::Label(body, textKey, Style::BODY.Sized(34.0f), Style::DEEP_SEA,
+    auto& text = LayoutKit::Label(body, textKey, Style::BODY.Sized(34.0f), Style::INK,
                                   Engine::UI::TextAlignment::Left);
     text.m_VerticalAlignment = Engine::UI::TextVerticalAlignment::Top;
     scroll.m_Scroll->m_Horizontal = false;
@@ -61,11 +61,11 @@ void LinkRow(LayoutKit& kit, GTUANDPPPopup& popup, GameObject& body, const char*
              float y)
 {
     GameObject& node = kit.PlacedNode(body, "LinkRow", {0.5f, 1.0f}, {0.0f, y}, {840.0f, 136.0f});
-    kit.Button<ButtonT>(node, popup, Style::FOAM, 28.0f);
-    kit.Icon(node, icon, Style::SEA, {0.0f, 0.5f}, {72.0f, 0.0f}, 64.0f);
-    kit.TextNode(node, "Label", key, Style::BODY_BOLD, Style::DEEP_SEA, {0.0f, 0.5f}, {400.0f, 0.0f},
+    kit.Button<ButtonT>(node, popup, Style::SURFACE, 28.0f);
+    kit.Icon(node, icon, Style::ACCENT, {0.0f, 0.5f}, {72.0f, 0.0f}, 64.0f);
+    kit.TextNode(node, "Label", key, Style::BODY_BOLD, Style::INK, {0.0f, 0.5f}, {400.0f, 0.0f},
                  {560.0f, 96.0f}, Engine::UI::TextAlignment::Left);
-    kit.Icon(node, "mdi-chevron-right", Style::SEA, {1.0f, 0.5f}, {-64.0f, 0.0f}, 64.0f);
+    kit.Icon(node, "mdi-chevron-right", Style::ACCENT, {1.0f, 0.5f}, {-64.0f, 0.0f}, 64.0f);
 }
 } // namespace
 
@@ -75,20 +75,20 @@ void GTUANDPPPopup::BuildLayout(LayoutKit& kit)
     auto& popup = kit.Popup<GTUANDPPPopup>(Data::PopupType::GTUANDPP, "GTU_Title", 1320.0f, false, parts);
     GameObject& body = *parts.m_Body;
     GameObject& notice = kit.PlacedNode(body, "UpdateNotice", {0.5f, 1.0f}, {0.0f, -56.0f}, {840.0f, 96.0f});
-    LayoutKit::Panel(notice, Style::LAGOON.WithAlpha(0.3f), Style::RADIUS_SMALL, false, false);
-    kit.TextNode(notice, "Text", "GTU_Update", Style::BODY_MEDIUM.Sized(34.0f), Style::DEEP_SEA, {0.5f, 0.5f},
+    LayoutKit::Panel(notice, Style::HIGHLIGHT.WithAlpha(0.3f), Style::RADIUS_SMALL, false, false);
+    kit.TextNode(notice, "Text", "GTU_Update", Style::BODY_MEDIUM.Sized(34.0f), Style::INK, {0.5f, 0.5f},
                  {0.0f, 0.0f}, {780.0f, 88.0f});
     popup.m_GTUANDPPUpdate = notice.SelfRef();
     GameObject& welcome = kit.TextNode(body, "Welcome", "GTU_Welcome", Style::HEADING.Sized(44.0f),
-                                       Style::SEA, {0.5f, 1.0f}, {0.0f, -56.0f}, {840.0f, 96.0f});
+                                       Style::ACCENT, {0.5f, 1.0f}, {0.0f, -56.0f}, {840.0f, 96.0f});
     popup.m_GTUANDPPWelcome = welcome.SelfRef();
-    kit.TextNode(body, "Intro", "GTU_Intro", Style::BODY.Sized(38.0f), Style::DEEP_SEA, {0.5f, 1.0f},
+    kit.TextNode(body, "Intro", "GTU_Intro", Style::BODY.Sized(38.0f), Style::INK, {0.5f, 1.0f},
                  {0.0f, -240.0f}, {840.0f, 200.0f});
     LinkRow<OpenGTUButton>(kit, popup, body, "GTU_Terms", "mdi-file-document", -432.0f);
     LinkRow<OpenPPButton>(kit, popup, body, "GTU_Privacy", "mdi-shield-outline", -592.0f);
 
     GameObject& consent = kit.PlacedNode(body, "ConsentRow", {0.5f, 1.0f}, {0.0f, -780.0f}, {840.0f, 160.0f});
-    kit.TextNode(consent, "Label", "GTU_Analytics", Style::BODY.Sized(36.0f), Style::DEEP_SEA, {0.0f, 0.5f},
+    kit.TextNode(consent, "Label", "GTU_Analytics", Style::BODY.Sized(36.0f), Style::INK, {0.0f, 0.5f},
                  {300.0f, 0.0f}, {600.0f, 150.0f}, Engine::UI::TextAlignment::Left);
     popup.m_EnableDisableAnalytics =
         kit.Switch(consent, {1.0f, 0.5f}, {-90.0f, 0.0f}).SelfRef<Engine::UI::Toggle>();

@@ -28,18 +28,18 @@ MaintenanceElement& MaintenanceElement::Create(Engine::GameObject& content, floa
     rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     rect.m_Pivot = {0.5f, 1.0f};
     rect.m_SizeDelta = {0.0f, rowHeight - Style::LIST_GAP};
-    LayoutKit::Panel(row, Style::FOAM, Style::RADIUS, true, false);
+    LayoutKit::Panel(row, Style::SURFACE, Style::RADIUS, true, false);
     auto& element = row.AddComponent<MaintenanceElement>();
     element.m_PositionYOffset = rowHeight;
     Engine::GameObject& badge = kit.Badge(row, "", {0.0f, 0.5f}, {88.0f, 0.0f}, 120.0f, 72.0f);
     element.m_Image = badge.GetTransform().GetChildren().back()->GetGameObject().SelfRef();
     Engine::GameObject& rank = kit.PlacedNode(badge, "RankChip", {0.5f, 0.0f}, {0.0f, 4.0f}, {64.0f, 36.0f});
-    LayoutKit::Panel(rank, Style::DEEP_SEA, 18.0f, false, false);
-    element.m_Rank = W::Text(kit, rank, "", Style::NUMBER.Sized(24.0f), Style::FOAM, {0.5f, 0.5f},
+    LayoutKit::Panel(rank, Style::INK, 18.0f, false, false);
+    element.m_Rank = W::Text(kit, rank, "", Style::NUMBER.Sized(24.0f), Style::INK_ON_DARK, {0.5f, 0.5f},
                              {0.0f, 0.0f}, {60.0f, 32.0f})
                          .SelfRef<Engine::UI::Text>();
     element.m_Title =
-        W::Fit(W::Text(kit, row, "", Style::BODY_BOLD.Sized(34.0f), Style::DEEP_SEA, {0.0f, 1.0f},
+        W::Fit(W::Text(kit, row, "", Style::BODY_BOLD.Sized(34.0f), Style::INK, {0.0f, 1.0f},
                        {176.0f + 150.0f, -52.0f}, {300.0f, 56.0f}, Engine::UI::TextAlignment::Left),
                24.0f)
             .SelfRef<Engine::UI::Text>();
@@ -47,12 +47,12 @@ MaintenanceElement& MaintenanceElement::Create(Engine::GameObject& content, floa
         W::InfoButton<InfoElementButton>(kit, row, {0.0f, 1.0f}, {504.0f, -60.0f}, 64.0f)
             .SelfRef<InfoElementButton>();
     Engine::GameObject& bar = W::Bar(kit, row, {0.0f, 0.0f}, {176.0f + 170.0f, 56.0f}, {340.0f, 24.0f},
-                                     Style::DEEP_SEA.WithAlpha(0.12f), Style::LAGOON);
+                                     Style::INK.WithAlpha(0.12f), Style::HIGHLIGHT);
     Engine::GameObject& broken =
         kit.PlacedNode(row, "Destroyed", {0.0f, 0.0f}, {176.0f + 170.0f, 56.0f}, {340.0f, 40.0f});
-    LayoutKit::Panel(broken, Style::CORAL, 20.0f, false, false);
-    W::Text(kit, broken, "Maintenance_Destroyed", Style::BODY_BOLD.Sized(26.0f), Style::FOAM, {0.5f, 0.5f},
-            {0.0f, 0.0f}, {320.0f, 36.0f});
+    LayoutKit::Panel(broken, Style::WARNING, 20.0f, false, false);
+    W::Text(kit, broken, "Maintenance_Destroyed", Style::BODY_BOLD.Sized(26.0f), Style::INK_ON_DARK,
+            {0.5f, 0.5f}, {0.0f, 0.0f}, {320.0f, 36.0f});
     auto& gauge = row.AddComponent<Gauge>();
     gauge.m_Bar = bar.SelfRef();
     gauge.m_DestroyVisual = broken.SelfRef();
@@ -83,7 +83,7 @@ void MaintenanceCanvas::BuildLayout(LayoutKit& kit)
     const glm::vec2 backAt{Style::MARGIN + 72.0f, -(W::TOP + 88.0f)};
 
     Engine::GameObject& selection = LayoutKit::Stretch(kit.Node(root, "SelectionPart"));
-    W::Text(kit, selection, "Maintenance_Title", Style::TITLE, Style::DEEP_SEA, {0.5f, 1.0f},
+    W::Text(kit, selection, "Maintenance_Title", Style::TITLE, Style::INK, {0.5f, 1.0f},
             {0.0f, -W::TOP - 88.0f}, {720.0f, 120.0f});
     auto& back = kit.RoundButton<CloseButton>(selection, screen, "mdi-arrow-left", {0.0f, 1.0f}, backAt);
     back.m_BackToCanvasType = Data::CanvasType::Hangar;
@@ -99,8 +99,8 @@ void MaintenanceCanvas::BuildLayout(LayoutKit& kit)
 
     Engine::GameObject& part = LayoutKit::Stretch(kit.Node(root, "CategoryPart"));
     auto& category = part.AddComponent<MaintenanceCategory>();
-    category.m_SubTitle = W::Fit(W::Text(kit, part, "", Style::TITLE.Sized(64.0f), Style::DEEP_SEA,
-                                         {0.5f, 1.0f}, {0.0f, -W::TOP - 88.0f}, {700.0f, 120.0f}),
+    category.m_SubTitle = W::Fit(W::Text(kit, part, "", Style::TITLE.Sized(64.0f), Style::INK, {0.5f, 1.0f},
+                                         {0.0f, -W::TOP - 88.0f}, {700.0f, 120.0f}),
                                  40.0f)
                               .SelfRef<Engine::UI::Text>();
     kit.RoundButton<CloseMaintenanceButton>(part, screen, "mdi-arrow-left", {0.0f, 1.0f}, backAt);
@@ -110,9 +110,9 @@ void MaintenanceCanvas::BuildLayout(LayoutKit& kit)
 
     const float blockTop = W::TOP + 384.0f;
     Engine::GameObject& block = kit.Card(part, "RepairAll", {0.5f, 1.0f}, {0.0f, -blockTop - 88.0f},
-                                         {Style::CARD_WIDTH, 176.0f}, Style::DEEP_SEA);
-    kit.Icon(block, "mdi-wrench", Style::LAGOON, {0.0f, 0.5f}, {80.0f, 0.0f}, 64.0f);
-    W::Fit(W::Text(kit, block, "Maintenance_RepairAll", Style::BODY_BOLD.Sized(36.0f), Style::FOAM,
+                                         {Style::CARD_WIDTH, 176.0f}, Style::INK);
+    kit.Icon(block, "mdi-wrench", Style::HIGHLIGHT, {0.0f, 0.5f}, {80.0f, 0.0f}, 64.0f);
+    W::Fit(W::Text(kit, block, "Maintenance_RepairAll", Style::BODY_BOLD.Sized(36.0f), Style::INK_ON_DARK,
                    {0.0f, 0.5f}, {136.0f + 150.0f, 0.0f}, {300.0f, 150.0f}, Engine::UI::TextAlignment::Left),
            26.0f, true);
     Engine::GameObject& prices =

@@ -4,7 +4,6 @@
 #include "game/Data/SaveManager.h"
 #include "game/Data/SaveMissionManager.h"
 #include "game/Gameplay/LevelMission.h"
-#include "game/Gameplay/MissionReward.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Missions/MissionElement.h"
 #include "game/Interfaces/Missions/MissionElementController.h"
@@ -117,10 +116,6 @@ bool MissionCanvas::LaunchMission(int index)
     {
         Gameplay::LevelMission::m_MissionIndex = previous;
         return false;
-    }
-    if (auto* reward = Gameplay::MissionReward::Instance())
-    {
-        reward->Launched(index);
     }
     if (auto* interfaces = InterfaceManager::Instance())
     {

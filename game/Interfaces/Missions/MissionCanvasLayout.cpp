@@ -40,9 +40,9 @@ void RewardRow(LayoutKit& kit, GameObject& parent, float x, Engine::Ref<GameObje
                Engine::Ref<Engine::UI::Text>& value)
 {
     GameObject& pill = kit.PlacedNode(parent, "Reward", {0.5f, 0.5f}, {x, 0.0f}, {264.0f, 96.0f});
-    LayoutKit::Panel(pill, Style::MIST, 48.0f, false, false);
-    GameObject& text = kit.TextNode(pill, "Value", "", Style::NUMBER.Sized(40.0f), Style::DEEP_SEA,
-                                    {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 80.0f});
+    LayoutKit::Panel(pill, Style::SURFACE_SOFT, 48.0f, false, false);
+    GameObject& text = kit.TextNode(pill, "Value", "", Style::NUMBER.Sized(40.0f), Style::INK, {0.5f, 0.5f},
+                                    {0.0f, 0.0f}, {240.0f, 80.0f});
     row = pill.SelfRef();
     value = LayoutKit::TextOf(text).SelfRef<Engine::UI::Text>();
 }
@@ -56,25 +56,25 @@ MissionElement& MakeCard(LayoutKit& kit, GameObject& content, BaseInterface& own
     auto& element = page.AddComponent<MissionElement>();
 
     GameObject& band = kit.PlacedNode(card, "Band", {0.5f, 1.0f}, {0.0f, -120.0f}, {CARD_SIZE.x, 240.0f});
-    auto& bandFace = LayoutKit::Panel(band, Style::SEA, Style::RADIUS, false, false);
+    auto& bandFace = LayoutKit::Panel(band, Style::ACCENT, Style::RADIUS, false, false);
     bandFace.m_UseGradient = true;
-    bandFace.m_GradientColor = Style::SEA_DARK;
+    bandFace.m_GradientColor = Style::PRIMARY_ACTION_LOW;
     kit.Badge(band, "mdi-flag-checkered", {0.0f, 0.5f}, {112.0f, 0.0f}, 144.0f, 88.0f,
-              Style::FOAM.WithAlpha(0.2f), Style::FOAM);
+              Style::INK_ON_DARK.WithAlpha(0.2f), Style::INK_ON_DARK);
     element.m_LocalizationTitle =
-        LocalizedNodes::Word(kit, band, "Title", Style::HEADING, Style::FOAM, {0.0f, 0.5f}, {528.0f, 0.0f},
-                             {640.0f, 200.0f}, TextAlignment::Left)
+        LocalizedNodes::Word(kit, band, "Title", Style::HEADING, Style::INK_ON_DARK, {0.0f, 0.5f},
+                             {528.0f, 0.0f}, {640.0f, 200.0f}, TextAlignment::Left)
             .SelfRef<Tools::LocalizationSpecificWord>();
 
     element.m_LocalizationDescription =
-        LocalizedNodes::Word(kit, card, "Description", Style::BODY.Sized(38.0f), Style::DEEP_SEA,
-                             {0.5f, 1.0f}, {0.0f, -336.0f}, {840.0f, 152.0f}, TextAlignment::Left)
+        LocalizedNodes::Word(kit, card, "Description", Style::BODY.Sized(38.0f), Style::INK, {0.5f, 1.0f},
+                             {0.0f, -336.0f}, {840.0f, 152.0f}, TextAlignment::Left)
             .SelfRef<Tools::LocalizationSpecificWord>();
 
     GameObject& boatRow = kit.PlacedNode(card, "BoatRow", {0.5f, 1.0f}, {0.0f, -472.0f}, {840.0f, 96.0f});
     kit.Badge(boatRow, "mdi-ferry", {0.0f, 0.5f}, {48.0f, 0.0f}, 96.0f, 56.0f);
     element.m_LocalizationBoatName =
-        LocalizedNodes::Word(kit, boatRow, "BoatName", Style::BODY_BOLD, Style::DEEP_SEA, {0.0f, 0.5f},
+        LocalizedNodes::Word(kit, boatRow, "BoatName", Style::BODY_BOLD, Style::INK, {0.0f, 0.5f},
                              {456.0f, 0.0f}, {648.0f, 88.0f}, TextAlignment::Left)
             .SelfRef<Tools::LocalizationSpecificWord>();
 
@@ -82,13 +82,14 @@ MissionElement& MakeCard(LayoutKit& kit, GameObject& content, BaseInterface& own
     GameObject& routeRow = kit.PlacedNode(card, "RouteRow", {0.5f, 1.0f}, {0.0f, -568.0f}, {840.0f, 96.0f});
     kit.Badge(routeRow, "mdi-routes", {0.0f, 0.5f}, {48.0f, 0.0f}, 96.0f, 56.0f);
     auto& departure =
-        LocalizedNodes::Word(kit, routeRow, "Departure", Style::BODY_MEDIUM.Sized(36.0f), Style::DEEP_SEA,
+        LocalizedNodes::Word(kit, routeRow, "Departure", Style::BODY_MEDIUM.Sized(36.0f), Style::INK,
                              {0.0f, 0.5f}, {0.0f, 0.0f}, {320.0f, 88.0f}, TextAlignment::Left);
     Fit(departure, 24.0f, true);
     element.m_LocalizationDepartureName = departure.SelfRef<Tools::LocalizationSpecificWord>();
-    GameObject& arrow = kit.Icon(routeRow, "mdi-arrow-right", Style::SEA, {0.0f, 0.5f}, {0.0f, 0.0f}, 56.0f);
+    GameObject& arrow =
+        kit.Icon(routeRow, "mdi-arrow-right", Style::ACCENT, {0.0f, 0.5f}, {0.0f, 0.0f}, 56.0f);
     auto& destination =
-        LocalizedNodes::Word(kit, routeRow, "Destination", Style::BODY_MEDIUM.Sized(36.0f), Style::DEEP_SEA,
+        LocalizedNodes::Word(kit, routeRow, "Destination", Style::BODY_MEDIUM.Sized(36.0f), Style::INK,
                              {0.0f, 0.5f}, {0.0f, 0.0f}, {320.0f, 88.0f}, TextAlignment::Left);
     Fit(destination, 24.0f, true);
     element.m_LocalizationDestinationName = destination.SelfRef<Tools::LocalizationSpecificWord>();
@@ -111,9 +112,9 @@ MissionElement& MakeCard(LayoutKit& kit, GameObject& content, BaseInterface& own
     element.m_LaunchMissionButton = launch.SelfRef<LaunchMissionButton>();
 
     GameObject& validated = kit.PlacedNode(card, "Validated", {0.5f, 0.0f}, {0.0f, 96.0f}, {760.0f, 120.0f});
-    LayoutKit::Panel(validated, Style::GOLD, 64.0f, false, true);
-    kit.Icon(validated, "mdi-trophy", Style::DEEP_SEA, {0.0f, 0.5f}, {96.0f, 0.0f}, 72.0f);
-    kit.TextNode(validated, "Label", "Mission_Validated", Style::BUTTON, Style::DEEP_SEA, {0.5f, 0.5f},
+    LayoutKit::Panel(validated, Style::COIN, 64.0f, false, true);
+    kit.Icon(validated, "mdi-trophy", Style::INK, {0.0f, 0.5f}, {96.0f, 0.0f}, 72.0f);
+    kit.TextNode(validated, "Label", "Mission_Validated", Style::BUTTON, Style::INK, {0.5f, 0.5f},
                  {40.0f, 0.0f}, {560.0f, 120.0f});
     element.m_ValidatedObject = validated.SelfRef();
     validated.SetActive(false);
@@ -125,21 +126,21 @@ void MissionCanvas::BuildLayout(LayoutKit& kit)
 {
     auto& screen = kit.Screen<MissionCanvas>(Data::CanvasType::Mission, "MissionCanvas");
     GameObject& root = LayoutKit::Root(screen);
-    auto& background = LayoutKit::Panel(LayoutKit::Stretch(kit.Node(root, "Background")), Style::SAND);
+    auto& background = LayoutKit::Panel(LayoutKit::Stretch(kit.Node(root, "Background")), Style::PANEL);
     background.m_UseGradient = true;
-    background.m_GradientColor = Style::SAND_DARK;
+    background.m_GradientColor = Style::PANEL_LOW;
     const float top = Style::STATUS_BAR + Style::HEADER_HEIGHT;
-    kit.TextNode(root, "Title", "Mission_Title", Style::TITLE, Style::DEEP_SEA, {0.5f, 1.0f},
-                 {0.0f, -top - 88.0f}, {720.0f, 120.0f});
+    kit.TextNode(root, "Title", "Mission_Title", Style::TITLE, Style::INK, {0.5f, 1.0f}, {0.0f, -top - 88.0f},
+                 {720.0f, 120.0f});
     kit.BackButton(screen, Data::CanvasType::Hangar);
 
     GameObject& timer =
         kit.PlacedNode(root, "Countdown", {0.5f, 1.0f}, {0.0f, -top - 216.0f}, {840.0f, 96.0f});
-    LayoutKit::Panel(timer, Style::DEEP_SEA, 48.0f, false, false);
-    kit.Icon(timer, "mdi-timer-sand", Style::LAGOON, {0.0f, 0.5f}, {64.0f, 0.0f}, 56.0f);
+    LayoutKit::Panel(timer, Style::INK, 48.0f, false, false);
+    kit.Icon(timer, "mdi-timer-sand", Style::HIGHLIGHT, {0.0f, 0.5f}, {64.0f, 0.0f}, 56.0f);
     auto& countdown =
         LocalizedNodes::Dynamic(kit, timer, "Text", "Mission_Update", Style::BODY_MEDIUM.Sized(36.0f),
-                                Style::FOAM, {0.5f, 0.5f}, {32.0f, 0.0f}, {700.0f, 80.0f});
+                                Style::INK_ON_DARK, {0.5f, 0.5f}, {32.0f, 0.0f}, {700.0f, 80.0f});
 
     GameObject& viewport = kit.PlacedNode(root, "Missions", {0.5f, 1.0f}, {0.0f, -top - 776.0f},
                                           {PAGE_WIDTH, CARD_SIZE.y + 48.0f});
@@ -175,11 +176,11 @@ void MissionCanvas::BuildLayout(LayoutKit& kit)
 
     auto& renew =
         kit.PillButton<UpdateMissionButton>(root, screen, "Mission_Renew", {0.5f, 0.0f}, {0.0f, 200.0f},
-                                            {840.0f, 160.0f}, Style::FOAM, Style::DEEP_SEA);
+                                            {840.0f, 160.0f}, Style::INK_ON_DARK, Style::INK);
     GameObject& price =
         kit.PlacedNode(renew.GetGameObject(), "Price", {1.0f, 0.5f}, {-136.0f, 0.0f}, {200.0f, 96.0f});
-    LayoutKit::Panel(price, Style::DEEP_SEA, 48.0f, false, false);
-    GameObject& priceText = kit.TextNode(price, "Value", "", Style::NUMBER.Sized(40.0f), Style::FOAM,
+    LayoutKit::Panel(price, Style::INK, 48.0f, false, false);
+    GameObject& priceText = kit.TextNode(price, "Value", "", Style::NUMBER.Sized(40.0f), Style::INK_ON_DARK,
                                          {0.5f, 0.5f}, {0.0f, 0.0f}, {184.0f, 80.0f});
     // The label moves left to make room for the price beside it.
     for (auto* child : renew.GetGameObject().GetTransform().GetChildren())

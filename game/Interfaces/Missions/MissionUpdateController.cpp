@@ -1,5 +1,6 @@
 #include "game/Interfaces/Missions/MissionUpdateController.h"
 
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Localization.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/Text.h"
@@ -153,15 +154,20 @@ void MissionUpdateController::ChangeUpdateButtonTimer()
 
 void MissionUpdateController::UpdateMissionButton_OnButtonClicked()
 {
-    if (!Data::Currencies::RemoveHardCurrency(m_UpdateHardPrice))
+    if (m_UpdateHardPrice < 0 || Data::Currencies::GetHardCurrency() < m_UpdateHardPrice)
     {
         return;
+    }
+    {
+        // The new missions and their price are saved together: a game killed now keeps both or neither.
+        Engine::PreferenceBatch batch;
+        ResetTimer(0.0f);
+        Data::Currencies::RemoveHardCurrency(m_UpdateHardPrice);
     }
     if (auto* audio = Tools::AudioManager::Instance())
     {
         audio->PlayAudio(Data::AudioID::Validate);
     }
-    ResetTimer(0.0f);
     ChangeUpdateButtonTimer();
     if (auto* analytics = Tools::AnalyticsManager::Instance())
     {

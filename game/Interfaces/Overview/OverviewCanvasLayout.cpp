@@ -20,7 +20,7 @@ OverviewElement& OverviewElement::Create(LayoutKit& kit, Engine::GameObject& par
                                          glm::vec2 size)
 {
     Engine::GameObject& node = kit.PlacedNode(parent, "OverviewElement", {0.5f, 1.0f}, offset, size);
-    auto& button = W::RowButton<OverviewElementButton>(node, Style::FOAM, Style::RADIUS_SMALL, true);
+    auto& button = W::RowButton<OverviewElementButton>(node, Style::SURFACE, Style::RADIUS_SMALL, true);
     auto& card = node.AddComponent<OverviewElement>();
     card.m_OverviewElementButton = button.SelfRef<OverviewElementButton>();
 
@@ -33,21 +33,21 @@ OverviewElement& OverviewElement::Create(LayoutKit& kit, Engine::GameObject& par
                        .GetComponent<Engine::UI::Image>()
                        ->SelfRef<Engine::UI::Image>();
     Engine::GameObject& rank = kit.PlacedNode(badge, "RankChip", {0.5f, 0.0f}, {0.0f, 2.0f}, {60.0f, 34.0f});
-    LayoutKit::Panel(rank, Style::DEEP_SEA, 17.0f, false, false);
-    card.m_Rank = W::Text(kit, rank, "", Style::NUMBER.Sized(22.0f), Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f},
-                          {56.0f, 30.0f})
+    LayoutKit::Panel(rank, Style::INK, 17.0f, false, false);
+    card.m_Rank = W::Text(kit, rank, "", Style::NUMBER.Sized(22.0f), Style::INK_ON_DARK, {0.5f, 0.5f},
+                          {0.0f, 0.0f}, {56.0f, 30.0f})
                       .SelfRef<Engine::UI::Text>();
-    card.m_Title = W::Fit(W::Text(kit, active, "", Style::BODY_BOLD.Sized(30.0f), Style::DEEP_SEA,
-                                  {0.5f, 0.0f}, {0.0f, 82.0f}, {size.x - 24.0f, 72.0f}),
+    card.m_Title = W::Fit(W::Text(kit, active, "", Style::BODY_BOLD.Sized(30.0f), Style::INK, {0.5f, 0.0f},
+                                  {0.0f, 82.0f}, {size.x - 24.0f, 72.0f}),
                           22.0f, true)
                        .SelfRef<Engine::UI::Text>();
     Engine::GameObject& bar = W::Bar(kit, active, {0.5f, 0.0f}, {0.0f, 30.0f}, {size.x - 56.0f, 18.0f},
-                                     Style::DEEP_SEA.WithAlpha(0.12f), Style::LAGOON);
+                                     Style::INK.WithAlpha(0.12f), Style::HIGHLIGHT);
     Engine::GameObject& broken =
         kit.PlacedNode(active, "Destroyed", {0.5f, 0.0f}, {0.0f, 30.0f}, {size.x - 56.0f, 34.0f});
-    LayoutKit::Panel(broken, Style::CORAL, 17.0f, false, false);
-    W::Text(kit, broken, "Maintenance_Destroyed", Style::BODY_BOLD.Sized(22.0f), Style::FOAM, {0.5f, 0.5f},
-            {0.0f, 0.0f}, {size.x - 64.0f, 30.0f});
+    LayoutKit::Panel(broken, Style::WARNING, 17.0f, false, false);
+    W::Text(kit, broken, "Maintenance_Destroyed", Style::BODY_BOLD.Sized(22.0f), Style::INK_ON_DARK,
+            {0.5f, 0.5f}, {0.0f, 0.0f}, {size.x - 64.0f, 30.0f});
     auto& gauge = node.AddComponent<Gauge>();
     gauge.m_Bar = bar.SelfRef();
     gauge.m_DestroyVisual = broken.SelfRef();
@@ -59,7 +59,7 @@ OverviewElement& OverviewElement::Create(LayoutKit& kit, Engine::GameObject& par
 
     Engine::GameObject& empty =
         LayoutKit::Stretch(kit.Node(node, "NoActive"), {12.0f, 12.0f}, {12.0f, 12.0f});
-    LayoutKit::Panel(empty, Style::DEEP_SEA.WithAlpha(0.05f), Style::RADIUS_SMALL, false, false);
+    LayoutKit::Panel(empty, Style::INK.WithAlpha(0.05f), Style::RADIUS_SMALL, false, false);
     kit.Icon(empty, "mdi-plus", Style::INK_SOFT, {0.5f, 0.5f}, {0.0f, 24.0f}, 72.0f);
     W::Fit(W::Text(kit, empty, "Overview_EmptySlot", Style::BODY_MEDIUM.Sized(28.0f), Style::INK_SOFT,
                    {0.5f, 0.0f}, {0.0f, 48.0f}, {size.x - 40.0f, 56.0f}),
@@ -75,13 +75,13 @@ OverviewElement& OverviewElement::Create(LayoutKit& kit, Engine::GameObject& par
     card.m_ElementLock = locked.SelfRef();
 
     Engine::GameObject& isNew = kit.PlacedNode(node, "New", {0.0f, 1.0f}, {56.0f, -28.0f}, {92.0f, 40.0f});
-    LayoutKit::Panel(isNew, Style::CORAL, 20.0f, false, false);
-    W::Fit(W::Text(kit, isNew, "Overview_New", Style::BODY_BOLD.Sized(24.0f), Style::FOAM, {0.5f, 0.5f},
-                   {0.0f, 0.0f}, {84.0f, 36.0f}),
+    LayoutKit::Panel(isNew, Style::WARNING, 20.0f, false, false);
+    W::Fit(W::Text(kit, isNew, "Overview_New", Style::BODY_BOLD.Sized(24.0f), Style::INK_ON_DARK,
+                   {0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 36.0f}),
            16.0f);
     card.m_ElementNewIcon = isNew.SelfRef();
     card.m_ElementChangeIcon = kit.Badge(node, "mdi-swap-horizontal", {1.0f, 1.0f}, {-34.0f, -34.0f}, 52.0f,
-                                         34.0f, Style::SEA, Style::FOAM)
+                                         34.0f, Style::ACCENT, Style::INK_ON_DARK)
                                    .SelfRef();
     return card;
 }
@@ -90,7 +90,7 @@ void OverviewCanvas::BuildLayout(LayoutKit& kit)
 {
     auto& screen = kit.Screen<OverviewCanvas>(Data::CanvasType::Overview, "OverviewCanvas");
     Engine::GameObject& root = W::ScreenBase(kit, screen, true);
-    W::Text(kit, root, "Overview_Title", Style::TITLE, Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -W::TOP - 88.0f},
+    W::Text(kit, root, "Overview_Title", Style::TITLE, Style::INK, {0.5f, 1.0f}, {0.0f, -W::TOP - 88.0f},
             {720.0f, 120.0f});
     kit.BackButton(screen, Data::CanvasType::Destination);
     Engine::GameObject& content = W::ScrollList(kit, root, W::TOP + 184.0f, 272.0f);
@@ -114,18 +114,18 @@ void OverviewCanvas::BuildLayout(LayoutKit& kit)
         rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
         rect.m_Pivot = {0.5f, 1.0f};
         rect.m_SizeDelta = {0.0f, 400.0f};
-        LayoutKit::Panel(node, Style::SAND_DARK.WithAlpha(0.6f), Style::RADIUS, false, false);
+        LayoutKit::Panel(node, Style::PANEL_LOW.WithAlpha(0.6f), Style::RADIUS, false, false);
         auto& block = node.AddComponent<OverviewElements>();
         block.m_SectionType = entry.m_Type;
         W::Text(kit, node, "Section_" + Data::EnumerationNames::Name(entry.m_Type),
-                Style::HEADING.Sized(44.0f), Style::DEEP_SEA, {0.0f, 1.0f}, {32.0f + 220.0f, -64.0f},
+                Style::HEADING.Sized(44.0f), Style::INK, {0.0f, 1.0f}, {32.0f + 220.0f, -64.0f},
                 {440.0f, 72.0f}, Engine::UI::TextAlignment::Left);
         Engine::GameObject& repair =
             kit.PlacedNode(node, "Repair", {1.0f, 1.0f}, {-160.0f, -64.0f}, {280.0f, 80.0f});
-        auto& shortcut = kit.Button<OverviewMaintenanceButton>(repair, screen, Style::CORAL, 40.0f, false);
+        auto& shortcut = kit.Button<OverviewMaintenanceButton>(repair, screen, Style::WARNING, 40.0f, false);
         shortcut.m_SectionType = entry.m_Type;
-        kit.Icon(repair, "mdi-wrench", Style::FOAM, {0.0f, 0.5f}, {44.0f, 0.0f}, 40.0f);
-        W::Fit(W::Text(kit, repair, "Overview_Repair", Style::BODY_BOLD.Sized(30.0f), Style::FOAM,
+        kit.Icon(repair, "mdi-wrench", Style::INK_ON_DARK, {0.0f, 0.5f}, {44.0f, 0.0f}, 40.0f);
+        W::Fit(W::Text(kit, repair, "Overview_Repair", Style::BODY_BOLD.Sized(30.0f), Style::INK_ON_DARK,
                        {0.5f, 0.5f}, {24.0f, 0.0f}, {190.0f, 64.0f}),
                20.0f);
         kit.TouchArea(repair, {280.0f, Style::TOUCH_TARGET});
@@ -141,16 +141,16 @@ void OverviewCanvas::BuildLayout(LayoutKit& kit)
 
     Engine::GameObject& start =
         kit.PlacedNode(root, "Start", {0.5f, 0.0f}, {0.0f, 144.0f}, Style::PILL_BUTTON);
-    kit.Button<StartButton>(start, screen, Style::SEA, Style::PILL_BUTTON.y * 0.5f);
+    kit.Button<StartButton>(start, screen, Style::PRIMARY_ACTION, Style::PILL_BUTTON.y * 0.5f);
     Engine::GameObject& on = LayoutKit::Stretch(kit.Node(start, "On"));
-    W::Fit(W::Text(kit, on, "Overview_Start", Style::BUTTON, Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f},
+    W::Fit(W::Text(kit, on, "Overview_Start", Style::BUTTON, Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f},
                    Style::PILL_BUTTON - glm::vec2(64.0f, 8.0f)),
            30.0f);
     Engine::GameObject& off = LayoutKit::Stretch(kit.Node(start, "Off"));
-    LayoutKit::Panel(off, Style::CORAL, Style::PILL_BUTTON.y * 0.5f, false, false);
-    kit.Icon(off, "mdi-alert", Style::FOAM, {0.0f, 0.5f}, {88.0f, 0.0f}, 64.0f);
-    W::Fit(W::Text(kit, off, "Overview_StartBroken", Style::BUTTON.Sized(44.0f), Style::FOAM, {0.5f, 0.5f},
-                   {40.0f, 0.0f}, Style::PILL_BUTTON - glm::vec2(200.0f, 8.0f)),
+    LayoutKit::Panel(off, Style::WARNING, Style::PILL_BUTTON.y * 0.5f, false, false);
+    kit.Icon(off, "mdi-alert", Style::INK_ON_DARK, {0.0f, 0.5f}, {88.0f, 0.0f}, 64.0f);
+    W::Fit(W::Text(kit, off, "Overview_StartBroken", Style::BUTTON.Sized(44.0f), Style::INK_ON_DARK,
+                   {0.5f, 0.5f}, {40.0f, 0.0f}, Style::PILL_BUTTON - glm::vec2(200.0f, 8.0f)),
            26.0f, true);
     screen.m_StartOn = on.SelfRef();
     screen.m_StartOff = off.SelfRef();

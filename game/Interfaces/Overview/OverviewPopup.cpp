@@ -51,12 +51,12 @@ void OverviewPopup::Initialization(OverviewElements* block, int index,
                            {0.0f, -ROW * 0.5f - ROW * static_cast<float>(i)}, {840.0f, ROW - 16.0f});
         if (equipped)
         {
-            LayoutKit::Panel(row, Style::MIST, Style::RADIUS_SMALL, false, false);
+            LayoutKit::Panel(row, Style::SURFACE_SOFT, Style::RADIUS_SMALL, false, false);
         }
         else
         {
             auto& button =
-                W::RowButton<OverviewPopupElementButton>(row, Style::FOAM, Style::RADIUS_SMALL, true);
+                W::RowButton<OverviewPopupElementButton>(row, Style::SURFACE, Style::RADIUS_SMALL, true);
             button.m_OverviewElements = block;
             button.m_Index = index;
             button.m_NewID = element._ID;
@@ -65,14 +65,14 @@ void OverviewPopup::Initialization(OverviewElements* block, int index,
         }
         kit.Badge(row, element._Element->_ElementGlobalData().m_Visual, {0.0f, 0.5f}, {76.0f, 0.0f}, 104.0f,
                   64.0f);
-        W::Fit(W::Text(kit, row, "", Style::BODY_BOLD.Sized(34.0f), Style::DEEP_SEA, {0.0f, 0.5f},
+        W::Fit(W::Text(kit, row, "", Style::BODY_BOLD.Sized(34.0f), Style::INK, {0.0f, 0.5f},
                        {150.0f + 180.0f, 24.0f}, {360.0f, 52.0f}, Engine::UI::TextAlignment::Left),
                24.0f)
             .m_Text =
             Engine::Localization::Instance().GetString(element._Element->_ElementGlobalData().m_TitleKey) +
             "  " + Tools::RomanConverter::IntToRoman(element._Rank);
         Engine::GameObject& bar = W::Bar(kit, row, {0.0f, 0.5f}, {150.0f + 180.0f, -30.0f}, {360.0f, 20.0f},
-                                         Style::DEEP_SEA.WithAlpha(0.12f), Style::LAGOON);
+                                         Style::INK.WithAlpha(0.12f), Style::HIGHLIGHT);
         auto& gauge = row.AddComponent<Gauge>();
         gauge.m_Bar = bar.SelfRef();
         gauge.Initialization(element._MaintenanceValue, 1.0f, false);
@@ -85,9 +85,9 @@ void OverviewPopup::Initialization(OverviewElements* block, int index,
         const char* mark = equipped ? "Overview_Fitted" : (isNew ? "Overview_New" : "Overview_Choose");
         Engine::GameObject& chip =
             kit.PlacedNode(row, "Mark", {1.0f, 0.5f}, {-120.0f, 0.0f}, {200.0f, 64.0f});
-        LayoutKit::Panel(chip, equipped ? Style::DEEP_SEA : (isNew ? Style::CORAL : Style::SEA), 32.0f, false,
+        LayoutKit::Panel(chip, equipped ? Style::INK : (isNew ? Style::WARNING : Style::ACCENT), 32.0f, false,
                          false);
-        W::Fit(W::Text(kit, chip, mark, Style::BODY_BOLD.Sized(28.0f), Style::FOAM, {0.5f, 0.5f},
+        W::Fit(W::Text(kit, chip, mark, Style::BODY_BOLD.Sized(28.0f), Style::INK_ON_DARK, {0.5f, 0.5f},
                        {0.0f, 0.0f}, {184.0f, 56.0f}),
                20.0f);
     }

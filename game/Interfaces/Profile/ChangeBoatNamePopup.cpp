@@ -113,11 +113,11 @@ void ChangeBoatNamePopup::BoatNameInputField_OnValueChanged(const std::string& t
     if (Engine::UI::Text* length = m_LengthText.Get())
     {
         length->m_Text = std::to_string(count) + " / " + std::to_string(MAX_NAME_LENGTH);
-        length->m_Color = tooLong ? Style::CORAL : Style::INK_SOFT;
+        length->m_Color = tooLong ? Style::WARNING : Style::INK_SOFT;
     }
     if (Engine::UI::Text* rule = m_RuleText.Get())
     {
-        rule->m_Color = tooLong ? Style::CORAL : Style::INK_SOFT;
+        rule->m_Color = tooLong ? Style::WARNING : Style::INK_SOFT;
     }
 }
 

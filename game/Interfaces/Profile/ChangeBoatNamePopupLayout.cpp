@@ -47,7 +47,7 @@ void ChangeBoatNamePopup::BuildLayout(LayoutKit& kit)
     auto& field =
         NameField::Build(kit, body, {0.5f, 1.0f}, {0.0f, -192.0f}, "ChangeBoatName_Placeholder", nameLook);
     popup.m_BoatNameInputField = field.SelfRef<Engine::UI::InputField>();
-    kit.Icon(field.GetGameObject(), "mdi-pencil", Style::SEA, {1.0f, 0.5f}, {-52.0f, 0.0f}, 48.0f);
+    kit.Icon(field.GetGameObject(), "mdi-pencil", Style::ACCENT, {1.0f, 0.5f}, {-52.0f, 0.0f}, 48.0f);
 
     GameObject& length = kit.TextNode(body, "Length", "", Style::NUMBER.Sized(32.0f), Style::INK_SOFT,
                                       {0.5f, 1.0f}, {0.0f, -292.0f}, {820.0f, 48.0f}, TextAlignment::Right);
@@ -61,11 +61,11 @@ void ChangeBoatNamePopup::BuildLayout(LayoutKit& kit)
     const glm::vec2 size{840.0f, 144.0f};
     GameObject& validateNode = kit.PlacedNode(body, "Validate", {0.5f, 0.0f}, {0.0f, 88.0f}, size);
     popup.m_ValidateBoatNameButton =
-        kit.Button<ValidateBoatNameButton>(validateNode, popup, Style::SEA, size.y * 0.5f)
+        kit.Button<ValidateBoatNameButton>(validateNode, popup, Style::PRIMARY_ACTION, size.y * 0.5f)
             .SelfRef<ValidateBoatNameButton>();
     auto& visual = validateNode.AddComponent<ValidateBoatNameVisual>();
     visual.m_EnableVisual =
-        ValidateFace(kit, validateNode, "Enable", Style::SEA, Style::FOAM, size).SelfRef();
+        ValidateFace(kit, validateNode, "Enable", Style::PRIMARY_ACTION, Style::INK_ON_DARK, size).SelfRef();
     visual.m_DisableVisual =
         ValidateFace(kit, validateNode, "Disable", Style::TRACK, Style::INK_SOFT, size).SelfRef();
     visual.ManageVisual(false);

@@ -4,6 +4,7 @@
 #include "engine/Services/Localization.h"
 #include "engine/UI/Text.h"
 #include "game/Interfaces/Hangar/HangarWidgets.h"
+#include "game/Tools/LocalizationManager.h"
 
 #include <cmath>
 
@@ -20,7 +21,7 @@ void InformationStatistic::ShowSignedValue(float value, bool higherIsBetter, Eng
                                            Engine::Color bad)
 {
     SetShown(value != 0.0f);
-    Write((value > 0.0f ? PLUS_PREFIX : MINUS_PREFIX) + HangarWidgets::NumberText(std::abs(value)));
+    Write(Tools::LocalizationManager::WithSign(HangarWidgets::NumberText(std::abs(value)), !(value > 0.0f)));
     if (Engine::UI::Text* text = m_TextValue.Get())
     {
         text->m_Color = (value > 0.0f) == higherIsBetter ? good : bad;

@@ -23,9 +23,6 @@ namespace Brelto::Tidewake::Interfaces
 class InformationStatistic : public Engine::Component
 {
 public:
-    static constexpr const char* PLUS_PREFIX = "+";
-    static constexpr const char* MINUS_PREFIX = "-";
-
     Engine::Ref<Engine::GameObject> m_Root;
     Engine::Ref<Engine::UI::Text> m_TextValue;
     // The localization key of the value's format ("{0} kn"); empty for the bare number.

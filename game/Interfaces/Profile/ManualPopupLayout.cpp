@@ -46,10 +46,10 @@ void ManualPopup::BuildLayout(LayoutKit& kit)
             kit.PlacedNode(content, "Page", {0.5f, 0.5f}, {PAGE_WIDTH * static_cast<float>(index++), 0.0f},
                            {PAGE_WIDTH, PAGE_HEIGHT});
         kit.Badge(node, page.m_Icon, {0.5f, 1.0f}, {0.0f, -140.0f}, 240.0f, 150.0f);
-        kit.TextNode(node, "Title", std::string(page.m_Key) + "_Title", Style::HEADING, Style::DEEP_SEA,
+        kit.TextNode(node, "Title", std::string(page.m_Key) + "_Title", Style::HEADING, Style::INK,
                      {0.5f, 1.0f}, {0.0f, -336.0f}, {PAGE_WIDTH, 96.0f});
         auto& text = LayoutKit::TextOf(kit.TextNode(node, "Text", std::string(page.m_Key) + "_Text",
-                                                    Style::BODY.Sized(38.0f), Style::DEEP_SEA, {0.5f, 1.0f},
+                                                    Style::BODY.Sized(38.0f), Style::INK, {0.5f, 1.0f},
                                                     {0.0f, -624.0f}, {PAGE_WIDTH - 32.0f, 448.0f}));
         text.m_AutoSize = true;
         text.m_FontSizeMin = 28.0f;

@@ -31,6 +31,7 @@
 #include "game/Interfaces/Profile/RankSystem.h"
 #include "game/Interfaces/Profile/SettingsController.h"
 #include "game/Tools/AnalyticsManager.h"
+#include "game/Tools/Distance.h"
 #include "game/Tools/LocalizationCreationDate.h"
 #include "game/Tools/LocalizationManager.h"
 #include "game/Tools/LocalizationUnit.h"
@@ -63,12 +64,15 @@ void ShowFlagOf(Engine::UI::Image* image, int id)
 
 int ProfilPopup::ComputeWinRate(float arrivals, float journeyCount)
 {
-    if (journeyCount <= 0.0f)
+    // The counts are whole numbers kept as floats; the ceiling is taken of the exact ratio, in integers, so
+    // that 11 in 20 reads 55 %, not the 56 % that 0.55 x 100 gives in floating point.
+    const long long voyages = std::llround(std::max(journeyCount, 0.0f));
+    const long long won = std::min(std::llround(std::max(arrivals, 0.0f)), voyages);
+    if (voyages <= 0)
     {
         return 0;
     }
-    return static_cast<int>(
-        std::ceil(static_cast<double>(arrivals) / static_cast<double>(journeyCount) * 100.0));
+    return static_cast<int>((won * 100 + voyages - 1) / voyages);
 }
 
 void ProfilPopup::Show()
@@ -221,6 +225,7 @@ void ProfilPopup::ShowStatistics()
     const auto* journeys = save != nullptr ? save->_SaveJourneyManager() : nullptr;
     const auto* boats = save != nullptr ? save->_SaveBoatManager() : nullptr;
     const float journeyCount = journeys != nullptr ? journeys->JourneyCount() : 0.0f;
+    const float rescueCount = journeys != nullptr ? journeys->RescueCount() : 0.0f;
     if (auto* creation = m_LocalizationCreationDate.Get())
     {
         creation->ChangeLocalizedText();
@@ -240,14 +245,14 @@ void ProfilPopup::ShowStatistics()
     if (auto* text = m_WinRateText.Get())
     {
         const float arrivals = boats != nullptr ? boats->GetAllBoatAllLocationCount() : 0.0f;
-        text->m_Text = std::to_string(ComputeWinRate(arrivals, journeyCount)) + WIN_RATE_SUFFIX;
+        text->m_Text = std::to_string(ComputeWinRate(arrivals, journeyCount + rescueCount)) + WIN_RATE_SUFFIX;
     }
     if (auto* unit = m_LocalizationDistanceUnit.Get())
     {
         const float miles =
             Game::LibraryManager::CapDisplayedValue(boats != nullptr ? boats->GetAllMilles() : 0.0f);
         unit->ManageTexts(Engine::Mathf::RoundHalfEven(miles),
-                          Engine::Mathf::RoundHalfEven(miles * Game::LibraryManager::KILOMETER_TO_MILES));
+                          Engine::Mathf::RoundHalfEven(Tools::Distance::MilesToKilometres(miles)));
     }
 }
 
@@ -259,7 +264,7 @@ void ProfilPopup::ShowPicture(int id, bool withSave)
         const bool valid = id >= 0 && id < static_cast<int>(library->m_Pictures.size());
         image->m_Sprite = valid ? library->m_Pictures[static_cast<std::size_t>(id)] : library->m_NoPicture;
         // Icons take the sea tint; the pictures are emoji, drawn in their own colours.
-        image->m_Color = valid ? Style::FOAM : Style::SEA;
+        image->m_Color = valid ? Style::INK_ON_DARK : Style::ACCENT;
     }
     if (withSave)
     {

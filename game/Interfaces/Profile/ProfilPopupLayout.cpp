@@ -57,7 +57,7 @@ GameObject& StatCard(LayoutKit& kit, GameObject& body, const std::string& key, c
                      glm::vec2 offset, float width)
 {
     GameObject& card = kit.Card(body, "Stat", {0.5f, 1.0f}, offset, {width, 128.0f});
-    kit.Icon(card, icon, Style::SEA, {0.0f, 1.0f}, {40.0f, -36.0f}, 40.0f);
+    kit.Icon(card, icon, Style::ACCENT, {0.0f, 1.0f}, {40.0f, -36.0f}, 40.0f);
     kit.TextNode(card, "Label", key, Style::CAPTION.Sized(28.0f), Style::INK_SOFT, {0.0f, 1.0f},
                  {72.0f + (width - 96.0f) * 0.5f, -36.0f}, {width - 96.0f, 48.0f}, TextAlignment::Left);
     return card;
@@ -65,8 +65,8 @@ GameObject& StatCard(LayoutKit& kit, GameObject& body, const std::string& key, c
 
 GameObject& StatValue(LayoutKit& kit, GameObject& card, float width, float rightRoom = 0.0f)
 {
-    GameObject& node = kit.TextNode(card, "Value", "", Style::NUMBER.Sized(40.0f), Style::DEEP_SEA,
-                                    {0.0f, 0.0f}, {24.0f + (width - 48.0f - rightRoom) * 0.5f, 40.0f},
+    GameObject& node = kit.TextNode(card, "Value", "", Style::NUMBER.Sized(40.0f), Style::INK, {0.0f, 0.0f},
+                                    {24.0f + (width - 48.0f - rightRoom) * 0.5f, 40.0f},
                                     {width - 48.0f - rightRoom, 64.0f}, TextAlignment::Left);
     auto& text = LayoutKit::TextOf(node);
     text.m_Wrap = false;
@@ -82,8 +82,8 @@ GameObject& SettingRow(LayoutKit& kit, GameObject& body, const std::string& key,
 {
     GameObject& row = kit.PlacedNode(body, "SettingRow", {0.5f, 1.0f}, {0.0f, y}, {BODY_WIDTH, 96.0f});
     kit.Badge(row, icon, {0.0f, 0.5f}, {40.0f, 0.0f}, 80.0f, 44.0f);
-    kit.TextNode(row, "Label", key, Style::BODY_MEDIUM.Sized(36.0f), Style::DEEP_SEA, {0.0f, 0.5f},
-                 {240.0f, 0.0f}, {288.0f, 96.0f}, TextAlignment::Left);
+    kit.TextNode(row, "Label", key, Style::BODY_MEDIUM.Sized(36.0f), Style::INK, {0.0f, 0.5f}, {240.0f, 0.0f},
+                 {288.0f, 96.0f}, TextAlignment::Left);
     return row;
 }
 
@@ -92,17 +92,17 @@ Engine::UI::Slider& VolumeSlider(LayoutKit& kit, GameObject& row)
     constexpr float WIDTH = 440.0f;
     GameObject& track =
         kit.PlacedNode(row, "Slider", {1.0f, 0.5f}, {-WIDTH * 0.5f - 8.0f, 0.0f}, {WIDTH, 96.0f});
-    LayoutKit::Panel(track, Style::FOAM.WithAlpha(0.0f));
+    LayoutKit::Panel(track, Style::SURFACE.WithAlpha(0.0f));
     auto& slider = track.AddComponent<Engine::UI::Slider>();
     GameObject& groove = kit.PlacedNode(track, "Groove", {0.5f, 0.5f}, {0.0f, 0.0f}, {WIDTH - 72.0f, 24.0f});
     LayoutKit::Panel(groove, Style::TRACK, 12.0f, false, false);
     GameObject& fill = LayoutKit::Stretch(kit.Node(groove, "Fill"));
-    LayoutKit::Panel(fill, Style::LAGOON, 12.0f, false, false);
+    LayoutKit::Panel(fill, Style::PROGRESS, 12.0f, false, false);
     GameObject& area = LayoutKit::Stretch(kit.Node(track, "HandleArea"), {36.0f, 0.0f}, {36.0f, 0.0f});
     GameObject& handle = kit.PlacedNode(area, "Handle", {0.0f, 0.5f}, {0.0f, 0.0f}, {72.0f, 72.0f});
-    auto& knob = LayoutKit::Panel(handle, Style::FOAM, 36.0f, true, false);
+    auto& knob = LayoutKit::Panel(handle, Style::SURFACE, 36.0f, true, false);
     knob.m_OutlineWidth = 6.0f;
-    knob.m_OutlineColor = Style::SEA;
+    knob.m_OutlineColor = Style::ACCENT;
     slider.m_FillRect = LayoutKit::Rect(fill).SelfRef<Engine::UI::RectTransform>();
     slider.m_HandleRect = LayoutKit::Rect(handle).SelfRef<Engine::UI::RectTransform>();
     slider.SetRange(0.0f, 1.0f);
@@ -117,13 +117,13 @@ GTUANDPPPopup::SubPanel Chooser(LayoutKit& kit, ProfilPopup& popup, GameObject& 
 {
     // The profile stays in sight, dimmed and out of reach, under a sheet as tall as its choices.
     GameObject& root = LayoutKit::Stretch(kit.Node(card, name));
-    LayoutKit::Panel(root, Style::DEEP_SEA.WithAlpha(0.5f), Style::RADIUS);
+    LayoutKit::Panel(root, Style::INK.WithAlpha(0.5f), Style::RADIUS);
     GameObject& sheet = kit.Node(root, "Sheet");
     auto& sheetRect = LayoutKit::Rect(sheet);
     sheetRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     sheetRect.m_Pivot = {0.5f, 1.0f};
-    LayoutKit::Panel(sheet, Style::SAND, Style::RADIUS, true);
-    kit.TextNode(sheet, "Title", titleKey, Style::POPUP_TITLE.Sized(56.0f), Style::DEEP_SEA, {0.5f, 1.0f},
+    LayoutKit::Panel(sheet, Style::PANEL, Style::RADIUS, true);
+    kit.TextNode(sheet, "Title", titleKey, Style::POPUP_TITLE.Sized(56.0f), Style::INK, {0.5f, 1.0f},
                  {0.0f, -96.0f}, {700.0f, 112.0f});
     kit.RoundButton<CloseT>(sheet, popup, "mdi-close", {1.0f, 1.0f}, {-80.0f, -80.0f}, Style::CLOSE_BUTTON);
     constexpr float GRID_TOP = 240.0f;
@@ -157,12 +157,13 @@ BaseChangeElement& ChoiceElement(LayoutKit& kit, GameObject& grid, int index, in
                        {x, -cell * 0.5f - static_cast<float>(row) * (cell + 32.0f)}, {cell, cell});
     auto& element = node.AddComponent<BaseChangeElement>();
     GameObject& selector = LayoutKit::Stretch(kit.Node(node, "Selector"), {-12.0f, -12.0f}, {-12.0f, -12.0f});
-    auto& ring = LayoutKit::Panel(selector, Style::FOAM.WithAlpha(0.0f), cell * 0.5f + 12.0f, false, false);
+    auto& ring =
+        LayoutKit::Panel(selector, Style::SURFACE.WithAlpha(0.0f), cell * 0.5f + 12.0f, false, false);
     ring.m_OutlineWidth = 8.0f;
-    ring.m_OutlineColor = Style::SEA;
+    ring.m_OutlineColor = Style::ACCENT;
     // A throwaway owner: the chooser enables and disables its elements itself.
     BaseInterface unregistered;
-    auto& button = kit.Button<ButtonT>(node, unregistered, Style::FOAM, cell * 0.5f);
+    auto& button = kit.Button<ButtonT>(node, unregistered, Style::SURFACE, cell * 0.5f);
     GameObject& picture =
         kit.PlacedNode(node, "Picture", {0.5f, 0.5f}, {0.0f, 0.0f}, {spriteSize, spriteSize});
     auto& image = picture.AddComponent<Engine::UI::Image>();
@@ -182,13 +183,14 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
 
     // Who: picture, name, language.
     GameObject& picture = kit.PlacedNode(body, "Picture", {0.0f, 1.0f}, {100.0f, -100.0f}, {200.0f, 200.0f});
-    kit.Button<OpenPictureButton>(picture, popup, Style::MIST, 100.0f);
+    kit.Button<OpenPictureButton>(picture, popup, Style::SURFACE_SOFT, 100.0f);
     GameObject& face = kit.PlacedNode(picture, "Face", {0.5f, 0.5f}, {0.0f, 0.0f}, {128.0f, 128.0f});
     auto& faceImage = face.AddComponent<Engine::UI::Image>();
-    faceImage.m_Color = Style::SEA;
+    faceImage.m_Color = Style::ACCENT;
     faceImage.m_RaycastTarget = false;
     popup.m_PictureImage = faceImage.SelfRef<Engine::UI::Image>();
-    kit.Badge(picture, "mdi-pencil", {1.0f, 0.0f}, {-24.0f, 24.0f}, 64.0f, 36.0f, Style::SEA, Style::FOAM);
+    kit.Badge(picture, "mdi-pencil", {1.0f, 0.0f}, {-24.0f, 24.0f}, 64.0f, 36.0f, Style::ACCENT,
+              Style::INK_ON_DARK);
 
     NameField::Look nameLook;
     nameLook.m_Size = {464.0f, 112.0f};
@@ -201,29 +203,28 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
         NameField::Build(kit, body, {0.0f, 1.0f}, {448.0f, -64.0f}, "Profil_NamePlaceholder", nameLook)
             .SelfRef<Engine::UI::InputField>();
 
-    auto& pseudo = kit.RoundButton<ChangePseudoButton>(body, popup, "mdi-pencil", {0.0f, 1.0f},
-                                                       {744.0f, -64.0f}, 112.0f, Style::SEA, Style::FOAM);
+    auto& pseudo = kit.RoundButton<ChangePseudoButton>(
+        body, popup, "mdi-pencil", {0.0f, 1.0f}, {744.0f, -64.0f}, 112.0f, Style::ACCENT, Style::INK_ON_DARK);
     GameObject& pseudoNode = pseudo.GetGameObject();
     popup.m_IconChangeName = pseudoNode.GetTransform().GetChildren().back()->GetGameObject().SelfRef();
     popup.m_IconValidatedName =
-        kit.Icon(pseudoNode, "mdi-check", Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 56.0f).SelfRef();
+        kit.Icon(pseudoNode, "mdi-check", Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f}, 56.0f).SelfRef();
 
     GameObject& flag = kit.PlacedNode(body, "Language", {0.0f, 1.0f}, {448.0f, -176.0f}, {464.0f, 88.0f});
-    kit.Button<OpenFlagButton>(flag, popup, Style::FOAM, 44.0f);
+    kit.Button<OpenFlagButton>(flag, popup, Style::SURFACE, 44.0f);
     GameObject& flagNode = kit.PlacedNode(flag, "Flag", {0.0f, 0.5f}, {56.0f, 0.0f}, {56.0f, 56.0f});
     auto& flagImage = flagNode.AddComponent<Engine::UI::Image>();
     flagImage.m_RaycastTarget = false;
     popup.m_FlagImage = flagImage.SelfRef<Engine::UI::Image>();
-    kit.TextNode(flag, "Label", "Profil_LanguageName", Style::BODY_MEDIUM.Sized(34.0f), Style::DEEP_SEA,
+    kit.TextNode(flag, "Label", "Profil_LanguageName", Style::BODY_MEDIUM.Sized(34.0f), Style::INK,
                  {0.0f, 0.5f}, {256.0f, 0.0f}, {280.0f, 80.0f}, TextAlignment::Left);
-    kit.Icon(flag, "mdi-chevron-right", Style::SEA, {1.0f, 0.5f}, {-44.0f, 0.0f}, 48.0f);
+    kit.Icon(flag, "mdi-chevron-right", Style::ACCENT, {1.0f, 0.5f}, {-44.0f, 0.0f}, 48.0f);
 
     // Level, grade and rank.
     auto& level = body.AddComponent<LevelSystem>();
     level.m_LocalizationLevel =
-        LocalizedNodes::Dynamic(kit, body, "Level", "Profil_Level", Style::HEADING.Sized(48.0f),
-                                Style::DEEP_SEA, {0.0f, 1.0f}, {200.0f, -272.0f}, {400.0f, 72.0f},
-                                TextAlignment::Left)
+        LocalizedNodes::Dynamic(kit, body, "Level", "Profil_Level", Style::HEADING.Sized(48.0f), Style::INK,
+                                {0.0f, 1.0f}, {200.0f, -272.0f}, {400.0f, 72.0f}, TextAlignment::Left)
             .SelfRef<Tools::LocalizationDynamic>();
     level.m_ExperienceText =
         TextRef(kit.TextNode(body, "Experience", "", Style::NUMBER.Sized(34.0f), Style::INK_SOFT,
@@ -232,19 +233,19 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
     LayoutKit::Panel(gauge, Style::TRACK, 14.0f, false, false);
     GameObject& fill = LayoutKit::Stretch(kit.Node(gauge, "Fill"));
     LayoutKit::Rect(fill).m_Pivot = {0.0f, 0.5f};
-    LayoutKit::Panel(fill, Style::LAGOON, 14.0f, false, false);
+    LayoutKit::Panel(fill, Style::PROGRESS, 14.0f, false, false);
     level.m_GaugeFill = fill.SelfRef();
     auto& rank = body.AddComponent<RankSystem>();
     rank.m_Grades = {"Grade_Novice", "Grade_Apprentice", "Grade_Seasoned", "Grade_Expert", "Grade_Master"};
     rank.m_Ranks = {"Rank_Harbour", "Rank_Coastal", "Rank_Offshore", "Rank_Ocean", "Rank_Legend"};
     rank.m_LevelOffset = 3.0f;
     rank.m_LocalizationSpecificGrade =
-        LocalizedNodes::Word(kit, body, "Grade", Style::BODY_BOLD.Sized(36.0f), Style::SEA, {0.0f, 1.0f},
+        LocalizedNodes::Word(kit, body, "Grade", Style::BODY_BOLD.Sized(36.0f), Style::ACCENT, {0.0f, 1.0f},
                              {200.0f, -392.0f}, {400.0f, 64.0f}, TextAlignment::Left)
             .SelfRef<Tools::LocalizationSpecificWord>();
     rank.m_LocalizationSpecificRank =
-        LocalizedNodes::Word(kit, body, "Rank", Style::BODY_MEDIUM.Sized(36.0f), Style::DEEP_SEA,
-                             {1.0f, 1.0f}, {-220.0f, -392.0f}, {440.0f, 64.0f}, TextAlignment::Right)
+        LocalizedNodes::Word(kit, body, "Rank", Style::BODY_MEDIUM.Sized(36.0f), Style::INK, {1.0f, 1.0f},
+                             {-220.0f, -392.0f}, {440.0f, 64.0f}, TextAlignment::Right)
             .SelfRef<Tools::LocalizationSpecificWord>();
     popup.m_LevelSystem = level.SelfRef<LevelSystem>();
     popup.m_RankSystem = rank.SelfRef<RankSystem>();
@@ -285,11 +286,11 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
                      miles.SelfRef(), kilometres.SelfRef());
     popup.m_LocalizationDistanceUnit = unit.SelfRef<Tools::LocalizationUnit>();
     kit.RoundButton<ChangeUnitButton>(distance, popup, "mdi-swap-horizontal", {1.0f, 0.5f}, {-72.0f, 0.0f},
-                                      Style::TOUCH_TARGET * 0.8f, Style::MIST, Style::SEA);
+                                      Style::TOUCH_TARGET * 0.8f, Style::SURFACE_SOFT, Style::ACCENT);
 
     // The settings.
-    kit.TextNode(body, "Settings", "Settings_Title", Style::HEADING.Sized(44.0f), Style::DEEP_SEA,
-                 {0.0f, 1.0f}, {200.0f, -800.0f}, {400.0f, 72.0f}, TextAlignment::Left);
+    kit.TextNode(body, "Settings", "Settings_Title", Style::HEADING.Sized(44.0f), Style::INK, {0.0f, 1.0f},
+                 {200.0f, -800.0f}, {400.0f, 72.0f}, TextAlignment::Left);
     auto& settings = body.AddComponent<SettingsController>();
     settings.m_MasterVolumeSlider =
         VolumeSlider(kit, SettingRow(kit, body, "Settings_MasterVolume", "mdi-volume-high", -888.0f))
@@ -300,10 +301,10 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
     GameObject& vibrationRow = SettingRow(kit, body, "Settings_Vibration", "mdi-vibrate", -1096.0f);
     GameObject& vibrationNode =
         kit.PlacedNode(vibrationRow, "VibrationButton", {1.0f, 0.5f}, {-112.0f, 0.0f}, {208.0f, 88.0f});
-    auto& vibration = kit.Button<VibrationButton>(vibrationNode, popup, Style::MIST, 44.0f, false);
+    auto& vibration = kit.Button<VibrationButton>(vibrationNode, popup, Style::SURFACE_SOFT, 44.0f, false);
     GameObject& onVisual = LayoutKit::Stretch(kit.Node(vibrationNode, "On"));
-    LayoutKit::Panel(onVisual, Style::SEA, 44.0f, false, false);
-    kit.TextNode(onVisual, "Label", "Settings_VibrationOn", Style::BODY_BOLD.Sized(36.0f), Style::FOAM,
+    LayoutKit::Panel(onVisual, Style::SELECTED, 44.0f, false, false);
+    kit.TextNode(onVisual, "Label", "Settings_VibrationOn", Style::BODY_BOLD.Sized(36.0f), Style::INK_ON_DARK,
                  {0.5f, 0.5f}, {0.0f, 0.0f}, {192.0f, 80.0f});
     GameObject& offVisual = LayoutKit::Stretch(kit.Node(vibrationNode, "Off"));
     kit.TextNode(offVisual, "Label", "Settings_VibrationOff", Style::BODY_BOLD.Sized(36.0f), Style::INK_SOFT,
@@ -318,22 +319,22 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
         kit.Switch(consentRow, {1.0f, 0.5f}, {-88.0f, 0.0f}).SelfRef<Engine::UI::Toggle>();
     GameObject& deleteNode =
         kit.PlacedNode(body, "DeleteAnalytics", {0.5f, 1.0f}, {0.0f, -1300.0f}, {BODY_WIDTH, 88.0f});
-    auto& deleteFace = LayoutKit::Panel(deleteNode, Style::FOAM, 44.0f);
+    auto& deleteFace = LayoutKit::Panel(deleteNode, Style::SURFACE, 44.0f);
     deleteFace.m_OutlineWidth = 4.0f;
-    deleteFace.m_OutlineColor = Style::CORAL;
-    kit.Button<DeleteAnalyticsButton>(deleteNode, popup, Style::FOAM, 44.0f, false);
-    kit.Icon(deleteNode, "mdi-delete", Style::CORAL, {0.0f, 0.5f}, {64.0f, 0.0f}, 48.0f);
-    kit.TextNode(deleteNode, "Label", "Settings_DeleteAnalytics", Style::BODY_BOLD.Sized(34.0f), Style::CORAL,
-                 {0.5f, 0.5f}, {24.0f, 0.0f}, {680.0f, 80.0f});
+    deleteFace.m_OutlineColor = Style::WARNING;
+    kit.Button<DeleteAnalyticsButton>(deleteNode, popup, Style::SURFACE, 44.0f, false);
+    kit.Icon(deleteNode, "mdi-delete", Style::WARNING, {0.0f, 0.5f}, {64.0f, 0.0f}, 48.0f);
+    kit.TextNode(deleteNode, "Label", "Settings_DeleteAnalytics", Style::BODY_BOLD.Sized(34.0f),
+                 Style::WARNING, {0.5f, 0.5f}, {24.0f, 0.0f}, {680.0f, 80.0f});
 
     // The texts.
     auto link = [&](auto tag, const char* key, const char* icon, float x)
     {
         using ButtonT = typename decltype(tag)::type;
         GameObject& node = kit.PlacedNode(body, "Link", {0.5f, 0.0f}, {x, 56.0f}, {408.0f, 112.0f});
-        kit.Button<ButtonT>(node, popup, Style::FOAM, 56.0f);
-        kit.Icon(node, icon, Style::SEA, {0.0f, 0.5f}, {56.0f, 0.0f}, 48.0f);
-        kit.TextNode(node, "Label", key, Style::BODY_BOLD.Sized(32.0f), Style::DEEP_SEA, {0.5f, 0.5f},
+        kit.Button<ButtonT>(node, popup, Style::SURFACE, 56.0f);
+        kit.Icon(node, icon, Style::ACCENT, {0.0f, 0.5f}, {56.0f, 0.0f}, 48.0f);
+        kit.TextNode(node, "Label", key, Style::BODY_BOLD.Sized(32.0f), Style::INK, {0.5f, 0.5f},
                      {28.0f, 0.0f}, {300.0f, 96.0f});
     };
     link(std::type_identity<OpenGTUButton>{}, "GTU_Terms", "mdi-file-document", -216.0f);

@@ -1,6 +1,7 @@
 #include "game/Interfaces/Shops/BoatShopCanvas.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Localization.h"
 #include "engine/UI/Text.h"
 #include "game/Boats/BoatScriptableObject.h"
@@ -237,7 +238,7 @@ void BoatShopCanvas::Buy(Pay pay, bool withCoins, const std::string& missingKey,
     {
         return;
     }
-    if (!pay())
+    if (missing > 0)
     {
         if (buy != nullptr)
         {
@@ -246,11 +247,16 @@ void BoatShopCanvas::Buy(Pay pay, bool withCoins, const std::string& missingKey,
         }
         return;
     }
+    {
+        // The boat and its price are saved together: a game killed now keeps both or neither.
+        Engine::PreferenceBatch batch;
+        saved->AddBoat(m_BoatID);
+        pay();
+    }
     if (auto* audio = Tools::AudioManager::Instance())
     {
         audio->PlayAudio(Data::AudioID::Validate);
     }
-    saved->AddBoat(m_BoatID);
     if (auto* analytics = Tools::AnalyticsManager::Instance())
     {
         analytics->SendCustomEvent(Tools::AnalyticsManager::ANALYTICS_HAS_BOAT_BOUGHT_EVENT_NAME,

@@ -1,7 +1,9 @@
 #include "game/Interfaces/Shops/GeneralShopBoatElement.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/UI/Text.h"
 #include "game/Content/GeneralShopBoatScriptableObject.h"
+#include "game/Interfaces/Shops/GeneralShopDefaultElement.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -31,6 +33,11 @@ void GeneralShopBoatElement::ManageVisual()
     if (Engine::GameObject* offer = m_OfferVisual.Get())
     {
         offer->SetActive(!owned);
+    }
+    if (Engine::UI::Text* price = m_PriceText.Get(); price != nullptr && Item() != nullptr)
+    {
+        price->m_Text = GeneralShopDefaultElement::PriceText(*Item(), false);
+        price->m_FontMaterial = GeneralShopDefaultElement::PriceMaterial(*Item());
     }
 }
 

@@ -47,12 +47,12 @@ template <typename SlotT>
 SlotT& Slot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject& node, float iconY, float iconSize,
             float titleY, float titleWidth)
 {
-    auto& button = kit.Button<GeneralShopButton>(node, shop, Style::FOAM, Style::RADIUS);
+    auto& button = kit.Button<GeneralShopButton>(node, shop, Style::SURFACE, Style::RADIUS);
     auto& slot = node.AddComponent<SlotT>();
     slot.m_GeneralShopButton = button.SelfRef<GeneralShopButton>();
-    GameObject& icon = kit.Icon(node, "", Style::FOAM, {0.5f, 1.0f}, {0.0f, iconY}, iconSize);
+    GameObject& icon = kit.Icon(node, "", Style::INK_ON_DARK, {0.5f, 1.0f}, {0.0f, iconY}, iconSize);
     slot.m_Image = ImageRef(icon);
-    GameObject& title = kit.TextNode(node, "Title", "", Style::BODY_BOLD.Sized(32.0f), Style::DEEP_SEA,
+    GameObject& title = kit.TextNode(node, "Title", "", Style::BODY_BOLD.Sized(32.0f), Style::INK,
                                      {0.5f, 1.0f}, {0.0f, titleY}, {titleWidth, 88.0f});
     slot.m_TitleText = TextRef(title);
     return slot;
@@ -61,13 +61,13 @@ SlotT& Slot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject& node, float ico
 GeneralShopElement& PackSlot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject& node)
 {
     auto& slot = Slot<GeneralShopDefaultElement>(kit, shop, node, -96.0f, 120.0f, -274.0f, 280.0f);
-    GameObject& quantity = kit.TextNode(node, "Quantity", "", Style::NUMBER.Sized(44.0f), Style::DEEP_SEA,
+    GameObject& quantity = kit.TextNode(node, "Quantity", "", Style::NUMBER.Sized(44.0f), Style::INK,
                                         {0.5f, 1.0f}, {0.0f, -196.0f}, {288.0f, 64.0f});
     slot.m_QuantityText = TextRef(quantity);
     GameObject& chip = kit.PlacedNode(node, "Price", {0.5f, 0.0f}, {0.0f, 56.0f}, {256.0f, 72.0f});
-    LayoutKit::Panel(chip, Style::MIST, 36.0f, false, false);
-    GameObject& price = kit.TextNode(chip, "Text", "", Style::NUMBER.Sized(36.0f), Style::DEEP_SEA,
-                                     {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 64.0f});
+    LayoutKit::Panel(chip, Style::SURFACE_SOFT, 36.0f, false, false);
+    GameObject& price = kit.TextNode(chip, "Text", "", Style::NUMBER.Sized(36.0f), Style::INK, {0.5f, 0.5f},
+                                     {0.0f, 0.0f}, {240.0f, 64.0f});
     slot.m_PriceText = TextRef(price);
     return slot;
 }
@@ -76,14 +76,15 @@ GeneralShopElement& BoatSlot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject
 {
     auto& slot = Slot<GeneralShopBoatElement>(kit, shop, node, -112.0f, 144.0f, -236.0f, 280.0f);
     GameObject& offer = kit.PlacedNode(node, "Offer", {0.5f, 0.0f}, {0.0f, 56.0f}, {256.0f, 72.0f});
-    LayoutKit::Panel(offer, Style::MIST, 36.0f, false, false);
-    kit.TextNode(offer, "Text", "GeneralShop_Gift", Style::BODY_BOLD.Sized(32.0f), Style::SEA, {0.5f, 0.5f},
-                 {0.0f, 0.0f}, {240.0f, 64.0f});
+    LayoutKit::Panel(offer, Style::SURFACE_SOFT, 36.0f, false, false);
+    GameObject& price = kit.TextNode(offer, "Text", "", Style::NUMBER.Sized(36.0f), Style::INK, {0.5f, 0.5f},
+                                     {0.0f, 0.0f}, {240.0f, 64.0f});
+    slot.m_PriceText = TextRef(price);
     GameObject& owned = kit.PlacedNode(node, "Owned", {0.5f, 0.0f}, {0.0f, 56.0f}, {256.0f, 72.0f});
-    LayoutKit::Panel(owned, Style::LAGOON.WithAlpha(0.25f), 36.0f, false, false);
-    kit.Icon(owned, "mdi-check-circle", Style::SEA, {0.0f, 0.5f}, {40.0f, 0.0f}, 44.0f);
-    kit.TextNode(owned, "Text", "GeneralShop_Owned", Style::BODY_BOLD.Sized(30.0f), Style::SEA, {0.5f, 0.5f},
-                 {20.0f, 0.0f}, {180.0f, 64.0f});
+    LayoutKit::Panel(owned, Style::HIGHLIGHT.WithAlpha(0.25f), 36.0f, false, false);
+    kit.Icon(owned, "mdi-check-circle", Style::ACCENT, {0.0f, 0.5f}, {40.0f, 0.0f}, 44.0f);
+    kit.TextNode(owned, "Text", "GeneralShop_Owned", Style::BODY_BOLD.Sized(30.0f), Style::ACCENT,
+                 {0.5f, 0.5f}, {20.0f, 0.0f}, {180.0f, 64.0f});
     slot.m_OfferVisual = offer.SelfRef();
     slot.m_CheckVisual = owned.SelfRef();
     return slot;
@@ -93,23 +94,22 @@ GeneralShopElement& BoatSlot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject
 GameObject& RequirementRow(LayoutKit& kit, GameObject& node, float y, Engine::Ref<GameObject>& on,
                            Engine::Ref<GameObject>& off)
 {
-    on = kit.Icon(node, "mdi-check-circle", Style::SEA, {0.0f, 0.5f}, {232.0f, y}, 44.0f).SelfRef();
-    off = kit.Icon(node, "mdi-close-circle", Style::CORAL, {0.0f, 0.5f}, {232.0f, y}, 44.0f).SelfRef();
+    on = kit.Icon(node, "mdi-check-circle", Style::ACCENT, {0.0f, 0.5f}, {232.0f, y}, 44.0f).SelfRef();
+    off = kit.Icon(node, "mdi-close-circle", Style::WARNING, {0.0f, 0.5f}, {232.0f, y}, 44.0f).SelfRef();
     return kit.TextNode(node, "Requirement", "", Style::BODY_MEDIUM.Sized(32.0f), Style::INK_SOFT,
                         {0.0f, 0.5f}, {272.0f + 200.0f, y}, {400.0f, 52.0f}, TextAlignment::Left);
 }
 
 GeneralShopElement& ZoneSlot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject& node)
 {
-    auto& button = kit.Button<GeneralShopButton>(node, shop, Style::FOAM, Style::RADIUS);
+    auto& button = kit.Button<GeneralShopButton>(node, shop, Style::SURFACE, Style::RADIUS);
     auto& slot = node.AddComponent<GeneralShopGeographicalZoneElement>();
     slot.m_GeneralShopButton = button.SelfRef<GeneralShopButton>();
     GameObject& disc = kit.PlacedNode(node, "Flag", {0.0f, 0.5f}, {112.0f, 0.0f}, {152.0f, 152.0f});
-    LayoutKit::Panel(disc, Style::MIST, 76.0f, false, false);
-    slot.m_Image = ImageRef(kit.Icon(disc, "", Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 96.0f));
-    GameObject& title =
-        kit.TextNode(node, "Title", "", Style::HEADING.Sized(44.0f), Style::DEEP_SEA, {0.0f, 0.5f},
-                     {216.0f + 250.0f, 64.0f}, {500.0f, 72.0f}, TextAlignment::Left);
+    LayoutKit::Panel(disc, Style::SURFACE_SOFT, 76.0f, false, false);
+    slot.m_Image = ImageRef(kit.Icon(disc, "", Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f}, 96.0f));
+    GameObject& title = kit.TextNode(node, "Title", "", Style::HEADING.Sized(44.0f), Style::INK, {0.0f, 0.5f},
+                                     {216.0f + 250.0f, 64.0f}, {500.0f, 72.0f}, TextAlignment::Left);
     slot.m_TitleText = TextRef(title);
 
     auto& journey = node.AddComponent<GeneralShopGeographicalZoneRequirementJourney>();
@@ -136,16 +136,16 @@ GeneralShopElement& ZoneSlot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject
                  {0.5f, 0.0f}, {0.0f, 16.0f}, {176.0f, 40.0f});
     GameObject& granted = kit.PlacedNode(node, "Granted", {1.0f, 0.5f}, mark, {176.0f, 176.0f});
     kit.Badge(granted, "mdi-check-circle", {0.5f, 0.5f}, {0.0f, 24.0f}, 104.0f, 64.0f);
-    kit.TextNode(granted, "Text", "GeneralShop_ZoneGranted", Style::CAPTION.Sized(28.0f), Style::SEA,
+    kit.TextNode(granted, "Text", "GeneralShop_ZoneGranted", Style::CAPTION.Sized(28.0f), Style::ACCENT,
                  {0.5f, 0.0f}, {0.0f, 16.0f}, {176.0f, 40.0f});
     GameObject& soon = kit.PlacedNode(node, "ComingSoon", {1.0f, 0.5f}, mark, {176.0f, 176.0f});
-    kit.Badge(soon, "mdi-timer-sand", {0.5f, 0.5f}, {0.0f, 24.0f}, 104.0f, 60.0f, Style::SAND_DARK,
+    kit.Badge(soon, "mdi-timer-sand", {0.5f, 0.5f}, {0.0f, 24.0f}, 104.0f, 60.0f, Style::PANEL_LOW,
               Style::INK_SOFT);
     kit.TextNode(soon, "Text", "GeneralShop_ComingSoon", Style::CAPTION.Sized(28.0f), Style::INK_SOFT,
                  {0.5f, 0.0f}, {0.0f, 16.0f}, {176.0f, 40.0f});
     GameObject& open = kit.PlacedNode(node, "Open", {1.0f, 0.5f}, mark, {176.0f, 88.0f});
-    LayoutKit::Panel(open, Style::SEA, 44.0f, true, false);
-    kit.TextNode(open, "Text", "GeneralShop_ZoneOpen", Style::BODY_BOLD.Sized(32.0f), Style::FOAM,
+    LayoutKit::Panel(open, Style::ACCENT, 44.0f, true, false);
+    kit.TextNode(open, "Text", "GeneralShop_ZoneOpen", Style::BODY_BOLD.Sized(32.0f), Style::INK_ON_DARK,
                  {0.5f, 0.5f}, {0.0f, 0.0f}, {168.0f, 64.0f});
     slot.m_LockVisual = lock.SelfRef();
     slot.m_CheckVisual = granted.SelfRef();
@@ -178,12 +178,12 @@ void GeneralShopCanvas::BuildLayout(LayoutKit& kit)
 {
     auto& shop = kit.Screen<GeneralShopCanvas>(Data::CanvasType::GeneralShop, "GeneralShopCanvas");
     GameObject& root = LayoutKit::Root(shop);
-    auto& background = LayoutKit::Panel(LayoutKit::Stretch(kit.Node(root, "Background")), Style::SAND);
+    auto& background = LayoutKit::Panel(LayoutKit::Stretch(kit.Node(root, "Background")), Style::PANEL);
     background.m_UseGradient = true;
-    background.m_GradientColor = Style::SAND_DARK;
+    background.m_GradientColor = Style::PANEL_LOW;
     const float top = Style::STATUS_BAR + Style::HEADER_HEIGHT;
     kit.BackButton(shop, Data::CanvasType::Null);
-    kit.TextNode(root, "Title", "GeneralShop_Title", Style::TITLE, Style::DEEP_SEA, {0.5f, 1.0f},
+    kit.TextNode(root, "Title", "GeneralShop_Title", Style::TITLE, Style::INK, {0.5f, 1.0f},
                  {0.0f, -(top + 88.0f)}, {600.0f, 112.0f});
 
     const auto* library = Game::LibraryManager::Instance();
@@ -203,9 +203,9 @@ void GeneralShopCanvas::BuildLayout(LayoutKit& kit)
     {
         GameObject& block = LayoutKit::Stretch(kit.Node(holder, "Section"));
         auto& title = block.AddComponent<GeneralShopElementTitle>();
-        title.m_LocalizationTitle = TextRef(kit.TextNode(block, "Title", "", Style::HEADING.Sized(52.0f),
-                                                         Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, y - 40.0f},
-                                                         {CONTENT_WIDTH, 72.0f}, TextAlignment::Left));
+        title.m_LocalizationTitle =
+            TextRef(kit.TextNode(block, "Title", "", Style::HEADING.Sized(52.0f), Style::INK, {0.5f, 1.0f},
+                                 {0.0f, y - 40.0f}, {CONTENT_WIDTH, 72.0f}, TextAlignment::Left));
         title.m_LocalizationSubTitle = TextRef(kit.TextNode(block, "Subtitle", "", Style::BODY.Sized(34.0f),
                                                             Style::INK_SOFT, {0.5f, 1.0f}, {0.0f, y - 100.0f},
                                                             {CONTENT_WIDTH, 52.0f}, TextAlignment::Left));

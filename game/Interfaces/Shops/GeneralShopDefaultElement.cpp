@@ -3,11 +3,13 @@
 #include "engine/Services/Localization.h"
 #include "engine/Services/Store.h"
 #include "engine/UI/Text.h"
+#include "game/Content/GeneralShopBoatScriptableObject.h"
 #include "game/Content/GeneralShopHardScriptableObject.h"
 #include "game/Content/GeneralShopSoftScriptableObject.h"
 #include "game/Content/GeneralShopWeatherTokenScriptableObject.h"
 #include "game/Data/Currencies.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Interfaces/Kit/Style.h"
 #include "game/Tools/LocalizationManager.h"
 
 namespace Brelto::Tidewake::Interfaces
@@ -45,6 +47,10 @@ std::string GeneralShopDefaultElement::PriceText(const GeneralShopSubElementScri
     {
         return Amount(pack->m_HardPrice, "Diamond");
     }
+    if (const auto* boat = dynamic_cast<const GeneralShopBoatScriptableObject*>(&item))
+    {
+        return Amount(boat->HardPrice(), "Diamond");
+    }
     if (const auto* hard = dynamic_cast<const GeneralShopHardScriptableObject*>(&item))
     {
         const auto products = Engine::Store::Instance().ListProducts({hard->m_ProductId});
@@ -61,12 +67,14 @@ std::string GeneralShopDefaultElement::PriceMaterial(const GeneralShopSubElement
 {
     const auto* library = Game::LibraryManager::Instance();
     const auto* pack = dynamic_cast<const GeneralShopPackScriptableObject*>(&item);
-    if (library == nullptr || pack == nullptr)
+    const auto* boat = dynamic_cast<const GeneralShopBoatScriptableObject*>(&item);
+    if (library == nullptr || (pack == nullptr && boat == nullptr))
     {
-        return "BodyBold";
+        return std::string(Style::BODY_BOLD.m_Material);
     }
-    return Data::Currencies::GetHardCurrency() >= pack->m_HardPrice ? library->m_HardCurrencyFontMaterial
-                                                                    : library->m_NoCurrencyFontMaterial;
+    const int price = pack != nullptr ? pack->m_HardPrice : boat->HardPrice();
+    return Data::Currencies::GetHardCurrency() >= price ? library->m_HardCurrencyFontMaterial
+                                                        : library->m_NoCurrencyFontMaterial;
 }
 
 void GeneralShopDefaultElement::ManageVisual()

@@ -28,35 +28,35 @@ void GeneralShopPopup::BuildLayout(LayoutKit& kit)
     }
     GameObject& body = *parts.m_Body;
     GameObject& disc = kit.PlacedNode(body, "Picture", {0.5f, 1.0f}, {0.0f, -112.0f}, {208.0f, 208.0f});
-    LayoutKit::Panel(disc, Style::FOAM, 104.0f, true, false);
-    GameObject& picture = kit.Icon(disc, "", Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 136.0f);
+    LayoutKit::Panel(disc, Style::SURFACE, 104.0f, true, false);
+    GameObject& picture = kit.Icon(disc, "", Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f}, 136.0f);
     popup.m_Image = picture.GetComponent<Engine::UI::Image>()->SelfRef<Engine::UI::Image>();
-    popup.m_QuantityText =
-        TextRef(kit.TextNode(body, "Quantity", "", Style::NUMBER.Sized(60.0f), Style::DEEP_SEA, {0.5f, 1.0f},
-                             {0.0f, -276.0f}, {800.0f, 88.0f}));
+    popup.m_QuantityText = TextRef(kit.TextNode(body, "Quantity", "", Style::NUMBER.Sized(60.0f), Style::INK,
+                                                {0.5f, 1.0f}, {0.0f, -276.0f}, {800.0f, 88.0f}));
     popup.m_LocalizationDescription =
-        TextRef(kit.TextNode(body, "Description", "", Style::BODY.Sized(36.0f), Style::DEEP_SEA, {0.5f, 1.0f},
+        TextRef(kit.TextNode(body, "Description", "", Style::BODY.Sized(36.0f), Style::INK, {0.5f, 1.0f},
                              {0.0f, -420.0f}, {800.0f, 176.0f}));
 
     GameObject& lock = kit.PlacedNode(body, "Locked", {0.5f, 0.0f}, {0.0f, 80.0f}, {840.0f, 144.0f});
     LayoutKit::Panel(lock, Style::TRACK, Style::RADIUS_SMALL, false, false);
     kit.Icon(lock, "mdi-lock", Style::INK_SOFT, {0.0f, 0.5f}, {64.0f, 0.0f}, 56.0f);
     popup.m_LockText =
-        TextRef(kit.TextNode(lock, "Text", "", Style::BODY_MEDIUM.Sized(32.0f), Style::DEEP_SEA, {0.0f, 0.5f},
+        TextRef(kit.TextNode(lock, "Text", "", Style::BODY_MEDIUM.Sized(32.0f), Style::INK, {0.0f, 0.5f},
                              {116.0f + 320.0f, 0.0f}, {640.0f, 104.0f}, Engine::UI::TextAlignment::Left));
     popup.m_LockVisual = lock.SelfRef();
-    popup.m_PriceText = TextRef(kit.TextNode(body, "Price", "", Style::NUMBER.Sized(48.0f), Style::DEEP_SEA,
+    popup.m_PriceText = TextRef(kit.TextNode(body, "Price", "", Style::NUMBER.Sized(48.0f), Style::INK,
                                              {0.5f, 0.0f}, {0.0f, 340.0f}, {800.0f, 72.0f}));
-    popup.m_MessageText = TextRef(kit.TextNode(body, "Message", "", Style::BODY_BOLD.Sized(34.0f),
-                                               Style::CORAL, {0.5f, 0.0f}, {0.0f, 232.0f}, {840.0f, 104.0f}));
+    popup.m_MessageText =
+        TextRef(kit.TextNode(body, "Message", "", Style::BODY_BOLD.Sized(34.0f), Style::WARNING, {0.5f, 0.0f},
+                             {0.0f, 232.0f}, {840.0f, 104.0f}));
 
     auto& buy = kit.PillButton<GeneralShopBuyButton>(body, popup, "", {0.5f, 0.0f}, {0.0f, 80.0f});
     popup.m_BuyVisual = buy.GetGameObject().SelfRef();
     popup.m_BuyLabel = TextRef(buy.GetGameObject().GetTransform().GetChildren().back()->GetGameObject());
     GameObject& granted = kit.Card(body, "Granted", {0.5f, 0.0f}, {0.0f, 80.0f}, Style::PILL_BUTTON,
-                                   Style::FOAM, Style::PILL_BUTTON.y * 0.5f);
-    kit.Icon(granted, "mdi-check-circle", Style::SEA, {0.0f, 0.5f}, {96.0f, 0.0f}, 72.0f);
-    kit.TextNode(granted, "Text", "GeneralShop_AlreadyYours", Style::BUTTON, Style::DEEP_SEA, {0.5f, 0.5f},
+                                   Style::INK_ON_DARK, Style::PILL_BUTTON.y * 0.5f);
+    kit.Icon(granted, "mdi-check-circle", Style::ACCENT, {0.0f, 0.5f}, {96.0f, 0.0f}, 72.0f);
+    kit.TextNode(granted, "Text", "GeneralShop_AlreadyYours", Style::BUTTON, Style::INK, {0.5f, 0.5f},
                  {40.0f, 0.0f}, {640.0f, 96.0f});
     popup.m_NoBuyVisual = granted.SelfRef();
 }

@@ -12,8 +12,16 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
+void Compass::SetNorthUp(bool northUp)
+{
+    m_NorthUp = northUp;
+    ManageVisual(m_Power, m_Angle);
+}
+
 void Compass::ManageVisual(int power, float angle)
 {
+    m_Power = power;
+    m_Angle = angle;
     float course = 0.0f;
     try
     {
@@ -23,7 +31,10 @@ void Compass::ManageVisual(int power, float angle)
     {
         // No voyage chosen (a screen shown on its own): the dial points north.
     }
-    m_DialAngle = 90.0f - course;
+    // North-up, everything the course turned turns back: the dial to 0 and the wind with it.
+    const float courseUp = 90.0f - course;
+    m_DialAngle = m_NorthUp ? 0.0f : courseUp;
+    m_ArrowAngle = m_NorthUp ? angle - courseUp : angle;
     if (auto* dial = m_Dial.Get())
     {
         dial->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, m_DialAngle});
@@ -37,7 +48,7 @@ void Compass::ManageVisual(int power, float angle)
     }
     if (auto* arrow = m_DirectionWeatherArrow.Get())
     {
-        arrow->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, angle});
+        arrow->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, m_ArrowAngle});
     }
     if (auto* image = m_DirectionWeatherArrowImage.Get())
     {

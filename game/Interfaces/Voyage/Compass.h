@@ -18,7 +18,8 @@ namespace Brelto::Tidewake::Interfaces
 {
 
 // The voyage's compass: the dial turned to the course, its four letters kept upright, and the wind arrow
-// turned to the wind and coloured by its power.
+// turned to the wind and coloured by its power. Over the satellite view, whose map is north-up, the dial
+// is north-up too and the arrow turns with it.
 class Compass : public Engine::Component
 {
 public:
@@ -30,10 +31,17 @@ public:
 
     void Initialization(int power, float angle) { ManageVisual(power, angle); }
     void ManageVisual(int power, float angle);
+    void SetNorthUp(bool northUp);
+    bool IsNorthUp() const { return m_NorthUp; }
     float DialAngle() const { return m_DialAngle; }
+    float ArrowAngle() const { return m_ArrowAngle; }
 
 private:
     float m_DialAngle = 0.0f;
+    float m_ArrowAngle = 0.0f;
+    bool m_NorthUp = false;
+    int m_Power = 0;
+    float m_Angle = 0.0f;
 };
 
 } // namespace Brelto::Tidewake::Interfaces

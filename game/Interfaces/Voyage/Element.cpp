@@ -69,7 +69,7 @@ void Element::Store(float knotSpeed, float wear, float weatherKnotResistanceMax,
     m_Wear = std::max(wear, 0.0f);
     m_WeatherKnotResistanceMax = weatherKnotResistanceMax;
     m_CurrentKnotResistanceMax = currentKnotResistanceMax;
-    m_MaintenanceValue = maintenanceValue;
+    m_MaintenanceValue = std::clamp(maintenanceValue, 0.0, 1.0);
     m_Id = id;
     m_WeatherIndex = 0;
     ComputeInitialWearDecrease();
@@ -93,17 +93,35 @@ void Element::AddWear(float wearAdded)
     ChangeResistance();
 }
 
+float Element::ConditionEffect(double condition)
+{
+    if (condition <= 0.0)
+    {
+        return 0.0f;
+    }
+    return 0.5f + 0.5f * static_cast<float>(std::min(condition, 1.0));
+}
+
 void Element::ManualUpdate()
 {
     if (!m_IsActive || m_Lock)
     {
         return;
     }
-    m_MaintenanceValue -= m_WearDecrease * static_cast<double>(Engine::Time::DeltaTime());
+    // A condition stays within [0, 1]: a wear rate below 0 (a negative wind or current) mends nothing.
+    m_MaintenanceValue = std::min(m_MaintenanceValue - std::max(m_WearDecrease, 0.0) *
+                                                           static_cast<double>(Engine::Time::DeltaTime()),
+                                  1.0);
     if (m_MaintenanceValue <= 0.0)
     {
         m_MaintenanceValue = 0.0;
         ElementDestroyed();
+    }
+    else if (const int percent = static_cast<int>(m_MaintenanceValue * 100.0);
+             percent != m_SentConditionPercent)
+    {
+        m_SentConditionPercent = percent;
+        SendValues();
     }
     ShowGauge();
 }
@@ -162,11 +180,11 @@ float Element::ResistanceRatio() const
 {
     if (m_WeatherKnotResistanceMax > 0.0f)
     {
-        return CurrentWindPower() / m_WeatherKnotResistanceMax;
+        return std::max(CurrentWindPower(), 0.0f) / m_WeatherKnotResistanceMax;
     }
     if (m_CurrentKnotResistanceMax > 0.0f)
     {
-        return CurrentSeaCurrentPower() / m_CurrentKnotResistanceMax;
+        return std::max(CurrentSeaCurrentPower(), 0.0f) / m_CurrentKnotResistanceMax;
     }
     return 1.0f;
 }

@@ -39,7 +39,14 @@ public:
     virtual void ManageVisual(bool isActive);
     virtual void ResetElement();
 
-    // One frame of wear while in use.
+    // What a part in condition `condition` still gives of its speed: all of it as new, falling in a straight
+    // line to half just above 0, and nothing once destroyed. A straight line, so that the gauge the player
+    // sees reads as the speed lost and every repair pays back at once; never below half, so that a worn boat
+    // still sails home.
+    static float ConditionEffect(double condition);
+    float PerformanceRatio() const { return ConditionEffect(m_MaintenanceValue); }
+
+    // One frame of wear while in use; the speed it gives is sent again at every whole per cent lost.
     void ManualUpdate();
     // A time section of the day begins.
     void ManageResistance(int index);
@@ -94,6 +101,7 @@ protected:
     int m_Id = 0;
     int m_WeatherIndex = 0;
     int m_WearEffectIndex = -1;
+    int m_SentConditionPercent = -1;
 };
 
 } // namespace Brelto::Tidewake::Interfaces

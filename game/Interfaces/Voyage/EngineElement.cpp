@@ -72,7 +72,7 @@ void EngineElement::ManageVisual(bool isActive)
 void EngineElement::SendValues()
 {
     OnSendValues.Invoke(m_EngineElementScriptableObject, m_IsActive ? m_FuelConsumption : 0.0f,
-                        m_IsActive ? m_KnotSpeed : 0.0f);
+                        m_IsActive ? m_KnotSpeed * PerformanceRatio() : 0.0f);
 }
 
 void EngineElement::ChangeResistance()

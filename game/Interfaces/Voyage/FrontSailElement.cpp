@@ -124,7 +124,7 @@ void FrontSailElement::SendValues()
     const float speed = SailFeedback::KnotSpeedRatio(m_CurrentAngle, m_WeatherIndex);
     const float force =
         m_WeatherKnotOptimal <= 0.0f ? 0.0f : Engine::Mathf::Clamp01(power / m_WeatherKnotOptimal);
-    m_SentKnots = m_IsActive ? m_SliderRatio * (speed * (force * m_KnotSpeed)) : 0.0f;
+    m_SentKnots = m_IsActive ? m_SliderRatio * (speed * (force * m_KnotSpeed)) * PerformanceRatio() : 0.0f;
     OnSendValues.Invoke(this, m_IsActive, m_SentKnots);
 }
 

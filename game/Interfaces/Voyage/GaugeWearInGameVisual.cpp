@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/UI/Image.h"
+#include "game/Interfaces/Kit/Style.h"
 #include "game/Interfaces/Voyage/WearEffect.h"
 
 #include <algorithm>
@@ -21,8 +22,8 @@ void GaugeWearInGameVisual::Initialization(float value, float maxValue)
     }
     if (auto* image = m_FillImage.Get())
     {
-        const Engine::Color worn = Engine::Color::FromHex(0xFF6B5B);
-        const Engine::Color fresh = Engine::Color::FromHex(0x5FC3E4);
+        const Engine::Color worn = Style::WARNING;
+        const Engine::Color fresh = Style::CONDITION;
         image->m_Color = Engine::Color::Lerp(worn, fresh, ratio);
     }
 }

@@ -150,16 +150,17 @@ void LevelCanvas::LevelGameplayData_OnFinished(bool win)
     hide->Play(nullptr, [this] { ManageInGame(false); });
 }
 
-void LevelCanvas::LevelGameplayData_OnSendValue(bool win, float travelledDistance, float fuelUsed)
+void LevelCanvas::LevelGameplayData_OnSendValue(bool win, float /*travelledDistance*/, float /*fuelUsed*/)
 {
+    const auto* voyage = GetScene().FindObjectOfType<Gameplay::LevelGameplayData>();
     auto* interfaces = InterfaceManager::Instance();
     auto* canvas = interfaces != nullptr ? dynamic_cast<ConditionCanvas*>(interfaces->GetCanvas(
                                                win ? Data::CanvasType::Win : Data::CanvasType::Lose))
                                          : nullptr;
     Condition* result = canvas != nullptr ? canvas->m_ResultContent.Get() : nullptr;
-    if (result != nullptr)
+    if (result != nullptr && voyage != nullptr)
     {
-        result->SetValue(travelledDistance, fuelUsed);
+        result->Show(voyage->Statement());
     }
 }
 

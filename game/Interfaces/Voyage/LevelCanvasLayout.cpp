@@ -133,8 +133,8 @@ GameObject& ActionRoot(LayoutKit& kit, GameObject& card, const std::string& name
                        const std::string& icon)
 {
     GameObject& root = LayoutKit::Stretch(kit.Node(card, name));
-    kit.Icon(root, icon, Style::SEA, {0.0f, 1.0f}, {96.0f, -76.0f}, 64.0f);
-    kit.TextNode(root, "Title", titleKey, Style::HEADING.Sized(48.0f), Style::DEEP_SEA, {0.0f, 1.0f},
+    kit.Icon(root, icon, Style::ACCENT, {0.0f, 1.0f}, {96.0f, -76.0f}, 64.0f);
+    kit.TextNode(root, "Title", titleKey, Style::HEADING.Sized(48.0f), Style::INK, {0.0f, 1.0f},
                  {460.0f, -76.0f}, {640.0f, 80.0f}, TextAlignment::Left);
     root.SetActive(false);
     return root;
@@ -189,17 +189,17 @@ void BuildFrontSail(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainAc
             kit.PlacedNode(list, "SailSlot", {0.5f, 0.5f},
                            {(static_cast<float>(slot) - 1.0f) * 300.0f, -20.0f}, {280.0f, 480.0f});
         auto& button =
-            kit.Button<FrontSailElementButton>(node, level, Style::MIST, Style::RADIUS_SMALL, false);
+            kit.Button<FrontSailElementButton>(node, level, Style::SURFACE_SOFT, Style::RADIUS_SMALL, false);
         auto& element = node.AddComponent<FrontSailElement>();
         element.m_FrontSailElementButton = button.SelfRef<FrontSailElementButton>();
         GameObject& active = LayoutKit::Stretch(kit.Node(node, "Sail"));
-        GameObject& picture = kit.Icon(active, "", Style::SEA, {0.5f, 1.0f}, {0.0f, -120.0f}, 150.0f);
+        GameObject& picture = kit.Icon(active, "", Style::ACCENT, {0.5f, 1.0f}, {0.0f, -120.0f}, 150.0f);
         element.m_Image = Ref<Engine::UI::Image>(picture).SelfRef<Engine::UI::Image>();
-        element.m_Name = Parts::Value(kit, active, "Name", 34.0f, Style::DEEP_SEA, {0.5f, 1.0f},
-                                      {0.0f, -250.0f}, {250.0f, 56.0f})
+        element.m_Name = Parts::Value(kit, active, "Name", 34.0f, Style::INK, {0.5f, 1.0f}, {0.0f, -250.0f},
+                                      {250.0f, 56.0f})
                              .SelfRef<Engine::UI::Text>();
-        element.m_Rank = Parts::Value(kit, active, "Rank", 32.0f, Style::SEA, {0.5f, 1.0f}, {0.0f, -304.0f},
-                                      {200.0f, 48.0f}, false)
+        element.m_Rank = Parts::Value(kit, active, "Rank", 32.0f, Style::ACCENT, {0.5f, 1.0f},
+                                      {0.0f, -304.0f}, {200.0f, 48.0f}, false)
                              .SelfRef<Engine::UI::Text>();
         element.m_GaugeWearInGameVisual =
             Parts::Gauge(kit, active, {0.5f, 0.0f}, {0.0f, 64.0f}, 240.0f).SelfRef<GaugeWearInGameVisual>();
@@ -215,10 +215,10 @@ void BuildFrontSail(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainAc
 
     GameObject& trim = LayoutKit::Stretch(kit.Node(root, "Trim"));
     kit.RoundButton<FrontSailBackButton>(trim, level, "mdi-arrow-left", {1.0f, 1.0f}, {-220.0f, -76.0f},
-                                         120.0f, Style::MIST, Style::DEEP_SEA);
-    action.m_CurrentName =
-        Parts::Value(kit, trim, "SailName", 36.0f, Style::SEA, {0.5f, 1.0f}, {0.0f, -150.0f}, {600.0f, 56.0f})
-            .SelfRef<Engine::UI::Text>();
+                                         120.0f, Style::SURFACE_SOFT, Style::INK);
+    action.m_CurrentName = Parts::Value(kit, trim, "SailName", 36.0f, Style::ACCENT, {0.5f, 1.0f},
+                                        {0.0f, -150.0f}, {600.0f, 56.0f})
+                               .SelfRef<Engine::UI::Text>();
     const Parts::Dial dial = Parts::SailDial(kit, trim, {0.5f, 1.0f}, {0.0f, -340.0f}, 200.0f);
     action.m_Center = dial.m_Center->SelfRef();
     action.m_AngleValue = dial.m_Angle->SelfRef<Engine::UI::Text>();
@@ -244,29 +244,30 @@ void BuildFrontSail(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainAc
 EngineElement& EngineCard(LayoutKit& kit, GameObject& root, LevelCanvas& level, float x,
                           const std::string& key)
 {
-    GameObject& node = kit.Card(root, "Engine", {0.5f, 1.0f}, {x, -290.0f}, {456.0f, 296.0f}, Style::MIST);
+    GameObject& node =
+        kit.Card(root, "Engine", {0.5f, 1.0f}, {x, -290.0f}, {456.0f, 296.0f}, Style::SURFACE_SOFT);
     auto& engine = node.AddComponent<EngineElement>();
-    kit.TextNode(node, "Name", key, Style::BODY_BOLD.Sized(36.0f), Style::DEEP_SEA, {0.0f, 1.0f},
-                 {180.0f, -48.0f}, {300.0f, 56.0f}, TextAlignment::Left);
+    kit.TextNode(node, "Name", key, Style::BODY_BOLD.Sized(36.0f), Style::INK, {0.0f, 1.0f}, {180.0f, -48.0f},
+                 {300.0f, 56.0f}, TextAlignment::Left);
     GameObject& dialFace =
         kit.PlacedNode(node, "Tachometer", {0.0f, 0.5f}, {112.0f, -4.0f}, {144.0f, 144.0f});
-    LayoutKit::Panel(dialFace, Style::FOAM, 80.0f, false, false);
+    LayoutKit::Panel(dialFace, Style::SURFACE, 80.0f, false, false);
     GameObject& needle = kit.PlacedNode(dialFace, "Needle", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     GameObject& bar = kit.PlacedNode(needle, "Bar", {0.5f, 0.5f}, {32.0f, 0.0f}, {64.0f, 10.0f});
-    LayoutKit::Panel(bar, Style::CORAL, 5.0f, false, false);
+    LayoutKit::Panel(bar, Style::WARNING, 5.0f, false, false);
     needle.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, EngineElement::SPEED_MIN_ANGLE_INDICATOR});
     engine.m_SpeedIndicator = needle.SelfRef();
     engine.m_LocalizationSpeed = Parts::Value(kit, node, "Speed", 32.0f, Style::INK_SOFT, {0.0f, 0.5f},
                                               {330.0f, 56.0f}, {220.0f, 48.0f}, false)
                                      .SelfRef<Engine::UI::Text>();
     GameObject& switchNode = kit.PlacedNode(node, "Switch", {1.0f, 0.5f}, {-96.0f, -28.0f}, {136.0f, 120.0f});
-    auto& button = kit.Button<EngineElementButton>(switchNode, level, Style::FOAM, 60.0f, true);
+    auto& button = kit.Button<EngineElementButton>(switchNode, level, Style::SURFACE, 60.0f, true);
     engine.m_EngineElementButton = button.SelfRef<EngineElementButton>();
     GameObject& on = LayoutKit::Stretch(kit.Node(switchNode, "On"));
-    LayoutKit::Panel(on, Style::LAGOON, 60.0f, false, false);
-    kit.Icon(on, "mdi-power", Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f);
+    LayoutKit::Panel(on, Style::HIGHLIGHT, 60.0f, false, false);
+    kit.Icon(on, "mdi-power", Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f);
     GameObject& off = LayoutKit::Stretch(kit.Node(switchNode, "Off"));
-    kit.Icon(off, "mdi-power", Style::DEEP_SEA, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f);
+    kit.Icon(off, "mdi-power", Style::INK, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f);
     on.SetActive(false);
     engine.m_On = on.SelfRef();
     engine.m_Off = off.SelfRef();
@@ -286,9 +287,9 @@ void ElementRow(LayoutKit& kit, GameObject& row, T& element, int index, int colu
         row, {0.0f, 1.0f},
         {cellWidth * (static_cast<float>(column) + 0.5f), -44.0f - 96.0f * static_cast<float>(line)},
         {cellWidth - 16.0f, 88.0f});
-    LayoutKit::Panel(row, Style::MIST, Style::RADIUS_SMALL, false, false);
+    LayoutKit::Panel(row, Style::SURFACE_SOFT, Style::RADIUS_SMALL, false, false);
     element.m_Name =
-        Parts::Value(kit, row, "Name", 30.0f, Style::DEEP_SEA, {0.0f, 1.0f},
+        Parts::Value(kit, row, "Name", 30.0f, Style::INK, {0.0f, 1.0f},
                      {(cellWidth - 48.0f) * 0.5f + 16.0f, -24.0f}, {cellWidth - 48.0f, 40.0f}, true, 0)
             .SelfRef<Engine::UI::Text>();
     element.m_GaugeWearInGameVisual = Parts::Gauge(kit, row, {0.5f, 0.0f}, {0.0f, 24.0f}, cellWidth - 48.0f)
@@ -306,12 +307,12 @@ void BuildEngines(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainActi
         EngineCard(kit, root, level, 236.0f, "Action_StarboardEngine").SelfRef<EngineElement>();
     GameObject& fuelRow = kit.PlacedNode(root, "Fuel", {0.5f, 1.0f}, {0.0f, -484.0f}, {936.0f, 64.0f});
     auto& fuel = fuelRow.AddComponent<Fuel>();
-    kit.Icon(fuelRow, "mdi-gas-station", Style::SEA, {0.0f, 0.5f}, {32.0f, 0.0f}, 52.0f);
+    kit.Icon(fuelRow, "mdi-gas-station", Style::ACCENT, {0.0f, 0.5f}, {32.0f, 0.0f}, 52.0f);
     fuel.m_SliderFuel =
-        Parts::Bar(kit, fuelRow, {0.0f, 0.5f}, {370.0f, 0.0f}, {600.0f, 28.0f}, Style::GOLD, Style::TRACK)
+        Parts::Bar(kit, fuelRow, {0.0f, 0.5f}, {370.0f, 0.0f}, {600.0f, 28.0f}, Style::COIN, Style::TRACK)
             .SelfRef();
-    fuel.m_FuelText = Parts::Value(kit, fuelRow, "Left", 36.0f, Style::DEEP_SEA, {1.0f, 0.5f},
-                                   {-190.0f, 0.0f}, {100.0f, 56.0f}, true, 2)
+    fuel.m_FuelText = Parts::Value(kit, fuelRow, "Left", 36.0f, Style::INK, {1.0f, 0.5f}, {-190.0f, 0.0f},
+                                   {100.0f, 56.0f}, true, 2)
                           .SelfRef<Engine::UI::Text>();
     LayoutKit::TextOf(kit.TextNode(fuelRow, "Slash", "", Style::BODY.Sized(36.0f), Style::INK_SOFT,
                                    {1.0f, 0.5f}, {-128.0f, 0.0f}, {24.0f, 56.0f}))
@@ -331,10 +332,10 @@ void BuildEngines(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainActi
             row, {0.0f, 1.0f},
             {117.0f + 234.0f * static_cast<float>(column), -46.0f - 96.0f * static_cast<float>(line)},
             {222.0f, 88.0f});
-        LayoutKit::Panel(row, Style::MIST, Style::RADIUS_SMALL, false, false);
-        element.m_Name = Parts::Value(kit, row, "Name", 26.0f, Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -24.0f},
-                                      {200.0f, 36.0f})
-                             .SelfRef<Engine::UI::Text>();
+        LayoutKit::Panel(row, Style::SURFACE_SOFT, Style::RADIUS_SMALL, false, false);
+        element.m_Name =
+            Parts::Value(kit, row, "Name", 26.0f, Style::INK, {0.5f, 1.0f}, {0.0f, -24.0f}, {200.0f, 36.0f})
+                .SelfRef<Engine::UI::Text>();
         element.m_GaugeWearInGameVisual =
             Parts::Gauge(kit, row, {0.5f, 0.0f}, {0.0f, 22.0f}, 196.0f).SelfRef<GaugeWearInGameVisual>();
     };
@@ -346,12 +347,12 @@ void BuildWeather(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainActi
     GameObject& root = ActionRoot(kit, card, "WeatherAction", "Action_Weather", "mdi-weather-partlycloudy");
     auto& action = root.AddComponent<WeatherAction>();
     action.m_Root = root.SelfRef();
-    action.m_LocalizationDay = Parts::Value(kit, root, "Day", 40.0f, Style::DEEP_SEA, {0.0f, 1.0f},
+    action.m_LocalizationDay = Parts::Value(kit, root, "Day", 40.0f, Style::INK, {0.0f, 1.0f},
                                             {200.0f, -170.0f}, {300.0f, 60.0f}, true, 0)
                                    .SelfRef<Engine::UI::Text>();
-    action.m_Slider =
-        Parts::Bar(kit, root, {1.0f, 1.0f}, {-330.0f, -170.0f}, {560.0f, 24.0f}, Style::LAGOON, Style::TRACK)
-            .SelfRef();
+    action.m_Slider = Parts::Bar(kit, root, {1.0f, 1.0f}, {-330.0f, -170.0f}, {560.0f, 24.0f},
+                                 Style::PROGRESS, Style::TRACK)
+                          .SelfRef();
     const char* sections[] = {"Section_Night", "Section_Morning", "Section_Afternoon", "Section_Evening"};
     auto columnX = [](int k)
     {
@@ -359,11 +360,11 @@ void BuildWeather(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainActi
     };
     for (int k = 0; k < 4; ++k)
     {
-        GameObject& column =
-            kit.Card(root, "Section", {0.5f, 1.0f}, {columnX(k), -390.0f}, {212.0f, 380.0f}, Style::MIST);
+        GameObject& column = kit.Card(root, "Section", {0.5f, 1.0f}, {columnX(k), -390.0f}, {212.0f, 380.0f},
+                                      Style::SURFACE_SOFT);
         kit.TextNode(column, "Name", sections[k], Style::CAPTION, Style::INK_SOFT, {0.5f, 1.0f},
                      {0.0f, -36.0f}, {200.0f, 44.0f});
-        auto& weather = kit.Icon(column, "", Style::FOAM, {0.5f, 1.0f}, {0.0f, -124.0f}, 104.0f)
+        auto& weather = kit.Icon(column, "", Style::INK_ON_DARK, {0.5f, 1.0f}, {0.0f, -124.0f}, 104.0f)
                             .AddComponent<WeatherElement>();
         weather.m_Image = Ref<Engine::UI::Image>(weather.GetGameObject()).SelfRef<Engine::UI::Image>();
         action.m_WeatherElements.push_back(weather.SelfRef<WeatherElement>());
@@ -378,10 +379,10 @@ void BuildWeather(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainActi
         {
             GameObject& holder = view == 0 ? wind : current;
             GameObject& disc = kit.PlacedNode(holder, "Disc", {0.5f, 1.0f}, {x, -446.0f}, {112.0f, 112.0f});
-            auto& background = LayoutKit::Panel(disc, Style::LAGOON, 56.0f, false, false);
-            GameObject& arrow = kit.Icon(disc, "", Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 72.0f);
-            auto& power = Parts::Value(kit, holder, "Power", 32.0f, Style::DEEP_SEA, {0.5f, 1.0f},
-                                       {x, -534.0f}, {180.0f, 44.0f});
+            auto& background = LayoutKit::Panel(disc, Style::HIGHLIGHT, 56.0f, false, false);
+            GameObject& arrow = kit.Icon(disc, "", Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f}, 72.0f);
+            auto& power = Parts::Value(kit, holder, "Power", 32.0f, Style::INK, {0.5f, 1.0f}, {x, -534.0f},
+                                       {180.0f, 44.0f});
             if (view == 0)
             {
                 auto& icon = disc.AddComponent<NauticalElement>();
@@ -404,14 +405,14 @@ void BuildWeather(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainActi
     action.m_CurrentRoot = current.SelfRef();
     current.SetActive(false);
     GameObject& switchNode = kit.PlacedNode(root, "Switch", {0.5f, 0.0f}, {0.0f, 72.0f}, {520.0f, 112.0f});
-    auto& change = kit.Button<ChangeButton>(switchNode, level, Style::SEA, 56.0f, true);
+    auto& change = kit.Button<ChangeButton>(switchNode, level, Style::PRIMARY_ACTION, 56.0f, true);
     (void)change;
     auto& faces = switchNode.AddComponent<MainActionButton>();
     GameObject& windFace = LayoutKit::Stretch(kit.Node(switchNode, "ShowCurrent"));
-    kit.TextNode(windFace, "Label", "Action_ShowCurrent", Style::BUTTON.Sized(40.0f), Style::FOAM,
+    kit.TextNode(windFace, "Label", "Action_ShowCurrent", Style::BUTTON.Sized(40.0f), Style::INK_ON_DARK,
                  {0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 80.0f});
     GameObject& currentFace = LayoutKit::Stretch(kit.Node(switchNode, "ShowWind"));
-    kit.TextNode(currentFace, "Label", "Action_ShowWind", Style::BUTTON.Sized(40.0f), Style::FOAM,
+    kit.TextNode(currentFace, "Label", "Action_ShowWind", Style::BUTTON.Sized(40.0f), Style::INK_ON_DARK,
                  {0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 80.0f});
     currentFace.SetActive(false);
     faces.m_MainVisual = windFace.SelfRef();
@@ -443,11 +444,11 @@ void BuildSOS(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainActionCo
     auto& action = root.AddComponent<SOSAction>();
     action.m_Root = root.SelfRef();
     kit.Badge(root, "mdi-alert-octagon", {0.5f, 1.0f}, {0.0f, -256.0f}, 176.0f, 104.0f,
-              Style::CORAL.WithAlpha(0.2f), Style::CORAL);
-    kit.TextNode(root, "Text", "Action_SOSText", Style::BODY, Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -450.0f},
+              Style::WARNING.WithAlpha(0.2f), Style::WARNING);
+    kit.TextNode(root, "Text", "Action_SOSText", Style::BODY, Style::INK, {0.5f, 1.0f}, {0.0f, -450.0f},
                  {840.0f, 160.0f});
     kit.PillButton<SOSButton>(root, level, "Action_SOSCall", {0.5f, 0.0f}, {0.0f, 120.0f}, {840.0f, 144.0f},
-                              Style::CORAL);
+                              Style::WARNING);
     controller.m_SOSAction = action.SelfRef<SOSAction>();
 }
 
@@ -458,12 +459,12 @@ void ActionButton(LayoutKit& kit, GameObject& bar, LevelCanvas& level, const std
     GameObject& node =
         kit.PlacedNode(bar, "ActionButton", {0.5f, 0.5f}, {x, 0.0f}, {ACTION_BUTTON, ACTION_BUTTON});
     auto& button =
-        kit.Button<ButtonT>(node, level, index == 6 ? Style::CORAL : Style::FOAM, ACTION_BUTTON * 0.5f);
+        kit.Button<ButtonT>(node, level, index == 6 ? Style::WARNING : Style::SURFACE, ACTION_BUTTON * 0.5f);
     GameObject& main = LayoutKit::Stretch(kit.Node(node, "Main"));
-    kit.Icon(main, icon, index == 6 ? Style::FOAM : Style::DEEP_SEA, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f);
+    kit.Icon(main, icon, index == 6 ? Style::INK_ON_DARK : Style::INK, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f);
     GameObject& close = LayoutKit::Stretch(kit.Node(node, "Close"));
-    LayoutKit::Panel(close, Style::SEA, ACTION_BUTTON * 0.5f, false, false);
-    kit.Icon(close, "mdi-chevron-down", Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 72.0f);
+    LayoutKit::Panel(close, Style::ACCENT, ACTION_BUTTON * 0.5f, false, false);
+    kit.Icon(close, "mdi-chevron-down", Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f}, 72.0f);
     close.SetActive(false);
     button.m_MainVisual = main.SelfRef();
     button.m_CloseVisual = close.SelfRef();
@@ -474,11 +475,11 @@ ActiveElementIndicator& Lamp(LayoutKit& kit, GameObject& parent, const std::stri
     GameObject& node = kit.PlacedNode(parent, "Lamp", {0.0f, 0.5f}, {x, 0.0f}, {72.0f, 72.0f});
     auto& lamp = node.AddComponent<ActiveElementIndicator>();
     GameObject& lit = LayoutKit::Stretch(kit.Node(node, "Lit"));
-    LayoutKit::Panel(lit, Style::LAGOON, 36.0f, false, false);
-    kit.Icon(lit, icon, Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 44.0f);
+    LayoutKit::Panel(lit, Style::HIGHLIGHT, 36.0f, false, false);
+    kit.Icon(lit, icon, Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f}, 44.0f);
     GameObject& idle = LayoutKit::Stretch(kit.Node(node, "Idle"));
-    LayoutKit::Panel(idle, Style::FOAM.WithAlpha(0.2f), 36.0f, false, false);
-    kit.Icon(idle, icon, Style::FOAM.WithAlpha(0.6f), {0.5f, 0.5f}, {0.0f, 0.0f}, 44.0f);
+    LayoutKit::Panel(idle, Style::SURFACE.WithAlpha(0.2f), 36.0f, false, false);
+    kit.Icon(idle, icon, Style::INK_ON_DARK.WithAlpha(0.6f), {0.5f, 0.5f}, {0.0f, 0.0f}, 44.0f);
     lamp.m_ActiveVisual = lit.SelfRef();
     lamp.m_NoActiveVisual = idle.SelfRef();
     lit.SetActive(false);
@@ -489,22 +490,22 @@ void BuildHeader(LayoutKit& kit, GameObject& content, LevelCanvas& level)
 {
     const float y = -(Style::STATUS_BAR + 88.0f);
     GameObject& band = kit.Card(content, "Distance", {0.0f, 1.0f}, {Style::MARGIN + 400.0f, y},
-                                {800.0f, 160.0f}, Style::FOAM.WithAlpha(0.94f));
+                                {800.0f, 160.0f}, Style::INK_ON_DARK.WithAlpha(0.94f));
     auto& header = band.AddComponent<LevelHeaderController>();
-    kit.Icon(band, "mdi-flag-checkered", Style::SEA, {0.0f, 1.0f}, {64.0f, -56.0f}, 56.0f);
+    kit.Icon(band, "mdi-flag-checkered", Style::ACCENT, {0.0f, 1.0f}, {64.0f, -56.0f}, 56.0f);
     kit.TextNode(band, "Label", "Level_Remaining", Style::CAPTION, Style::INK_SOFT, {0.0f, 1.0f},
                  {260.0f, -40.0f}, {300.0f, 44.0f}, TextAlignment::Left);
-    header.m_LocalizationDistance = Parts::Value(kit, band, "Miles", 44.0f, Style::DEEP_SEA, {1.0f, 1.0f},
+    header.m_LocalizationDistance = Parts::Value(kit, band, "Miles", 44.0f, Style::INK, {1.0f, 1.0f},
                                                  {-220.0f, -56.0f}, {400.0f, 64.0f}, true, 2)
                                         .SelfRef<Engine::UI::Text>();
     header.m_Slider =
-        Parts::Bar(kit, band, {0.5f, 0.0f}, {0.0f, 40.0f}, {720.0f, 24.0f}, Style::LAGOON, Style::TRACK)
+        Parts::Bar(kit, band, {0.5f, 0.0f}, {0.0f, 40.0f}, {720.0f, 24.0f}, Style::PROGRESS, Style::TRACK)
             .SelfRef();
     level.m_LevelHeaderController = header.SelfRef<LevelHeaderController>();
 
     GameObject& compassNode =
         kit.PlacedNode(content, "Compass", {1.0f, 1.0f}, {-Style::MARGIN - 80.0f, y}, {160.0f, 160.0f});
-    LayoutKit::Panel(compassNode, Style::FOAM.WithAlpha(0.94f), 80.0f, true, false);
+    LayoutKit::Panel(compassNode, Style::SURFACE.WithAlpha(0.94f), 80.0f, true, false);
     auto& compass = compassNode.AddComponent<Compass>();
     GameObject& dial = kit.PlacedNode(compassNode, "Dial", {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f});
     const char* letters[] = {"N", "E", "S", "W"};
@@ -513,13 +514,14 @@ void BuildHeader(LayoutKit& kit, GameObject& content, LevelCanvas& level)
     {
         GameObject& letter =
             kit.TextNode(dial, "Letter", std::string("Compass_") + letters[k], Style::BODY_BOLD.Sized(28.0f),
-                         k == 0 ? Style::CORAL : Style::DEEP_SEA, {0.5f, 0.5f}, places[k], {40.0f, 40.0f});
+                         k == 0 ? Style::WARNING : Style::INK, {0.5f, 0.5f}, places[k], {40.0f, 40.0f});
         compass.m_Letters[static_cast<std::size_t>(k)] = letter.SelfRef();
     }
     GameObject& arrow = kit.PlacedNode(compassNode, "Wind", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     GameObject& shaft = kit.PlacedNode(arrow, "Shaft", {0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 12.0f});
-    auto& shaftImage = LayoutKit::Panel(shaft, Style::LAGOON, 6.0f, false, false);
-    GameObject& head = kit.Icon(arrow, "mdi-navigation", Style::LAGOON, {0.5f, 0.5f}, {40.0f, 0.0f}, 44.0f);
+    auto& shaftImage = LayoutKit::Panel(shaft, Style::HIGHLIGHT, 6.0f, false, false);
+    GameObject& head =
+        kit.Icon(arrow, "mdi-navigation", Style::HIGHLIGHT, {0.5f, 0.5f}, {40.0f, 0.0f}, 44.0f);
     head.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
     compass.m_Dial = dial.SelfRef();
     compass.m_DirectionWeatherArrow = arrow.SelfRef();
@@ -531,10 +533,10 @@ void BuildFooter(LayoutKit& kit, GameObject& content, LevelCanvas& level)
 {
     GameObject& band =
         kit.PlacedNode(content, "Footer", {0.5f, 0.0f}, {0.0f, 292.0f}, {Style::CARD_WIDTH, 120.0f});
-    LayoutKit::Panel(band, Style::DEEP_SEA.WithAlpha(0.72f), 60.0f, false, false);
+    LayoutKit::Panel(band, Style::BACKGROUND.WithAlpha(0.72f), 60.0f, false, false);
     auto& footer = band.AddComponent<LevelFooterController>();
-    kit.Icon(band, "mdi-speedometer", Style::LAGOON, {0.0f, 0.5f}, {64.0f, 0.0f}, 56.0f);
-    footer.m_LocalizationSpeed = Parts::Value(kit, band, "Speed", 38.0f, Style::FOAM, {0.0f, 0.5f},
+    kit.Icon(band, "mdi-speedometer", Style::HIGHLIGHT, {0.0f, 0.5f}, {64.0f, 0.0f}, 56.0f);
+    footer.m_LocalizationSpeed = Parts::Value(kit, band, "Speed", 38.0f, Style::INK_ON_DARK, {0.0f, 0.5f},
                                               {230.0f, 0.0f}, {260.0f, 64.0f}, true, 0)
                                      .SelfRef<Engine::UI::Text>();
     footer.m_MainSailIndicator =
@@ -542,26 +544,24 @@ void BuildFooter(LayoutKit& kit, GameObject& content, LevelCanvas& level)
     footer.m_FrontSailIndicator =
         Lamp(kit, band, "mdi-flag-variant", 494.0f).SelfRef<ActiveElementIndicator>();
     footer.m_EngineIndicator = Lamp(kit, band, "mdi-engine", 578.0f).SelfRef<ActiveElementIndicator>();
-    auto& weather =
-        kit.Icon(band, "", Style::FOAM, {0.0f, 0.5f}, {676.0f, 0.0f}, 72.0f).AddComponent<WeatherElement>();
+    auto& weather = kit.Icon(band, "", Style::INK_ON_DARK, {0.0f, 0.5f}, {676.0f, 0.0f}, 72.0f)
+                        .AddComponent<WeatherElement>();
     weather.m_Image = Ref<Engine::UI::Image>(weather.GetGameObject()).SelfRef<Engine::UI::Image>();
     footer.m_WeatherElement = weather.SelfRef<WeatherElement>();
     GameObject& windDisc = kit.PlacedNode(band, "Wind", {0.0f, 0.5f}, {776.0f, 0.0f}, {80.0f, 80.0f});
-    auto& windBackground = LayoutKit::Panel(windDisc, Style::LAGOON, 40.0f, false, false);
+    auto& windBackground = LayoutKit::Panel(windDisc, Style::HIGHLIGHT, 40.0f, false, false);
     auto& wind = windDisc.AddComponent<NauticalElement>();
     wind.m_Image =
-        Ref<Engine::UI::Image>(kit.Icon(windDisc, "", Style::FOAM, {0.5f, 0.5f}, {0.0f, 0.0f}, 52.0f))
+        Ref<Engine::UI::Image>(kit.Icon(windDisc, "", Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f}, 52.0f))
             .SelfRef<Engine::UI::Image>();
     wind.m_Background = windBackground.SelfRef<Engine::UI::Image>();
     footer.m_NauticalElement = wind.SelfRef<NauticalElement>();
     GameObject& camera = kit.PlacedNode(band, "Camera", {1.0f, 0.5f}, {-72.0f, 0.0f}, {120.0f, 120.0f});
-    kit.Button<ChangeCameraButton>(camera, level, Style::FOAM, 60.0f, true);
+    kit.Button<ChangeCameraButton>(camera, level, Style::SURFACE, 60.0f, true);
     auto& visual = camera.AddComponent<ChangeCameraButtonVisual>();
     visual.m_SateliteIcon =
-        kit.Icon(camera, "mdi-satellite-variant", Style::DEEP_SEA, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f)
-            .SelfRef();
-    GameObject& drone =
-        kit.Icon(camera, "mdi-quadcopter", Style::DEEP_SEA, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f);
+        kit.Icon(camera, "mdi-satellite-variant", Style::INK, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f).SelfRef();
+    GameObject& drone = kit.Icon(camera, "mdi-quadcopter", Style::INK, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f);
     drone.SetActive(false);
     visual.m_DroneIcon = drone.SelfRef();
     footer.m_ChangeCameraButtonVisual = visual.SelfRef<ChangeCameraButtonVisual>();
@@ -584,8 +584,8 @@ void LevelCanvas::BuildLayout(LayoutKit& kit)
     GameObject& slot =
         kit.PlacedNode(content, "PanelSlot", {0.5f, 0.0f}, {0.0f, 240.0f + PANEL_HEIGHT * 0.5f},
                        {Style::CARD_WIDTH, PANEL_HEIGHT});
-    GameObject& panel =
-        kit.Card(slot, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {Style::CARD_WIDTH, PANEL_HEIGHT}, Style::FOAM);
+    GameObject& panel = kit.Card(slot, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {Style::CARD_WIDTH, PANEL_HEIGHT},
+                                 Style::SURFACE);
     // The slide moves the panel's offset from its open place.
     panel.GetTransform().m_LocalPosition.y = MainActionController::CONTENT_HIDE_POSITION_Y;
     auto& controller = content.AddComponent<MainActionController>();
@@ -605,7 +605,7 @@ void LevelCanvas::BuildLayout(LayoutKit& kit)
     BuildSOS(kit, panel, level, controller);
     GameObject& closeRoot = kit.PlacedNode(panel, "Close", {1.0f, 1.0f}, {-80.0f, -76.0f}, {120.0f, 120.0f});
     kit.RoundButton<CloseMainActionButton>(closeRoot, level, "mdi-close", {0.5f, 0.5f}, {0.0f, 0.0f}, 120.0f,
-                                           Style::MIST, Style::DEEP_SEA);
+                                           Style::SURFACE_SOFT, Style::INK);
     closeRoot.SetActive(false);
     controller.m_CloseMainActionRoot = closeRoot.SelfRef();
     controller.m_ShowMainActionTransition = Slide(kit, content, panel, true).SelfRef<MainActionTransition>();
@@ -614,9 +614,9 @@ void LevelCanvas::BuildLayout(LayoutKit& kit)
 
     GameObject& dock =
         kit.PlacedNode(content, "Dock", {0.5f, 0.0f}, {0.0f, 112.0f}, {Style::CANVAS_WIDTH, 224.0f});
-    auto& dockFace = LayoutKit::Panel(dock, Style::DEEP_SEA, 0.0f, false, true);
+    auto& dockFace = LayoutKit::Panel(dock, Style::BACKGROUND, 0.0f, false, true);
     dockFace.m_UseGradient = true;
-    dockFace.m_GradientColor = Style::DEEP_SEA_LIGHT;
+    dockFace.m_GradientColor = Style::BACKGROUND_LOW;
     GameObject& bar =
         kit.PlacedNode(dock, "ActionBar", {0.5f, 0.5f}, {0.0f, BAR_Y - 112.0f}, {1000.0f, ACTION_BUTTON});
     ActionButton<MainSailButton>(kit, bar, level, "mdi-flag-triangle", 0);

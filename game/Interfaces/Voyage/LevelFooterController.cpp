@@ -15,6 +15,7 @@
 #include "game/Interfaces/Voyage/Compass.h"
 #include "game/Interfaces/Voyage/NauticalElement.h"
 #include "game/Interfaces/Voyage/WeatherElement.h"
+#include "game/Tools/Distance.h"
 
 #include <cstdio>
 #include <string>
@@ -90,7 +91,8 @@ void LevelFooterController::ManageVisual(float speed)
     m_ShownTenths = tenths;
     if (auto* text = m_LocalizationSpeed.Get())
     {
-        const int kmh = Engine::Mathf::RoundToIntHalfEven(speed * 1.852f * 10.0f);
+        const int kmh =
+            Engine::Mathf::RoundToIntHalfEven(Tools::Distance::KnotsToKilometresPerHour(speed) * 10.0f);
         text->m_Text =
             Engine::Localization::Instance().GetString("Level_Speed", {Tenths(tenths), Tenths(kmh)});
     }

@@ -6,6 +6,7 @@
 #include "engine/Services/Localization.h"
 #include "engine/UI/Text.h"
 #include "game/Gameplay/LevelGameplayData.h"
+#include "game/Tools/Distance.h"
 #include "game/Tools/LocalizationManager.h"
 
 namespace Brelto::Tidewake::Interfaces
@@ -53,7 +54,7 @@ void LevelHeaderController::ManageVisual(float miles)
         text->m_Text = Engine::Localization::Instance().GetString(
             "Level_Distance",
             {Tools::LocalizationManager::FormatBigNumber(shown),
-             Tools::LocalizationManager::FormatBigNumber(Engine::Mathf::RoundToIntHalfEven(miles * 1.852f))});
+             Tools::LocalizationManager::FormatBigNumber(Tools::Distance::WholeKilometres(miles))});
     }
 }
 

@@ -7,7 +7,7 @@ namespace Brelto::Tidewake::Interfaces
 void LevelTransition::BuildLayout(LayoutKit& kit)
 {
     auto& level = kit.CoverTransition<LevelTransition, Tools::WaterTransitionAnimation>(
-        "LevelTransition", Style::SEA, Style::COVER_TRANSITION);
+        "LevelTransition", Style::PRIMARY_ACTION, Style::COVER_TRANSITION);
     kit.Interfaces().SetTransition(Data::CanvasType::Level, &level);
 }
 

@@ -69,11 +69,14 @@ private:
     void ResetAction();
     void StopRunningTransition();
     void OnShowEnd();
+    void FrameTrimmedSail();
 
     Engine::Ref<MainActionButton> m_MainActionButton;
     Engine::Ref<MainAction> m_MainAction;
     bool m_IsOpen = false;
     bool m_IsAnimated = false;
+    // The sail the camera frames: 0 none, 1 the main, 2 the front sails.
+    int m_FramedSail = 0;
     std::vector<Engine::Subscription> m_Subscriptions;
 };
 

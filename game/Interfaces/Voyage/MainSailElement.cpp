@@ -36,8 +36,9 @@ bool MainSailElement::AngleOf(glm::vec2 fromCentre, int& angle)
 float MainSailElement::WindWearRatio(float power, float resistanceMax)
 {
     // A sail without a resistance maximum (an empty slot, or content that leaves it out) wears at its
-    // base rate instead of dividing by zero.
-    return resistanceMax > 0.0f ? power / resistanceMax : 1.0f;
+    // base rate instead of dividing by zero. No wind (the day's jitter can take it below 0) wears nothing and
+    // never mends a sail.
+    return resistanceMax > 0.0f ? std::max(power, 0.0f) / resistanceMax : 1.0f;
 }
 
 void MainSailElement::Initialize(const Elements::ElementScriptableObject* element, float knotSpeed,
@@ -145,7 +146,7 @@ void MainSailElement::SendValues()
     const float speed = SailFeedback::KnotSpeedRatio(static_cast<float>(m_CurrentAngle), m_WeatherIndex);
     const float force =
         m_WeatherKnotOptimal <= 0.0f ? 0.0f : Engine::Mathf::Clamp01(power / m_WeatherKnotOptimal);
-    m_SentKnots = m_IsActive ? m_SliderRatio * (speed * (force * m_KnotSpeed)) : 0.0f;
+    m_SentKnots = m_IsActive ? m_SliderRatio * (speed * (force * m_KnotSpeed)) * PerformanceRatio() : 0.0f;
     OnSendValues.Invoke(m_IsActive, m_SentKnots);
 }
 

@@ -11,12 +11,12 @@ void SOSPopup::BuildLayout(LayoutKit& kit)
     LayoutKit::PopupParts parts;
     auto& sos = kit.Popup<SOSPopup>(Data::PopupType::SOS, "SOS_Title", 760.0f, false, parts);
     auto& body = *parts.m_Body;
-    kit.TextNode(body, "Text", "SOS_Text", Style::BODY, Style::DEEP_SEA, {0.5f, 1.0f}, {0.0f, -140.0f},
+    kit.TextNode(body, "Text", "SOS_Text", Style::BODY, Style::INK, {0.5f, 1.0f}, {0.0f, -140.0f},
                  {820.0f, 240.0f});
     kit.PillButton<SOSYesButton>(body, sos, "SOS_Yes", {0.5f, 0.0f}, {0.0f, 240.0f}, {840.0f, 144.0f},
-                                 Style::CORAL);
+                                 Style::WARNING);
     kit.PillButton<SOSNoButton>(body, sos, "SOS_No", {0.5f, 0.0f}, {0.0f, 72.0f}, {840.0f, 144.0f},
-                                Style::FOAM, Style::DEEP_SEA);
+                                Style::INK_ON_DARK, Style::INK);
 }
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -30,17 +30,17 @@ Engine::UI::Slider& VoyageLayoutParts::Slider(LayoutKit& kit, GameObject& parent
                                               bool wholeNumbers)
 {
     GameObject& node = kit.PlacedNode(parent, "Slider", anchor, offset, {width, 112.0f});
-    LayoutKit::Panel(node, Style::FOAM.WithAlpha(0.0f), 0.0f, false, true);
+    LayoutKit::Panel(node, Style::SURFACE.WithAlpha(0.0f), 0.0f, false, true);
     auto& slider = node.AddComponent<Engine::UI::Slider>();
     GameObject& groove = kit.PlacedNode(node, "Groove", {0.5f, 0.5f}, {0.0f, 0.0f}, {width - 80.0f, 24.0f});
     LayoutKit::Panel(groove, Style::TRACK, 12.0f, false, false);
     GameObject& fill = LayoutKit::Stretch(kit.Node(groove, "Fill"));
-    LayoutKit::Panel(fill, Style::LAGOON, 12.0f, false, false);
+    LayoutKit::Panel(fill, Style::PROGRESS, 12.0f, false, false);
     GameObject& handleArea = LayoutKit::Stretch(kit.Node(groove, "HandleArea"));
     GameObject& handle = kit.PlacedNode(handleArea, "Handle", {0.0f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f});
-    auto& face = LayoutKit::Panel(handle, Style::FOAM, 40.0f, true, false);
+    auto& face = LayoutKit::Panel(handle, Style::SURFACE, 40.0f, true, false);
     face.m_OutlineWidth = 6.0f;
-    face.m_OutlineColor = Style::SEA;
+    face.m_OutlineColor = Style::ACCENT;
     slider.m_FillRect = LayoutKit::Rect(fill).SelfRef<Engine::UI::RectTransform>();
     slider.m_HandleRect = LayoutKit::Rect(handle).SelfRef<Engine::UI::RectTransform>();
     slider.SetRange(minValue, maxValue);
@@ -55,7 +55,7 @@ GaugeWearInGameVisual& VoyageLayoutParts::Gauge(LayoutKit& kit, GameObject& pare
     GameObject& node = kit.PlacedNode(parent, "Gauge", anchor, offset, {width, 40.0f});
     auto& gauge = node.AddComponent<GaugeWearInGameVisual>();
     GameObject& fill = Bar(kit, node, {0.0f, 0.5f}, {(width - 104.0f) * 0.5f, 0.0f}, {width - 104.0f, 24.0f},
-                           Style::LAGOON, Style::TRACK);
+                           Style::HIGHLIGHT, Style::TRACK);
     gauge.m_Fill = fill.SelfRef();
     gauge.m_FillImage = fill.GetComponent<Engine::UI::Image>()->SelfRef<Engine::UI::Image>();
     GameObject& marks = kit.PlacedNode(node, "WearMarks", {1.0f, 0.5f}, {-44.0f, 0.0f}, {88.0f, 40.0f});
@@ -63,7 +63,7 @@ GaugeWearInGameVisual& VoyageLayoutParts::Gauge(LayoutKit& kit, GameObject& pare
     effect.m_Root = marks.SelfRef();
     for (int index = 0; index < 3; ++index)
     {
-        GameObject& flame = kit.Icon(marks, "mdi-fire", Style::CORAL, {0.0f, 0.5f},
+        GameObject& flame = kit.Icon(marks, "mdi-fire", Style::WARNING, {0.0f, 0.5f},
                                      {14.0f + 30.0f * static_cast<float>(index), 0.0f}, 32.0f);
         effect.m_WearEffects.push_back(flame.SelfRef());
         flame.SetActive(false);
@@ -79,26 +79,26 @@ VoyageLayoutParts::Dial VoyageLayoutParts::SailDial(LayoutKit& kit, GameObject& 
     Dial dial;
     // The touch area is the lower half-disc; its top edge holds the pivot.
     GameObject& root = kit.PlacedNode(parent, "Dial", anchor, offset, {radius * 2.0f, radius + 40.0f});
-    LayoutKit::Panel(root, Style::MIST, 0.0f, false, true).m_CornerRadius = radius * 0.25f;
+    LayoutKit::Panel(root, Style::SURFACE_SOFT, 0.0f, false, true).m_CornerRadius = radius * 0.25f;
     root.AddComponent<Engine::UI::RectMask>();
     GameObject& disc =
         kit.PlacedNode(root, "Disc", {0.5f, 1.0f}, {0.0f, -20.0f}, {radius * 2.0f, radius * 2.0f});
-    LayoutKit::Panel(disc, Style::FOAM, radius, false, false);
+    LayoutKit::Panel(disc, Style::SURFACE, radius, false, false);
     GameObject& centre = kit.PlacedNode(root, "Centre", {0.5f, 1.0f}, {0.0f, -20.0f}, {0.0f, 0.0f});
     GameObject& center = kit.PlacedNode(centre, "Pivot", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     // The sail: a boom from the pivot along the angle.
     GameObject& boom =
         kit.PlacedNode(center, "Sail", {0.5f, 0.5f}, {radius * 0.42f, 0.0f}, {radius * 0.84f, 20.0f});
-    LayoutKit::Panel(boom, Style::SEA, 10.0f, false, false);
+    LayoutKit::Panel(boom, Style::ACCENT, 10.0f, false, false);
     GameObject& tip = kit.PlacedNode(center, "Tip", {0.5f, 0.5f}, {radius * 0.84f, 0.0f}, {40.0f, 40.0f});
-    LayoutKit::Panel(tip, Style::SEA, 20.0f, false, false);
+    LayoutKit::Panel(tip, Style::ACCENT, 20.0f, false, false);
     GameObject& wind = kit.PlacedNode(centre, "Wind", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    kit.Icon(wind, "mdi-arrow-right-bold", Style::CORAL.WithAlpha(0.8f), {0.5f, 0.5f}, {radius * 0.62f, 0.0f},
-             72.0f);
+    kit.Icon(wind, "mdi-arrow-right-bold", Style::WARNING.WithAlpha(0.8f), {0.5f, 0.5f},
+             {radius * 0.62f, 0.0f}, 72.0f);
     GameObject& hub = kit.PlacedNode(centre, "Hub", {0.5f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f});
-    LayoutKit::Panel(hub, Style::DEEP_SEA, 24.0f, false, false);
-    auto& angle = Value(kit, root, "Angle", 44.0f, Style::DEEP_SEA, {0.5f, 1.0f},
-                        {0.0f, -radius * 0.55f - 20.0f}, {200.0f, 64.0f});
+    LayoutKit::Panel(hub, Style::INK, 24.0f, false, false);
+    auto& angle = Value(kit, root, "Angle", 44.0f, Style::INK, {0.5f, 1.0f}, {0.0f, -radius * 0.55f - 20.0f},
+                        {200.0f, 64.0f});
     dial.m_Root = &root;
     dial.m_Center = &center;
     dial.m_Wind = &wind;

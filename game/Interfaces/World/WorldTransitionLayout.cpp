@@ -7,7 +7,7 @@ namespace Brelto::Tidewake::Interfaces
 void WorldTransition::BuildLayout(LayoutKit& kit)
 {
     auto& world = kit.CoverTransition<WorldTransition, Tools::CloudTransitionAnimation>(
-        "WorldTransition", Style::FOAM, Style::COVER_TRANSITION);
+        "WorldTransition", Style::SURFACE, Style::COVER_TRANSITION);
     kit.Interfaces().SetTransition(Data::CanvasType::World, &world);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
+#include "game/Gameplay/VoyageSettlement.h"
 
 #include <memory>
 #include <string>
@@ -14,16 +15,11 @@ namespace Engine::UI
 {
 class Text;
 }
-namespace Brelto::Tidewake::Gameplay
-{
-class WeatherScriptableObject;
-}
-
 namespace Brelto::Tidewake::Interfaces
 {
 
-// The result of a voyage: computes and pays what it earns (coins for the miles less the fuel, experience,
-// weather tokens and diamonds at the journey's milestones) and writes the result card.
+// The result card of a voyage: shows what the voyage's settlement paid (coins for the miles less the fuel,
+// experience, weather tokens and diamonds at the journey's milestones). It pays nothing itself.
 class Condition : public Engine::Component
 {
 public:
@@ -39,40 +35,28 @@ public:
     Engine::Ref<Engine::UI::Text> m_Milestones;
     Engine::Ref<Engine::GameObject> m_SliderDistance;
 
-    // The voyage's final values: computes, pays and writes everything.
-    virtual void SetValue(float travelledDistance, float fuelUsed);
+    // Writes the card for what the voyage paid.
+    virtual void Show(const Gameplay::VoyageStatement& statement);
 
-    float TravelledDistanceValue() const { return m_TravelledDistanceValue; }
-    int TravelledDistanceCoinsValue() const { return m_TravelledDistanceCoinsValue; }
-    int FuelUsedCoinsValue() const { return m_FuelUsedCoinsValue; }
-    int TotalCoinsValue() const { return m_TotalCoinsValue; }
-    int ExperienceValue() const { return m_ExperienceValue; }
-    int WeatherTokensValue() const { return m_WeatherTokensValue; }
-    int DiamondsValue() const { return m_DiamondsValue; }
+    const Gameplay::VoyageStatement& Statement() const { return m_Statement; }
+    float TravelledDistanceValue() const { return m_Statement.m_ShownMiles; }
+    int TravelledDistanceCoinsValue() const { return m_Statement.m_DistanceCoins; }
+    int FuelUsedCoinsValue() const { return m_Statement.m_FuelCoins; }
+    int TotalCoinsValue() const { return m_Statement.m_TotalCoins; }
+    int ExperienceValue() const { return m_Statement.m_Experience; }
+    int WeatherTokensValue() const { return m_Statement.m_WeatherTokens; }
+    int DiamondsValue() const { return m_Statement.m_Diamonds; }
 
     // "+250" or "-45" with the look of a gain or a loss.
     static std::string Signed(int value, bool negative);
 
 protected:
-    virtual void ComputeTotalCoinsValue();
     virtual void ManageTexts();
 
     // The "endLevel" analytics event of a finished voyage.
-    static void SendEndLevel(bool win, float fuelUsed);
+    static void SendEndLevel(bool win, bool engineUsed);
 
-    void ComputeTotal();
-    void ComputeExperience();
-    void ComputeDistance();
-
-    float m_TravelledDistanceValue = 0.0f;
-    float m_TravelledDistanceReceived = 0.0f;
-    int m_TravelledDistanceCoinsValue = 0;
-    int m_FuelUsedCoinsValue = 0;
-    int m_TotalCoinsValue = 0;
-    int m_ExperienceValue = 0;
-    int m_WeatherTokensValue = 0;
-    int m_DiamondsValue = 0;
-    std::shared_ptr<const Gameplay::WeatherScriptableObject> m_WeatherScriptableObject;
+    Gameplay::VoyageStatement m_Statement;
 };
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -25,27 +25,27 @@ using Parts = VoyageLayoutParts;
 GameObject& ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Condition& result, bool lose)
 {
     GameObject& root = LayoutKit::Root(canvas);
-    auto& background = LayoutKit::Panel(LayoutKit::Stretch(kit.Node(root, "Background")), Style::DEEP_SEA);
+    auto& background = LayoutKit::Panel(LayoutKit::Stretch(kit.Node(root, "Background")), Style::BACKGROUND);
     background.m_UseGradient = true;
-    background.m_GradientColor = lose ? Style::DEEP_SEA_LIGHT : Style::SEA;
+    background.m_GradientColor = lose ? Style::BACKGROUND_LOW : Style::PRIMARY_ACTION;
     const float top = Style::STATUS_BAR + Style::HEADER_HEIGHT;
     kit.Badge(root, lose ? "mdi-alert-octagon" : "mdi-trophy-outline", {0.5f, 1.0f}, {0.0f, -top - 140.0f},
-              200.0f, 120.0f, (lose ? Style::CORAL : Style::GOLD).WithAlpha(0.25f),
-              lose ? Style::CORAL : Style::GOLD);
-    kit.TextNode(root, "Title", lose ? "Lose_Title" : "Win_Title", Style::TITLE, Style::FOAM, {0.5f, 1.0f},
-                 {0.0f, -top - 310.0f}, {960.0f, 110.0f});
-    kit.TextNode(root, "Subtitle", lose ? "Lose_Subtitle" : "Win_Subtitle", Style::BODY_MEDIUM, Style::MIST,
-                 {0.5f, 1.0f}, {0.0f, -top - 396.0f}, {960.0f, 64.0f});
+              200.0f, 120.0f, (lose ? Style::WARNING : Style::COIN).WithAlpha(0.25f),
+              lose ? Style::WARNING : Style::COIN);
+    kit.TextNode(root, "Title", lose ? "Lose_Title" : "Win_Title", Style::TITLE, Style::INK_ON_DARK,
+                 {0.5f, 1.0f}, {0.0f, -top - 310.0f}, {960.0f, 110.0f});
+    kit.TextNode(root, "Subtitle", lose ? "Lose_Subtitle" : "Win_Subtitle", Style::BODY_MEDIUM,
+                 Style::SURFACE_SOFT, {0.5f, 1.0f}, {0.0f, -top - 396.0f}, {960.0f, 64.0f});
 
     const float cardHeight = lose ? 872.0f : 784.0f;
     GameObject& card = kit.Card(root, "Result", {0.5f, 1.0f}, {0.0f, -top - 460.0f - cardHeight * 0.5f},
-                                {Style::CARD_WIDTH, cardHeight}, Style::SAND);
-    kit.Icon(card, "mdi-map-marker", Style::SEA, {0.0f, 1.0f}, {88.0f, -72.0f}, 56.0f);
-    result.m_LocalizationDistance = Parts::Value(kit, card, "Distance", 44.0f, Style::DEEP_SEA, {0.0f, 1.0f},
+                                {Style::CARD_WIDTH, cardHeight}, Style::PANEL);
+    kit.Icon(card, "mdi-map-marker", Style::ACCENT, {0.0f, 1.0f}, {88.0f, -72.0f}, 56.0f);
+    result.m_LocalizationDistance = Parts::Value(kit, card, "Distance", 44.0f, Style::INK, {0.0f, 1.0f},
                                                  {460.0f, -72.0f}, {680.0f, 64.0f}, true, 0)
                                         .SelfRef<Engine::UI::Text>();
     result.m_SliderDistance =
-        Parts::Bar(kit, card, {0.5f, 1.0f}, {0.0f, -140.0f}, {888.0f, 28.0f}, Style::LAGOON, Style::TRACK)
+        Parts::Bar(kit, card, {0.5f, 1.0f}, {0.0f, -140.0f}, {888.0f, 28.0f}, Style::PROGRESS, Style::TRACK)
             .SelfRef();
 
     struct Line
@@ -56,20 +56,20 @@ GameObject& ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Cond
         Engine::Color m_Color;
     };
     std::vector<Line> lines = {
-        {"Condition_TravelledDistance", "mdi-ferry", &result.m_TravelledDistance, Style::SEA},
-        {"Condition_FuelUsed", "mdi-gas-station", &result.m_FuelUsed, Style::CORAL},
+        {"Condition_TravelledDistance", "mdi-ferry", &result.m_TravelledDistance, Style::ACCENT},
+        {"Condition_FuelUsed", "mdi-gas-station", &result.m_FuelUsed, Style::WARNING},
     };
     auto* rescue = dynamic_cast<Lose*>(&result);
     if (rescue != nullptr)
     {
-        lines.push_back({"Condition_SOSPrice", "mdi-alert-octagon", &rescue->m_SOSPrice, Style::CORAL});
+        lines.push_back({"Condition_SOSPrice", "mdi-alert-octagon", &rescue->m_SOSPrice, Style::WARNING});
     }
     float y = -220.0f;
     for (const Line& line : lines)
     {
         GameObject& row = kit.PlacedNode(card, "Line", {0.5f, 1.0f}, {0.0f, y}, {888.0f, 88.0f});
         kit.Icon(row, line.m_Icon, line.m_Color, {0.0f, 0.5f}, {40.0f, 0.0f}, 48.0f);
-        kit.TextNode(row, "Label", line.m_Key, Style::BODY, Style::DEEP_SEA, {0.0f, 0.5f}, {330.0f, 0.0f},
+        kit.TextNode(row, "Label", line.m_Key, Style::BODY, Style::INK, {0.0f, 0.5f}, {330.0f, 0.0f},
                      {520.0f, 72.0f}, TextAlignment::Left);
         *line.m_Target = Parts::Value(kit, row, "Value", 44.0f, line.m_Color, {1.0f, 0.5f}, {-160.0f, 0.0f},
                                       {320.0f, 72.0f}, true, 2)
@@ -79,28 +79,28 @@ GameObject& ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Cond
     GameObject& rule = kit.PlacedNode(card, "Rule", {0.5f, 1.0f}, {0.0f, y + 40.0f}, {888.0f, 4.0f});
     LayoutKit::Panel(rule, Style::TRACK, 2.0f, false, false);
     GameObject& total = kit.PlacedNode(card, "Total", {0.5f, 1.0f}, {0.0f, y - 16.0f}, {888.0f, 96.0f});
-    kit.TextNode(total, "Label", "Condition_Total", Style::HEADING.Sized(48.0f), Style::DEEP_SEA,
-                 {0.0f, 0.5f}, {260.0f, 0.0f}, {520.0f, 80.0f}, TextAlignment::Left);
-    result.m_Total = Parts::Value(kit, total, "Value", 56.0f, Style::DEEP_SEA, {1.0f, 0.5f}, {-180.0f, 0.0f},
+    kit.TextNode(total, "Label", "Condition_Total", Style::HEADING.Sized(48.0f), Style::INK, {0.0f, 0.5f},
+                 {260.0f, 0.0f}, {520.0f, 80.0f}, TextAlignment::Left);
+    result.m_Total = Parts::Value(kit, total, "Value", 56.0f, Style::INK, {1.0f, 0.5f}, {-180.0f, 0.0f},
                                   {360.0f, 80.0f}, true, 2)
                          .SelfRef<Engine::UI::Text>();
     y -= 120.0f;
     GameObject& experience = kit.Card(card, "Experience", {0.5f, 1.0f}, {0.0f, y - 40.0f}, {888.0f, 96.0f},
-                                      Style::FOAM, Style::RADIUS_SMALL);
-    kit.Icon(experience, "mdi-star", Style::GOLD, {0.0f, 0.5f}, {48.0f, 0.0f}, 52.0f);
-    result.m_Experience = Parts::Value(kit, experience, "Value", 36.0f, Style::DEEP_SEA, {0.0f, 0.5f},
+                                      Style::INK_ON_DARK, Style::RADIUS_SMALL);
+    kit.Icon(experience, "mdi-star", Style::COIN, {0.0f, 0.5f}, {48.0f, 0.0f}, 52.0f);
+    result.m_Experience = Parts::Value(kit, experience, "Value", 36.0f, Style::INK, {0.0f, 0.5f},
                                        {460.0f, 0.0f}, {760.0f, 64.0f}, false, 0)
                               .SelfRef<Engine::UI::Text>();
     GameObject& milestones = kit.Card(card, "Milestones", {0.5f, 1.0f}, {0.0f, y - 152.0f}, {888.0f, 96.0f},
-                                      Style::FOAM, Style::RADIUS_SMALL);
-    kit.TextNode(milestones, "Label", "Condition_Milestones", Style::BODY, Style::DEEP_SEA, {0.0f, 0.5f},
+                                      Style::INK_ON_DARK, Style::RADIUS_SMALL);
+    kit.TextNode(milestones, "Label", "Condition_Milestones", Style::BODY, Style::INK, {0.0f, 0.5f},
                  {230.0f, 0.0f}, {400.0f, 64.0f}, TextAlignment::Left);
-    result.m_Milestones = Parts::Value(kit, milestones, "Value", 40.0f, Style::DEEP_SEA, {1.0f, 0.5f},
+    result.m_Milestones = Parts::Value(kit, milestones, "Value", 40.0f, Style::INK, {1.0f, 0.5f},
                                        {-220.0f, 0.0f}, {420.0f, 64.0f}, true, 2)
                               .SelfRef<Engine::UI::Text>();
 
     kit.PillButton<FinishButton>(root, canvas, "Condition_Finish", {0.5f, 0.0f}, {0.0f, 176.0f},
-                                 Style::PILL_BUTTON, lose ? Style::CORAL : Style::SEA);
+                                 Style::PILL_BUTTON, lose ? Style::WARNING : Style::PRIMARY_ACTION);
 
     // The card rises in as the screen shows.
     auto& controller = card.AddComponent<Tools::AnimationController>();

@@ -6,21 +6,17 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-// The result of a voyage that ended with a rescue: the rescue is charged on top of the fuel.
+// The result of a voyage that ended with a rescue: no miles are paid, and the rescue is charged on top of
+// the fuel.
 class Lose : public Condition
 {
 public:
     Engine::Ref<Engine::UI::Text> m_SOSPrice;
 
-    void SetValue(float travelledDistance, float fuelUsed) override;
-    int SOSPriceValue() const { return m_SOSPriceValue; }
+    int SOSPriceValue() const { return m_Statement.m_RescuePrice; }
 
 protected:
-    void ComputeTotalCoinsValue() override;
     void ManageTexts() override;
-
-private:
-    int m_SOSPriceValue = 0;
 };
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -1,6 +1,7 @@
 #include "game/Interfaces/Voyage/Outcome/VoyageRewards.h"
 
 #include "engine/Math/Mathf.h"
+#include "game/Tools/Distance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ int VoyageRewards::Experience(float travelledDistance, float bonusValue, const f
 
 float VoyageRewards::JourneyMiles(float journeyKilometres)
 {
-    return journeyKilometres * 1000.0f / 1852.0f;
+    return Tools::Distance::KilometresToMiles(journeyKilometres);
 }
 
 float VoyageRewards::JourneyRatio(float travelledDistance, float journeyKilometres)

@@ -3,49 +3,14 @@
 #include "engine/Core/GameObject.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
-#include "game/Content/MissionElementScriptableObject.h"
-#include "game/Data/Currencies.h"
-#include "game/Data/SaveManager.h"
-#include "game/Data/SaveMissionManager.h"
-#include "game/Game/LibraryManager.h"
-#include "game/Gameplay/LevelMission.h"
-#include "game/Gameplay/VoyageDay.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
 
-void Win::SetValue(float travelledDistance, float fuelUsed)
+void Win::Show(const Gameplay::VoyageStatement& statement)
 {
-    m_MissionSoftCurrencyValue = m_MissionHardCurrencyValue = m_MissionWeatherCurrencyValue = 0;
-    const int mission = Gameplay::LevelMission::m_MissionIndex;
-    auto* save = Data::SaveManager::Instance();
-    auto* missions = save != nullptr ? save->_SaveMissionManager() : nullptr;
-    const bool isMission = mission >= 0 && missions != nullptr &&
-                           static_cast<std::size_t>(mission) < missions->_ElementMissions().size();
-    if (isMission)
-    {
-        const int missionId = missions->_ElementMissions()[static_cast<std::size_t>(mission)].m_MissionId;
-        for (const auto& element : Gameplay::VoyageDay::Library().m_MissionElements)
-        {
-            if (element != nullptr && element->m_Id == missionId)
-            {
-                m_MissionSoftCurrencyValue = element->m_RewardSoftCurrency;
-                m_MissionHardCurrencyValue = element->m_RewardHardCurrency;
-                m_MissionWeatherCurrencyValue = element->m_RewardWeatherCurrency;
-                break;
-            }
-        }
-        missions->SetMissionToValidated(mission);
-    }
-    ShowMission(isMission);
-    Condition::SetValue(travelledDistance, fuelUsed);
-    if (isMission)
-    {
-        Data::Currencies::AddSoftCurrency(m_MissionSoftCurrencyValue);
-        Data::Currencies::AddHardCurrency(m_MissionHardCurrencyValue);
-        Data::Currencies::AddWeatherTokenCurrency(m_MissionWeatherCurrencyValue, false);
-    }
-    SendEndLevel(true, fuelUsed);
+    ShowMission(statement.m_IsMission);
+    Condition::Show(statement);
 }
 
 void Win::ManageTexts()
@@ -58,11 +23,11 @@ void Win::ManageTexts()
         const char* m_Suffix;
     };
     // Right to left on the line: the items shown sit side by side from its right end.
-    const Item items[] = {{m_MissionHardCurrencyObject, m_MissionHardCurrency, m_MissionHardCurrencyValue,
+    const Item items[] = {{m_MissionHardCurrencyObject, m_MissionHardCurrency, m_Statement.m_MissionDiamonds,
                            HARD_CURRENCY_SUFFIX},
                           {m_MissionWeatherCurrencyObject, m_MissionWeatherCurrency,
-                           m_MissionWeatherCurrencyValue, WEATHER_CURRENCY_SUFFIX},
-                          {m_MissionSoftCurrencyObject, m_MissionSoftCurrency, m_MissionSoftCurrencyValue,
+                           m_Statement.m_MissionWeatherTokens, WEATHER_CURRENCY_SUFFIX},
+                          {m_MissionSoftCurrencyObject, m_MissionSoftCurrency, m_Statement.m_MissionCoins,
                            SOFT_CURRENCY_SUFFIX}};
     int shown = 0;
     for (const Item& item : items)

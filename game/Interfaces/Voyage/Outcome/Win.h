@@ -5,9 +5,9 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-// The result of a voyage that reached its harbour. After a mission voyage the mission is marked done in
-// the same step as the voyage is paid, so a game closed during the end animation never pays it twice; the
-// mission's rewards then show on a line of their own under the milestones, one item per kind earned.
+// The result of a voyage that reached its harbour. After a mission voyage the mission's rewards, paid by
+// the voyage's settlement with the voyage, show on a line of their own under the milestones, one item per
+// kind earned.
 class Win : public Condition
 {
 public:
@@ -29,11 +29,11 @@ public:
     float m_MissionHeight = 0.0f;
     float m_MissionItemWidth = 200.0f;
 
-    void SetValue(float travelledDistance, float fuelUsed) override;
+    void Show(const Gameplay::VoyageStatement& statement) override;
 
-    int MissionSoftCurrencyValue() const { return m_MissionSoftCurrencyValue; }
-    int MissionHardCurrencyValue() const { return m_MissionHardCurrencyValue; }
-    int MissionWeatherCurrencyValue() const { return m_MissionWeatherCurrencyValue; }
+    int MissionSoftCurrencyValue() const { return m_Statement.m_MissionCoins; }
+    int MissionHardCurrencyValue() const { return m_Statement.m_MissionDiamonds; }
+    int MissionWeatherCurrencyValue() const { return m_Statement.m_MissionWeatherTokens; }
 
 protected:
     void ManageTexts() override;
@@ -41,9 +41,6 @@ protected:
 private:
     void ShowMission(bool shown);
 
-    int m_MissionSoftCurrencyValue = 0;
-    int m_MissionHardCurrencyValue = 0;
-    int m_MissionWeatherCurrencyValue = 0;
     bool m_IsCardGrown = false;
 };
 

@@ -36,10 +36,10 @@ void BuildMissionLine(LayoutKit& kit, GameObject& card, Win& result)
         }
     }
     GameObject& line = kit.Card(card, "Mission", {0.5f, 1.0f}, {0.0f, milestonesY - MISSION_LINE_STEP},
-                                {width, MISSION_LINE_HEIGHT}, Style::FOAM, Style::RADIUS_SMALL);
-    kit.Icon(line, "mdi-flag-checkered", Style::SEA, {0.0f, 0.5f}, {48.0f, 0.0f}, 48.0f);
-    kit.TextNode(line, "Label", "Condition_Mission", Style::BODY, Style::DEEP_SEA, {0.0f, 0.5f},
-                 {300.0f, 0.0f}, {420.0f, 64.0f}, Engine::UI::TextAlignment::Left);
+                                {width, MISSION_LINE_HEIGHT}, Style::INK_ON_DARK, Style::RADIUS_SMALL);
+    kit.Icon(line, "mdi-flag-checkered", Style::ACCENT, {0.0f, 0.5f}, {48.0f, 0.0f}, 48.0f);
+    kit.TextNode(line, "Label", "Condition_Mission", Style::BODY, Style::INK, {0.0f, 0.5f}, {300.0f, 0.0f},
+                 {420.0f, 64.0f}, Engine::UI::TextAlignment::Left);
     struct Item
     {
         const char* m_Name;
@@ -56,7 +56,7 @@ void BuildMissionLine(LayoutKit& kit, GameObject& card, Win& result)
             kit.PlacedNode(line, item.m_Name, {1.0f, 0.5f}, {-result.m_MissionItemWidth * 0.5f, 0.0f},
                            {result.m_MissionItemWidth, 64.0f});
         *item.m_Text =
-            VoyageLayoutParts::Value(kit, slot, "Value", 40.0f, Style::SEA, {0.5f, 0.5f}, {0.0f, 0.0f},
+            VoyageLayoutParts::Value(kit, slot, "Value", 40.0f, Style::ACCENT, {0.5f, 0.5f}, {0.0f, 0.0f},
                                      {result.m_MissionItemWidth - 16.0f, 64.0f}, true, 2)
                 .SelfRef<Engine::UI::Text>();
         *item.m_Object = slot.SelfRef();

@@ -1,0 +1,67 @@
+#include "Support/GameProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace
+{
+
+using TestSupport::RunGame;
+
+nlohmann::json LastLine(const std::string& output)
+{
+    std::istringstream in(output);
+    std::string last;
+    for (std::string line; std::getline(in, line);)
+    {
+        if (!line.empty())
+        {
+            last = line;
+        }
+    }
+    return nlohmann::json::parse(last);
+}
+
+TEST(BalanceCommand, ANewPlayersRunIsTheSameTwiceAndItsFiguresAddUpFromItsVoyages)
+{
+    const auto first = RunGame("balance --voyages 3 --seed 7", false);
+    const auto second = RunGame("balance --voyages 3 --seed 7", false);
+    ASSERT_EQ(first.m_Status, 0) << first.m_Output;
+    EXPECT_EQ(first.m_Output, second.m_Output) << "one date and one seed give one run";
+    const auto run = LastLine(first.m_Output);
+    const auto& lines = run["voyage_lines"];
+    ASSERT_EQ(lines.size(), 3u);
+    int won = 0;
+    long long coins = 0;
+    long long repairs = 0;
+    for (const auto& line : lines)
+    {
+        won += line["won"].get<bool>() ? 1 : 0;
+        coins += line["coins"].get<int>();
+        repairs += line["repair"].get<int>();
+        EXPECT_EQ(line["boat"], run["first_boat"]) << "three short hops buy no second boat";
+    }
+    const auto& figures = run["figures"];
+    EXPECT_EQ(figures["won"], won);
+    EXPECT_EQ(figures["income_per_voyage"], std::lround(static_cast<double>(coins) / 3.0));
+    EXPECT_EQ(figures["repair_per_voyage"], std::lround(static_cast<double>(repairs) / 3.0));
+    // The first boat came from the shop's grant of exactly its price: what is left is what the voyages
+    // brought, less the repairs.
+    EXPECT_EQ(figures["coins"], coins - repairs);
+    EXPECT_NE(first.m_Output.find("milestones"), std::string::npos);
+}
+
+TEST(BalanceCommand, BadOptionsAreRefusedWithTheUsage)
+{
+    for (const std::string options :
+         {"--voyages 0", "--voyages x", "--pilot lazy", "--repair sometimes", "--fast"})
+    {
+        const auto result = RunGame("balance " + options);
+        EXPECT_EQ(result.m_Status, 2) << options;
+        EXPECT_NE(result.m_Output.find("usage: tidewake balance"), std::string::npos)
+            << options << result.m_Output;
+    }
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include "engine/Calendar/DateTime.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/ParticleEmitter.h"
+#include "engine/Render/RenderSettings.h"
+#include "game/Effects/LevelEffects.h"
+#include "game/Game/LibraryManager.h"
+#include "game/Gameplay/LevelEnvironment.h"
+#include "game/Gameplay/VoyageSky.h"
+#include "tests/Support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace Brelto::Tidewake::Tests
+{
+
+namespace
+{
+using Gameplay::LevelEnvironment;
+using Gameplay::VoyageSky;
+
+std::int64_t Ticks(int year, int month, int day, int hour, int minute)
+{
+    return Engine::DateTime::FromDate(year, month, day, hour, minute)->Ticks();
+}
+
+TEST(VoyageSky, TheMoonKeepsItsPhasesByTheDateAndTheNightComesAfterDusk)
+{
+    struct Moon
+    {
+        std::int64_t m_Ticks;
+        float m_Phase;
+        const char* m_Name;
+    };
+    // Published new and full moons, UTC.
+    for (const Moon& moon : {Moon{Ticks(2026, 3, 19, 1, 23), 0.0f, "new moon of 19 March 2026"},
+                             Moon{Ticks(2026, 3, 3, 11, 38), 0.5f, "full moon of 3 March 2026"},
+                             Moon{Ticks(2024, 12, 30, 22, 27), 0.0f, "new moon of 30 December 2024"},
+                             Moon{Ticks(2031, 5, 7, 3, 39), 0.5f, "full moon of 7 May 2031"},
+                             Moon{Ticks(1999, 12, 22, 17, 31), 0.5f, "full moon of 22 December 1999"}})
+    {
+        const float phase = VoyageSky::MoonPhase(moon.m_Ticks);
+        EXPECT_GE(phase, 0.0f) << moon.m_Name;
+        EXPECT_LT(phase, 1.0f) << moon.m_Name;
+        // Within a day of the round, either side of a new moon.
+        EXPECT_LT(std::min(std::abs(phase - moon.m_Phase), 1.0f - std::abs(phase - moon.m_Phase)), 0.035f)
+            << moon.m_Name << ": " << phase;
+    }
+    EXPECT_NEAR(VoyageSky::MoonLight(0.0f), 0.0f, 1e-6f);
+    EXPECT_NEAR(VoyageSky::MoonLight(0.5f), 1.0f, 1e-6f);
+    EXPECT_NEAR(VoyageSky::MoonLight(0.25f), 0.5f, 1e-5f);
+
+    for (const float hour : {9.0f, 12.0f, 17.0f, 18.5f})
+    {
+        EXPECT_EQ(VoyageSky::Night(hour), 0.0f) << hour;
+    }
+    for (const float hour : {21.0f, 23.0f, 0.0f, 3.0f, 4.4f})
+    {
+        EXPECT_EQ(VoyageSky::Night(hour), 1.0f) << hour;
+    }
+    EXPECT_GT(VoyageSky::Night(19.8f), 0.0f);
+    EXPECT_LT(VoyageSky::Night(19.8f), 1.0f);
+    EXPECT_EQ(VoyageSky::CloudsFor(0.0f), 0);
+    EXPECT_EQ(VoyageSky::CloudsFor(1.0f), VoyageSky::CLOUD_COUNT);
+    EXPECT_LT(VoyageSky::CloudsFor(0.25f), VoyageSky::CloudsFor(0.6f));
+}
+
+// The voyage's environment in the real scene, showing one weather at one hour.
+class VoyageSkyScene : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Game.Activate();
+        m_Game.Frames(2);
+        Environment().Initialization();
+    }
+
+    static LevelEnvironment& Environment() { return *LevelEnvironment::Instance(); }
+    static VoyageSky& Sky() { return *Environment().m_Sky.Get(); }
+    static const Engine::RenderSettings& Settings() { return *Environment().m_RenderSettings.Get(); }
+
+    static std::shared_ptr<const Gameplay::WeatherScriptableObject> Weather(const std::string& name)
+    {
+        for (const auto& weather : Game::LibraryManager::Instance()->m_WeatherScriptableObjects)
+        {
+            if (weather->Name() == "Weather_" + name)
+            {
+                return weather;
+            }
+        }
+        return nullptr;
+    }
+
+    void Show(const std::string& name, float hour)
+    {
+        const auto weather = Weather(name);
+        ASSERT_NE(weather, nullptr) << name;
+        const auto& waters = Game::LibraryManager::Instance()->m_WeatherWaterScriptableObjects;
+        const int section = hour < 6.0f ? 0 : hour < 12.0f ? 1 : hour < 18.0f ? 2 : 3;
+        Environment().ShowSection(section, weather, weather, waters.back(), waters.back(), 1.0f, false);
+        Environment().SetHour(hour);
+        Environment().ManualUpdate();
+    }
+
+    // A frame of the voyage: the scene, then the environment as the voyage loop drives it.
+    void Frame()
+    {
+        m_Game.Frames(1);
+        Environment().ManualUpdate();
+    }
+
+    TestSupport::GameHarness m_Game;
+};
+
+TEST_F(VoyageSkyScene, CloudsFogAndTheNightSkyFollowTheWeather)
+{
+    Show("Sunny", 13.0f);
+    EXPECT_EQ(Sky().VisibleClouds(), 0);
+    const float clearFogEnd = Settings().m_FogEndDistance;
+    Show("FewClouds", 13.0f);
+    const int few = Sky().VisibleClouds();
+    EXPECT_GT(few, 0);
+    Show("Cloudy", 13.0f);
+    EXPECT_GT(Sky().VisibleClouds(), few);
+    Show("Thunderstorm", 13.0f);
+    EXPECT_EQ(Sky().VisibleClouds(), VoyageSky::CLOUD_COUNT);
+    EXPECT_EQ(Sky().StarVisibility(), 0.0f) << "no stars by day";
+
+    // Fog closes in on the boat: the far sea goes, and the glow of dusk with it.
+    Show("Fog", 13.0f);
+    EXPECT_LT(Settings().m_FogEndDistance, 0.5f * clearFogEnd);
+    EXPECT_LT(Settings().m_FogStartDistance, 5.0f) << "the boat itself softens";
+    Show("Fog", 18.4f);
+    const Engine::Color fogAtDusk = Settings().m_FogColor;
+    EXPECT_LT(fogAtDusk.r - fogAtDusk.b, 0.05f) << "no sunset through the fog";
+    // Where the sea meets the sky at dusk, the haze and the band over the horizon are one colour.
+    Show("Sunny", 18.4f);
+    const Engine::Color horizon = Settings().m_Skybox->GetColor("_HorizonColor");
+    EXPECT_NEAR(Settings().m_FogColor.r, horizon.r, 1e-4f);
+    EXPECT_NEAR(Settings().m_FogColor.b, horizon.b, 1e-4f);
+
+    // At night a clear sky has its stars and the lamps are lit; the ambient is the night's, not the day's.
+    Show("Sunny", 13.0f);
+    const Engine::Color dayAmbient = Settings().m_AmbientLight;
+    Show("Sunny", 23.0f);
+    EXPECT_GT(Sky().StarVisibility(), 0.9f);
+    EXPECT_GT(Sky().Lamps(), 0.9f);
+    EXPECT_LT(Settings().m_AmbientLight.g, 0.6f * dayAmbient.g);
+    Show("Cloudy", 23.0f);
+    EXPECT_LT(Sky().StarVisibility(), 0.5f) << "broken cloud hides most of them";
+    Show("Rain", 23.0f);
+    EXPECT_EQ(Sky().StarVisibility(), 0.0f);
+}
+
+TEST_F(VoyageSkyScene, ABurstOfLightningIsABoltAndAFlashAndItsThunderComesAfter)
+{
+    Show("Thunderstorm", 13.0f);
+    const Engine::Color before = Settings().m_AmbientLight;
+    auto* lightning = Environment().m_ThunderParticle.Get();
+    ASSERT_NE(lightning, nullptr);
+    ASSERT_TRUE(lightning->IsPlaying());
+    auto& thunder = Effects::LevelEffects::Instance()->m_ThunderSoundEffect;
+    const int claps = thunder.ClapCount();
+    const int strikes = Sky().StrikeCount();
+    lightning->Emit(lightning->m_BurstCount);
+    Frame();
+    EXPECT_EQ(Sky().StrikeCount(), strikes + 1) << "one bolt a burst";
+    EXPECT_TRUE(Sky().BoltShown());
+    EXPECT_GT(Sky().Flash(), 0.5f);
+    EXPECT_GT(Settings().m_AmbientLight.g, before.g) << "the scene flashes";
+    EXPECT_EQ(thunder.ClapCount(), claps) << "the thunder is heard after the bolt is seen";
+    for (int frame = 0; frame < 90; ++frame)
+    {
+        Frame();
+    }
+    EXPECT_EQ(Sky().StrikeCount(), strikes + 1);
+    EXPECT_FALSE(Sky().BoltShown());
+    EXPECT_EQ(Sky().Flash(), 0.0f);
+    EXPECT_EQ(thunder.ClapCount(), claps + 1) << "once";
+}
+
+} // namespace
+
+} // namespace Brelto::Tidewake::Tests

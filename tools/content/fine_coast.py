@@ -1,0 +1,207 @@
+"""The full-resolution coast of GSHHG (the Global Self-consistent, Hierarchical, High-resolution Geography,
+Wessel and Smith, NOAA; LGPL), as Debian ships it for GMT in the package gmt-gshhg-full, cut to a corridor of
+about 10 km round every journey leg and kept beside this script (coast-gshhg-full.json.gz), so that the
+routes are checked against the finest coast offline: the islets, headlands and sand cays that the Natural
+Earth 10 m outline lacks or draws out of place.
+
+python3 tools/content/fine_coast.py --extract   rewrite the corridor extract (needs the Debian packages gmt
+                                                 and gmt-gshhg-full: `gmt coast -Df -M -W1`)
+python3 tools/content/fine_coast.py             list every stretch of a leg that goes over land, beyond
+                                                 3 km of a harbour; exit 1 if there is one
+
+GSHHG gives the shore as lines cut at its bins, not as closed rings, so a leg is followed from its start:
+each crossing of the shore toggles land and sea, and the first point 3 km out of the harbour starts at sea
+or on land as the Natural Earth outline says. The extract is `{"scale": [d, d], "translate": [lon0, lat0],
+"lines": [[x, y, dx, dy, ...], ...]}` with the first point of each line on the integer grid and the others as
+steps from the one before (longitude lon0 + x * d, latitude lat0 + y * d)."""
+
+import glob
+import gzip
+import json
+import os
+import subprocess
+import sys
+
+import geo
+import route
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+EXTRACT = os.path.join(HERE, "coast-gshhg-full.json.gz")
+REGION = (-101.0, 41.0, -1.0, 57.0)  # lon min, lon max, lat min, lat max: the game's seas and a degree round
+GRID = 1e-5  # degrees, about a metre
+CELL = 0.05  # degrees, the cells of the corridor and of the edge index
+CORRIDOR_CELLS = 2  # cells either side of a leg's cells (about 10 km)
+STEP_KM = 0.2
+REPORT_KM = 0.25  # the shortest stretch over land that counts
+
+
+def journeys():
+    """(name, points, harbour flags) of every shipped journey, points as (lat, lon)."""
+    with open(os.path.join(ROOT, "assets", "tables", "countries.csv"), encoding="utf-8") as f:
+        rows = [line.split(",") for line in f.read().split("\n")[1:]]
+    pos = [(float(r[1]), float(r[2])) for r in rows]
+    shown = [r[3] == "TRUE" for r in rows]
+    for path in sorted(glob.glob(os.path.join(ROOT, "assets", "data", "journeys", "*.json"))):
+        with open(path, encoding="utf-8") as f:
+            j = json.load(f)
+        pts, harbour = [], []
+        for w in j["m_JourneyData"]:
+            pts.append(pos[w["m_Index"]])
+            harbour.append(shown[w["m_Index"]])
+            for p in w["m_BonusPoints"]:
+                pts.append(tuple(p))
+                harbour.append(False)
+        yield j["name"], pts, harbour
+
+
+def cell(lat, lon):
+    return (int((lat - REGION[2]) // CELL), int((lon - REGION[0]) // CELL))
+
+
+def corridor():
+    cells = set()
+    for _, pts, _ in journeys():
+        for i in range(len(pts) - 1):
+            for lat, lon in geo.sample_leg(pts[i], pts[i + 1], 2.0):
+                r, c = cell(lat, lon)
+                for dr in range(-CORRIDOR_CELLS, CORRIDOR_CELLS + 1):
+                    for dc in range(-CORRIDOR_CELLS, CORRIDOR_CELLS + 1):
+                        cells.add((r + dr, c + dc))
+    return cells
+
+
+def extract():
+    region = "/".join(f"{v:g}" for v in REGION)
+    text = subprocess.run(["gmt", "coast", f"-R{region}", "-Df", "-M", "-W1/0.1p"], check=True,
+                          capture_output=True, text=True).stdout
+    keep = corridor()
+    lines, current = [], []
+
+    def flush():
+        if len(current) >= 2:
+            lines.append(list(current))
+        current.clear()
+
+    for line in text.split("\n"):
+        if not line or line.startswith(">"):
+            flush()
+            continue
+        lon, lat = (float(v) for v in line.split()[:2])
+        point = (round((lon - REGION[0]) / GRID), round((lat - REGION[2]) / GRID))
+        if cell(lat, lon) in keep:
+            current.append(point)
+        else:
+            # The edge into a dropped cell is kept, so no crossing at the corridor's rim is lost.
+            if current:
+                current.append(point)
+            flush()
+    flush()
+    flat = []
+    for pts in lines:
+        x0, y0 = pts[0]
+        out = [x0, y0]
+        for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+            out += [xb - xa, yb - ya]
+        flat.append(out)
+    with gzip.GzipFile(EXTRACT, "wb", mtime=0) as f:
+        f.write(json.dumps({"scale": [GRID, GRID], "translate": [REGION[0], REGION[2]], "lines": flat},
+                           separators=(",", ":")).encode("utf-8"))
+    print(f"{EXTRACT}: {len(flat)} lines, {sum(len(l) // 2 for l in flat)} points")
+
+
+class FineCoast:
+    """The shore edges of the extract, indexed by cell."""
+
+    def __init__(self, path=EXTRACT):
+        with gzip.open(path, "rt", encoding="utf-8") as f:
+            data = json.load(f)
+        (d, _), (x0, y0) = data["scale"], data["translate"]
+        self.edges = {}
+        for flat in data["lines"]:
+            x, y = flat[0], flat[1]
+            prev = (x0 + x * d, y0 + y * d)
+            for k in range(2, len(flat), 2):
+                x += flat[k]
+                y += flat[k + 1]
+                here = (x0 + x * d, y0 + y * d)
+                e = (prev[0], prev[1], here[0], here[1])
+                r0, c0 = cell(min(e[1], e[3]), min(e[0], e[2]))
+                r1, c1 = cell(max(e[1], e[3]), max(e[0], e[2]))
+                for r in range(r0, r1 + 1):
+                    for c in range(c0, c1 + 1):
+                        self.edges.setdefault((r, c), []).append(e)
+                prev = here
+
+    def crossings(self, a, b):
+        """How many times the short step a-b, points (lat, lon), crosses the shore."""
+        r0, c0 = cell(min(a[0], b[0]), min(a[1], b[1]))
+        r1, c1 = cell(max(a[0], b[0]), max(a[1], b[1]))
+        seen = set()
+        count = 0
+        for r in range(r0, r1 + 1):
+            for c in range(c0, c1 + 1):
+                for e in self.edges.get((r, c), ()):
+                    if e in seen:
+                        continue
+                    seen.add(e)
+                    if geo._segments_cross(a[1], a[0], b[1], b[0], *e):
+                        count += 1
+        return count
+
+
+def inland_stretches(coast, outline, a, b, a_is_harbour, b_is_harbour):
+    """(km from a, km long) of each stretch of the leg a-b over land, 3 km round a harbour end left out."""
+    points = geo.sample_leg(a, b, STEP_KM)
+    length = geo.great_circle_km(a, b)
+    n = len(points) - 1
+    stretches = []
+    on_land = None
+    start = 0.0
+    for k in range(n + 1):
+        km = length * k / n if n else 0.0
+        free = (a_is_harbour and km < route.HARBOUR_TOLERANCE_KM) or (
+            b_is_harbour and length - km < route.HARBOUR_TOLERANCE_KM)
+        if free:
+            if on_land:
+                stretches.append((start, km - start))
+            on_land = None
+            continue
+        if on_land is None:
+            # Out of the harbour's 3 km the leg is at sea; every crossing of the shore from there toggles.
+            on_land = False
+            start = km
+            continue
+        if coast.crossings(points[k - 1], points[k]) % 2 == 1:
+            on_land = not on_land
+            if on_land:
+                start = km
+            else:
+                stretches.append((start, km - start))
+    if on_land:
+        stretches.append((start, length - start))
+    return [s for s in stretches if s[1] >= REPORT_KM]
+
+
+def main():
+    if "--extract" in sys.argv:
+        extract()
+        return 0
+    coast = FineCoast()
+    outline = geo.LandOutline(os.path.join(HERE, "coast-10m.json.gz"))
+    found = 0
+    journeys_with = 0
+    for name, pts, harbour in journeys():
+        here = 0
+        for i in range(len(pts) - 1):
+            for at, km in inland_stretches(coast, outline, pts[i], pts[i + 1], harbour[i], harbour[i + 1]):
+                print(f"{name}: leg {i} goes {km:.2f} km over land {at:.1f} km after {pts[i]}")
+                here += 1
+        found += here
+        journeys_with += 1 if here else 0
+    print(f"{found} stretches over land in {journeys_with} journeys")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
