@@ -169,6 +169,7 @@ int GameApp::Run()
     if (const int status = Start(error); status != EXIT_OK)
     {
         std::cerr << "tidewake: " << error << "\n";
+        m_Frame->GetWindow().ShowError(Brelto::Tidewake::Game::GameIdentity::NAME, error);
         Engine::AudioDevice::Close();
         m_Frame.reset();
         return status;

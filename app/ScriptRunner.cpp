@@ -200,7 +200,8 @@ std::string CheckCommand(const ScriptRunner::Command& command)
     if (name == "key")
     {
         return (args.size() == 1 || args.size() == 2) && KeyNamed(args[0]) &&
-                       (args.size() == 1 || ToInt(args[1]))
+                       (args.size() == 1 ||
+                        (ToInt(args[1]) && *ToInt(args[1]) <= ScriptRunner::MAX_KEY_COUNT))
                    ? ""
                    : "key wants backspace or enter, with an optional count";
     }
@@ -214,7 +215,11 @@ std::string CheckCommand(const ScriptRunner::Command& command)
     }
     if (name == "monkey")
     {
-        return args.size() == 2 && ToInt(args[0]) && ToInt(args[1]) ? "" : "monkey wants ACTIONS SEED";
+        return args.size() == 2 && ToInt(args[0]) && *ToInt(args[0]) <= ScriptRunner::MAX_MONKEY_ACTIONS &&
+                       ToInt(args[1])
+                   ? ""
+                   : "monkey wants ACTIONS SEED (at most " +
+                         std::to_string(ScriptRunner::MAX_MONKEY_ACTIONS) + " actions)";
     }
     return "unknown command '" + name + "'";
 }

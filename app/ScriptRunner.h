@@ -55,6 +55,8 @@ public:
     static constexpr float MAX_GESTURE_SECONDS = 60.0f;
     static constexpr float MAX_COORDINATE = 100000.0f;
     static constexpr int MAX_FRAMES = 1000000;
+    static constexpr int MAX_KEY_COUNT = 10000;
+    static constexpr int MAX_MONKEY_ACTIONS = 10000000;
 
     // Reads and checks the whole script (at most MAX_SCRIPT_BYTES); on a bad line returns nothing and sets
     // `error`.

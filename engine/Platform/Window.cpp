@@ -353,6 +353,14 @@ Image Window::ReadFramePixels() const
     return m_FrameTarget->ReadPixels();
 }
 
+void Window::ShowError(const std::string& title, const std::string& message) const
+{
+    if (!m_Headless)
+    {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), AsSdl(m_SdlWindow));
+    }
+}
+
 bool Window::SaveScreenshot(const std::string& path, std::string* error) const
 {
     return ReadFramePixels().SavePng(path, error);

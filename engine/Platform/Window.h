@@ -54,6 +54,10 @@ public:
     // Shows the frame on screen (copy and swap); headless it only finishes the GL work.
     void Present();
 
+    // Tells the player why the game cannot go on, in a dialog over the window (nothing headless): a game
+    // started from a menu has no terminal to read. Returns once the player closed it.
+    void ShowError(const std::string& title, const std::string& message) const;
+
     // The screen sleep setting: false keeps the screen awake while the game runs.
     static void SetScreenSleepAllowed(bool allowed);
     static bool IsScreenSleepAllowed();

@@ -1,5 +1,6 @@
 #include "game/Gameplay/VoyageSettlement.h"
 
+#include "engine/Prefs/PreferenceStore.h"
 #include "game/Content/MissionElementScriptableObject.h"
 #include "game/Data/Currencies.h"
 #include "game/Data/SaveJourneyManager.h"
@@ -117,8 +118,9 @@ VoyageStatement VoyageSettlement::Settle(bool win, float travelledMiles, float f
     {
         return statement;
     }
-    // What marks the voyage as paid is written before the pay, so a game killed in between never pays the
-    // mission twice.
+    // The whole outcome is one commit: the booking, the mission marked as paid and the pay survive a kill
+    // together or not at all.
+    Engine::PreferenceBatch batch;
     if (statement.m_IsMission)
     {
         save->_SaveMissionManager()->SetMissionToValidated(LevelMission::m_MissionIndex);

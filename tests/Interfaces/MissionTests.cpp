@@ -22,6 +22,7 @@
 #include "game/Interfaces/Missions/RouteLine.h"
 #include "game/Interfaces/Missions/UpdateMissionButton.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -207,8 +208,12 @@ TEST_F(MissionTest, TheCountdownRenewsOnScreenWhenItRunsOut)
     Missions().SetStopPlayTime();
     Open();
     EXPECT_TRUE(AnyValidated());
-    m_Game.Frames(60);
+    const auto commits = TestSupport::Commits([&] { m_Game.Frames(60); });
     EXPECT_FALSE(AnyValidated());
+    EXPECT_EQ(std::count_if(commits.begin(), commits.end(),
+                            [](const auto& keys) { return keys.contains("MissionElements"); }),
+              1)
+        << "the old set goes and the new one comes in one commit";
     EXPECT_GT(Update().CurrentTimeInSecond(), 21000.0f);
 }
 

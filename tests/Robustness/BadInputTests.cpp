@@ -453,6 +453,7 @@ TEST(BadInput, TheCommandLineRefusesWhatItCannotUse)
     std::ofstream(data / "long-drag.txt") << "drag 0 0 10 10 1e30\n";
     std::ofstream(data / "far-drag.txt") << "drag 0 0 1e30 10 1\n";
     std::ofstream(data / "frames.txt") << "frames 2147483647\n";
+    std::ofstream(data / "monkey.txt") << "monkey 2147483647 1\n";
     std::ofstream(data / "bom.txt") << "\xEF\xBB\xBF"
                                     << "frames 2\nexpect-screen Loading\n";
     std::filesystem::create_directories(data / "folder.txt");
@@ -473,6 +474,7 @@ TEST(BadInput, TheCommandLineRefusesWhatItCannotUse)
         {game + Quoted(data / "far-drag.txt"), 2, "drag wants X1 Y1 X2 Y2 SECONDS"},
         {game + Quoted(data / "frames.txt"), 2, "frames wants a whole number from 0 to 1000000"},
         {game + "/dev/zero", 2, "is larger than 1024 KB"},
+        {game + Quoted(data / "monkey.txt"), 2, "at most 10000000 actions"},
         {game + Quoted(data / "bom.txt"), 0, ""},
     };
     for (const auto& testCase : cases)

@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Boats/BoatScriptableObject.h"
 #include "game/Data/SaveManager.h"
@@ -158,6 +159,7 @@ void MissionElementController::CreateNewMissions()
     }
     const auto& templates = library->m_MissionElements;
     const auto& boats = library->m_BoatInBoatShopOnlyScriptableObjects;
+    Engine::PreferenceBatch batch;
     for (int draw = 0; draw < m_ElementMaxCount; ++draw)
     {
         const auto& element =

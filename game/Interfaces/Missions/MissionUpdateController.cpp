@@ -104,6 +104,8 @@ void MissionUpdateController::ResetTimer(float removeTimerValue)
 {
     const float period = static_cast<float>(std::max(1, m_TimeMaxInSecond));
     m_CurrentTimeInSecond = period - std::fmod(removeTimerValue, period);
+    // The old set goes and the new one comes in one commit: a kill never leaves a set half drawn.
+    Engine::PreferenceBatch batch;
     if (auto* missions = Missions())
     {
         missions->ClearAllMissions();
