@@ -466,7 +466,7 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          }},
         {"InformationOverview",
          WornHangarCanvas(CanvasType::Overview, "tap InfoElementOverviewButton 4\nwait 1\n")},
-        {"GeneralShopPopup", HangarPopup(PopupType::GeneralShop)},
+        {"GeneralShopPopupOverHangar", HangarPopup(PopupType::GeneralShop)},
         {"DestinationPopup",
          [](ScreenStage& stage)
          {

@@ -3,6 +3,7 @@
 #include "engine/Assets/AssetDatabase.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/Time/Time.h"
 #include "game/Controls/ControlManager.h"
 #include "game/Data/Currencies.h"
@@ -420,7 +421,8 @@ void TutorialManager::RunActions(const std::vector<std::string>& actions, int gi
     {
         if (const std::optional<int> coins = GiftOf(action))
         {
-            // The gift is marked given before it is paid: a game killed in between never gives it twice.
+            // The gift's mark and its coins are committed together: a kill never gives it twice or loses it.
+            Engine::PreferenceBatch batch;
             auto* save = Data::SaveManager::Instance();
             auto* tutorials = save != nullptr ? save->_SaveTutorialManager() : nullptr;
             if (tutorials != nullptr && tutorials->AddGiftGiven(giftKey))

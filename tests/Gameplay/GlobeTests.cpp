@@ -2,7 +2,9 @@
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Image.h"
 #include "engine/Render/Mesh.h"
+#include "engine/Render/MeshRenderer.h"
 #include "engine/Render/Texture.h"
 #include "game/Cameras/SateliteCameraData.h"
 #include "game/Data/SaveBoatManager.h"
@@ -331,7 +333,63 @@ TEST(Globe, SatelliteRouteSailedEitherWayRunsAtSeaFromTheDepartureToTheDestinati
         }
     }
     EXPECT_GT(reversedWithBonusPoints, 80);
+
+    // Leaving, the boat's badge stands beside the departure's (whose side is `away`), then joins the route.
+    using Gameplay::SateliteController;
+    const glm::vec2 away(0.0f, 1.0f);
+    EXPECT_FLOAT_EQ(SateliteController::BoatClearance(glm::vec2(0.0f), away, 10.0f), 10.0f);
+    EXPECT_FLOAT_EQ(SateliteController::BoatClearance(glm::vec2(0.0f, -4.0f), away, 10.0f), 6.0f * 0.8f);
+    EXPECT_FLOAT_EQ(SateliteController::BoatClearance(glm::vec2(0.0f, -10.0f), away, 10.0f), 0.0f);
+    EXPECT_FLOAT_EQ(SateliteController::BoatClearance(glm::vec2(0.0f, 30.0f), away, 10.0f), 0.0f)
+        << "a route coming back past the departure on the badge's side keeps its boat on it";
     satellite->Stop();
+}
+
+TEST(Globe, TheSatelliteViewShowsTheDaysCloudsAndTheNight)
+{
+    // The clouds' share of the picture grows with the cover; a clear sky has none.
+    const auto cloudy = [](float cover)
+    {
+        const Engine::Image image = Gameplay::SateliteController::SatelliteClouds(cover);
+        int covered = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+        {
+            for (int x = 0; x < image.GetWidth(); ++x)
+            {
+                covered += image.GetPixel(x, y).a > 40 ? 1 : 0;
+            }
+        }
+        return static_cast<float>(covered) / static_cast<float>(image.GetWidth() * image.GetHeight());
+    };
+    EXPECT_EQ(cloudy(0.0f), 0.0f);
+    EXPECT_LT(cloudy(0.25f), cloudy(0.6f));
+    EXPECT_LT(cloudy(0.6f), cloudy(1.0f));
+    EXPECT_GT(cloudy(1.0f), 0.5f);
+
+    TestSupport::GameHarness game;
+    game.Activate();
+    game.Frames(2);
+    game.Scene().FindObjectOfType<Earth::CoastDetail>()->SetRings({});
+    auto* satellite = Gameplay::SateliteController::Instance();
+    const auto& journeys = Game::LibraryManager::Instance()->m_JourneyScriptableObjects;
+    satellite->Initialization(journeys.front().get());
+    const auto shown = [&](const char* name)
+    {
+        const Engine::GameObject* sheet = nullptr;
+        for (const auto* renderer : game.Scene().FindObjectsOfType<Engine::MeshRenderer>())
+        {
+            sheet = renderer->GetGameObject().GetName() == name ? &renderer->GetGameObject() : sheet;
+        }
+        return sheet != nullptr && sheet->IsActiveSelf();
+    };
+    satellite->ShowWeather(0.0f, 0.0f);
+    EXPECT_FALSE(shown("Clouds"));
+    EXPECT_FALSE(shown("NightShade"));
+    satellite->ShowWeather(0.6f, 1.0f);
+    EXPECT_TRUE(shown("Clouds"));
+    EXPECT_TRUE(shown("NightShade"));
+    satellite->Stop();
+    EXPECT_FALSE(shown("Clouds"));
 }
 
 } // namespace

@@ -193,8 +193,10 @@ void HangarCanvas::Refresh(int boatID, bool withAnimation)
                                   std::to_string(Elements::ElementManager::GetElementAllWearCount()) +
                                   GaugeWearController::SPRITE_ASSET_WEAR;
     }
+    // Without a boat there is nothing to gauge: the card goes rather than show empty bars.
     if (GaugeImprovementController* gauges = m_GaugeImprovementController.Get())
     {
+        gauges->GetGameObject().SetActive(!buy);
         buy ? gauges->InitializationVoid() : gauges->InitializationBoat(withAnimation);
     }
     if (GaugeWearController* gauges = m_GaugeWearController.Get())
