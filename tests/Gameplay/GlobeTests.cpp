@@ -6,7 +6,9 @@
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/Texture.h"
+#include "game/Cameras/CameraManager.h"
 #include "game/Cameras/SateliteCameraData.h"
+#include "game/Cameras/WorldCameraData.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
@@ -298,7 +300,7 @@ TEST(Globe, SatelliteRouteSailedEitherWayRunsAtSeaFromTheDepartureToTheDestinati
             EXPECT_LT(kilometres(route.front(), harbourPoint(from)), 0.01f) << name;
             EXPECT_LT(kilometres(route.back(), harbourPoint(to)), 0.01f) << name;
             // The boat's badge at the end of the voyage sits on the destination.
-            satellite->ManualUpdate(0.9999f);
+            satellite->ManualUpdate(1.0f);
             const glm::vec3 boat = satellite->_CountryLine()->m_BoatLocation->GetTransform().m_LocalPosition;
             EXPECT_LT(kilometres(boat, harbourPoint(to)), 3.0f) << name;
             // Every sample beyond 3 km of the harbours lies at sea, on a picture of the coasts round the
@@ -390,6 +392,40 @@ TEST(Globe, TheSatelliteViewShowsTheDaysCloudsAndTheNight)
     EXPECT_TRUE(shown("NightShade"));
     satellite->Stop();
     EXPECT_FALSE(shown("Clouds"));
+}
+
+TEST(Globe, TheWorldMapShowsTheSharpCoastsAtItsClosestZoomOnceTheViewIsStill)
+{
+    TestSupport::GameHarness game;
+    game.Activate();
+    game.Frames(2);
+    auto* coasts = game.Scene().FindObjectOfType<Earth::CoastDetail>();
+    std::string error;
+    ASSERT_TRUE(coasts->Load(TestSupport::ShippedAssets() / Earth::CoastDetail::COAST_FILE, error)) << error;
+    auto* world = game.Scene().FindObjectOfType<Game::WorldGameplayData>();
+    auto* camera = world->m_BaseCameraData.Get();
+    ASSERT_NE(camera, nullptr);
+    Cameras::CameraManager::Instance()->Initialization(Data::StateType::World);
+    world->Initialization();
+    camera->LookAtCoordinates(43.3f, 5.4f);
+    camera->Zoom(-100.0f);
+    ASSERT_LE(camera->_Zoom(), Game::WorldGameplayData::COAST_ZOOM) << "the closest zoom";
+    for (int frame = 0; frame < Game::WorldGameplayData::STILL_FRAMES - 2; ++frame)
+    {
+        world->UpdateGameplay();
+    }
+    EXPECT_FALSE(world->CoastsShown()) << "not while the view may still move";
+    for (int frame = 0; frame < 4; ++frame)
+    {
+        world->UpdateGameplay();
+    }
+    EXPECT_TRUE(world->CoastsShown());
+    EXPECT_NE(coasts->Patch(), nullptr);
+    camera->Zoom(100.0f);
+    world->UpdateGameplay();
+    EXPECT_FALSE(world->CoastsShown()) << "the Earth picture holds farther out";
+    EXPECT_EQ(coasts->Patch(), nullptr);
+    world->Stop();
 }
 
 } // namespace
