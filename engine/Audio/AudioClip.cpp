@@ -1,16 +1,13 @@
 #include "engine/Audio/AudioClip.h"
 
+#include "engine/Audio/BackgroundDecoder.h"
+
 #include <SDL.h>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <iostream>
-#include <mutex>
-#include <thread>
 #include <vorbis/vorbisfile.h>
 
 namespace Engine
@@ -48,75 +45,6 @@ float AudioClip::Length() const
 
 namespace
 {
-// One thread that decodes clips in the order they were asked for. Jobs not started when the game quits
-// are dropped, so a short run never waits for sounds it did not play.
-class BackgroundDecoder
-{
-public:
-    BackgroundDecoder() : m_Worker([this] { Run(); }) {}
-    ~BackgroundDecoder() { Stop(); }
-
-    // Drops the jobs not started, ends the one running at its next block and waits for the thread.
-    void Stop()
-    {
-        {
-            const std::lock_guard lock(m_Mutex);
-            m_Stopping = true;
-            m_Jobs.clear();
-        }
-        m_Wake.notify_all();
-        if (m_Worker.joinable())
-        {
-            m_Worker.join();
-        }
-    }
-
-    bool Stopping() const { return m_Stopping.load(std::memory_order_relaxed); }
-    BackgroundDecoder(const BackgroundDecoder&) = delete;
-    BackgroundDecoder& operator=(const BackgroundDecoder&) = delete;
-
-    static BackgroundDecoder& Instance()
-    {
-        static BackgroundDecoder decoder;
-        return decoder;
-    }
-
-    void Push(std::function<void()> job)
-    {
-        {
-            const std::lock_guard lock(m_Mutex);
-            m_Jobs.push_back(std::move(job));
-        }
-        m_Wake.notify_one();
-    }
-
-private:
-    void Run()
-    {
-        for (;;)
-        {
-            std::function<void()> job;
-            {
-                std::unique_lock lock(m_Mutex);
-                m_Wake.wait(lock, [this] { return m_Stopping || !m_Jobs.empty(); });
-                if (m_Jobs.empty())
-                {
-                    return;
-                }
-                job = std::move(m_Jobs.front());
-                m_Jobs.pop_front();
-            }
-            job();
-        }
-    }
-
-    std::mutex m_Mutex;
-    std::condition_variable m_Wake;
-    std::deque<std::function<void()>> m_Jobs;
-    std::atomic<bool> m_Stopping = false;
-    std::thread m_Worker;
-};
-
 // Converts decoded samples of any format SDL knows to interleaved stereo float at `sampleRate`.
 std::shared_ptr<const AudioClip> Convert(const std::filesystem::path& file, SDL_AudioFormat format,
                                          int channels, int rate, const Uint8* data, std::size_t length,
