@@ -29,6 +29,7 @@
 #include "game/Interfaces/Destinations/RequirementElement.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Missions/MissionCanvas.h"
+#include "game/Interfaces/Voyage/Compass.h"
 #include "game/Interfaces/Voyage/EnginesAction.h"
 #include "game/Interfaces/Voyage/EnginesButton.h"
 #include "game/Interfaces/Voyage/FrontSailAction.h"
@@ -299,6 +300,22 @@ TEST_F(VoyageControls, ASailPanelFramesItsSailAboveThePanelAndClosingGoesBackToT
     EXPECT_NEAR(camera._AngleX(), chaseAngle, 0.5f);
     EXPECT_NEAR(camera._Zoom(), chaseZoom, 0.3f);
     EXPECT_EQ(camera.ScreenLift(), 0.0f);
+}
+
+TEST_F(VoyageControls, TheCompassIsNorthUpOverTheSatelliteMapAndTurnsBackWithTheChase)
+{
+    Depart();
+    auto& compass = Find<Compass>();
+    const float dial = compass.DialAngle();
+    const float arrow = compass.ArrowAngle();
+    Game::GameManager::Instance()->OpenSatelite();
+    EXPECT_TRUE(compass.IsNorthUp());
+    EXPECT_EQ(compass.DialAngle(), 0.0f);
+    EXPECT_NEAR(compass.ArrowAngle(), arrow - dial, 1e-4f) << "the wind turns with the dial";
+    Game::GameManager::Instance()->CloseSatelite();
+    EXPECT_FALSE(compass.IsNorthUp());
+    EXPECT_NEAR(compass.DialAngle(), dial, 1e-4f);
+    EXPECT_NEAR(compass.ArrowAngle(), arrow, 1e-4f);
 }
 
 TEST_F(VoyageControls, APressWhileThePanelSlidesNeverLeavesItUpAndEmpty)
