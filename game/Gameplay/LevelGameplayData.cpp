@@ -15,7 +15,10 @@
 #include "game/Gameplay/NauticalManager.h"
 #include "game/Gameplay/SateliteController.h"
 #include "game/Gameplay/VoyageDay.h"
+#include "game/Gameplay/VoyageKeeper.h"
 #include "game/Gameplay/WeatherManager.h"
+#include "game/Interfaces/Voyage/LevelCanvas.h"
+#include "game/Interfaces/Voyage/MainActionController.h"
 #include "game/Interfaces/Voyage/SOSYesButton.h"
 #include "game/Tools/Distance.h"
 
@@ -37,6 +40,7 @@ void LevelGameplayData::Initialization()
 {
     m_Lock = true;
     m_IsFinished = false;
+    m_KeptSettings.reset();
     m_Statement = {};
     m_Tutorial = false;
     if (auto* nautical = NauticalManager::Instance())
@@ -121,8 +125,46 @@ void LevelGameplayData::Initialization()
 void LevelGameplayData::LevelStartAnimation_OnAnimationFinished()
 {
     m_StartAnimationSubscription.Reset();
+    // A voyage kept from an earlier run takes up where it was left: distance, clock, tank and settings.
+    const auto kept = m_Tutorial ? std::nullopt : VoyageKeeper::TakePending();
+    if (kept)
+    {
+        m_InitialeMilesValue = kept->m_InitialMiles;
+        m_MilesValue = kept->m_MilesLeft;
+        if (auto* time = LevelTime::Instance())
+        {
+            time->Resume(kept->m_ClockSeconds, kept->m_ClockDays);
+        }
+        if (auto* fuel = LevelFuel::Instance())
+        {
+            fuel->Resume(kept->m_Fuel);
+        }
+    }
+    m_SinceKept = 0.0f;
     OnValueInitialized.Invoke(m_MilesValue, m_SpeedValue);
     m_Lock = false;
+    // The controls take their settings on the first frame the voyage screen shows them unlocked.
+    m_KeptSettings = kept;
+}
+
+void LevelGameplayData::RestoreKeptSettings()
+{
+    // The screen resets its controls as it shows: the settings go in after that.
+    const auto* canvas = GetScene().FindObjectOfType<Interfaces::LevelCanvas>();
+    auto* controls = GetScene().FindObjectOfType<Interfaces::MainActionController>();
+    if (canvas != nullptr && canvas->IsActive() && controls != nullptr)
+    {
+        controls->RestoreSettings(*m_KeptSettings);
+        m_KeptSettings.reset();
+    }
+}
+
+void LevelGameplayData::Keep() const
+{
+    if (!m_Lock && !m_IsFinished && !m_Tutorial)
+    {
+        VoyageKeeper::Save(*this);
+    }
 }
 
 float LevelGameplayData::Progress() const
@@ -151,6 +193,10 @@ void LevelGameplayData::UpdateGameplay()
             fuel->ManualUpdate();
         }
     }
+    if (m_KeptSettings)
+    {
+        RestoreKeptSettings();
+    }
     if (auto* satelite = SateliteController::Instance())
     {
         satelite->ManualUpdate(Progress());
@@ -169,6 +215,12 @@ void LevelGameplayData::UpdateGameplay()
     {
         OnDistanceValueChanged.Invoke(m_MilesValue);
         OnSpeedValueChanged.Invoke(m_SpeedValue);
+        m_SinceKept += Engine::Time::DeltaTime();
+        if (m_SinceKept >= VoyageKeeper::SAVE_INTERVAL)
+        {
+            m_SinceKept = 0.0f;
+            Keep();
+        }
     }
     else
     {

@@ -4,6 +4,9 @@
 #include "engine/Core/Ref.h"
 #include "game/Game/BaseGameplayData.h"
 #include "game/Gameplay/VoyageSettlement.h"
+#include "game/Gameplay/VoyageSnapshot.h"
+
+#include <optional>
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -58,7 +61,11 @@ public:
     // Part of the journey sailed, 0 to 1 (1 for a journey without length).
     float Progress() const;
 
+    // Keeps the voyage in the saved game now (a pause, a quit), when it runs.
+    void Keep() const;
+
     void LevelStartAnimation_OnAnimationFinished();
+    void RestoreKeptSettings();
     void LevelEndAnimation_OnAnimationFinished();
 
 private:
@@ -77,6 +84,10 @@ private:
     bool m_Lock = true;
     bool m_Tutorial = false;
     bool m_IsFinished = false;
+    // Seconds of play since the voyage was last kept in the saved game.
+    float m_SinceKept = 0.0f;
+    // The sails' and engines' settings of a voyage taken up again, until the controls take them.
+    std::optional<VoyageSnapshot> m_KeptSettings;
     VoyageStatement m_Statement;
 
     Engine::Subscription m_StartAnimationSubscription;

@@ -113,7 +113,8 @@ void LevelCanvas::LevelGameplayData_OnValueInitialized(float miles, float speed)
 {
     if (auto* header = m_LevelHeaderController.Get())
     {
-        header->StartVoyage(miles);
+        const auto* voyage = GetScene().FindObjectOfType<LevelGameplayData>();
+        header->StartVoyage(miles, voyage != nullptr ? voyage->InitialeMilesValue() : miles);
     }
     if (auto* footer = m_LevelFooterController.Get())
     {
