@@ -1,5 +1,6 @@
 #include "Support/GameProcess.h"
 #include "Support/TempFolder.h"
+#include "engine/Prefs/PreferenceStore.h"
 
 #include <algorithm>
 #include <chrono>
@@ -196,6 +197,77 @@ wait 600
     EXPECT_EQ(after["JourneyCount"], 1.0);
     EXPECT_EQ(after["PlayerSoftCurrency"], paid);
     EXPECT_EQ(after["VoyageInProgress"], "");
+}
+
+TEST_F(Resume, AKeptVoyageThatCannotBeSailedIsKeptAsideAndTheGameOpensInTheHangar)
+{
+    const std::string good =
+        R"({"m_DepartureID":1,"m_DestinationID":2,"m_MissionIndex":-1,"m_BoatID":0,)"
+        R"("m_InitialMiles":45.9,"m_MilesLeft":20.0,"m_ClockSeconds":80.0,"m_Fuel":400.0})";
+    struct Case
+    {
+        const char* m_Name;
+        std::string m_Text;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"m_DepartureID\":1,"},
+        {"no journey between its harbours", R"({"m_DepartureID":1,"m_DestinationID":1,"m_BoatID":0,)"
+                                            R"("m_InitialMiles":45.9,"m_MilesLeft":20.0})"},
+        {"a boat not in the fleet", R"({"m_DepartureID":1,"m_DestinationID":2,"m_BoatID":7,)"
+                                    R"("m_InitialMiles":45.9,"m_MilesLeft":20.0})"},
+        {"more miles left than the journey", R"({"m_DepartureID":1,"m_DestinationID":2,"m_BoatID":0,)"
+                                             R"("m_InitialMiles":45.9,"m_MilesLeft":90.0})"},
+        {"a mission that is not there", R"({"m_DepartureID":1,"m_DestinationID":2,"m_MissionIndex":400,)"
+                                        R"("m_BoatID":0,"m_InitialMiles":45.9,"m_MilesLeft":20.0})"},
+    };
+    for (const auto& [name, text] : cases)
+    {
+        SCOPED_TRACE(name);
+        TestSupport::TempFolder folder;
+        const auto data = " --data-dir " + Quoted(folder.Path());
+        ASSERT_EQ(RunGame("grant boat 0" + data).m_Status, 0);
+        {
+            auto store = Engine::SqlitePreferenceStore::Open(folder / "prefs.sqlite3").m_Store;
+            store->SetString("VoyageInProgress", text);
+        }
+        const auto script = folder / "start.txt";
+        std::ofstream(script) << "wait 3\ntap AcceptGTUButton\nwait 1.5\nexpect-screen Hangar\nquit\n";
+        const auto run =
+            RunGame("--headless --size 540x960 --fixed-dt 0.1" + data + " --script " + Quoted(script));
+        ASSERT_EQ(run.m_Status, 0) << run.m_Output;
+        EXPECT_NE(run.m_Output.find("VoyageInProgress"), std::string::npos) << run.m_Output;
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        {
+            const std::string file = entry.path().filename().string();
+            if (file.find("unreadable") != std::string::npos &&
+                file.find("VoyageInProgress") != std::string::npos)
+            {
+                ++kept;
+                std::ifstream in(entry.path());
+                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                          text);
+            }
+        }
+        EXPECT_EQ(kept, 1);
+        const auto prefs = nlohmann::json::parse(RunGame("prefs" + data, false).m_Output);
+        EXPECT_EQ(prefs["VoyageInProgress"], "");
+        EXPECT_EQ(prefs["JourneyCount"], 0.0);
+    }
+
+    // The same record whole is taken up again.
+    TestSupport::TempFolder folder;
+    const auto data = " --data-dir " + Quoted(folder.Path());
+    ASSERT_EQ(RunGame("grant boat 0" + data).m_Status, 0);
+    {
+        auto store = Engine::SqlitePreferenceStore::Open(folder / "prefs.sqlite3").m_Store;
+        store->SetString("VoyageInProgress", good);
+    }
+    const auto script = folder / "start.txt";
+    std::ofstream(script) << "wait 3\ntap AcceptGTUButton\nwait 1.5\nexpect-screen Level\nquit\n";
+    const auto run =
+        RunGame("--headless --size 540x960 --fixed-dt 0.1" + data + " --script " + Quoted(script));
+    EXPECT_EQ(run.m_Status, 0) << run.m_Output;
 }
 
 } // namespace
