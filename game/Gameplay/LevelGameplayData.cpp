@@ -22,6 +22,9 @@
 #include "game/Interfaces/Voyage/SOSYesButton.h"
 #include "game/Tools/Distance.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace Brelto::Tidewake::Gameplay
 {
 
@@ -41,6 +44,7 @@ void LevelGameplayData::Initialization()
     m_Lock = true;
     m_IsFinished = false;
     m_KeptSettings.reset();
+    m_CatchUpLeft = 0.0f;
     m_Statement = {};
     m_Tutorial = false;
     if (auto* nautical = NauticalManager::Instance())
@@ -131,6 +135,7 @@ void LevelGameplayData::LevelStartAnimation_OnAnimationFinished()
     {
         m_InitialeMilesValue = kept->m_InitialMiles;
         m_MilesValue = kept->m_MilesLeft;
+        m_CatchUpLeft = VoyageKeeper::SecondsAway(*kept);
         if (auto* time = LevelTime::Instance())
         {
             time->Resume(kept->m_ClockSeconds, kept->m_ClockDays);
@@ -161,7 +166,7 @@ void LevelGameplayData::RestoreKeptSettings()
 
 void LevelGameplayData::Keep() const
 {
-    if (!m_Lock && !m_IsFinished && !m_Tutorial)
+    if (!m_Lock && !m_IsFinished && !m_Tutorial && m_CatchUpLeft <= 0.0f)
     {
         VoyageKeeper::Save(*this);
     }
@@ -182,6 +187,49 @@ void LevelGameplayData::UpdateGameplay()
     {
         return;
     }
+    if (m_KeptSettings)
+    {
+        RestoreKeptSettings();
+    }
+    if (m_CatchUpLeft > 0.0f && !m_KeptSettings)
+    {
+        CatchUp();
+        return;
+    }
+    Sail();
+}
+
+void LevelGameplayData::CatchUp()
+{
+    // A slice of the time away each frame, so that the screen stays alive while the voyage catches up.
+    const auto start = std::chrono::steady_clock::now();
+    auto* controls = GetScene().FindObjectOfType<Interfaces::MainActionController>();
+    while (m_CatchUpLeft > 0.0f && !m_IsFinished &&
+           std::chrono::steady_clock::now() - start <
+               std::chrono::milliseconds(CATCH_UP_MILLISECONDS_PER_FRAME))
+    {
+        const float step = std::min(CATCH_UP_STEP, m_CatchUpLeft);
+        m_CatchUpLeft -= step;
+        const Engine::Time::StepScope scope(step);
+        Sail();
+        // The parts wear as they would have on screen.
+        if (controls != nullptr && !m_IsFinished)
+        {
+            controls->ManualUpdate();
+        }
+    }
+    if (m_CatchUpLeft <= 0.0f)
+    {
+        m_CatchUpLeft = 0.0f;
+        m_SinceKept = 0.0f;
+        // Caught up: the next kill starts from here. Until now the snapshot taken before the game went away
+        // stands, so a kill during the catch-up only makes the next start catch up again from it.
+        Keep();
+    }
+}
+
+void LevelGameplayData::Sail()
+{
     if (!m_Tutorial)
     {
         if (auto* time = LevelTime::Instance())
@@ -192,10 +240,6 @@ void LevelGameplayData::UpdateGameplay()
         {
             fuel->ManualUpdate();
         }
-    }
-    if (m_KeptSettings)
-    {
-        RestoreKeptSettings();
     }
     if (auto* satelite = SateliteController::Instance())
     {
@@ -216,7 +260,7 @@ void LevelGameplayData::UpdateGameplay()
         OnDistanceValueChanged.Invoke(m_MilesValue);
         OnSpeedValueChanged.Invoke(m_SpeedValue);
         m_SinceKept += Engine::Time::DeltaTime();
-        if (m_SinceKept >= VoyageKeeper::SAVE_INTERVAL)
+        if (m_SinceKept >= VoyageKeeper::SAVE_INTERVAL && m_CatchUpLeft <= 0.0f)
         {
             m_SinceKept = 0.0f;
             Keep();

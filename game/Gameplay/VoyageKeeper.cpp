@@ -1,5 +1,6 @@
 #include "game/Gameplay/VoyageKeeper.h"
 
+#include "engine/Calendar/DateTime.h"
 #include "engine/Core/Scene.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "game/Data/SaveBoatManager.h"
@@ -16,6 +17,7 @@
 #include "game/Gameplay/LevelTime.h"
 #include "game/Interfaces/Voyage/MainActionController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -89,6 +91,7 @@ void VoyageKeeper::Save(const LevelGameplayData& voyage)
     snapshot.m_ClockSeconds = time->CurrentTimeSecondValue();
     snapshot.m_ClockDays = time->FinishDayCount();
     snapshot.m_Fuel = fuel->CurrentFuelValue();
+    snapshot.m_SavedAt = Engine::DateTime::Now().Ticks();
     auto* controls = Controls(voyage);
     if (controls != nullptr)
     {
@@ -101,6 +104,13 @@ void VoyageKeeper::Save(const LevelGameplayData& voyage)
     {
         controls->SaveConditions();
     }
+}
+
+float VoyageKeeper::SecondsAway(const VoyageSnapshot& snapshot)
+{
+    const double seconds =
+        static_cast<double>(Engine::DateTime::Now().Ticks() - snapshot.m_SavedAt) / 10'000'000.0;
+    return static_cast<float>(std::clamp(seconds, 0.0, static_cast<double>(AWAY_MAX_SECONDS)));
 }
 
 void VoyageKeeper::Forget()

@@ -18,6 +18,13 @@ public:
     static constexpr const char* KEY = "VoyageInProgress";
     // Seconds of play between two snapshots: a kill loses at most this much of the voyage.
     static constexpr float SAVE_INTERVAL = 2.0f;
+    // The longest time away that the voyage sails on for: longer than any crossing takes, short enough that
+    // catching up stays a matter of seconds.
+    static constexpr float AWAY_MAX_SECONDS = 6.0f * 3600.0f;
+
+    // Seconds of the voyage's clock the game was away since `snapshot` was taken, within
+    // [0, AWAY_MAX_SECONDS] (a calendar set back counts none).
+    static float SecondsAway(const VoyageSnapshot& snapshot);
 
     // Writes the running voyage (nothing for the tutorial's, or before the departure's move ends).
     static void Save(const LevelGameplayData& voyage);

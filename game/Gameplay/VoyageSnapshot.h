@@ -30,11 +30,13 @@ struct VoyageSnapshot
     float m_FrontSailRatio = 0.0f;
     bool m_FirstEngineOn = false;
     bool m_SecondEngineOn = false;
+    // When it was taken (calendar ticks): the voyage sails on for the time the game was away.
+    std::int64_t m_SavedAt = 0;
 
     ENGINE_JSON_RECORD(VoyageSnapshot, m_DepartureID, m_DestinationID, m_MissionIndex, m_BoatID,
                        m_InitialMiles, m_MilesLeft, m_ClockSeconds, m_ClockDays, m_Fuel, m_MainSailAngle,
                        m_MainSailStep, m_FrontSailSlot, m_FrontSailAngle, m_FrontSailRatio, m_FirstEngineOn,
-                       m_SecondEngineOn)
+                       m_SecondEngineOn, m_SavedAt)
 };
 
 } // namespace Brelto::Tidewake::Gameplay

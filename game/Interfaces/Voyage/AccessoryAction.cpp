@@ -42,7 +42,7 @@ void AccessoryAction::Finish()
 
 void AccessoryAction::SaveConditions()
 {
-    m_AccessoryElements.ForEach([](AccessoryElement& element) { element.Finish(); });
+    m_AccessoryElements.ForEach([](AccessoryElement& element) { element.SaveCondition(); });
 }
 
 void AccessoryAction::LevelTime_OnTimeSectionFinished(int index)

@@ -108,10 +108,10 @@ void EnginesAction::SaveConditions()
     {
         if (engine != nullptr)
         {
-            engine->Finish();
+            engine->SaveCondition();
         }
     }
-    m_EngineSystemElements.ForEach([](EngineSystemElement& element) { element.Finish(); });
+    m_EngineSystemElements.ForEach([](EngineSystemElement& element) { element.SaveCondition(); });
 }
 
 void EnginesAction::LevelTime_OnTimeSectionFinished(int index)

@@ -131,7 +131,7 @@ void FrontSailAction::SaveConditions()
     {
         if (auto* element = ref.Get())
         {
-            element->Finish();
+            element->SaveCondition();
         }
     }
 }

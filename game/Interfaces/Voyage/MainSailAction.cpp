@@ -81,7 +81,7 @@ void MainSailAction::SaveConditions()
 {
     if (auto* element = m_MainSailElement.Get())
     {
-        element->Finish();
+        element->SaveCondition();
     }
 }
 

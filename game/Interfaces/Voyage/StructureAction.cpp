@@ -59,7 +59,7 @@ void StructureAction::Finish()
 
 void StructureAction::SaveConditions()
 {
-    m_StructureElements.ForEach([](StructureElement& element) { element.Finish(); });
+    m_StructureElements.ForEach([](StructureElement& element) { element.SaveCondition(); });
 }
 
 void StructureAction::LevelTime_OnTimeSectionFinished(int index)
