@@ -108,6 +108,11 @@ void VoyageKeeper::Save(const LevelGameplayData& voyage)
 
 float VoyageKeeper::SecondsAway(const VoyageSnapshot& snapshot)
 {
+    // A snapshot that does not say when it was taken counts no time away.
+    if (snapshot.m_SavedAt <= 0)
+    {
+        return 0.0f;
+    }
     const double seconds =
         static_cast<double>(Engine::DateTime::Now().Ticks() - snapshot.m_SavedAt) / 10'000'000.0;
     return static_cast<float>(std::clamp(seconds, 0.0, static_cast<double>(AWAY_MAX_SECONDS)));

@@ -199,6 +199,50 @@ wait 600
     EXPECT_EQ(after["VoyageInProgress"], "");
 }
 
+TEST_F(Resume, TheVoyageSailsOnWhileTheGameIsAwayAndArrivesPaidOnce)
+{
+    ASSERT_EQ(RunGame("grant boat 0" + Data()).m_Status, 0);
+    const pid_t first = Launch(Script("sail.txt", TO_SEA_TRIMMED));
+    ASSERT_TRUE(KillWhen(first,
+                         [](const nlohmann::json& prefs)
+                         {
+                             const auto kept = Kept(prefs);
+                             return !kept.is_null() && kept["m_MilesLeft"].get<double>() <
+                                                           0.75 * kept["m_InitialMiles"].get<double>();
+                         }))
+        << Log();
+    ASSERT_EQ(Prefs()["JourneyCount"], 0.0);
+
+    // Five minutes later the sail set full has long brought the boat in: the voyage catches up on the
+    // voyage screen and arrives.
+    const auto run = RunGame("--headless --size 540x960 --fixed-dt 0.1" + Data() + " --script " +
+                                 Quoted(Script("later.txt", R"(wait 2
+expect-screen Level
+wait-screen Win 10
+tap FinishButton
+wait 1.5
+expect-screen Hangar
+quit
+)")),
+                             true, "", "2026-03-14 10:05");
+    ASSERT_EQ(run.m_Status, 0) << run.m_Output;
+    const auto prefs = Prefs();
+    EXPECT_EQ(prefs["JourneyCount"], 1.0);
+    EXPECT_EQ(prefs["VoyageInProgress"], "");
+    const auto boat = Boat(prefs);
+    EXPECT_EQ(boat["_LocationID"], 2);
+    const double miles = boat["_Milles"];
+    EXPECT_GT(miles, 45.8);
+    EXPECT_LT(miles, 47.0);
+    std::ifstream in(std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "assets/data/library/Library.json");
+    const float coinValue = nlohmann::json::parse(in)["m_TravelledDistanceCoinValue"];
+    EXPECT_EQ(prefs["PlayerSoftCurrency"],
+              static_cast<int>(std::nearbyint(coinValue * static_cast<float>(miles))));
+    // The main sail wore on while away as well.
+    const auto sails = boat["_SectionData"]["_AcastillageData"]["_Maintenances"];
+    EXPECT_LT(*std::min_element(sails.begin(), sails.end()), 1.0);
+}
+
 TEST_F(Resume, AKeptVoyageThatCannotBeSailedIsKeptAsideAndTheGameOpensInTheHangar)
 {
     const std::string good =
