@@ -7,7 +7,9 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Platform/FrameDriver.h"
+#include "engine/Platform/FrameLoop.h"
 #include "engine/Platform/PlatformError.h"
+#include "engine/Platform/QuitRequest.h"
 #include "engine/Prefs/PreferenceLock.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Notifications.h"
@@ -28,10 +30,23 @@
 #include <iomanip>
 #include <iostream>
 #include <optional>
-#include <thread>
 
 namespace Tidewake::App
 {
+
+struct GameApp::RunState
+{
+    using Clock = std::chrono::steady_clock;
+
+    explicit RunState(Engine::Input& input) : m_InterfaceInput(input) {}
+
+    std::optional<ScriptRunner> m_Script;
+    std::unique_ptr<Engine::UI::UIRenderer> m_InterfaceRenderer;
+    InterfaceInput m_InterfaceInput;
+    std::ofstream m_FrameLog;
+    Clock::time_point m_Previous;
+    int m_FrameCount = 0;
+};
 
 GameApp::GameApp(GameOptions options) : m_Options(std::move(options)) {}
 
@@ -160,65 +175,79 @@ int GameApp::Run()
         m_Frame.reset();
         return status;
     }
-    auto interfaceRenderer = std::make_unique<Engine::UI::UIRenderer>();
-    InterfaceInput interfaceInput(m_Frame->GetInput());
-    m_Frame->SetOverlay([&](glm::ivec2 size) { interfaceRenderer->Draw(*m_Scene, size); });
-    int exitStatus = EXIT_OK;
+    // What the frames need lives with the game, not on this call's stack: in the browser the frames run
+    // after this call has handed the program to the page (see Engine::FrameLoop).
+    m_Run = std::make_unique<RunState>(m_Frame->GetInput());
+    m_Run->m_Script = std::move(script);
+    m_Run->m_InterfaceRenderer = std::make_unique<Engine::UI::UIRenderer>();
+    m_Frame->SetOverlay([this](glm::ivec2 size) { m_Run->m_InterfaceRenderer->Draw(*m_Scene, size); });
     // For the start-up benchmark: one line a presented frame with the monotonic clock and the game state.
-    std::ofstream frameLog;
     if (const char* logFile = std::getenv("TIDEWAKE_FRAME_LOG"))
     {
-        frameLog.open(logFile);
+        m_Run->m_FrameLog.open(logFile);
     }
-    using Clock = std::chrono::steady_clock;
-    auto previous = Clock::now();
-    const auto frameBudget = std::chrono::microseconds(16667);
-    for (int frame = 0; !m_Options.m_Frames || frame < *m_Options.m_Frames; ++frame)
+    m_Run->m_Previous = RunState::Clock::now();
+    // A window's frames are paced to the screen; headless runs go as fast as they can.
+    return Engine::FrameLoop::Run([this] { return PlayFrame(); }, !m_Options.m_Headless,
+                                  [this] { return Finish(); });
+}
+
+bool GameApp::PlayFrame()
+{
+    RunState& run = *m_Run;
+    std::optional<ScriptRunner>& script = run.m_Script;
+    if (m_Options.m_Frames && run.m_FrameCount >= *m_Options.m_Frames)
     {
-        const auto now = Clock::now();
-        const float realSeconds = std::chrono::duration<float>(now - previous).count();
-        previous = now;
-        const Engine::FrameEvents events =
-            m_Frame->PollEvents(Engine::Time::FixedFrameDelta().value_or(realSeconds));
-        if (events.m_Quit)
-        {
-            break;
-        }
-        if (events.m_Paused || events.m_Resumed)
-        {
-            Pause(events.m_Paused);
-        }
-        Engine::UI::Canvas::SetScreenSize(glm::vec2(m_Frame->GetFramebufferSize()));
-        if (script && !script->BeforeUpdate(*m_Scene, m_Frame->GetInput()))
-        {
-            break;
-        }
-        interfaceInput.Dispatch();
-        Frame(realSeconds);
-        // Headless, a frame nobody looks at is drawn without filling its pixels.
-        m_Frame->SetDrawsPixels(!m_Options.m_Headless || !script || script->NeedsPixels());
-        m_Frame->Render(m_Scene.get());
-        if (script)
-        {
-            script->AfterRender([this](const std::string& file, std::string& message)
-                                { return m_Frame->SaveScreenshot(file, &message); });
-        }
-        m_Frame->Present();
-        if (frameLog.is_open())
-        {
-            const auto* states = Brelto::Tidewake::Game::StateManager::Instance();
-            frameLog << std::fixed << std::setprecision(6)
-                     << std::chrono::duration<double>(Clock::now().time_since_epoch()).count() << ' '
-                     << static_cast<int>(states != nullptr ? states->CurrentStateType()
-                                                           : Brelto::Tidewake::Data::StateType::Null)
-                     << '\n'
-                     << std::flush;
-        }
-        if (!m_Options.m_Headless)
-        {
-            std::this_thread::sleep_until(now + frameBudget);
-        }
+        return false;
     }
+    ++run.m_FrameCount;
+    const auto now = RunState::Clock::now();
+    const float realSeconds = std::chrono::duration<float>(now - run.m_Previous).count();
+    run.m_Previous = now;
+    const Engine::FrameEvents events =
+        m_Frame->PollEvents(Engine::Time::FixedFrameDelta().value_or(realSeconds));
+    if (events.m_Quit || Engine::QuitRequest::Take())
+    {
+        return false;
+    }
+    if (events.m_Paused || events.m_Resumed)
+    {
+        Pause(events.m_Paused);
+    }
+    Engine::UI::Canvas::SetScreenSize(glm::vec2(m_Frame->GetFramebufferSize()));
+    if (script && !script->BeforeUpdate(*m_Scene, m_Frame->GetInput()))
+    {
+        return false;
+    }
+    run.m_InterfaceInput.Dispatch();
+    Frame(realSeconds);
+    // Headless, a frame nobody looks at is drawn without filling its pixels.
+    m_Frame->SetDrawsPixels(!m_Options.m_Headless || !script || script->NeedsPixels());
+    m_Frame->Render(m_Scene.get());
+    if (script)
+    {
+        script->AfterRender([this](const std::string& file, std::string& message)
+                            { return m_Frame->SaveScreenshot(file, &message); });
+    }
+    m_Frame->Present();
+    if (run.m_FrameLog.is_open())
+    {
+        const auto* states = Brelto::Tidewake::Game::StateManager::Instance();
+        run.m_FrameLog << std::fixed << std::setprecision(6)
+                       << std::chrono::duration<double>(RunState::Clock::now().time_since_epoch()).count()
+                       << ' '
+                       << static_cast<int>(states != nullptr ? states->CurrentStateType()
+                                                             : Brelto::Tidewake::Data::StateType::Null)
+                       << '\n'
+                       << std::flush;
+    }
+    return true;
+}
+
+int GameApp::Finish()
+{
+    int exitStatus = EXIT_OK;
+    std::optional<ScriptRunner>& script = m_Run->m_Script;
     if (script && !script->IsFinished())
     {
         script->Interrupted();
@@ -230,7 +259,7 @@ int GameApp::Run()
     }
     m_Frame->SetOverlay(nullptr);
     // The renderer holds GL objects of the window's context, which goes away with the frame driver.
-    interfaceRenderer.reset();
+    m_Run.reset();
     Quit();
     // No thread is left decoding while the process ends.
     Engine::AudioClip::StopBackgroundDecoding();
@@ -241,7 +270,7 @@ int GameApp::Run()
     Engine::Preferences::Install(nullptr);
     std::cout.flush();
     std::cerr.flush();
-    std::_Exit(exitStatus);
+    Engine::FrameLoop::Exit(exitStatus);
 #else
     Engine::AudioDevice::Close();
     Engine::Screen::SetBackend(nullptr);

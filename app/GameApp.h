@@ -46,11 +46,21 @@ public:
     const Engine::AssetDatabase& Assets() const { return *m_Assets; }
 
 private:
+    struct RunState;
+
+    // One frame of Run; false when the run ends (the frame count reached, the window closed, the script
+    // done).
+    bool PlayFrame();
+    // After the last frame: the script's verdict, then the scene and the window go; returns the exit status
+    // or ends the process with it.
+    int Finish();
+
     GameOptions m_Options;
     std::unique_ptr<Engine::AssetDatabase> m_Assets;
     std::unique_ptr<Engine::Scene> m_Scene;
     std::unique_ptr<Engine::FrameDriver> m_Frame;
     std::unique_ptr<Engine::PreferenceLock> m_Lock;
+    std::unique_ptr<RunState> m_Run;
     bool m_Started = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/Input/Input.h"
 #include "engine/UI/EventSystem.h"
+#include "game/Interfaces/Kit/BackNavigation.h"
 
 namespace Tidewake::App
 {
@@ -82,6 +83,10 @@ void InterfaceInput::Dispatch()
         else if (key == Engine::Key::Return)
         {
             events->SubmitKey(Engine::UI::EditKey::Submit);
+        }
+        else if (key == Engine::Key::Back)
+        {
+            Brelto::Tidewake::Interfaces::BackNavigation::Press(events->GetScene());
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include "app/PreferenceFile.h"
 #include "engine/Services/Analytics.h"
-#include "engine/Services/DesktopNotificationBackend.h"
 #include "engine/Services/LocalRecords.h"
 #include "engine/Services/Notifications.h"
 #include "engine/Services/StoreReview.h"
@@ -50,7 +49,7 @@ void InstallLocalServices(const std::filesystem::path& dataDir, bool headless)
     }
     else
     {
-        Engine::Notifications::Install(Engine::DesktopNotificationBackend::Create("Tidewake"));
+        Engine::Notifications::Install(Engine::Notifications::CreatePlatformBackend("Tidewake"));
     }
 }
 

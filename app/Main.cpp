@@ -17,6 +17,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,8 +120,10 @@ int Run(int argc, char** argv)
         PrintUsage();
         return 2;
     }
-    Tidewake::App::GameApp app(*options);
-    return app.Run();
+    // On the heap: in the browser the frames run after Run has handed the program to the page, and the
+    // stack of this call is not kept (see Engine::FrameLoop).
+    const auto app = std::make_unique<Tidewake::App::GameApp>(*options);
+    return app->Run();
 }
 } // namespace
 

@@ -26,7 +26,8 @@ namespace
 
 constexpr const char* USAGE =
     "usage: tidewake scene --weather NAME --hour H [--wind KNOTS] [--progress P] "
-    "[--satellite] [--journey NAME|ID [--backwards]] [--date dd/MM/yyyy] [--size WxH] [--data-dir DIR] "
+    "[--satellite] [--journey NAME|ID [--backwards]] [--date dd/MM/yyyy] [--look DEGREES] [--size WxH] "
+    "[--data-dir DIR] "
     "[--assets DIR] --out FILE.png\n";
 
 std::optional<float> Number(const std::optional<std::string>& text)
@@ -56,7 +57,7 @@ int RunSceneCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
     if (auto unknown = options.Problem({"--weather", "--hour", "--wind", "--progress", "--journey", "--size",
-                                        "--out", "--data-dir", "--assets", "--date"},
+                                        "--out", "--data-dir", "--assets", "--date", "--look"},
                                        {"--satellite", "--backwards"}))
     {
         return Refuse(*unknown);
@@ -97,6 +98,11 @@ int RunSceneCommand(const std::vector<std::string>& args)
         {
             return Refuse("--date needs a day as dd/MM/yyyy, not \"" + *text + "\"");
         }
+    }
+    const auto look = options.Value("--look") ? Number(options.Value("--look")) : std::optional<float>();
+    if (options.Value("--look") && !look)
+    {
+        return Refuse("--look needs the camera's angle round the boat in degrees (145: the chase view)");
     }
     if (options.Flag("--backwards") && !options.Value("--journey"))
     {
@@ -193,6 +199,10 @@ int RunSceneCommand(const std::vector<std::string>& args)
         }
         // A few seconds of weather, so the rain falls through the view.
         stage.Show(weather, *hour, *wind, *progress, 1.5f);
+        if (look)
+        {
+            stage.Look(*look);
+        }
         if (weather->IsThunder())
         {
             stage.Strike();

@@ -444,6 +444,7 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
              stage.Play("tap CloseButton\nwait 1\ntap MissionButton\nwait 1\nexpect-screen Mission\n");
          }},
         {"ManualPopup", FromHangar("tap ManualButton\nwait 1\n")},
+        {"LeaveGamePopup", FromHangar("key back\nwait 1\n")},
         {"InformationPopup",
          FromWornHangar(
              "tap InternButton 0\nwait 1\ntap SectionButton 2\nwait 1\ntap InfoElementButton 0\nwait 1\n")},
@@ -466,7 +467,7 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          }},
         {"InformationOverview",
          WornHangarCanvas(CanvasType::Overview, "tap InfoElementOverviewButton 4\nwait 1\n")},
-        {"GeneralShopPopup", HangarPopup(PopupType::GeneralShop)},
+        {"GeneralShopPopupOverHangar", HangarPopup(PopupType::GeneralShop)},
         {"DestinationPopup",
          [](ScreenStage& stage)
          {

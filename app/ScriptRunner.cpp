@@ -100,6 +100,10 @@ std::optional<Engine::Key> KeyNamed(const std::string& name)
     {
         return Engine::Key::Return;
     }
+    if (name == "back")
+    {
+        return Engine::Key::Back;
+    }
     return std::nullopt;
 }
 
@@ -203,7 +207,7 @@ std::string CheckCommand(const ScriptRunner::Command& command)
                        (args.size() == 1 ||
                         (ToInt(args[1]) && *ToInt(args[1]) <= ScriptRunner::MAX_KEY_COUNT))
                    ? ""
-                   : "key wants backspace or enter, with an optional count";
+                   : "key wants backspace, enter or back, with an optional count";
     }
     if (name == "clear-field")
     {
@@ -482,6 +486,17 @@ void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)
                                   CanvasName(current));
             }
             continue;
+        }
+        if (command.m_Name == "key" && args[0] == "back")
+        {
+            // The phone's back key needs no text field.
+            const int count = args.size() == 2 ? *ToInt(args[1]) : 1;
+            for (int i = 0; i < count; ++i)
+            {
+                input.OnKey(Engine::Key::Back);
+            }
+            m_FramesToWait = 1;
+            return;
         }
         if (command.m_Name == "wait-screen")
         {

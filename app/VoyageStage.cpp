@@ -14,6 +14,7 @@
 #include "game/Gameplay/LevelStartAnimation.h"
 #include "game/Gameplay/LevelWater.h"
 #include "game/Gameplay/SateliteController.h"
+#include "game/Gameplay/VoyageCoast.h"
 #include "game/Gameplay/VoyageDaySection.h"
 #include "game/Gameplay/VoyageSceneBuilder.h"
 #include "game/Gameplay/VoyageSky.h"
@@ -132,6 +133,10 @@ void VoyageStage::Show(const std::shared_ptr<const Gameplay::WeatherScriptableOb
     Gameplay::LevelEnvironment::Instance()->ShowSection(section, weather, weather, water, water, t, false);
     Gameplay::LevelEnvironment::Instance()->SetHour(hour);
     Gameplay::LevelEnvironment::Instance()->ShowWind(power);
+    if (auto* coast = Gameplay::VoyageCoast::Instance())
+    {
+        coast->ManualUpdate(progress);
+    }
     if (auto* camera = scene.FindObjectOfType<Brelto::Tidewake::Cameras::LevelCameraData>())
     {
         // Leaving: the harbour behind the boat; at sea and arriving: the voyage's own chase view.
@@ -177,6 +182,15 @@ void VoyageStage::Strike()
     {
         sky->Strike();
         Gameplay::LevelEnvironment::Instance()->SetHour(Gameplay::LevelEnvironment::Instance()->Hour());
+    }
+}
+
+void VoyageStage::Look(float angle)
+{
+    if (auto* camera = m_App.Scene().FindObjectOfType<Brelto::Tidewake::Cameras::LevelCameraData>())
+    {
+        camera->ChangeRotation(angle, camera->_AngleY());
+        camera->Follow(0.0f);
     }
 }
 

@@ -47,6 +47,9 @@ public:
     void Step();
     // A lightning burst in the air (for a picture of a thunderstorm).
     void Strike();
+    // Turns the voyage camera round the boat to `angle` (degrees of its orbit; the chase view is at
+    // VoyageSceneBuilder::CHASE_ANGLE_X, from the port quarter).
+    void Look(float angle);
     // The satellite view at `progress` of the route.
     void OpenSatellite(float progress);
 

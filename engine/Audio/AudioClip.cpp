@@ -1,16 +1,13 @@
 #include "engine/Audio/AudioClip.h"
 
+#include "engine/Audio/BackgroundDecoder.h"
+
 #include <SDL.h>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <iostream>
-#include <mutex>
-#include <thread>
 #include <vorbis/vorbisfile.h>
 
 namespace Engine
@@ -48,75 +45,6 @@ float AudioClip::Length() const
 
 namespace
 {
-// One thread that decodes clips in the order they were asked for. Jobs not started when the game quits
-// are dropped, so a short run never waits for sounds it did not play.
-class BackgroundDecoder
-{
-public:
-    BackgroundDecoder() : m_Worker([this] { Run(); }) {}
-    ~BackgroundDecoder() { Stop(); }
-
-    // Drops the jobs not started, ends the one running at its next block and waits for the thread.
-    void Stop()
-    {
-        {
-            const std::lock_guard lock(m_Mutex);
-            m_Stopping = true;
-            m_Jobs.clear();
-        }
-        m_Wake.notify_all();
-        if (m_Worker.joinable())
-        {
-            m_Worker.join();
-        }
-    }
-
-    bool Stopping() const { return m_Stopping.load(std::memory_order_relaxed); }
-    BackgroundDecoder(const BackgroundDecoder&) = delete;
-    BackgroundDecoder& operator=(const BackgroundDecoder&) = delete;
-
-    static BackgroundDecoder& Instance()
-    {
-        static BackgroundDecoder decoder;
-        return decoder;
-    }
-
-    void Push(std::function<void()> job)
-    {
-        {
-            const std::lock_guard lock(m_Mutex);
-            m_Jobs.push_back(std::move(job));
-        }
-        m_Wake.notify_one();
-    }
-
-private:
-    void Run()
-    {
-        for (;;)
-        {
-            std::function<void()> job;
-            {
-                std::unique_lock lock(m_Mutex);
-                m_Wake.wait(lock, [this] { return m_Stopping || !m_Jobs.empty(); });
-                if (m_Jobs.empty())
-                {
-                    return;
-                }
-                job = std::move(m_Jobs.front());
-                m_Jobs.pop_front();
-            }
-            job();
-        }
-    }
-
-    std::mutex m_Mutex;
-    std::condition_variable m_Wake;
-    std::deque<std::function<void()>> m_Jobs;
-    std::atomic<bool> m_Stopping = false;
-    std::thread m_Worker;
-};
-
 // Converts decoded samples of any format SDL knows to interleaved stereo float at `sampleRate`.
 std::shared_ptr<const AudioClip> Convert(const std::filesystem::path& file, SDL_AudioFormat format,
                                          int channels, int rate, const Uint8* data, std::size_t length,
@@ -215,6 +143,26 @@ std::shared_ptr<const AudioClip> AudioClip::LoadOgg(const std::filesystem::path&
                    interleaved.size() * sizeof(float), sampleRate);
 }
 
+namespace
+{
+// An opened Ogg Vorbis stream, closed when it goes.
+using VorbisStream = std::unique_ptr<OggVorbis_File, void (*)(OggVorbis_File*)>;
+VorbisStream OpenVorbis(const std::filesystem::path& file)
+{
+    auto opened = std::make_unique<OggVorbis_File>();
+    if (ov_fopen(file.string().c_str(), opened.get()) != 0)
+    {
+        return VorbisStream(nullptr, [](OggVorbis_File*) {});
+    }
+    return VorbisStream(opened.release(),
+                        [](OggVorbis_File* stream)
+                        {
+                            ov_clear(stream);
+                            delete stream;
+                        });
+}
+} // namespace
+
 std::shared_ptr<const AudioClip> AudioClip::LoadInBackground(const std::filesystem::path& file,
                                                              int sampleRate)
 {
@@ -222,62 +170,76 @@ std::shared_ptr<const AudioClip> AudioClip::LoadInBackground(const std::filesyst
     {
         return LoadWav(file, sampleRate);
     }
-    auto opened = std::make_unique<OggVorbis_File>();
-    if (ov_fopen(file.string().c_str(), opened.get()) != 0)
+    ogg_int64_t frames = 0;
     {
-        throw AudioError(file.string(), "cannot be decoded as Ogg Vorbis");
-    }
-    // Closed with its last holder: the decode job, or the clip's loader when the job never runs.
-    const std::shared_ptr<OggVorbis_File> vorbis(opened.release(),
-                                                 [](OggVorbis_File* stream)
-                                                 {
-                                                     ov_clear(stream);
-                                                     delete stream;
-                                                 });
-    const vorbis_info* info = ov_info(vorbis.get(), -1);
-    const ogg_int64_t frames = ov_pcm_total(vorbis.get(), -1);
-    if (info == nullptr || info->channels != CHANNELS || info->rate != sampleRate || frames <= 0)
-    {
-        // Another layout is converted by SDL, which needs the whole stream: decoded here.
-        return LoadOgg(file, sampleRate);
+        // Only the headers now, for the length; the stream is opened again when the clip is first played.
+        const VorbisStream vorbis = OpenVorbis(file);
+        if (!vorbis)
+        {
+            throw AudioError(file.string(), "cannot be decoded as Ogg Vorbis");
+        }
+        const vorbis_info* info = ov_info(vorbis.get(), -1);
+        frames = ov_pcm_total(vorbis.get(), -1);
+        if (info == nullptr || info->channels != CHANNELS || info->rate != sampleRate || frames <= 0)
+        {
+            // Another layout is converted by SDL, which needs the whole stream: decoded here.
+            return LoadOgg(file, sampleRate);
+        }
     }
     std::shared_ptr<AudioClip> clip(
         new AudioClip(file.stem().string(), sampleRate, static_cast<std::size_t>(frames)));
-    BackgroundDecoder::Instance().Push(
-        [clip, vorbis, name = file.string()]
+    clip->m_Self = clip;
+    clip->m_Decode = [file](AudioClip& clip)
+    {
+        const VorbisStream vorbis = OpenVorbis(file);
+        if (!vorbis)
         {
-            std::size_t written = 0;
-            const std::size_t total = clip->m_Samples.size();
-            for (;;)
+            std::cerr << "tidewake: sound " << file.string() << ": can no longer be read; it stays silent\n";
+            clip.m_Ready.store(true, std::memory_order_release);
+            return;
+        }
+        std::size_t written = 0;
+        const std::size_t total = clip.m_Samples.size();
+        while (!BackgroundDecoder::Instance().Stopping())
+        {
+            float** planes = nullptr;
+            int section = 0;
+            const long read = ov_read_float(vorbis.get(), &planes, 4096, &section);
+            if (read <= 0)
             {
-                float** planes = nullptr;
-                int section = 0;
-                if (BackgroundDecoder::Instance().Stopping())
+                if (read < 0)
                 {
-                    break;
+                    std::cerr << "tidewake: sound " << file.string()
+                              << ": is damaged (Ogg Vorbis stream error " << read
+                              << "); the rest stays silent\n";
                 }
-                const long read = ov_read_float(vorbis.get(), &planes, 4096, &section);
-                if (read <= 0)
+                break;
+            }
+            for (long frame = 0; frame < read && written + CHANNELS <= total; ++frame)
+            {
+                for (int channel = 0; channel < CHANNELS; ++channel)
                 {
-                    if (read < 0)
-                    {
-                        std::cerr << "tidewake: sound " << name << ": is damaged (Ogg Vorbis stream error "
-                                  << read << "); the rest stays silent\n";
-                    }
-                    break;
-                }
-                for (long frame = 0; frame < read && written + CHANNELS <= total; ++frame)
-                {
-                    for (int channel = 0; channel < CHANNELS; ++channel)
-                    {
-                        const float sample = std::clamp(planes[channel][frame], -1.0f, 1.0f);
-                        clip->m_Samples[written++] = static_cast<std::int16_t>(std::lrint(sample * 32767.0f));
-                    }
+                    const float sample = std::clamp(planes[channel][frame], -1.0f, 1.0f);
+                    clip.m_Samples[written++] = static_cast<std::int16_t>(std::lrint(sample * 32767.0f));
                 }
             }
-            clip->m_Ready.store(true, std::memory_order_release);
-        });
+        }
+        clip.m_Ready.store(true, std::memory_order_release);
+    };
     return clip;
+}
+
+void AudioClip::RequestDecode() const
+{
+    // m_Decode is set before the clip is shared and only the decoder thread runs it, after this request.
+    if (!m_Decode || m_DecodeRequested.exchange(true))
+    {
+        return;
+    }
+    if (std::shared_ptr<AudioClip> self = m_Self.lock())
+    {
+        BackgroundDecoder::Instance().Push([self] { self->m_Decode(*self); });
+    }
 }
 
 void AudioClip::StopBackgroundDecoding()

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -45,15 +46,18 @@ public:
     static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file, int sampleRate);
     // Ends background decoding before the process exits: clips not finished stay silent.
     static void StopBackgroundDecoding();
-    // Like Load, but an Ogg Vorbis file already at the mixer's rate and in stereo is decoded by one
-    // background thread, in the order asked: the clip's length is known at once and it reads as not ready
-    // (silent) until its samples are in, so start-up does not wait for the sounds. A stream that turns out
-    // damaged stays silent where it fails. Throws AudioError when the file cannot be opened.
+    // Like Load, but an Ogg Vorbis file already at the mixer's rate and in stereo is decoded only once it
+    // is first played (`RequestDecode`, which a voice's Play calls), by one background thread, in the order
+    // asked: the clip's length is known at once and it reads as not ready (silent) until its samples are in,
+    // so start-up never decodes a sound and a voice waits for its clip. A stream that turns out damaged
+    // stays silent where it fails. Throws AudioError when the file cannot be opened.
     static std::shared_ptr<const AudioClip> LoadInBackground(const std::filesystem::path& file,
                                                              int sampleRate);
 
-    // False while a background decode is filling the samples.
+    // False while a background decode is to come or filling the samples.
     bool IsReady() const { return m_Ready.load(std::memory_order_acquire); }
+    // Starts the background decode of a clip loaded with LoadInBackground, once; nothing for the others.
+    void RequestDecode() const;
 
     const std::string& Name() const { return m_Name; }
     int SampleRate() const { return m_SampleRate; }
@@ -71,6 +75,11 @@ private:
     int m_SampleRate;
     std::vector<std::int16_t> m_Samples;
     std::atomic<bool> m_Ready{true};
+    // The decode job of a clip loaded in the background, run on the decoder thread at the first request.
+    std::function<void(AudioClip&)> m_Decode;
+    mutable std::atomic<bool> m_DecodeRequested{false};
+    // The clip itself, for the decode job to keep it alive while it runs.
+    std::weak_ptr<AudioClip> m_Self;
 };
 
 } // namespace Engine

@@ -44,6 +44,10 @@ void AudioVoice::SetLoop(bool loop)
 
 void AudioVoice::Play()
 {
+    if (m_Clip)
+    {
+        m_Clip->RequestDecode();
+    }
     std::lock_guard lock(m_Mixer.m_Mutex);
     m_State->m_Clip = m_Clip;
     m_State->m_Volume = m_Volume;

@@ -66,6 +66,10 @@ public:
 
 private:
     void UpdateFrameTargetSize();
+    // Platform parts (WindowDesktop.cpp, WindowWeb.cpp): the GL driver modules stay loaded until the
+    // process exits, so that the leak checker of sanitizer builds can see their memory.
+    static void PinSoftwareDriverForLeakChecks();
+    static void KeepDriverModulesLoaded();
 
     static inline Window* s_Current = nullptr;
     bool m_Headless = false;

@@ -1,6 +1,7 @@
 #include "engine/Prefs/PreferenceStore.h"
 
 #include "engine/Calendar/DateTime.h"
+#include "engine/Platform/SaveFolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -431,6 +432,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
                                  fresh.m_Error);
     }
     result.m_Store = std::move(fresh.m_Store);
+    // The damaged file kept aside and the new store are kept in the browser's storage too.
+    SaveFolder::Flush();
     return result;
 }
 
@@ -637,6 +640,7 @@ bool SqlitePreferenceStore::WritePending(std::string& error)
         Execute(database, "ROLLBACK;", ignored);
         return false;
     }
+    SaveFolder::Flush();
     KillAfterWriteWhenAsked();
     return true;
 }

@@ -33,6 +33,9 @@ public:
 
     // Replaces the device (tests install a recorder); null goes back to the SDL device.
     static void SetBackend(std::unique_ptr<HapticsBackend> backend);
+    // The platform's own backend, used when none was set (HapticsDesktop.cpp: the SDL haptic device;
+    // HapticsWeb.cpp: the browser's vibration).
+    static std::unique_ptr<HapticsBackend> CreatePlatformBackend();
 
 private:
     static inline bool s_Enabled = true;

@@ -1,6 +1,7 @@
 #include "engine/Services/LocalRecords.h"
 
 #include "engine/Calendar/DateTime.h"
+#include "engine/Platform/SaveFolder.h"
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -135,6 +136,7 @@ void LocalRecords::Execute(const std::string& statement, const std::vector<std::
     {
         throw std::runtime_error(std::string("local records: ") + sqlite3_errmsg(m_Handles->m_Database));
     }
+    SaveFolder::Flush();
 }
 
 std::vector<std::vector<std::string>> LocalRecords::Query(const std::string& statement, int columns) const

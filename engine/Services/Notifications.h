@@ -84,6 +84,9 @@ public:
     static void Install(std::unique_ptr<NotificationBackend> backend) { s_Backend = std::move(backend); }
     // Installs a silent backend first when none is installed.
     static NotificationBackend& Backend();
+    // The platform's own reminders (NotificationsDesktop.cpp: the desktop's notification service;
+    // NotificationsWeb.cpp: none, a page shows no reminders while it is closed).
+    static std::unique_ptr<NotificationBackend> CreatePlatformBackend(const std::string& applicationName);
     // Removes the reminders whose time has come from `scheduled` and returns them, in their order.
     static std::vector<ScheduledNotification> TakeDue(std::vector<ScheduledNotification>& scheduled,
                                                       const DateTime& now);

@@ -177,9 +177,15 @@ GameObject* EventSystem::Raycast(glm::vec2 screenPosition) const
     return hit;
 }
 
+GameObject* EventSystem::PressTarget(glm::vec2 screenPosition) const
+{
+    GameObject* hit = Raycast(screenPosition);
+    return hit != nullptr && m_PressFilter && !m_PressFilter(*hit) ? nullptr : hit;
+}
+
 bool EventSystem::Reaches(const GameObject& object, glm::vec2 screenPosition) const
 {
-    for (const GameObject* hit = Raycast(screenPosition); hit != nullptr;)
+    for (const GameObject* hit = PressTarget(screenPosition); hit != nullptr;)
     {
         if (hit == &object)
         {
@@ -236,7 +242,7 @@ void EventSystem::PointerDown(int pointerId, glm::vec2 screenPosition)
     state.m_Data.m_PointerId = pointerId;
     state.m_Data.m_Position = screenPosition;
     state.m_Data.m_PressPosition = screenPosition;
-    GameObject* hit = Raycast(screenPosition);
+    GameObject* hit = PressTarget(screenPosition);
     GameObject* press = FindHandlerObject<IPointerDownHandler>(hit);
     GameObject* click = FindHandlerObject<IPointerClickHandler>(hit);
     if (press == nullptr)

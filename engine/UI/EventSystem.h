@@ -47,6 +47,9 @@ public:
 
     // Screen pixels; about 1.5 mm on a phone.
     float m_DragThreshold = 12.0f;
+    // While set, a press lands only on a topmost target it accepts; any other press reaches nothing (the
+    // pointer still counts as over the interface, so it never falls through to the game area).
+    std::function<bool(const GameObject& hit)> m_PressFilter;
 
     void PointerDown(int pointerId, glm::vec2 screenPosition);
     void PointerMove(int pointerId, glm::vec2 screenPosition);
@@ -60,7 +63,7 @@ public:
     // Topmost raycast target under a screen point, or null.
     GameObject* Raycast(glm::vec2 screenPosition) const;
     // Whether a press at a screen point lands on `object`: the topmost target there is the object or lies
-    // inside it.
+    // inside it, and the press filter lets it through.
     bool Reaches(const GameObject& object, glm::vec2 screenPosition) const;
     bool IsPointerOverInterface(glm::vec2 screenPosition) const { return Raycast(screenPosition) != nullptr; }
     // Whether that pointer, at its last known position, is over an interface element.
@@ -84,6 +87,8 @@ private:
     };
 
     PointerEventData& Refresh(PointerState& state, glm::vec2 screenPosition);
+    // The topmost target a press at that point lands on: the raycast's, unless the press filter refuses it.
+    GameObject* PressTarget(glm::vec2 screenPosition) const;
     void EndPointer(int pointerId, glm::vec2 screenPosition, bool allowClick);
 
     std::map<int, PointerState> m_Pointers;

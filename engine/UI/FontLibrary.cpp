@@ -22,6 +22,136 @@ int WholeSize(float size)
 {
     return std::max(1, static_cast<int>(std::lround(size)));
 }
+
+// The scripts the interface fonts lack, each drawn from a font of its own at the same size (names are typed
+// in any script). HarfBuzz shapes each run in its script and direction.
+struct ScriptFont
+{
+    const char* m_File;
+    const char* m_Script; // ISO 15924
+    bool m_RightToLeft;
+    std::vector<std::pair<char32_t, char32_t>> m_Ranges;
+};
+
+const std::vector<ScriptFont>& ScriptFonts()
+{
+    static const std::vector<ScriptFont> fonts = {
+        {"NotoSansArabic-Regular.ttf",
+         "Arab",
+         true,
+         {{0x0600, 0x06FF}, {0x0750, 0x077F}, {0x08A0, 0x08FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}}},
+        {"NotoSansHebrew-Regular.ttf", "Hebr", true, {{0x0590, 0x05FF}, {0xFB1D, 0xFB4F}}},
+        {"NotoSansThai-Regular.ttf", "Thai", false, {{0x0E00, 0x0E7F}}},
+        {"NotoSansCJK-Regular.otf",
+         "Hani",
+         false,
+         {{0x1100, 0x11FF},
+          {0x2E80, 0x2FFF},
+          {0x3000, 0x303F},
+          {0x3040, 0x30FF},
+          {0x3100, 0x31FF},
+          {0x3400, 0x4DBF},
+          {0x4E00, 0x9FFF},
+          {0xA960, 0xA97F},
+          {0xAC00, 0xD7FF},
+          {0xF900, 0xFAFF},
+          {0xFE30, 0xFE4F},
+          {0xFF00, 0xFFEF},
+          {0x20000, 0x3FFFF}}},
+    };
+    return fonts;
+}
+
+const ScriptFont* ScriptFontOf(char32_t codePoint)
+{
+    if (codePoint < 0x0590)
+    {
+        return nullptr;
+    }
+    for (const ScriptFont& font : ScriptFonts())
+    {
+        for (const auto& [first, last] : font.m_Ranges)
+        {
+            if (codePoint >= first && codePoint <= last)
+            {
+                return &font;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Spaces, digits and punctuation belong to no script: they stay in the run around them.
+bool IsNeutral(char32_t codePoint)
+{
+    return codePoint < 0x80 &&
+           !((codePoint >= 'A' && codePoint <= 'Z') || (codePoint >= 'a' && codePoint <= 'z'));
+}
+
+// A piece of a text drawn from one font: the interface font (m_Font null) or a script font.
+struct Piece
+{
+    const ScriptFont* m_Font = nullptr;
+    std::string m_Text;
+};
+
+// The text cut where its font changes, in the order they are drawn from left to right (a text that starts
+// right to left lays its pieces out from the right). One piece, the whole text, when it needs no other font.
+std::vector<Piece> Pieces(std::string_view text)
+{
+    std::vector<Piece> pieces;
+    bool plain = true;
+    for (const unsigned char c : text)
+    {
+        if (c >= 0xD6) // the lead bytes of U+0590 and above
+        {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+    {
+        pieces.push_back({nullptr, std::string(text)});
+        return pieces;
+    }
+    for (const char32_t codePoint : Utf8::Decode(text))
+    {
+        const ScriptFont* font = ScriptFontOf(codePoint);
+        if (font == nullptr && IsNeutral(codePoint) && !pieces.empty())
+        {
+            font = pieces.back().m_Font;
+        }
+        if (pieces.empty() || pieces.back().m_Font != font)
+        {
+            pieces.push_back({font, {}});
+        }
+        Utf8::Append(pieces.back().m_Text, codePoint);
+    }
+    // Trailing spaces and punctuation of a script run go back to the interface font's run after it.
+    const ScriptFont* first = nullptr;
+    for (const Piece& piece : pieces)
+    {
+        if (piece.m_Font != nullptr)
+        {
+            first = piece.m_Font;
+            break;
+        }
+        bool letters = false;
+        for (const char32_t codePoint : Utf8::Decode(piece.m_Text))
+        {
+            letters = letters || !IsNeutral(codePoint);
+        }
+        if (letters)
+        {
+            break;
+        }
+    }
+    if (first != nullptr && first->m_RightToLeft)
+    {
+        std::reverse(pieces.begin(), pieces.end());
+    }
+    return pieces;
+}
 } // namespace
 
 struct FontLibrary::Impl
@@ -93,6 +223,14 @@ struct FontLibrary::Impl
             if (font != nullptr && outline > 0)
             {
                 TTF_SetFontOutline(font, outline);
+            }
+            for (const ScriptFont& script : ScriptFonts())
+            {
+                if (font != nullptr && fileName == script.m_File)
+                {
+                    TTF_SetFontScriptName(font, script.m_Script);
+                    TTF_SetFontDirection(font, script.m_RightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+                }
             }
         }
         if (font == nullptr && m_ReportedMissing.insert(fileName).second)
@@ -197,15 +335,20 @@ float FontLibrary::MeasureWidth(const std::string& fontFile, float size, std::st
     }
     else
     {
-        TTF_Font* font = m_Impl->Open(fontFile, whole, 0);
-        int measured = 0;
-        int height = 0;
-        const std::string copy(text);
-        if (font == nullptr || TTF_SizeUTF8(font, copy.c_str(), &measured, &height) != 0)
+        int total = 0;
+        for (const Piece& piece : Pieces(text))
         {
-            measured = static_cast<int>(Utf8::CountCodePoints(text)) * whole / 2;
+            TTF_Font* font =
+                m_Impl->Open(piece.m_Font != nullptr ? piece.m_Font->m_File : fontFile, whole, 0);
+            int measured = 0;
+            int height = 0;
+            if (font == nullptr || TTF_SizeUTF8(font, piece.m_Text.c_str(), &measured, &height) != 0)
+            {
+                measured = static_cast<int>(Utf8::CountCodePoints(piece.m_Text)) * whole / 2;
+            }
+            total += measured;
         }
-        width = static_cast<float>(measured);
+        width = static_cast<float>(total);
         // Labels change (counters, timers); a bounded cache keeps memory flat over a long session.
         if (m_Impl->m_WidthCache.size() > 20000)
         {
@@ -214,6 +357,12 @@ float FontLibrary::MeasureWidth(const std::string& fontFile, float size, std::st
         m_Impl->m_WidthCache.emplace(std::move(key), width);
     }
     return width * size / static_cast<float>(whole);
+}
+
+const char* FontLibrary::ScriptFontFor(char32_t codePoint)
+{
+    const ScriptFont* font = ScriptFontOf(codePoint);
+    return font != nullptr ? font->m_File : nullptr;
 }
 
 bool FontLibrary::HasGlyph(const std::string& fontFile, char32_t codePoint)
@@ -251,6 +400,61 @@ Bitmap ToBitmap(SDL_Surface* surface)
 }
 } // namespace
 
+Bitmap FontLibrary::RasterizePieces(const std::string& fontFile, int pixelSize, int outline,
+                                    std::string_view text)
+{
+    // Each piece in its own font, side by side on the interface font's baseline, one line of that font tall.
+    TTF_Font* main = m_Impl->Open(fontFile, pixelSize, outline);
+    if (main == nullptr)
+    {
+        return {};
+    }
+    const int ascent = TTF_FontAscent(main);
+    std::vector<std::pair<Bitmap, int>> drawn;
+    int width = 0;
+    int height = 0;
+    for (const Piece& piece : Pieces(text))
+    {
+        TTF_Font* font =
+            piece.m_Font != nullptr ? m_Impl->Open(piece.m_Font->m_File, pixelSize, outline) : main;
+        if (font == nullptr)
+        {
+            font = main;
+        }
+        Bitmap bitmap =
+            ToBitmap(TTF_RenderUTF8_Blended(font, piece.m_Text.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (bitmap.IsEmpty())
+        {
+            continue;
+        }
+        const int top = ascent - TTF_FontAscent(font);
+        width += bitmap.m_Width;
+        height = std::max(height, TTF_FontHeight(main) + 2 * outline);
+        drawn.emplace_back(std::move(bitmap), top);
+    }
+    Bitmap result;
+    if (width == 0)
+    {
+        return result;
+    }
+    result.Resize(width, height);
+    int x = 0;
+    for (const auto& [bitmap, top] : drawn)
+    {
+        for (int y = 0; y < bitmap.m_Height; ++y)
+        {
+            const int target = y + top;
+            if (target < 0 || target >= height)
+            {
+                continue;
+            }
+            std::copy(bitmap.Pixel(0, y), bitmap.Pixel(0, y) + bitmap.m_Width * 4, result.Pixel(x, target));
+        }
+        x += bitmap.m_Width;
+    }
+    return result;
+}
+
 Bitmap FontLibrary::RasterizeText(const std::string& fontFile, int pixelSize, int outline,
                                   std::string_view text)
 {
@@ -260,15 +464,29 @@ Bitmap FontLibrary::RasterizeText(const std::string& fontFile, int pixelSize, in
     {
         return result;
     }
-    const std::string copy(text);
     const SDL_Color white{255, 255, 255, 255};
-    const Bitmap faceBitmap = ToBitmap(TTF_RenderUTF8_Blended(face, copy.c_str(), white));
+    const int size = std::max(1, pixelSize);
+    const std::vector<Piece> pieces = Pieces(text);
+    Bitmap faceBitmap;
     Bitmap outlineBitmap;
-    if (outline > 0)
+    if (pieces.size() == 1 && pieces.front().m_Font == nullptr)
     {
-        if (TTF_Font* outlined = m_Impl->Open(fontFile, std::max(1, pixelSize), outline))
+        faceBitmap = ToBitmap(TTF_RenderUTF8_Blended(face, pieces.front().m_Text.c_str(), white));
+        if (outline > 0)
         {
-            outlineBitmap = ToBitmap(TTF_RenderUTF8_Blended(outlined, copy.c_str(), white));
+            if (TTF_Font* outlined = m_Impl->Open(fontFile, size, outline))
+            {
+                outlineBitmap =
+                    ToBitmap(TTF_RenderUTF8_Blended(outlined, pieces.front().m_Text.c_str(), white));
+            }
+        }
+    }
+    else
+    {
+        faceBitmap = RasterizePieces(fontFile, size, 0, text);
+        if (outline > 0)
+        {
+            outlineBitmap = RasterizePieces(fontFile, size, outline, text);
         }
     }
     if (faceBitmap.IsEmpty())

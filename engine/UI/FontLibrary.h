@@ -14,8 +14,10 @@ namespace Engine::UI
 {
 
 // Fonts and text materials of the interface, with measuring and rasterizing of text runs (SDL_ttf with
-// HarfBuzz shaping). Works without a window or GPU. Fonts are looked up in the fonts folder next to the
-// executable, then in the folders added with AddFontDirectory, then in the system font folders.
+// HarfBuzz shaping). Letters the interface fonts lack (Arabic, Hebrew, Thai, Chinese, Japanese, Korean) are
+// drawn from a script font of their own (fonts/NotoSans*), right-to-left scripts shaped right to left. Works
+// without a window or GPU. Fonts are looked up in the fonts folder next to the executable, then in the
+// folders added with AddFontDirectory, then in the system font folders.
 class FontLibrary
 {
 public:
@@ -50,6 +52,8 @@ public:
     LineMetrics Metrics(const std::string& fontFile, float size);
     float MeasureWidth(const std::string& fontFile, float size, std::string_view text);
     bool HasGlyph(const std::string& fontFile, char32_t codePoint);
+    // The script font a letter is drawn from, or null when the interface font draws it.
+    static const char* ScriptFontFor(char32_t codePoint);
 
     // Face coverage in the red channel and outline coverage in the green channel (alpha = the larger), the
     // bitmap one font height tall; outline is in pixels.
@@ -64,6 +68,8 @@ public:
 
 private:
     FontLibrary();
+    // A text whose pieces come from several fonts (names in other scripts), as white with coverage in alpha.
+    Bitmap RasterizePieces(const std::string& fontFile, int pixelSize, int outline, std::string_view text);
     struct Impl;
     std::unique_ptr<Impl> m_Impl;
     std::map<std::string, FontMaterial> m_Materials;

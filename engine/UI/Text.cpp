@@ -33,4 +33,16 @@ const TextLayout& Text::Layout() const
     return m_CachedLayout;
 }
 
+float Text::NaturalWidth() const
+{
+    TextLayout::Settings settings;
+    settings.m_Text = m_Text;
+    settings.m_RichText = m_RichText;
+    settings.m_FontFile = FontLibrary::Instance().GetMaterial(m_FontMaterial).m_FontFile;
+    settings.m_FontSize = m_FontSize;
+    settings.m_Wrap = false;
+    settings.m_BoxSize = {1.0e6f, 1.0e6f};
+    return TextLayout::Build(settings).m_Width;
+}
+
 } // namespace Engine::UI

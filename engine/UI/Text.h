@@ -32,6 +32,8 @@ public:
     TextVerticalAlignment m_VerticalAlignment = TextVerticalAlignment::Middle;
 
     const TextLayout& Layout() const;
+    // The width of the text written on one line at m_FontSize, whatever its box (for a box that fits it).
+    float NaturalWidth() const;
     // The size the text is drawn at (differs from m_FontSize under auto size).
     float RenderedFontSize() const { return Layout().m_FontSize; }
 

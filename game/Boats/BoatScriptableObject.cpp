@@ -29,6 +29,7 @@ BoatScriptableObject::FromAsset(const Engine::AssetReader& reader,
     boat->m_LocalizationKeyName = reader.Get<std::string>("m_LocalizationKeyName", "");
     boat->m_SoftPrice = reader.Get<int>("m_SoftPrice", 0);
     boat->m_HardPrice = reader.Get<int>("m_HardPrice", 0);
+    boat->m_PayRatio = reader.Get<float>("m_PayRatio", 1.0f);
     for (const auto& list : reader.Array("m_ImprovementBoats"))
     {
         boat->m_ImprovementBoats.push_back(

@@ -50,6 +50,9 @@ public:
     const std::string& _LocalizationKeyName() const { return m_LocalizationKeyName; }
     int SoftPrice() const { return m_SoftPrice; }
     int HardPrice() const { return m_HardPrice; }
+    // What a mile sailed on this boat pays, as a share of the library's coins a mile: a dearer boat takes
+    // dearer charters.
+    float PayRatio() const { return m_PayRatio; }
     const std::vector<std::shared_ptr<const Elements::ImprovementBoatScriptableObject>>&
     ImprovementBoats() const
     {
@@ -70,6 +73,7 @@ public:
     std::string m_LocalizationKeyName;
     int m_SoftPrice = 0;
     int m_HardPrice = 0;
+    float m_PayRatio = 1.0f;
     std::vector<std::shared_ptr<const Elements::ImprovementBoatScriptableObject>> m_ImprovementBoats;
     int m_Id = -1;
     int m_Version = 0;

@@ -131,6 +131,7 @@ template <> const std::vector<std::pair<PopupType, std::string_view>>& Enumerati
         {PopupType::ChangeBoatName, "ChangeBoatName"},
         {PopupType::GTUANDPP, "GTUANDPP"},
         {PopupType::Manual, "Manual"},
+        {PopupType::LeaveGame, "LeaveGame"},
     };
     return table;
 }

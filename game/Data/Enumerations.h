@@ -44,7 +44,8 @@ enum class PopupType
     SOS = 6,
     ChangeBoatName = 7,
     GTUANDPP = 8,
-    Manual = 9
+    Manual = 9,
+    LeaveGame = 10
 };
 
 enum class CustomizationType

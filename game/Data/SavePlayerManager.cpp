@@ -33,6 +33,7 @@ void SavePlayerManager::InitializeAllPreferences()
     m_PlayerGTUANDPPVersion =
         SavePreferencesManager::InitializeIntValue(PLAYER_GTUANDPP_VERSION_NAME, -1, -1);
     m_PlayerAnalytics = SavePreferencesManager::InitializeSwitchValue(PLAYER_ANALYTICS_NAME, 0);
+    m_PlayerDistanceUnit = SavePreferencesManager::InitializeSwitchValue(PLAYER_DISTANCE_UNIT_NAME, 0);
 }
 
 void SavePlayerManager::ChangePlayerName(const std::string& newName)
@@ -137,6 +138,12 @@ void SavePlayerManager::SetVibration(bool isActive)
 {
     m_PlayerVibrationEnabled = isActive ? 1 : 0;
     SavePreferencesManager::SetIntValue(PLAYER_VIBRATION_NAME, m_PlayerVibrationEnabled);
+}
+
+void SavePlayerManager::SetUsesKilometres(bool kilometres)
+{
+    m_PlayerDistanceUnit = kilometres ? 1 : 0;
+    SavePreferencesManager::SetIntValue(PLAYER_DISTANCE_UNIT_NAME, m_PlayerDistanceUnit);
 }
 
 void SavePlayerManager::SetGTUVersion(int GTUANDPPVersion)

@@ -28,6 +28,8 @@ public:
     static constexpr const char* PLAYER_VIBRATION_NAME = "PlayerVibration";
     static constexpr const char* PLAYER_GTUANDPP_VERSION_NAME = "PlayerGTUVersion";
     static constexpr const char* PLAYER_ANALYTICS_NAME = "PlayerAnalytics";
+    // 0: distances in nautical miles and speeds in knots; 1: kilometres and km/h.
+    static constexpr const char* PLAYER_DISTANCE_UNIT_NAME = "PlayerDistanceUnit";
     static constexpr const char* DATE_FORMAT = "dd/MM/yyyy";
 
     void InitializeAllPreferences();
@@ -47,6 +49,7 @@ public:
     float PlayerMasterVolumeValue() const { return m_PlayerMasterVolumeValue; }
     float PlayerMusicVolumeValue() const { return m_PlayerMusicVolumeValue; }
     bool PlayerVibrationEnabled() const { return m_PlayerVibrationEnabled == 1; }
+    bool PlayerUsesKilometres() const { return m_PlayerDistanceUnit == 1; }
     int PlayerGTUANDPPVersion() const { return m_PlayerGTUANDPPVersion; }
     int PlayerAnalytics() const { return m_PlayerAnalytics; }
 
@@ -70,6 +73,7 @@ public:
     void SetMasterVolumeValue(float value);
     void SetMusicVolumeValue(float value);
     void SetVibration(bool isActive);
+    void SetUsesKilometres(bool kilometres);
     void SetGTUVersion(int GTUANDPPVersion);
     void SetAnalytics(bool isActive);
 
@@ -90,6 +94,7 @@ private:
     int m_PlayerVibrationEnabled = 1;
     int m_PlayerGTUANDPPVersion = -1;
     int m_PlayerAnalytics = 0;
+    int m_PlayerDistanceUnit = 0;
 };
 
 } // namespace Brelto::Tidewake::Data

@@ -680,6 +680,13 @@ private:
         std::map<int, std::string> positions;
         std::map<const Elements::ElementScriptableObject*, std::string> owners;
         std::set<std::string> boatNames;
+        struct Rung
+        {
+            int m_Price = 0;
+            float m_PayRatio = 1.0f;
+            std::string m_File;
+        };
+        std::vector<Rung> ladder;
         for (const auto* asset :
              NamedAssets(library, "m_BoatScriptableObjects", Boats::BoatScriptableObject::ASSET_TYPE))
         {
@@ -712,6 +719,7 @@ private:
                 m_Problems.emplace_back(reader.File(), "m_Size",
                                         "the size must be above 0 and the prices not below 0");
             }
+            ladder.push_back({boat->m_SoftPrice, boat->PayRatio(), reader.File()});
             m_Texts.Use(boat->m_LocalizationKeyType, reader.File(), "m_LocalizationKeyType");
             m_Texts.Use(boat->m_LocalizationKeyBrand, reader.File(), "m_LocalizationKeyBrand");
             m_Texts.Use(boat->m_LocalizationKeyDescription, reader.File(), "m_LocalizationKeyDescription");
@@ -741,6 +749,23 @@ private:
         {
             m_Problems.emplace_back(library.File(), "m_BoatScriptableObjects",
                                     "no boat has the position 0, which the boat shop shows first");
+        }
+        // Up the price ladder a mile never pays less: a dearer boat is worth its price.
+        std::sort(ladder.begin(), ladder.end(),
+                  [](const Rung& a, const Rung& b) { return a.m_Price < b.m_Price; });
+        for (std::size_t i = 0; i < ladder.size(); ++i)
+        {
+            if (ladder[i].m_PayRatio <= 0.0f)
+            {
+                m_Problems.emplace_back(ladder[i].m_File, "m_PayRatio",
+                                        "a mile sailed pays more than nothing");
+            }
+            else if (i > 0 && ladder[i].m_Price > ladder[i - 1].m_Price &&
+                     ladder[i].m_PayRatio < ladder[i - 1].m_PayRatio)
+            {
+                m_Problems.emplace_back(ladder[i].m_File, "m_PayRatio",
+                                        "pays less a mile than the cheaper " + ladder[i - 1].m_File);
+            }
         }
         std::vector<std::string> shopOnly;
         if (Attempt(m_Problems, [&]

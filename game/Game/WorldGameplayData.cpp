@@ -11,6 +11,7 @@
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
+#include "game/Earth/CoastDetail.h"
 #include "game/Earth/GeographicCoordinates.h"
 #include "game/Earth/GlobeBuilder.h"
 #include "game/Game/CountriesCsvHelper.h"
@@ -108,6 +109,45 @@ void WorldGameplayData::UpdateGameplay()
             marker->ManualUpdate(*camera);
         }
     }
+    FollowCoasts(*camera);
+}
+
+void WorldGameplayData::FollowCoasts(const Cameras::WorldCameraData& camera)
+{
+    auto* coasts = GetScene().FindObjectOfType<Earth::CoastDetail>();
+    Engine::GameObject* parent = m_CountryPointParent.Get();
+    if (coasts == nullptr || parent == nullptr)
+    {
+        return;
+    }
+    // The view as (latitude, longitude, zoom).
+    const glm::vec3 view(camera._AngleY(), -camera._AngleX(), camera._Zoom());
+    m_StillFrames = glm::length(view - m_LastView) < 1e-3f ? m_StillFrames + 1 : 0;
+    m_LastView = view;
+    if (view.z > COAST_ZOOM)
+    {
+        if (m_CoastsShown)
+        {
+            coasts->Hide();
+            m_CoastsShown = false;
+            m_PaintedView = glm::vec3(1000.0f);
+        }
+        return;
+    }
+    // A patch a little more than the view each way: repainted once the view has settled away from it.
+    const float half = glm::degrees(1.2f * view.z / Earth::GlobeBuilder::RADIUS);
+    const bool away = std::abs(view.x - m_PaintedView.x) > 0.3f * half ||
+                      std::abs(view.y - m_PaintedView.y) * std::cos(glm::radians(view.x)) > 0.3f * half ||
+                      std::abs(view.z - m_PaintedView.z) > 0.2f * view.z;
+    if (!away || m_StillFrames < STILL_FRAMES)
+    {
+        return;
+    }
+    const float across = half / std::max(0.2f, std::cos(glm::radians(view.x)));
+    coasts->Show(*parent, {std::max(-89.0f, view.x - half), std::min(89.0f, view.x + half), view.y - across,
+                           view.y + across});
+    m_CoastsShown = coasts->Patch() != nullptr;
+    m_PaintedView = view;
 }
 
 void WorldGameplayData::Stop()
@@ -121,6 +161,15 @@ void WorldGameplayData::Stop()
     }
     m_IndexSubscription.Reset();
     m_CountryPoints.clear();
+    if (m_CoastsShown)
+    {
+        if (auto* coasts = GetScene().FindObjectOfType<Earth::CoastDetail>())
+        {
+            coasts->Hide();
+        }
+        m_CoastsShown = false;
+    }
+    m_PaintedView = glm::vec3(1000.0f);
     m_CurrentSelectedPoint = Engine::Ref<Gameplay::CountryWorldPoint>();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Core/Ref.h"
 #include "game/Game/BaseGameplayData.h"
 
+#include <glm/glm.hpp>
 #include <vector>
 
 namespace Engine
@@ -48,8 +49,18 @@ public:
         return m_CountryPoints;
     }
     Gameplay::CountryWorldPoint* CurrentSelectedPoint() const { return m_CurrentSelectedPoint.Get(); }
+    // At its closest zooms the globe is shown over the sharp coasts, as the satellite view is, once the view
+    // has been still this many frames (painting them takes longer than a frame).
+    static constexpr float COAST_ZOOM = 2.4f;
+    static constexpr int STILL_FRAMES = 12;
+    bool CoastsShown() const { return m_CoastsShown; }
 
 private:
+    void FollowCoasts(const Cameras::WorldCameraData& camera);
+    bool m_CoastsShown = false;
+    glm::vec3 m_LastView{0.0f};
+    glm::vec3 m_PaintedView{1000.0f};
+    int m_StillFrames = 0;
     std::vector<Engine::Ref<Gameplay::CountryWorldPoint>> m_CountryPoints;
     Engine::Ref<Gameplay::CountryWorldPoint> m_CurrentSelectedPoint;
     // The world screen's selection, heard while the globe shows.

@@ -4,6 +4,11 @@
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Image.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/MeshBuilder.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Render/Texture.h"
 #include "game/Cameras/CameraManager.h"
 #include "game/Cameras/WorldCameraData.h"
 #include "game/Earth/CoastDetail.h"
@@ -15,6 +20,10 @@
 #include "game/Gameplay/CountryJourneyPoint.h"
 #include "game/Gameplay/CountryLine.h"
 #include "game/Gameplay/LevelDestination.h"
+#include "game/Gameplay/LevelEnvironment.h"
+#include "game/Gameplay/VoyageCoast.h"
+#include "game/Gameplay/VoyageSky.h"
+#include "game/Interfaces/Kit/Style.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,6 +223,7 @@ void SateliteController::Initialization(const Journeys::JourneyScriptableObject*
                 camera->m_LimitZoomMax = std::min(PICTURE_ZOOM, camera->m_InitialZoom);
                 camera->m_StartCoordinates = framing->m_Coordinates;
                 ShowCoasts(*pointParent, framing->m_Coordinates, camera->m_InitialZoom);
+                LayWeather(*pointParent, framing->m_Coordinates, camera->m_InitialZoom);
             }
             for (const auto& point : m_CountryPoints)
             {
@@ -236,6 +246,10 @@ void SateliteController::Initialization(const Journeys::JourneyScriptableObject*
 void SateliteController::ManualUpdate(float progress)
 {
     m_Progress = progress;
+    if (const LevelEnvironment* environment = LevelEnvironment::Instance())
+    {
+        ShowWeather(environment->CloudCover(), VoyageSky::Night(environment->Hour()));
+    }
     const Cameras::WorldCameraData* camera = m_BaseCameraData.Get();
     if (camera == nullptr)
     {
@@ -244,6 +258,11 @@ void SateliteController::ManualUpdate(float progress)
     if (CountryLine* line = m_CountryLine.Get())
     {
         line->ManualUpdate(*camera, progress);
+    }
+    // The same route tells the voyage's scene which coast is in sight.
+    if (auto* coast = VoyageCoast::Instance())
+    {
+        coast->ManualUpdate(progress);
     }
     const auto* cameras = Cameras::CameraManager::Instance();
     if (cameras == nullptr || cameras->CurrentCamera() != static_cast<const Cameras::BaseCameraData*>(camera))
@@ -326,7 +345,9 @@ void SateliteController::PlaceBadges(const Cameras::WorldCameraData& camera)
 
 float SateliteController::BoatClearance(glm::vec2 fromDeparture, glm::vec2 away, float clearance)
 {
-    return std::max(0.0f, clearance - glm::dot(fromDeparture, -away));
+    // Only round the departure: a route that turns back past it on the badge's side is left alone.
+    const float near = std::clamp(1.0f - glm::length(fromDeparture) / (2.0f * clearance), 0.0f, 1.0f);
+    return std::max(0.0f, clearance - glm::dot(fromDeparture, -away)) * near;
 }
 
 void SateliteController::ShowCoasts(Engine::GameObject& parent, glm::vec2 centre, float zoom)
@@ -342,6 +363,161 @@ void SateliteController::ShowCoasts(Engine::GameObject& parent, glm::vec2 centre
     const float across = half / std::max(0.2f, std::cos(glm::radians(centre.x)));
     coasts->Show(parent, {std::max(-89.0f, centre.x - half), std::min(89.0f, centre.x + half),
                           centre.y - across, centre.y + across});
+}
+
+void SateliteController::LayWeather(Engine::GameObject& parent, glm::vec2 centre, float zoom)
+{
+    // Two sheets over the view (a little more than its height each way, so that a
+    // small drag keeps them in view): the clouds and the night's shade.
+    const glm::vec3 middle = Earth::GeographicCoordinates::FromCoordinatesToPoint({centre.x, centre.y});
+    const glm::vec3 pole =
+        std::abs(middle.y) > 0.999f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 north = glm::normalize(pole - glm::dot(pole, middle) * middle);
+    const glm::vec3 east = glm::cross(north, middle);
+    const float half = std::min(2.0f * zoom / Earth::GlobeBuilder::RADIUS, 3.0f);
+    // Laid on the sphere, so that the route and the badges, higher over it, always stand over them.
+    constexpr int CELLS = 48;
+    // Each cell's chord dips under the sphere by its sag: the sheet rises that much more.
+    const float cell = 2.0f * std::atan(half) / CELLS;
+    const float lift = WEATHER_LIFT + 0.125f * cell * cell;
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> normals;
+    std::vector<glm::vec2> uvs;
+    std::vector<std::uint32_t> indices;
+    for (int row = 0; row <= CELLS; ++row)
+    {
+        for (int column = 0; column <= CELLS; ++column)
+        {
+            const glm::vec2 uv(static_cast<float>(column) / CELLS, static_cast<float>(row) / CELLS);
+            const glm::vec3 flat =
+                middle + (east * (2.0f * uv.x - 1.0f) + north * (2.0f * uv.y - 1.0f)) * half;
+            positions.push_back(glm::normalize(flat) * lift);
+            normals.push_back(glm::normalize(flat));
+            uvs.push_back(uv);
+        }
+    }
+    for (int row = 0; row < CELLS; ++row)
+    {
+        for (int column = 0; column < CELLS; ++column)
+        {
+            const auto corner = static_cast<std::uint32_t>(row * (CELLS + 1) + column);
+            const auto above = corner + CELLS + 1;
+            indices.insert(indices.end(), {corner, corner + 1, above + 1, corner, above + 1, above});
+        }
+    }
+    for (auto* sheet : {&m_Shade, &m_Clouds})
+    {
+        Engine::GameObject* object = sheet->Get();
+        if (object == nullptr)
+        {
+            object = &GetScene().CreateGameObject(sheet == &m_Shade ? "NightShade" : "Clouds", &parent);
+            auto material = Engine::Material::Create(Engine::ShaderType::Unlit);
+            material->SetTransparent(true);
+            material->SetDoubleSided(true);
+            object->AddComponent<Engine::MeshRenderer>(nullptr, material)
+                .SetLayer(Earth::GlobeBuilder::LAYER);
+            *sheet = object->SelfRef();
+        }
+        auto mesh = Engine::MeshBuilder::Create(positions, std::vector<glm::vec3>(4, middle),
+                                                std::vector<Engine::Color>(4, Engine::Color{1, 1, 1, 1}), uvs,
+                                                indices);
+        object->GetComponent<Engine::MeshRenderer>()->SetMesh(mesh);
+        object->SetActive(false);
+    }
+    m_ShownCover = -1.0f;
+    m_ShownNight = -1.0f;
+}
+
+void SateliteController::ShowWeather(float cover, float night)
+{
+    cover = std::clamp(cover, 0.0f, 1.0f);
+    night = std::clamp(night, 0.0f, 1.0f);
+    if (std::abs(cover - m_ShownCover) < 0.01f && std::abs(night - m_ShownNight) < 0.01f)
+    {
+        return;
+    }
+    m_ShownCover = cover;
+    m_ShownNight = night;
+    if (Engine::GameObject* shade = m_Shade.Get())
+    {
+        shade->SetActive(night > 0.01f);
+        auto& material = *shade->GetComponent<Engine::MeshRenderer>()->GetMaterial();
+        if (!material.GetMainTexture())
+        {
+            // Even over the view, fading out at the sheet's rim.
+            material.SetMainTexture(std::make_shared<Engine::Texture>(
+                SatelliteClouds(-1.0f), Engine::TextureFilter::Linear, Engine::TextureWrap::Clamp));
+        }
+        Engine::Color color = Interfaces::Style::SATELLITE_NIGHT;
+        color.a = 0.55f * night;
+        shade->GetComponent<Engine::MeshRenderer>()->GetMaterial()->SetColor(Engine::Material::BASE_COLOR,
+                                                                             color);
+    }
+    Engine::GameObject* clouds = m_Clouds.Get();
+    if (clouds == nullptr)
+    {
+        return;
+    }
+    clouds->SetActive(cover > 0.01f);
+    auto& material = *clouds->GetComponent<Engine::MeshRenderer>()->GetMaterial();
+    // The picture only changes with the cover: more of the noise turns to cloud as it grows.
+    if (std::abs(cover - m_PaintedCover) >= 0.05f || !material.GetMainTexture())
+    {
+        m_PaintedCover = cover;
+        material.SetMainTexture(std::make_shared<Engine::Texture>(
+            SatelliteClouds(cover), Engine::TextureFilter::Linear, Engine::TextureWrap::Clamp));
+    }
+    // Seen from above, clouds are white by day and grey by night.
+    material.SetColor(
+        Engine::Material::BASE_COLOR,
+        Engine::Color::Lerp(Interfaces::Style::CLOUD_FAIR, Interfaces::Style::CLOUD_STORM, 0.7f * night));
+}
+
+Engine::Image SateliteController::SatelliteClouds(float cover)
+{
+    constexpr int SIZE = 256;
+    Engine::Image image(SIZE, SIZE);
+    // A cover below 0 is a sheet of one tone, fading at its rim only.
+    const float threshold = cover < 0.0f ? -1.0f : 1.0f - 0.7f * cover;
+    const auto hash = [](int x, int y, std::uint32_t seed)
+    {
+        std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                          static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
+        h = (h ^ (h >> 13u)) * 1274126177u;
+        return static_cast<float>((h ^ (h >> 16u)) & 0xFFFFu) / 65535.0f;
+    };
+    const auto noise = [&](float x, float y, std::uint32_t seed)
+    {
+        const int ix = static_cast<int>(std::floor(x));
+        const int iy = static_cast<int>(std::floor(y));
+        const float fx = x - static_cast<float>(ix);
+        const float fy = y - static_cast<float>(iy);
+        const float sx = fx * fx * (3.0f - 2.0f * fx);
+        const float sy = fy * fy * (3.0f - 2.0f * fy);
+        const float a = hash(ix, iy, seed);
+        const float b = hash(ix + 1, iy, seed);
+        const float c = hash(ix, iy + 1, seed);
+        const float d = hash(ix + 1, iy + 1, seed);
+        return a + (b - a) * sx + (c - a) * sy + (a - b - c + d) * sx * sy;
+    };
+    for (int y = 0; y < SIZE; ++y)
+    {
+        for (int x = 0; x < SIZE; ++x)
+        {
+            const float u = static_cast<float>(x) / SIZE;
+            const float v = static_cast<float>(y) / SIZE;
+            const float n = 0.5f * noise(u * 5.0f, v * 5.0f, 1u) + 0.3f * noise(u * 11.0f, v * 11.0f, 2u) +
+                            0.2f * noise(u * 23.0f, v * 23.0f, 3u);
+            const float t = std::clamp((n - threshold) / 0.1f, 0.0f, 1.0f);
+            // Fading out towards the sheet's rim.
+            const float rim =
+                std::clamp(std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v)) / 0.12f, 0.0f, 1.0f);
+            const auto alpha =
+                static_cast<std::uint8_t>(std::lround(255.0f * 0.8f * t * t * (3.0f - 2.0f * t) * rim));
+            image.SetPixel(x, y, {255, 255, 255, alpha});
+        }
+    }
+    return image;
 }
 
 void SateliteController::Stop()
@@ -365,6 +541,13 @@ void SateliteController::Stop()
         }
     }
     m_CountryPoints.clear();
+    for (auto* sheet : {&m_Clouds, &m_Shade})
+    {
+        if (Engine::GameObject* object = sheet->Get())
+        {
+            object->SetActive(false);
+        }
+    }
 }
 
 } // namespace Brelto::Tidewake::Gameplay

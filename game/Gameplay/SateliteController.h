@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Ref.h"
+#include "engine/Render/Image.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Patterns/SingletonComponent.h"
 
@@ -57,7 +58,7 @@ public:
     static float RouteSpan(const std::vector<glm::vec2>& route);
     // How far to move the boat's badge, at `fromDeparture` on screen from the departure's dot, against the
     // departure badge's side `away` (unit), so that it stands `clearance` from the dot on the route's side:
-    // nothing once the boat is that far along.
+    // nothing once the boat is that far along, nor anywhere farther than twice that from the dot.
     static float BoatClearance(glm::vec2 fromDeparture, glm::vec2 away, float clearance);
     // The boat's badge beside the departure's, in badges.
     static constexpr float BOAT_BESIDE_SHARE = 0.75f;
@@ -67,7 +68,17 @@ public:
     Engine::Ref<Engine::GameObject> m_CountryPointParent;
     Engine::Ref<Cameras::WorldCameraData> m_BaseCameraData;
 
+    // Height over the unit sphere of the weather laid over the view: over the coasts, under the route.
+    static constexpr float WEATHER_LIFT = 1.0015f;
+
     void Initialization(const Journeys::JourneyScriptableObject* journey);
+    // The weather of the day over the route: its clouds (cover 0 to 1) and the night's shade (0 to 1).
+    void ShowWeather(float cover, float night);
+    float ShownCover() const { return m_ShownCover; }
+    float ShownNight() const { return m_ShownNight; }
+    // The clouds' picture for a cover: white where they are, clear elsewhere, fading at the rim; for a cover
+    // below 0, white all over, fading at the rim (the night's shade).
+    static Engine::Image SatelliteClouds(float cover);
     void ManualUpdate(float progress);
     void Stop();
 
@@ -79,11 +90,17 @@ public:
 private:
     void PlaceBadges(const Cameras::WorldCameraData& camera);
     void ShowCoasts(Engine::GameObject& parent, glm::vec2 centre, float zoom);
+    void LayWeather(Engine::GameObject& parent, glm::vec2 centre, float zoom);
 
     const Journeys::JourneyScriptableObject* m_Journey = nullptr;
     float m_Progress = 0.0f;
     Engine::Ref<CountryLine> m_CountryLine;
     std::vector<Engine::Ref<CountryJourneyPoint>> m_CountryPoints;
+    Engine::Ref<Engine::GameObject> m_Clouds;
+    Engine::Ref<Engine::GameObject> m_Shade;
+    float m_ShownCover = -1.0f;
+    float m_ShownNight = -1.0f;
+    float m_PaintedCover = -1.0f;
 };
 
 } // namespace Brelto::Tidewake::Gameplay

@@ -20,6 +20,7 @@
 #include "game/Gameplay/LevelStartHarbor.h"
 #include "game/Gameplay/LevelWater.h"
 #include "game/Gameplay/VoyageCameraSurroundings.h"
+#include "game/Gameplay/VoyageCoast.h"
 #include "game/Gameplay/VoyageHarbourBuilder.h"
 #include "game/Gameplay/VoyageSky.h"
 #include "game/Interfaces/Kit/Style.h"
@@ -126,6 +127,7 @@ void VoyageSceneBuilder::Build(Engine::Scene& scene, LevelGameplayData& level, L
                                                : Engine::Ref<Engine::Camera>();
     sky.m_Lightning = environment.m_ThunderParticle;
     environment.m_Sky = sky.SelfRef<VoyageSky>();
+    VoyageCoast::Build(scene, root, LAYER);
     effects.m_RainSoundEffect.m_ParticleSystem = environment.m_RainParticle;
     effects.m_ThunderSoundEffect.m_ParticleSystem = environment.m_ThunderParticle;
 

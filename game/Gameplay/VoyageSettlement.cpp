@@ -2,6 +2,7 @@
 
 #include "engine/Core/Scene.h"
 #include "engine/Prefs/PreferenceStore.h"
+#include "game/Boats/BoatScriptableObject.h"
 #include "game/Content/MissionElementScriptableObject.h"
 #include "game/Data/Currencies.h"
 #include "game/Data/SaveJourneyManager.h"
@@ -74,8 +75,10 @@ VoyageStatement VoyageSettlement::Compute(bool win, float travelledMiles, float 
     statement.m_FuelCoins = VoyageRewards::Coins(library.m_FuelUsedCoinValue, fuelUsed);
     if (win)
     {
-        statement.m_DistanceCoins =
-            VoyageRewards::Coins(library.m_TravelledDistanceCoinValue, travelledMiles);
+        const auto* boat = library.GetBoat(VoyageBooking::VoyageBoatID());
+        statement.m_DistanceCoins = VoyageRewards::Coins(library.m_TravelledDistanceCoinValue *
+                                                             (boat != nullptr ? boat->PayRatio() : 1.0f),
+                                                         travelledMiles);
         const auto* save = Data::SaveManager::Instance();
         const auto* player = save != nullptr ? save->_SavePlayerManager() : nullptr;
         if (player != nullptr && player->PlayerLevel() <= Game::LibraryManager::PLAYER_LEVEL_MAX - 1)

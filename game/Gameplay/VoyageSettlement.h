@@ -31,7 +31,8 @@ struct VoyageStatement
     int m_MissionWeatherTokens = 0;
 };
 
-// The one step that pays a finished voyage and books it: the voyage's coins, experience and milestones,
+// The one step that pays a finished voyage and books it: the voyage's coins (the miles at the library's coins
+// a mile times the boat's pay ratio), experience and milestones,
 // the mission's rewards once, the voyage count, and the boat's miles and harbour. An arrival pays the miles
 // sailed; a distress call pays no miles, no experience and no milestones, counts as a rescue instead of a
 // voyage and costs the journey's rescue price (never taking the balance below 0).

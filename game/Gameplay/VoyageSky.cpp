@@ -24,9 +24,6 @@ namespace Brelto::Tidewake::Gameplay
 namespace
 {
 constexpr int CLOUD_KINDS = 3;
-// Degrees under the true horizon at which the chase camera sees the sea end in its haze: what stands far
-// off stands on that edge.
-constexpr float SEA_EDGE = -3.0f;
 
 float Smooth(float edge0, float edge1, float x)
 {
@@ -128,7 +125,7 @@ Engine::Image CloudImage(std::uint32_t seed)
             density = density - 0.35f * fray + 0.12f;
             // A flat base, softened.
             density *= Smooth(0.22f, 0.34f, v);
-            const float alpha = Smooth(0.0f, 0.28f, density);
+            const float alpha = Smooth(0.1f, 0.32f, density);
             // Lit from above: white crowns, a grey-blue belly.
             const float light = 0.7f + 0.3f * Smooth(0.3f, 0.75f, v) + 0.08f * (fray - 0.5f);
             image.SetPixel(x, y, {Byte(light), Byte(light * 1.01f), Byte(light * 1.04f), Byte(alpha)});

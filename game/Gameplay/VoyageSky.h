@@ -33,6 +33,9 @@ public:
     static constexpr float CLOUD_DISTANCE = 300.0f;
     static constexpr float STAR_DISTANCE = 360.0f;
     static constexpr float MOON_DISTANCE = 340.0f;
+    // Degrees under the true horizon at which the chase camera sees the sea end in its haze: what stands far
+    // off stands on that edge.
+    static constexpr float SEA_EDGE = -3.0f;
     // Days of the moon's round of phases, and a new moon to count them from (6 January 2000, 18:14 UTC).
     static constexpr double SYNODIC_MONTH = 29.530588853;
     // How long a bolt shows, and how long after it the thunder is heard.

@@ -1,5 +1,6 @@
 #include "game/Tools/LocalizationUnit.h"
 
+#include "game/Tools/DistanceUnit.h"
 #include "game/Tools/LocalizationDynamic.h"
 #include "game/Tools/LocalizationManager.h"
 
@@ -18,6 +19,12 @@ void LocalizationUnit::SetElements(Engine::Ref<LocalizationDynamic> firstElement
     m_SecondElement = std::move(secondElement);
     m_FirstElementRoot = std::move(firstElementRoot);
     m_SecondElementRoot = std::move(secondElementRoot);
+    m_UnitSubscription = DistanceUnit::OnChanged.Subscribe([this] { ShowCurrentUnit(); }, this);
+}
+
+bool LocalizationUnit::IsFirstElement() const
+{
+    return !DistanceUnit::UsesKilometres();
 }
 
 void LocalizationUnit::ManageTexts(float firstValue, float secondValue)
@@ -35,7 +42,7 @@ void LocalizationUnit::ManageTexts(float firstValue, float secondValue)
 
 void LocalizationUnit::ChangeUnit()
 {
-    m_IsFirstElement = !m_IsFirstElement;
+    DistanceUnit::SetUsesKilometres(!DistanceUnit::UsesKilometres());
     ShowCurrentUnit();
 }
 
@@ -43,11 +50,11 @@ void LocalizationUnit::ShowCurrentUnit()
 {
     if (auto* root = m_FirstElementRoot.Get())
     {
-        root->SetActive(m_IsFirstElement);
+        root->SetActive(IsFirstElement());
     }
     if (auto* root = m_SecondElementRoot.Get())
     {
-        root->SetActive(!m_IsFirstElement);
+        root->SetActive(!IsFirstElement());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
 
@@ -11,8 +12,8 @@ namespace Brelto::Tidewake::Tools
 
 class LocalizationDynamic;
 
-// A distance shown in one of two units (miles first, kilometres second) with a toggle. The choice belongs
-// to this component only: it is not saved and starts on the first unit.
+// A distance shown in one of two units (miles first, kilometres second) with a toggle. The choice is the
+// player's one saved distance unit (DistanceUnit): the toggle changes it for every screen.
 class LocalizationUnit : public Engine::Component
 {
 public:
@@ -23,7 +24,7 @@ public:
 
     void ManageTexts(float firstValue, float secondValue);
     void ChangeUnit();
-    bool IsFirstElement() const { return m_IsFirstElement; }
+    bool IsFirstElement() const;
 
     // A float as the game writes it: whole numbers grouped in the selected language's pattern, others as
     // short as they read back exactly.
@@ -36,7 +37,7 @@ private:
     Engine::Ref<LocalizationDynamic> m_SecondElement;
     Engine::Ref<Engine::GameObject> m_FirstElementRoot;
     Engine::Ref<Engine::GameObject> m_SecondElementRoot;
-    bool m_IsFirstElement = true;
+    Engine::Subscription m_UnitSubscription;
 };
 
 } // namespace Brelto::Tidewake::Tools

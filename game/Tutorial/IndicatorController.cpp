@@ -82,7 +82,7 @@ void IndicatorController::Update()
         m_Target = button != nullptr ? button->GetGameObject().SelfRef() : Engine::Ref<Engine::GameObject>{};
         target = m_Target.Get();
     }
-    const bool visible = target != nullptr && target->IsActiveInHierarchy();
+    const bool visible = target != nullptr && target->IsActiveInHierarchy() && !m_TargetCovered;
     if (auto* image = m_IndicatorImage.Get())
     {
         image->m_Color.a = visible ? 1.0f : 0.0f;

@@ -35,6 +35,9 @@ public:
     Engine::Ref<Engine::GameObject> m_Root;
     Engine::Ref<Engine::UI::Image> m_IndicatorImage;
     float m_BaseSize = 160.0f;
+    // Set by the tutorial while something (a popup, another control) lies over the target: the pointer
+    // hides rather than point at what a press would not reach.
+    bool m_TargetCovered = false;
 
     // Points at the index-th visible button of class `button`; a button that is not there yet (a list still
     // filling) is looked for every frame, and the pointer stays hidden until it shows.

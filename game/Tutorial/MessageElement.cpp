@@ -68,6 +68,51 @@ void MessageElement::Hide()
     }
 }
 
+void MessageElement::KeepClearOf(const std::optional<Engine::UI::Rect>& area)
+{
+    auto* root = m_Root.Get();
+    auto* rect = root != nullptr ? root->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (rect == nullptr)
+    {
+        return;
+    }
+    if (!m_Home)
+    {
+        m_Home = rect->m_AnchoredPosition;
+    }
+    rect->m_AnchoredPosition = *m_Home;
+    const Engine::GameObject* parent = root->GetTransform().GetParent() != nullptr
+                                           ? &root->GetTransform().GetParent()->GetGameObject()
+                                           : nullptr;
+    const auto* parentRect = parent != nullptr ? parent->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (!area || parentRect == nullptr)
+    {
+        return;
+    }
+    const Engine::UI::Rect box = rect->CanvasRect();
+    if (!box.Overlaps(*area))
+    {
+        return;
+    }
+    // Clear of the phone's status bar at the top and of the screen's edge at the bottom.
+    constexpr float GAP = 24.0f;
+    constexpr float TOP_CLEAR = 96.0f;
+    constexpr float BOTTOM_CLEAR = 48.0f;
+    const Engine::UI::Rect screen = parentRect->CanvasRect();
+    const float up = area->y + area->height + GAP - box.y;
+    const float down = area->y - GAP - (box.y + box.height);
+    const bool upFits = box.y + box.height + up <= screen.y + screen.height - TOP_CLEAR;
+    const bool downFits = box.y + down >= screen.y + BOTTOM_CLEAR;
+    if (upFits && (!downFits || up <= -down))
+    {
+        rect->m_AnchoredPosition.y += up;
+    }
+    else if (downFits)
+    {
+        rect->m_AnchoredPosition.y += down;
+    }
+}
+
 void MessageElement::Update()
 {
     auto* root = m_Root.Get();

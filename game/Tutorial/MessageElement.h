@@ -2,7 +2,9 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
+#include "engine/UI/Rect.h"
 
+#include <optional>
 #include <string>
 
 namespace Engine
@@ -34,6 +36,9 @@ public:
     void Show(const std::string& key, bool characterIsOnTheRight, bool showArrow, bool withAnimation);
     void Hide();
     bool IsShown() const { return m_IsShown; }
+    // Moves the box up or down, the least way that keeps it on screen, so that it leaves `area` (canvas
+    // units) free; with no area, or no such place, it goes back to where it was laid out.
+    void KeepClearOf(const std::optional<Engine::UI::Rect>& area);
     bool IsMessageArrowActive() const { return m_IsMessageArrowActive; }
 
     void Update() override;
@@ -42,6 +47,7 @@ private:
     bool m_IsShown = false;
     bool m_IsMessageArrowActive = false;
     float m_ShowTime = 0.0f;
+    std::optional<glm::vec2> m_Home;
 };
 
 } // namespace Brelto::Tidewake::Tutorial

@@ -109,6 +109,10 @@ TutorialType ReadStep(const Engine::AssetReader& reader)
         step.m_Indicator.m_RotationOffset.z = indicator.Get<float>("m_RotationOffset", 0.0f);
         step.m_Indicator.m_Size = Vec2(indicator, "m_Size", {1.0f, 1.0f});
     }
+    const bool pointsAtButton = step.m_HasIndicator && !step.m_Indicator.m_Button.empty();
+    const bool showsArrow = step.m_HasMessage && step.m_Message.m_ShowMessageArrow;
+    step.m_Area = reader.Get<std::string>("m_Area", "");
+    step.m_TakeOver = reader.Get<bool>("m_TakeOver", pointsAtButton || showsArrow || !step.m_Area.empty());
     return step;
 }
 } // namespace

@@ -3,7 +3,10 @@
 #include "engine/Assets/AssetDatabase.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/Time/Time.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/RectTransform.h"
 #include "game/Controls/ControlManager.h"
 #include "game/Data/Currencies.h"
 #include "game/Data/SaveBoatManager.h"
@@ -11,9 +14,11 @@
 #include "game/Data/SavePlayerManager.h"
 #include "game/Data/SaveTutorialManager.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Gameplay/LevelGameplayData.h"
 #include "game/Interfaces/Kit/BaseInterface.h"
 #include "game/Interfaces/Kit/BaseInterfaceButton.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Voyage/MainAction.h"
 #include "game/Tools/AnalyticsManager.h"
 #include "game/Tutorial/IndicatorController.h"
 #include "game/Tutorial/MessageElement.h"
@@ -49,6 +54,21 @@ std::optional<int> GiftOf(std::string_view action)
     return coins;
 }
 using Data::CanvasType;
+
+// Whether `object` is `ancestor` or lies inside it.
+bool IsInside(const Engine::GameObject& object, const Engine::GameObject& ancestor)
+{
+    for (const Engine::GameObject* at = &object; at != nullptr;)
+    {
+        if (at == &ancestor)
+        {
+            return true;
+        }
+        const Engine::Transform* parent = at->GetTransform().GetParent();
+        at = parent != nullptr ? &parent->GetGameObject() : nullptr;
+    }
+    return false;
+}
 
 Data::SaveTutorialManager* SavedTutorial()
 {
@@ -128,10 +148,43 @@ void TutorialManager::Initialization()
         canvas->Show();
         canvas->HideAll();
     }
+    m_Target = {};
+    m_TakingOver = false;
+    m_SetAside = false;
+    m_SinceTargetPressed = -1.0f;
+    PauseVoyage(false);
     m_NextMessageSubscription =
         NextMessageButton::OnButtonClicked.Subscribe([this] { FireTrigger(NEXT_MESSAGE_TRIGGER); }, this);
     m_ButtonSubscription = Interfaces::BaseInterfaceButton::OnAnyButtonClicked.Subscribe(
-        [this](const std::string& className) { FireTrigger("Button_" + className); }, this);
+        [this](const std::string& className)
+        {
+            const TutorialType* step = m_CurrentTutorialType;
+            FireTrigger("Button_" + className);
+            if (step != nullptr && step == m_CurrentTutorialType && step->m_HasIndicator &&
+                step->m_Indicator.m_Button == className && m_SinceTargetPressed < 0.0f)
+            {
+                m_SinceTargetPressed = 0.0f;
+            }
+        },
+        this);
+    if (auto* controls = Controls::ControlManager::Instance())
+    {
+        controls->m_MoveTrigger = [this]
+        {
+            FireTrigger(DRAG_TRIGGER);
+        };
+        controls->m_ZoomTrigger = [this]
+        {
+            FireTrigger(PINCH_TRIGGER);
+        };
+    }
+    if (auto* events = Engine::UI::EventSystem::Current())
+    {
+        events->m_PressFilter = [this](const Engine::GameObject& hit)
+        {
+            return AllowsPress(hit);
+        };
+    }
 }
 
 void TutorialManager::PlayTutorial(TutorialStep step)
@@ -168,6 +221,7 @@ void TutorialManager::PlayTutorial(TutorialStep step)
     }
     m_CurrentTutorialElement = &element;
     m_PlayingElement = &element;
+    m_ShownOver = CanvasType::Null;
     LaunchNextTutorial();
 }
 
@@ -242,6 +296,14 @@ void TutorialManager::Listen(const std::string& name, bool isWait)
 {
     m_TriggerSubscription.Reset();
     m_ListenedTrigger = name;
+    if (name == DRAG_TRIGGER || name == PINCH_TRIGGER)
+    {
+        // Only a drag or a pinch made while the step waits for it counts.
+        if (auto* controls = Controls::ControlManager::Instance())
+        {
+            controls->ResetTutorialValues();
+        }
+    }
     auto& trigger = Trigger(name);
     trigger.ManageLock(false);
     m_TriggerSubscription = trigger.OnEventTriggered.Subscribe(
@@ -275,6 +337,7 @@ void TutorialManager::ShowTutorial()
     {
         m_ShownOver = interfaces->CurrentCanvasType();
     }
+    m_SinceTargetPressed = -1.0f;
     if (step->m_HasIndicator && !step->m_Indicator.m_Button.empty())
     {
         // The one button of the screens taken over that works during the step.
@@ -331,11 +394,12 @@ void TutorialManager::StepTriggered()
 
 void TutorialManager::EndStep()
 {
+    m_CurrentTutorialType = nullptr;
+    UpdateGuidance();
     if (auto* canvas = m_TutorialCanvas.Get())
     {
         canvas->HideAll();
     }
-    m_CurrentTutorialType = nullptr;
     for (auto* interface : m_CurrentInterfaces)
     {
         if (interface->IsTutorial())
@@ -360,18 +424,25 @@ void TutorialManager::EndStep()
 
 void TutorialManager::PutAwayStepLeftBehind(CanvasType current)
 {
-    if (m_CurrentTutorialType == nullptr || m_IsWaiting || current == CanvasType::Null ||
-        current == m_ShownOver)
+    if (m_CurrentTutorialType == nullptr || current == CanvasType::Null || current == m_ShownOver)
     {
         return;
     }
     // A step that waits for this very screen (its trigger fires once the screen has settled) is not left.
+    // One that waits to show is left only for another of the screens the tutorial knows: on the way to
+    // the screen it waits for, the game may pass others (the loading screen).
+    bool known = false;
     for (const auto& screen : Screens())
     {
         if (screen.m_Canvas == current && m_ListenedTrigger == std::string("Screen_") + screen.m_Name)
         {
             return;
         }
+        known = known || screen.m_Canvas == current;
+    }
+    if (m_IsWaiting && (!known || m_ShownOver == CanvasType::Null))
+    {
+        return;
     }
     if (auto found = m_Triggers.find(m_ListenedTrigger); found != m_Triggers.end())
     {
@@ -379,6 +450,7 @@ void TutorialManager::PutAwayStepLeftBehind(CanvasType current)
     }
     m_TriggerSubscription.Reset();
     m_ListenedTrigger.clear();
+    m_IsWaiting = false;
     EndStep();
     m_CurrentTutorialElement = nullptr;
     m_PlayingElement = nullptr;
@@ -420,7 +492,8 @@ void TutorialManager::RunActions(const std::vector<std::string>& actions, int gi
     {
         if (const std::optional<int> coins = GiftOf(action))
         {
-            // The gift is marked given before it is paid: a game killed in between never gives it twice.
+            // The gift's mark and its coins are committed together: a kill never gives it twice or loses it.
+            Engine::PreferenceBatch batch;
             auto* save = Data::SaveManager::Instance();
             auto* tutorials = save != nullptr ? save->_SaveTutorialManager() : nullptr;
             if (tutorials != nullptr && tutorials->AddGiftGiven(giftKey))
@@ -483,6 +556,131 @@ void TutorialManager::FireTrigger(const std::string& name)
 void TutorialManager::Update()
 {
     PollConditions();
+    UpdateGuidance();
+}
+
+bool TutorialManager::AllowsPress(const Engine::GameObject& hit) const
+{
+    if (!m_TakingOver)
+    {
+        return true;
+    }
+    const Engine::GameObject* target = m_Target.Get();
+    const auto* canvas = m_TutorialCanvas.Get();
+    const Engine::GameObject* area = m_Area.Get();
+    return (target != nullptr && IsInside(hit, *target)) || (area != nullptr && IsInside(hit, *area)) ||
+           (canvas != nullptr && IsInside(hit, canvas->GetGameObject()));
+}
+
+void TutorialManager::UpdateGuidance()
+{
+    const TutorialType* step = m_IsWaiting ? nullptr : m_CurrentTutorialType;
+    auto* canvas = m_TutorialCanvas.Get();
+    const auto* interfaces = Interfaces::InterfaceManager::Instance();
+    const bool pointsAtButton =
+        step != nullptr && step->m_HasIndicator && !step->m_Indicator.m_Button.empty();
+    Engine::GameObject* target = nullptr;
+    if (pointsAtButton)
+    {
+        if (auto* button = IndicatorController::FindButton(
+                GetGameObject().GetScene(), step->m_Indicator.m_Button, step->m_Indicator.m_ButtonIndex))
+        {
+            target = &button->GetGameObject();
+        }
+    }
+    m_Target = target != nullptr ? target->SelfRef() : Engine::Ref<Engine::GameObject>{};
+    if (step == nullptr || step->m_Area.empty())
+    {
+        m_Area = {};
+    }
+    else if (m_Area.Get() == nullptr || m_Area.Get()->GetName() != step->m_Area)
+    {
+        Engine::GameObject* area = GetGameObject().GetScene().FindGameObject(step->m_Area);
+        m_Area = area != nullptr ? area->SelfRef() : Engine::Ref<Engine::GameObject>{};
+    }
+    const bool areaShown =
+        step != nullptr &&
+        (step->m_Area.empty() || (m_Area.Get() != nullptr && m_Area.Get()->IsActiveInHierarchy()));
+
+    // A popup over the step: it waits, out of the way, unless it points into that popup.
+    bool setAside = false;
+    if (step != nullptr && interfaces != nullptr && interfaces->CurrentPopupType() != Data::PopupType::Null)
+    {
+        const auto* popup = interfaces->GetPopup(interfaces->CurrentPopupType());
+        setAside = target == nullptr || popup == nullptr || !IsInside(*target, popup->GetGameObject());
+    }
+    m_SetAside = setAside;
+    if (canvas != nullptr && canvas->IsActive())
+    {
+        if (auto* root = canvas->m_Root.Get(); root != nullptr && root->IsActiveSelf() == setAside)
+        {
+            root->SetActive(!setAside);
+        }
+    }
+
+    // Covered: a press at the target's centre would land elsewhere (a popup, a cover, off the screen).
+    const auto* targetRect = target != nullptr ? target->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    bool covered = pointsAtButton;
+    if (targetRect != nullptr)
+    {
+        const auto* events = Engine::UI::EventSystem::Current();
+        const Engine::GameObject* hit =
+            events != nullptr ? events->Raycast(targetRect->LocalToScreen(targetRect->LocalRect().Center()))
+                              : target;
+        covered = hit == nullptr || !IsInside(*hit, *target);
+    }
+    if (m_SinceTargetPressed >= 0.0f)
+    {
+        m_SinceTargetPressed += Engine::Time::DeltaTime();
+    }
+    const bool released = m_SinceTargetPressed >= TAKE_OVER_RELEASE_SECONDS;
+    m_TakingOver = step != nullptr && step->m_TakeOver && !setAside && !released && !covered && areaShown;
+
+    if (canvas != nullptr)
+    {
+        if (auto* indicator = canvas->m_IndicatorController.Get())
+        {
+            indicator->m_TargetCovered = covered;
+        }
+        // The message leaves the target and the pointer beside it in view.
+        std::optional<Engine::UI::Rect> area;
+        if (targetRect != nullptr)
+        {
+            const Engine::UI::Rect rect = targetRect->CanvasRect();
+            const glm::vec2 handSize = 160.0f * step->m_Indicator.m_Size;
+            const glm::vec2 handCentre = rect.Center() + step->m_Indicator.m_PositionOffset;
+            area = Engine::UI::Rect::FromMinMax(glm::min(rect.Min(), handCentre - handSize * 0.5f),
+                                                glm::max(rect.Max(), handCentre + handSize * 0.5f));
+        }
+        for (auto* box : {canvas->m_MessageUp.Get(), canvas->m_MessageDown.Get()})
+        {
+            if (box != nullptr)
+            {
+                box->KeepClearOf(box->IsShown() ? area : std::nullopt);
+            }
+        }
+    }
+
+    PauseVoyage(step != nullptr && step->m_HasMessage && m_ShownOver == CanvasType::Level);
+}
+
+void TutorialManager::PauseVoyage(bool paused)
+{
+    if (!paused && !m_VoyagePaused)
+    {
+        return;
+    }
+    m_VoyagePaused = paused;
+    // Applied every frame while paused: a voyage that starts meanwhile sets itself going.
+    auto& scene = GetGameObject().GetScene();
+    for (auto* voyage : scene.FindObjectsOfType<Gameplay::LevelGameplayData>())
+    {
+        voyage->ManageTutorial(paused);
+    }
+    for (auto* action : scene.FindObjectsOfType<Interfaces::MainAction>())
+    {
+        action->ManageTutorial(paused);
+    }
 }
 
 void TutorialManager::PollConditions()
@@ -552,6 +750,15 @@ void TutorialManager::SkipShipyardWhenABoatIsOwned()
 
 void TutorialManager::TearDown()
 {
+    if (auto* events = Engine::UI::EventSystem::Current())
+    {
+        events->m_PressFilter = nullptr;
+    }
+    if (auto* controls = Controls::ControlManager::Instance())
+    {
+        controls->m_MoveTrigger = nullptr;
+        controls->m_ZoomTrigger = nullptr;
+    }
     m_TriggerSubscription.Reset();
     m_NextMessageSubscription.Reset();
     m_ButtonSubscription.Reset();

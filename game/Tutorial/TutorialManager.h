@@ -16,7 +16,8 @@
 namespace Engine
 {
 class AssetDatabase;
-}
+class GameObject;
+} // namespace Engine
 namespace Brelto::Tidewake::Interfaces
 {
 class BaseInterface;
@@ -31,12 +32,26 @@ class TutorialCanvas;
 // played in order, each tied to a screen, plus optional ones that play once. A step shows a message and/or
 // points at a button (the only one of the screens it takes over that works), may lock the touch controls,
 // and ends when its trigger fires. Triggers are named: "Button_<Class>" (a button of that class pressed),
-// "Screen_<Canvas>" (that screen shown and settled), "NextMessage" (the message's arrow), "BoatOwned", and
-// any name the game fires with FireTrigger. A finished tutorial never plays again.
+// "Screen_<Canvas>" (that screen shown and settled), "NextMessage" (the message's arrow), "BoatOwned",
+// "Drag" and "Pinch" (the player dragged or pinched the game area enough since the step began), and any
+// name the game fires with FireTrigger. A finished tutorial never plays again.
+//
+// A step on screen never traps the player: it takes its screen over (only its button, the controls of its
+// area and the message's arrow answer) only while that button is there and a press reaches it and its area
+// shows, and no longer once the button was
+// pressed without the step ending; a popup over it puts the step aside (message and pointer hidden, every
+// press free) until the popup closes, unless the step points into that popup; its message moves out of
+// the way of what it points at; the pointer hides while its target is covered. At sea, a step with a
+// message stops the clock, the fuel and the wear until it ends.
 class TutorialManager : public Patterns::SingletonComponent<TutorialManager>
 {
 public:
     static constexpr const char* NEXT_MESSAGE_TRIGGER = "NextMessage";
+    static constexpr const char* DRAG_TRIGGER = "Drag";
+    static constexpr const char* PINCH_TRIGGER = "Pinch";
+    // Seconds after its button was pressed that a step still on screen stops holding its screen: the
+    // press did not move the player on (a purchase refused), so every other way must be open.
+    static constexpr float TAKE_OVER_RELEASE_SECONDS = 2.0f;
     // Seconds a screen must have been shown before it counts as settled.
     static constexpr float SETTLE_SECONDS = 0.3f;
 
@@ -66,6 +81,12 @@ public:
     const TutorialType* CurrentTutorialType() const { return m_CurrentTutorialType; }
     // The trigger the current step (or the step waiting to show) listens to; empty when none.
     const std::string& ListenedTrigger() const { return m_ListenedTrigger; }
+    // Whether a press on `hit` (the topmost target under the finger) may land now.
+    bool AllowsPress(const Engine::GameObject& hit) const;
+    bool IsTakingOver() const { return m_TakingOver; }
+    // A popup lies over the step on screen, which waits, hidden, until it closes.
+    bool IsSetAside() const { return m_SetAside; }
+    bool IsVoyagePaused() const { return m_VoyagePaused; }
 
 protected:
     void TearDown() override;
@@ -77,8 +98,9 @@ private:
     void StepTriggered();
     // Hides the step on screen and gives its screens and the controls back.
     void EndStep();
-    // The player left the screen of the step on screen by another way than the one it points to: the step
-    // is put away and its element plays again from its first step the next time its screen shows.
+    // The player left the screen of the step on screen by another way than the one it points to, or went
+    // from there to another screen than the one the next step waits for: the step is put away and its
+    // element plays again from its first step the next time its screen shows.
     void PutAwayStepLeftBehind(Data::CanvasType current);
     void Listen(const std::string& name, bool isWait);
     // Runs a step's callbacks; `giftKey` names the step and the moment, so that its gift of coins is given
@@ -88,6 +110,9 @@ private:
     void PollConditions();
     // The shipyard's tutorial is for a player without a boat: one who has a boat already passes it.
     void SkipShipyardWhenABoatIsOwned();
+    // Every frame: what the step on screen points at, whether it holds its screen, where its message sits.
+    void UpdateGuidance();
+    void PauseVoyage(bool paused);
 
     int m_CurrentOrderID = 0;
     int m_CurrentRandomID = 0;
@@ -111,6 +136,13 @@ private:
     Data::CanvasType m_ShownOver = Data::CanvasType::Null;
     float m_SettledTime = 0.0f;
     bool m_SettledFired = false;
+    Engine::Ref<Engine::GameObject> m_Target;
+    Engine::Ref<Engine::GameObject> m_Area;
+    bool m_TakingOver = false;
+    bool m_SetAside = false;
+    bool m_VoyagePaused = false;
+    // Seconds since the button of the step on screen was pressed; below zero while it was not.
+    float m_SinceTargetPressed = -1.0f;
 };
 
 } // namespace Brelto::Tidewake::Tutorial

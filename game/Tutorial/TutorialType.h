@@ -24,6 +24,13 @@ struct TutorialType
     std::vector<std::string> m_EndTutorial;
     std::vector<Data::CanvasType> m_Interfaces;
     bool m_LockControls = false;
+    // While the step shows, only the button it points at, its area and the message's arrow answer a press.
+    // By default a step that points at a button, names an area or shows the arrow takes over; one that
+    // waits for the player to work the game area (a drag, a pinch) leaves the screen free.
+    bool m_TakeOver = false;
+    // The name of the object whose controls the player works during the step (a sail's panel): they
+    // answer too while the step takes over. Such a step takes over by default.
+    std::string m_Area;
     std::string m_WaitTransitionTrigger;
     bool m_HasShowAnimation = true;
     bool m_HasHideAnimation = true;

@@ -1,4 +1,5 @@
 #include "Support/GameProcess.h"
+#include "Support/PlayedTutorial.h"
 #include "Support/TempFolder.h"
 
 #include <algorithm>
@@ -39,7 +40,12 @@ class CoreLoop : public ::testing::Test
 protected:
     std::string Data() const { return " --data-dir " + Quoted(m_Folder / "data"); }
 
-    void Grant() { ASSERT_EQ(RunGame("grant boat 0" + Data()).m_Status, 0); }
+    // A boat for a player who has been through the tutorial (the voyage is the subject here).
+    void Grant()
+    {
+        ASSERT_EQ(RunGame("grant boat 0" + Data()).m_Status, 0);
+        TestSupport::MarkTutorialPlayed(m_Folder / "data");
+    }
 
     TestSupport::CommandResult Play(const std::string& script, const std::string& extra = "")
     {
@@ -182,6 +188,7 @@ TEST_F(CoreLoop, EnginesRunUntilTheTankIsDryAndTheBoatLiesStill)
     library["m_FuelMaxValue"] = 1.0;
     std::ofstream(libraryFile) << library.dump(2);
     ASSERT_EQ(RunGame("grant boat 0" + Data() + " --assets " + Quoted(assets)).m_Status, 0);
+    TestSupport::MarkTutorialPlayed(m_Folder / "data");
     const auto result = Play(std::string(TO_SEA) + R"(tap EnginesButton
 wait 0.6
 tap EngineElementButton 0

@@ -1,6 +1,7 @@
 #include "Support/GameProcess.h"
 #include "Support/HangarSave.h"
 #include "Support/TempFolder.h"
+#include "engine/Render/Image.h"
 
 #include <chrono>
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -111,7 +113,9 @@ TEST(HangarScenario, RepairsForCoinsAndDiamondsAndAnImprovementAreChargedAndSave
               20000 - MaintenanceMax("Boat_Bali46_Structure_00_Hull", "m_SoftMaxPrice") - 12000);
     EXPECT_EQ(prefs["PlayerHardCurrency"],
               200 - (MaintenanceMax("Boat_Bali46_Acastillage_00_DacronMainSail", "m_HardMaxPrice") + 1) / 2);
-    EXPECT_EQ(prefs["HasRepairedElement"], 1);
+    // The repair was reported (and its flag cleared) when the hangar showed again; the improvement waits for
+    // the hangar's next show.
+    EXPECT_EQ(prefs["HasRepairedElement"], 0);
     EXPECT_EQ(prefs["HasImprovedElement"], 1);
 }
 
@@ -268,6 +272,69 @@ TEST(HangarScenario, TheBoatIsRenamedAndASailBoughtIsSwappedInTheOverview)
                          "assets/data/elements/Boat_Bali46_Acastillage_02_Solent.json");
     EXPECT_EQ(prefs["PlayerSoftCurrency"],
               20000 - nlohmann::json::parse(solent)["m_ElementImprovementData"]["m_SoftPrice"].get<int>());
+}
+
+// A boat named in six scripts, each pictured in the hangar, and the player named in Korean in the profile:
+// the pictures are kept in the build (test-pictures/ScriptNames) to be looked at. Each name draws in its
+// letters: no two of the hangar's pictures are alike where the name is.
+TEST(HangarScenario, NamesInSixScriptsAreDrawnInTheHangarAndTheProfile)
+{
+    TestSupport::TempFolder folder;
+    HangarSave::Prepare(folder / "data", 20000, 200);
+    const auto pictures = std::filesystem::path(TIDEWAKE_BINARY_DIR) / "test-pictures" / "ScriptNames";
+    std::filesystem::remove_all(pictures);
+    std::filesystem::create_directories(pictures);
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"arabic", "\u0645\u0631\u064A\u0645 \u0627\u0644\u0628\u062D\u0631"},
+        {"hebrew", "\u05E0\u05D5\u05E2\u05D4"},
+        {"thai", "\u0E2A\u0E21\u0E43\u0E08"},
+        {"chinese", "\u6D77\u71D5\u53F7"},
+        {"japanese", "\u3055\u304F\u3089\u4E38"},
+        {"korean", "\uBC14\uB2E4\uC758 \uBCC4"}};
+    std::string script = "wait 3\nexpect-screen Hangar\n";
+    for (const auto& [file, name] : names)
+    {
+        script += "tap ChangeBoatNameButton\nwait 1\nclear-field\ntype " + name +
+                  "\ntap ValidateBoatNameButton\nwait 2\nscreenshot " +
+                  (pictures / (file + ".png")).string() + "\n";
+    }
+    script +=
+        "tap ProfilButton\nwait 1\ntap ChangePseudoButton\nclear-field\ntype \uBC14\uB2E4 \uC0AC\uB791\n"
+        "tap ChangePseudoButton\nwait 1\nscreenshot " +
+        (pictures / "profile.png").string() + "\n";
+    const auto run = RunScript(folder, "names", script);
+    ASSERT_EQ(run.m_Status, 0) << run.m_Output;
+    EXPECT_EQ(Record(Prefs(folder), "BoatElements")["m_BoatsData"][0]["_BoatName"], names.back().second);
+
+    // The band of the hangar picture the name is written in, under the header.
+    const auto band = [&](const std::string& file)
+    {
+        const auto image = Engine::Image::LoadPng((pictures / (file + ".png")).string());
+        std::vector<std::uint8_t> pixels;
+        if (!image)
+        {
+            ADD_FAILURE() << "no picture " << file;
+            return pixels;
+        }
+        const auto& all = image->GetPixels();
+        const auto rowBytes = static_cast<std::size_t>(image->GetWidth()) * 4;
+        for (int y = image->GetHeight() * 14 / 100; y < image->GetHeight() * 21 / 100; ++y)
+        {
+            const auto from =
+                all.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowBytes);
+            pixels.insert(pixels.end(), from, from + static_cast<std::ptrdiff_t>(rowBytes));
+        }
+        return pixels;
+    };
+    for (std::size_t i = 0; i < names.size(); ++i)
+    {
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+        {
+            EXPECT_NE(band(names[i].first), band(names[j].first))
+                << names[i].first << " and " << names[j].first;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(pictures / "profile.png"));
 }
 
 // The field has the focus as the popup opens: typing needs no tap.

@@ -11,11 +11,12 @@
 
 namespace
 {
-// "file:line: text" of every include of a platform library (SDL, OpenGL ES, EGL, SQLite) under `folder`:
-// only the engine may use them.
+// "file:line: text" of every include of a platform library (SDL, OpenGL ES, EGL, SQLite, emscripten's
+// browser interfaces) under `folder`: only the engine may use them.
 std::vector<std::string> PlatformIncludes(const std::filesystem::path& folder)
 {
-    static const std::regex platform(R"(^\s*#\s*include\s*[<"](SDL|GLES|GL/|EGL/|KHR/|sqlite3)[^>"]*[>"])");
+    static const std::regex platform(
+        R"(^\s*#\s*include\s*[<"](SDL|GLES|GL/|EGL/|KHR/|sqlite3|emscripten)[^>"]*[>"])");
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
     {
@@ -109,10 +110,11 @@ TEST(Layers, ThePlatformIncludeCheckFindsEveryLibrary)
                                                   "#include <EGL/egl.h>\n"
                                                   "#include <sqlite3.h>\n"
                                                   "#include <SDL2/SDL_ttf.h>\n"
+                                                  "#include <emscripten/html5.h>\n"
                                                   "// #include <SDL.h> in a comment line is no include\n";
     std::ofstream(folder / "Area" / "Notes.txt") << "#include <SDL.h>\n";
     const auto found = PlatformIncludes(folder.Path());
-    ASSERT_EQ(found.size(), 5u) << testing::PrintToString(found);
+    ASSERT_EQ(found.size(), 6u) << testing::PrintToString(found);
     EXPECT_NE(found.front().find("Bad.cpp:2: #include <SDL.h>"), std::string::npos) << found.front();
 }
 

@@ -1,4 +1,5 @@
 #include "Support/GameProcess.h"
+#include "Support/PlayedTutorial.h"
 #include "Support/TempFolder.h"
 #include "engine/Prefs/PreferenceStore.h"
 
@@ -85,6 +86,7 @@ constexpr const char* OPEN_MISSIONS = "wait 3\ntap MissionButton\nwait 1\nexpect
 
 TEST_F(MissionScenario, TheSetRenewsOnlyOnceItsCountdownHasRunOutAndAWonMissionPaysOnce)
 {
+    TestSupport::MarkTutorialPlayed(m_Folder / "data");
     ASSERT_EQ(
         Play(
             "wait 3\ntap AcceptGTUButton\nwait 1.5\ntap MissionButton\nwait 1\nexpect-screen Mission\nquit\n")

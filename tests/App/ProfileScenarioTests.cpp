@@ -1,4 +1,5 @@
 #include "Support/GameProcess.h"
+#include "Support/PlayedTutorial.h"
 #include "Support/TempFolder.h"
 #include "app/ScriptRunner.h"
 #include "engine/Render/Image.h"
@@ -25,8 +26,8 @@ TEST(ScriptTyping, TheTypingCommandsAreCheckedWhenTheScriptIsRead)
         {"type \xC3\xA9\xE2\x9B\xB5\n", ""},
         {"type\n", "1: type wants the text to type"},
         {"frames 1\ntype \xC3\x28\n", "2: the text to type is not UTF-8"},
-        {"key escape\n", "1: key wants backspace or enter, with an optional count"},
-        {"key enter -1\n", "1: key wants backspace or enter, with an optional count"},
+        {"key escape\n", "1: key wants backspace, enter or back, with an optional count"},
+        {"key enter -1\n", "1: key wants backspace, enter or back, with an optional count"},
         {"clear-field now\n", "1: clear-field takes no argument"},
     };
     for (const Case& c : cases)
@@ -61,6 +62,7 @@ int MarkupColouredPixels(const Engine::Image& shot)
 TEST(ProfileScenario, AMarkupNameTypedInTheProfileIsShownAndSavedLiterally)
 {
     TestSupport::TempFolder folder;
+    TestSupport::MarkTutorialPlayed(folder / "data");
     const auto script = folder / "rename.txt";
     std::ofstream(script) << "wait 3\ntap AcceptGTUButton\nwait 1.5\nexpect-screen Hangar\n"
                              "type too early\n";

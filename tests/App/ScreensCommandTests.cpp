@@ -4,8 +4,10 @@
 #include "engine/Platform/Window.h"
 #include "engine/Render/Image.h"
 
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 
 namespace
@@ -115,6 +117,49 @@ TEST_P(EveryScreen, IsPictured)
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreensCommand, EveryScreen, testing::Range<std::size_t>(0, CATALOGUE_PARTS));
+
+// Each picture has a file of its own: two entries of one name would write one picture over the other.
+TEST(ScreensCommand, EveryEntryOfTheCatalogueHasItsOwnName)
+{
+    std::set<std::string> seen;
+    for (const auto& entry : ScreenCatalogue::Entries())
+    {
+        EXPECT_TRUE(seen.insert(entry.m_Name).second) << entry.m_Name << " is pictured twice";
+    }
+}
+
+// The result screens' main button stands out from the gradient behind it: the contrast of its face
+// against the background just above it is at least 3 to 1 (it was sea blue on sea blue, 1.1 to 1).
+TEST(ScreensCommand, TheResultScreensMainButtonStandsOutFromItsBackground)
+{
+    if (!Engine::Window::CanOpenHeadlessDisplay())
+    {
+        GTEST_SKIP() << "no headless EGL display";
+    }
+    TestSupport::TempFolder folder;
+    ASSERT_EQ(Tidewake::App::RunScreensCommand(Args(folder, {"--lang", "en", "--only", "Win,Lose"})), 0);
+    const auto luminance = [](const Engine::Image::Pixel& pixel)
+    {
+        const auto linear = [](std::uint8_t channel)
+        {
+            const double c = channel / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
+    };
+    for (const char* screen : {"Win", "Lose"})
+    {
+        const auto image =
+            Engine::Image::LoadPng((folder / "shots" / "en" / (std::string(screen) + ".png")).string());
+        ASSERT_TRUE(image) << screen;
+        ASSERT_EQ(image->GetWidth(), 270);
+        // At a quarter of the reference canvas: the pill's left end, and the background above the pill.
+        const double face = luminance(image->GetPixel(40, 436));
+        const double behind = luminance(image->GetPixel(40, 400));
+        const double contrast = (std::max(face, behind) + 0.05) / (std::min(face, behind) + 0.05);
+        EXPECT_GE(contrast, 3.0) << screen;
+    }
+}
 
 TEST(ScreensCommand, BadOptionsAreRefused)
 {

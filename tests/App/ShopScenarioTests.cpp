@@ -105,6 +105,8 @@ TEST_F(ShopScenario, ANewPlayerFiltersTheBoatShopToOneBrandAndBackAndBuysABoatWi
     WithSavedGame(
         [&](Data::SaveManager&)
         {
+            // The filter is the subject, not the shipyard's tutorial, which holds the shop for its button.
+            Tutorial::TutorialManager::Instance()->MarkAllPlayed();
             std::vector<const Boats::BoatScriptableObject*> shop;
             for (const auto& boat : Game::LibraryManager::Instance()->m_BoatScriptableObjects)
             {

@@ -13,7 +13,7 @@ namespace
 using namespace Brelto::Tidewake;
 using Data::CustomizationType;
 
-TEST(SaveManager, AFirstRunWritesAllThirtyEightKeysWithTheirDefaults)
+TEST(SaveManager, AFirstRunWritesAllThirtyNineKeysWithTheirDefaults)
 {
     TestSupport::GameHarness game;
     game.Activate();
@@ -36,6 +36,7 @@ TEST(SaveManager, AFirstRunWritesAllThirtyEightKeysWithTheirDefaults)
         {"PlayerVibration", 1},
         {"PlayerGTUVersion", -1},
         {"PlayerAnalytics", 0},
+        {"PlayerDistanceUnit", 0},
         {"BoatID", -1},
         {"CurrentBoatID", 0},
         {"BoatElements", std::string(R"({"m_BoatsData":[]})")},
@@ -59,8 +60,8 @@ TEST(SaveManager, AFirstRunWritesAllThirtyEightKeysWithTheirDefaults)
         {"HasSeenMission", 0},
         {"HasSeenSatellite", 0},
     };
-    ASSERT_EQ(expected.size(), 38u);
-    EXPECT_EQ(entries.size(), 38u) << "no other key exists";
+    ASSERT_EQ(expected.size(), 39u);
+    EXPECT_EQ(entries.size(), 39u) << "no other key exists";
     for (const auto& [key, value] : expected)
     {
         ASSERT_TRUE(entries.contains(key)) << key;

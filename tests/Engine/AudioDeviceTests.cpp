@@ -91,7 +91,8 @@ TEST(AudioDevice, CompressedClipsDecodeLikeTheirSource)
     }
 }
 
-// A clip decoded in the background has its length at once and, once ready, the samples of a plain load.
+// A clip decoded in the background has its length at once, is decoded only once first played and, once
+// ready, has the samples of a plain load.
 TEST(AudioDevice, BackgroundDecodingEndsWithTheSameClip)
 {
     auto file = SoundFile("Wind");
@@ -99,6 +100,12 @@ TEST(AudioDevice, BackgroundDecodingEndsWithTheSameClip)
     const auto background = Engine::AudioClip::LoadInBackground(file, Engine::AudioMixer::SAMPLE_RATE);
     const auto direct = Engine::AudioClip::Load(file, Engine::AudioMixer::SAMPLE_RATE);
     EXPECT_EQ(background->FrameCount(), direct->FrameCount());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(background->IsReady()) << "nothing decodes a clip nobody plays";
+    Engine::AudioMixer mixer;
+    Engine::AudioVoice voice(mixer);
+    voice.SetClip(background);
+    voice.Play();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!background->IsReady() && std::chrono::steady_clock::now() < deadline)
     {

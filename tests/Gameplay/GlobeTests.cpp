@@ -2,9 +2,13 @@
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Image.h"
 #include "engine/Render/Mesh.h"
+#include "engine/Render/MeshRenderer.h"
 #include "engine/Render/Texture.h"
+#include "game/Cameras/CameraManager.h"
 #include "game/Cameras/SateliteCameraData.h"
+#include "game/Cameras/WorldCameraData.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
@@ -296,7 +300,7 @@ TEST(Globe, SatelliteRouteSailedEitherWayRunsAtSeaFromTheDepartureToTheDestinati
             EXPECT_LT(kilometres(route.front(), harbourPoint(from)), 0.01f) << name;
             EXPECT_LT(kilometres(route.back(), harbourPoint(to)), 0.01f) << name;
             // The boat's badge at the end of the voyage sits on the destination.
-            satellite->ManualUpdate(0.9999f);
+            satellite->ManualUpdate(1.0f);
             const glm::vec3 boat = satellite->_CountryLine()->m_BoatLocation->GetTransform().m_LocalPosition;
             EXPECT_LT(kilometres(boat, harbourPoint(to)), 3.0f) << name;
             // Every sample beyond 3 km of the harbours lies at sea, on a picture of the coasts round the
@@ -331,7 +335,97 @@ TEST(Globe, SatelliteRouteSailedEitherWayRunsAtSeaFromTheDepartureToTheDestinati
         }
     }
     EXPECT_GT(reversedWithBonusPoints, 80);
+
+    // Leaving, the boat's badge stands beside the departure's (whose side is `away`), then joins the route.
+    using Gameplay::SateliteController;
+    const glm::vec2 away(0.0f, 1.0f);
+    EXPECT_FLOAT_EQ(SateliteController::BoatClearance(glm::vec2(0.0f), away, 10.0f), 10.0f);
+    EXPECT_FLOAT_EQ(SateliteController::BoatClearance(glm::vec2(0.0f, -4.0f), away, 10.0f), 6.0f * 0.8f);
+    EXPECT_FLOAT_EQ(SateliteController::BoatClearance(glm::vec2(0.0f, -10.0f), away, 10.0f), 0.0f);
+    EXPECT_FLOAT_EQ(SateliteController::BoatClearance(glm::vec2(0.0f, 30.0f), away, 10.0f), 0.0f)
+        << "a route coming back past the departure on the badge's side keeps its boat on it";
     satellite->Stop();
+}
+
+TEST(Globe, TheSatelliteViewShowsTheDaysCloudsAndTheNight)
+{
+    // The clouds' share of the picture grows with the cover; a clear sky has none.
+    const auto cloudy = [](float cover)
+    {
+        const Engine::Image image = Gameplay::SateliteController::SatelliteClouds(cover);
+        int covered = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+        {
+            for (int x = 0; x < image.GetWidth(); ++x)
+            {
+                covered += image.GetPixel(x, y).a > 40 ? 1 : 0;
+            }
+        }
+        return static_cast<float>(covered) / static_cast<float>(image.GetWidth() * image.GetHeight());
+    };
+    EXPECT_EQ(cloudy(0.0f), 0.0f);
+    EXPECT_LT(cloudy(0.25f), cloudy(0.6f));
+    EXPECT_LT(cloudy(0.6f), cloudy(1.0f));
+    EXPECT_GT(cloudy(1.0f), 0.5f);
+
+    TestSupport::GameHarness game;
+    game.Activate();
+    game.Frames(2);
+    game.Scene().FindObjectOfType<Earth::CoastDetail>()->SetRings({});
+    auto* satellite = Gameplay::SateliteController::Instance();
+    const auto& journeys = Game::LibraryManager::Instance()->m_JourneyScriptableObjects;
+    satellite->Initialization(journeys.front().get());
+    const auto shown = [&](const char* name)
+    {
+        const Engine::GameObject* sheet = nullptr;
+        for (const auto* renderer : game.Scene().FindObjectsOfType<Engine::MeshRenderer>())
+        {
+            sheet = renderer->GetGameObject().GetName() == name ? &renderer->GetGameObject() : sheet;
+        }
+        return sheet != nullptr && sheet->IsActiveSelf();
+    };
+    satellite->ShowWeather(0.0f, 0.0f);
+    EXPECT_FALSE(shown("Clouds"));
+    EXPECT_FALSE(shown("NightShade"));
+    satellite->ShowWeather(0.6f, 1.0f);
+    EXPECT_TRUE(shown("Clouds"));
+    EXPECT_TRUE(shown("NightShade"));
+    satellite->Stop();
+    EXPECT_FALSE(shown("Clouds"));
+}
+
+TEST(Globe, TheWorldMapShowsTheSharpCoastsAtItsClosestZoomOnceTheViewIsStill)
+{
+    TestSupport::GameHarness game;
+    game.Activate();
+    game.Frames(2);
+    auto* coasts = game.Scene().FindObjectOfType<Earth::CoastDetail>();
+    std::string error;
+    ASSERT_TRUE(coasts->Load(TestSupport::ShippedAssets() / Earth::CoastDetail::COAST_FILE, error)) << error;
+    auto* world = game.Scene().FindObjectOfType<Game::WorldGameplayData>();
+    auto* camera = world->m_BaseCameraData.Get();
+    ASSERT_NE(camera, nullptr);
+    Cameras::CameraManager::Instance()->Initialization(Data::StateType::World);
+    world->Initialization();
+    camera->LookAtCoordinates(43.3f, 5.4f);
+    camera->Zoom(-100.0f);
+    ASSERT_LE(camera->_Zoom(), Game::WorldGameplayData::COAST_ZOOM) << "the closest zoom";
+    for (int frame = 0; frame < Game::WorldGameplayData::STILL_FRAMES - 2; ++frame)
+    {
+        world->UpdateGameplay();
+    }
+    EXPECT_FALSE(world->CoastsShown()) << "not while the view may still move";
+    for (int frame = 0; frame < 4; ++frame)
+    {
+        world->UpdateGameplay();
+    }
+    EXPECT_TRUE(world->CoastsShown());
+    EXPECT_NE(coasts->Patch(), nullptr);
+    camera->Zoom(100.0f);
+    world->UpdateGameplay();
+    EXPECT_FALSE(world->CoastsShown()) << "the Earth picture holds farther out";
+    EXPECT_EQ(coasts->Patch(), nullptr);
+    world->Stop();
 }
 
 } // namespace

@@ -4,12 +4,16 @@
 #include "engine/Render/Material.h"
 #include "engine/Render/ParticleEmitter.h"
 #include "engine/Render/RenderSettings.h"
+#include "game/Earth/CoastDetail.h"
 #include "game/Effects/LevelEffects.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelEnvironment.h"
+#include "game/Gameplay/VoyageCoast.h"
 #include "game/Gameplay/VoyageSky.h"
 #include "tests/Support/GameHarness.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace Brelto::Tidewake::Tests
@@ -64,6 +68,29 @@ TEST(VoyageSky, TheMoonKeepsItsPhasesByTheDateAndTheNightComesAfterDusk)
     EXPECT_EQ(VoyageSky::CloudsFor(0.0f), 0);
     EXPECT_EQ(VoyageSky::CloudsFor(1.0f), VoyageSky::CLOUD_COUNT);
     EXPECT_LT(VoyageSky::CloudsFor(0.25f), VoyageSky::CloudsFor(0.6f));
+}
+
+TEST(VoyageCoast, TheLandInSightStandsAtItsBearingAndTheOpenSeaHasNone)
+{
+    Earth::CoastDetail coasts;
+    std::string error;
+    ASSERT_TRUE(coasts.Load(TestSupport::ShippedAssets() / Earth::CoastDetail::COAST_FILE, error)) << error;
+    using Gameplay::VoyageCoast;
+    const auto at = [](const std::vector<float>& distances, float bearing)
+    {
+        return distances[static_cast<std::size_t>(std::lround(bearing / 360.0f * VoyageCoast::BEARINGS)) %
+                         distances.size()];
+    };
+    // Off Cap Ferrat, between Nice and Monaco: its point a few kilometres to the north, the open sea to
+    // the south.
+    const auto offCapFerrat = VoyageCoast::LandAround(coasts.Rings(), {43.6468f, 7.3332f});
+    EXPECT_GT(at(offCapFerrat, 0.0f), VoyageCoast::NEAREST_KM);
+    EXPECT_LT(at(offCapFerrat, 0.0f), 8.0f);
+    EXPECT_EQ(at(offCapFerrat, 180.0f), -1.0f);
+    EXPECT_EQ(at(offCapFerrat, 150.0f), -1.0f);
+    // Between the Balearics and Sardinia nothing is in sight.
+    const auto offshore = VoyageCoast::LandAround(coasts.Rings(), {40.0f, 6.0f});
+    EXPECT_TRUE(std::all_of(offshore.begin(), offshore.end(), [](float d) { return d < 0.0f; }));
 }
 
 // The voyage's environment in the real scene, showing one weather at one hour.

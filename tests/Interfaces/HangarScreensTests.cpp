@@ -666,6 +666,7 @@ TEST_F(HangarScreens, EveryButtonIsAFingerWideAndTakesNoPressFromAnother)
     };
     check("hangar");
     popup(Data::PopupType::ChangeBoatName, "rename");
+    popup(Data::PopupType::Profil, "profile");
 
     Go(CanvasType::Maintenance);
     check("maintenance");

@@ -7,6 +7,7 @@
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "game/Boats/BoatGrant.h"
+#include "game/Boats/BoatScriptableObject.h"
 #include "game/Cameras/LevelCameraData.h"
 #include "game/Content/MissionElementScriptableObject.h"
 #include "game/Data/Currencies.h"
@@ -23,10 +24,12 @@
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelMission.h"
 #include "game/Gameplay/LevelWater.h"
+#include "game/Gameplay/VoyageSettlement.h"
 #include "game/Interfaces/Destinations/DestinationPopup.h"
 #include "game/Interfaces/Destinations/RequirementElement.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Missions/MissionCanvas.h"
+#include "game/Interfaces/Voyage/Compass.h"
 #include "game/Interfaces/Voyage/EnginesAction.h"
 #include "game/Interfaces/Voyage/EnginesButton.h"
 #include "game/Interfaces/Voyage/FrontSailAction.h"
@@ -299,6 +302,22 @@ TEST_F(VoyageControls, ASailPanelFramesItsSailAboveThePanelAndClosingGoesBackToT
     EXPECT_EQ(camera.ScreenLift(), 0.0f);
 }
 
+TEST_F(VoyageControls, TheCompassIsNorthUpOverTheSatelliteMapAndTurnsBackWithTheChase)
+{
+    Depart();
+    auto& compass = Find<Compass>();
+    const float dial = compass.DialAngle();
+    const float arrow = compass.ArrowAngle();
+    Game::GameManager::Instance()->OpenSatelite();
+    EXPECT_TRUE(compass.IsNorthUp());
+    EXPECT_EQ(compass.DialAngle(), 0.0f);
+    EXPECT_NEAR(compass.ArrowAngle(), arrow - dial, 1e-4f) << "the wind turns with the dial";
+    Game::GameManager::Instance()->CloseSatelite();
+    EXPECT_FALSE(compass.IsNorthUp());
+    EXPECT_NEAR(compass.DialAngle(), dial, 1e-4f);
+    EXPECT_NEAR(compass.ArrowAngle(), arrow, 1e-4f);
+}
+
 TEST_F(VoyageControls, APressWhileThePanelSlidesNeverLeavesItUpAndEmpty)
 {
     Depart();
@@ -379,6 +398,31 @@ TEST_F(VoyageControls, AWonMissionIsMarkedDoneWhenItIsPaidBeforeTheEndAnimation)
     }
     EXPECT_GT(shown, 0);
     EXPECT_LT(shown, 3) << "the first mission should leave one kind at 0, to show a hidden item";
+}
+
+TEST_F(VoyageControls, AMileOnADearerBoatPaysItsPayRatioAndARescuePaysNoMileAtAll)
+{
+    const auto& library = *Game::LibraryManager::Instance();
+    const auto* dearer = library.GetBoat(3);
+    ASSERT_NE(dearer, nullptr);
+    ASSERT_GT(dearer->PayRatio(), 1.0f);
+    ASSERT_TRUE(Boats::BoatGrant::Grant(*dearer));
+    for (const auto& [boat, ratio] :
+         {std::pair(BOAT_ID, library.GetBoat(BOAT_ID)->PayRatio()), std::pair(3, dearer->PayRatio())})
+    {
+        Boats().SetBoatID(boat);
+        const auto won = Gameplay::VoyageSettlement::Compute(true, 40.0f, 2.0f, nullptr);
+        EXPECT_EQ(won.m_DistanceCoins,
+                  VoyageRewards::Coins(library.m_TravelledDistanceCoinValue * ratio, 40.0f))
+            << boat;
+        EXPECT_EQ(won.m_TotalCoins,
+                  won.m_DistanceCoins - VoyageRewards::Coins(library.m_FuelUsedCoinValue, 2.0f));
+        const auto lost = Gameplay::VoyageSettlement::Compute(false, 40.0f, 2.0f, nullptr);
+        EXPECT_EQ(lost.m_DistanceCoins, 0);
+        EXPECT_EQ(lost.m_Experience, 0);
+        EXPECT_EQ(lost.m_Diamonds + lost.m_WeatherTokens, 0);
+        EXPECT_EQ(lost.m_TotalCoins, -lost.m_FuelCoins - lost.m_RescuePrice);
+    }
 }
 
 TEST_F(VoyageControls, AVoyageOutsideAMissionShowsNoMissionLine)

@@ -1,6 +1,8 @@
 #include "Support/GameHarness.h"
 #include "Support/GameProcess.h"
+#include "Support/PlayedTutorial.h"
 #include "Support/TempFolder.h"
+#include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Analytics.h"
 #include "engine/Services/LocalRecords.h"
 #include "engine/Services/Notifications.h"
@@ -14,8 +16,12 @@
 #include "game/Game/StoreReviewManager.h"
 #include "game/Tools/AnalyticsManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
 
 namespace
 {
@@ -208,6 +214,7 @@ TEST(AnalyticsCommandTest, PrintsNothingWithoutConsentAndTheEventsOfAPlayerWhoCo
     auto result = TestSupport::RunGame("analytics" + dataDir);
     EXPECT_EQ(result.m_Status, 0);
     EXPECT_EQ(result.m_Output, "") << "no saved game yet";
+    TestSupport::MarkTutorialPlayed(folder.Path());
 
     const auto play = [&](const std::string& name, const std::string& commands)
     {
@@ -232,10 +239,64 @@ TEST(AnalyticsCommandTest, PrintsNothingWithoutConsentAndTheEventsOfAPlayerWhoCo
     EXPECT_NE(result.m_Output.find("\"name\":\"hasSeenMission\""), std::string::npos) << result.m_Output;
 
     ASSERT_EQ(
-        play("delete.txt", "wait 3\ntap ProfilButton\nwait 1\ntap DeleteAnalyticsButton\nwait 0.5\nquit\n"),
-        0);
+        play("ask.txt", "wait 3\ntap ProfilButton\nwait 1\ntap DeleteAnalyticsButton\nwait 0.5\nquit\n"), 0);
     result = TestSupport::RunGame("analytics" + dataDir);
-    EXPECT_EQ(result.m_Output, "") << "the delete button empties the table";
+    EXPECT_NE(result.m_Output, "") << "one press only asks: deleting cannot be undone";
+    ASSERT_EQ(play("delete.txt", "wait 3\ntap ProfilButton\nwait 1\ntap DeleteAnalyticsButton\nwait 0.5\n"
+                                 "tap DeleteAnalyticsButton\nwait 0.5\nquit\n"),
+              0);
+    result = TestSupport::RunGame("analytics" + dataDir);
+    EXPECT_EQ(result.m_Output, "") << "the second press empties the table";
+}
+
+// The one-time events of the hangar (a repair, an improvement, every part improved, flagged by those
+// screens), of the navigation window (a day skipped) and of the voyage (the first satellite view) reach the
+// table with the player's consent, and nothing does without it.
+TEST(AnalyticsCommandTest, TheHangarSkipAndSatelliteEventsAreKeptOnlyWithConsent)
+{
+    const auto names = [](bool consent)
+    {
+        TestSupport::TempFolder folder;
+        const std::string dataDir = " --data-dir " + TestSupport::Quoted(folder.Path());
+        EXPECT_EQ(TestSupport::RunGame("grant boat 0" + dataDir).m_Status, 0);
+        EXPECT_EQ(TestSupport::RunGame("grant tokens 5" + dataDir).m_Status, 0);
+        TestSupport::MarkTutorialPlayed(folder.Path());
+        {
+            auto opened = Engine::SqlitePreferenceStore::Open(folder / "prefs.sqlite3");
+            // The terms accepted (their popup would save its own consent switch).
+            std::ifstream library(std::filesystem::path(TIDEWAKE_SOURCE_DIR) /
+                                  "assets/data/library/Library.json");
+            opened.m_Store->Set("PlayerGTUVersion",
+                                nlohmann::json::parse(library)["m_GTUANDPPVersion"].get<int>());
+            opened.m_Store->Set("PlayerAnalytics", consent ? 1 : 0);
+            for (const char* flag : {"HasRepairedElement", "HasImprovedElement", "AllElementImproved"})
+            {
+                opened.m_Store->Set(flag, 1);
+            }
+        }
+        const auto script = folder / "play.txt";
+        std::ofstream(script)
+            << "wait 3\nexpect-screen Hangar\ntap PlayButton\nwait 1\n"
+               "tap DestinationElementButton 1\nwait 1\n"
+               "drag 118 1440 400 1440 0.4\nwait 0.3\ntap SkipButton\nwait 0.5\n"
+               "tap OverviewButton\nwait 1\ntap StartButton\nwait 2.5\nexpect-screen Level\n"
+               "tap ChangeCameraButton\nwait 1\nquit\n";
+        const auto run = TestSupport::RunGame("--headless --size 540x960 --fixed-dt 0.05 --script " +
+                                              TestSupport::Quoted(script) + dataDir);
+        EXPECT_EQ(run.m_Status, 0) << run.m_Output;
+        std::vector<std::string> seen;
+        std::istringstream lines(TestSupport::RunGame("analytics" + dataDir, false).m_Output);
+        for (std::string line; std::getline(lines, line);)
+        {
+            seen.push_back(nlohmann::json::parse(line)["name"]);
+        }
+        std::sort(seen.begin(), seen.end());
+        return seen;
+    };
+    EXPECT_EQ(names(true),
+              (std::vector<std::string>{"hasAllElementImproved", "hasImprovedElement", "hasRepairedElement",
+                                        "hasSeenSatellite", "hasUsedSkip"}));
+    EXPECT_EQ(names(false), std::vector<std::string>{});
 }
 
 } // namespace

@@ -157,7 +157,7 @@ TEST(LocalizedTexts, FollowTheLanguageWhileActive)
     EXPECT_EQ(wordBox.GetText(), "") << "an empty key shows an empty text";
 }
 
-TEST(LocalizedTexts, EachUnitPairKeepsItsOwnUnit)
+TEST(LocalizedTexts, EveryUnitPairFollowsThePlayersOneSavedUnit)
 {
     SystemLanguage device("en");
     TestSupport::GameHarness game;
@@ -198,7 +198,9 @@ TEST(LocalizedTexts, EachUnitPairKeepsItsOwnUnit)
     first.m_Unit->ChangeUnit();
     EXPECT_FALSE(first.m_Miles->IsActiveSelf());
     EXPECT_TRUE(first.m_Kilometers->IsActiveSelf());
-    EXPECT_TRUE(second.m_Miles->IsActiveSelf()) << "the other pair keeps its unit";
+    EXPECT_FALSE(second.m_Miles->IsActiveSelf()) << "the other pair follows: there is one unit";
+    EXPECT_TRUE(second.m_Kilometers->IsActiveSelf());
+    EXPECT_TRUE(Data::SaveManager::Instance()->_SavePlayerManager()->PlayerUsesKilometres()) << "saved";
     EXPECT_EQ(Tools::LocalizationUnit::FormatValue(1.5f), "1.5");
     EXPECT_EQ(Tools::LocalizationUnit::FormatValue(9999999.0f), "9,999,999")
         << "grouped as every number shown";

@@ -1,6 +1,8 @@
 #include "Support/GameProcess.h"
+#include "Support/PlayedTutorial.h"
 #include "Support/TempFolder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -139,6 +141,36 @@ TEST_F(TutorialScenario, ANewPlayerFollowsThePointerFromTheTermsToTheFirstImprov
     EXPECT_NE(again.m_Output.find("no visible, interactable button NextMessageButton"), std::string::npos)
         << again.m_Output;
     EXPECT_EQ(Prefs()["TutorialOrderID"], 4);
+}
+
+TEST_F(TutorialScenario, AStepHoldsItsScreenUntilThePlayerFollowsIt)
+{
+    // The welcome waits for its arrow and the next step for the button it points at: the others stay still.
+    Play("held.txt", "wait 3\ntap AcceptGTUButton\nwait 1.5\ntap ShopButton\nwait 1\nexpect-screen Hangar\n"
+                     "tap NextMessageButton\nwait 0.5\ntap MissionButton\nwait 1\nexpect-screen Hangar\n"
+                     "tap WorldButton\nwait 1\nexpect-screen Hangar\ntap-pointer\nwait 1.5\n"
+                     "expect-screen BoatShop\nquit\n");
+}
+
+TEST_F(TutorialScenario, TheGlobesStepsWaitForARealDragAndThenARealPinch)
+{
+    TestSupport::MarkTutorialPlayed(m_Folder.Path());
+    {
+        auto opened = Engine::SqlitePreferenceStore::Open(m_Folder / "prefs.sqlite3");
+        opened.m_Store->Set("TutorialRandomIDs", std::string(R"({"m_Array":[-1,-2,-3]})"));
+    }
+    const auto globePlayed = [&]
+    {
+        const auto played = nlohmann::json::parse(Prefs()["TutorialRandomIDs"].get<std::string>())["m_Array"];
+        return std::find(played.begin(), played.end(), -4) != played.end();
+    };
+    const std::string toGlobe = "wait 1.5\ntap WorldButton\nwait 1.5\nexpect-screen World\n";
+    Play("look.txt", "wait 3\ntap AcceptGTUButton\n" + toGlobe + "wait 5\npinch 600\nwait 1\nquit\n");
+    EXPECT_FALSE(globePlayed()) << "looking, or a pinch while the globe waits for a drag, is not enough";
+    Play("drag.txt", "wait 3\n" + toGlobe + "drag 300 700 900 900 2\nwait 1\nquit\n");
+    EXPECT_FALSE(globePlayed()) << "the pinch is still to come";
+    Play("both.txt", "wait 3\n" + toGlobe + "drag 300 700 900 900 2\nwait 1\npinch 600\nwait 1\nquit\n");
+    EXPECT_TRUE(globePlayed());
 }
 
 } // namespace

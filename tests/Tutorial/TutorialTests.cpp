@@ -1,12 +1,18 @@
 #include "Support/GameHarness.h"
+#include "engine/Core/GameObject.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/RectTransform.h"
 #include "game/Controls/ControlManager.h"
 #include "game/Data/Currencies.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SavePlayerManager.h"
 #include "game/Data/SaveTutorialManager.h"
+#include "game/Gameplay/LevelGameplayData.h"
 #include "game/Interfaces/Kit/BaseInterfaceButton.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Voyage/MainAction.h"
+#include "game/Tutorial/IndicatorController.h"
 #include "game/Tutorial/MessageElement.h"
 #include "game/Tutorial/NextMessageButton.h"
 #include "game/Tutorial/TutorialCanvas.h"
@@ -60,6 +66,20 @@ protected:
         const auto* step = Manager().CurrentTutorialType();
         return step != nullptr && step->m_HasMessage ? step->m_Message.m_Message : std::string();
     }
+    Engine::GameObject& Button(const std::string& className, int index = 0)
+    {
+        auto* button = Tutorial::IndicatorController::FindButton(m_Game.Scene(), className, index);
+        EXPECT_NE(button, nullptr) << className;
+        return button->GetGameObject();
+    }
+    // Whether a finger put down on the middle of `object` presses it.
+    static bool Reaches(const Engine::GameObject& object)
+    {
+        const auto* rect = object.GetComponent<Engine::UI::RectTransform>();
+        return Engine::UI::EventSystem::Current()->Reaches(object,
+                                                           rect->LocalToScreen(rect->LocalRect().Center()));
+    }
+    Tutorial::TutorialCanvas& Overlay() { return *Manager().m_TutorialCanvas.Get(); }
     void ToHangar()
     {
         m_Game.Frames(200);
@@ -182,6 +202,106 @@ TEST_F(TutorialTest, AStepLeftBehindIsPutAwayAndPlaysAgainOnItsScreen)
     interfaces->ChangeCanvas(Data::CanvasType::Hangar);
     m_Game.Frames(60);
     EXPECT_EQ(ShownMessage(), "Tutorial_Welcome") << "it plays again from its first step on its screen";
+}
+
+TEST_F(TutorialTest, AStepHoldsItsScreenForItsButtonAndArrowWithItsMessageClearOfThem)
+{
+    ToHangar();
+    ASSERT_EQ(ShownMessage(), "Tutorial_Welcome");
+    auto& arrow = Overlay().m_MessageDown.Get()->m_NextMessageButton.Get()->GetGameObject();
+    EXPECT_TRUE(Manager().IsTakingOver());
+    EXPECT_TRUE(Reaches(arrow));
+    for (const char* other : {"ShopButton", "ProfilButton", "WorldButton", "PlayButton"})
+    {
+        EXPECT_FALSE(Reaches(Button(other))) << other << " stays still while the welcome waits for its arrow";
+    }
+    Tutorial::NextMessageButton::OnButtonClicked.Invoke();
+    m_Game.Frames(2);
+    ASSERT_EQ(ShownMessage(), "Tutorial_FirstBoat");
+    EXPECT_TRUE(Reaches(Button("PlayButton"))) << "the button pointed at answers";
+    EXPECT_FALSE(Reaches(Button("ShopButton")));
+
+    // Neither the message nor its arrow lies over the button or the pointer beside it.
+    const auto* box = Overlay().m_MessageUp.Get();
+    ASSERT_TRUE(box->IsShown());
+    const auto boxRect = box->m_Root.Get()->GetComponent<Engine::UI::RectTransform>()->CanvasRect();
+    const Engine::GameObject& pointer = *Overlay().m_IndicatorController.Get()->m_Root.Get();
+    const Engine::GameObject& play = Button("PlayButton");
+    for (const Engine::GameObject* shown : {&play, &pointer})
+    {
+        EXPECT_FALSE(boxRect.Overlaps(shown->GetComponent<Engine::UI::RectTransform>()->CanvasRect()))
+            << shown->GetName();
+    }
+}
+
+TEST_F(TutorialTest, APopupOverAStepSetsItAsideAndAPressThatDoesNotMoveOnFreesTheScreen)
+{
+    ToHangar();
+    ASSERT_EQ(ShownMessage(), "Tutorial_Welcome");
+    auto* interfaces = Interfaces::InterfaceManager::Instance();
+    interfaces->OpenPopup(Data::PopupType::Profil);
+    m_Game.Frames(30);
+    EXPECT_TRUE(Manager().IsSetAside());
+    EXPECT_FALSE(Manager().IsTakingOver());
+    EXPECT_FALSE(Overlay().m_Root.Get()->IsActiveInHierarchy()) << "the message leaves the popup in view";
+    EXPECT_TRUE(Reaches(Button("ClosePopupButton"))) << "the popup's close button answers";
+    interfaces->CloseCurrentPopup();
+    m_Game.Frames(30);
+    EXPECT_FALSE(Manager().IsSetAside());
+    EXPECT_TRUE(Overlay().m_MessageDown.Get()->m_Root.Get()->IsActiveInHierarchy());
+    EXPECT_EQ(ShownMessage(), "Tutorial_Welcome") << "the step waited";
+    EXPECT_TRUE(Manager().IsTakingOver());
+
+    // The shipyard's step waits for a boat bought: a press on its button that buys nothing (the player
+    // browsed to a boat too dear) leaves the shop free after a moment.
+    Tutorial::NextMessageButton::OnButtonClicked.Invoke();
+    Press("PlayButton");
+    interfaces->ChangeCanvas(Data::CanvasType::BoatShop);
+    m_Game.Frames(60);
+    ASSERT_EQ(ShownMessage(), "Tutorial_BoatShop");
+    EXPECT_TRUE(Manager().IsTakingOver());
+    Press("SoftBuyButton");
+    m_Game.Frames(60);
+    EXPECT_TRUE(Manager().IsTakingOver());
+    m_Game.Frames(90);
+    EXPECT_FALSE(Manager().IsTakingOver());
+    EXPECT_EQ(ShownMessage(), "Tutorial_BoatShop");
+    EXPECT_TRUE(Reaches(Button("CloseButton")));
+}
+
+TEST_F(TutorialTest, AMessageAtSeaStopsTheClockTheFuelAndTheWearUntilItEnds)
+{
+    ToHangar();
+    Manager().m_TutorialElements = {Element(0, TutorialStep::Win, {Step("NextMessage"), Step("Finish")})};
+    Manager().Initialization();
+    Interfaces::InterfaceManager::Instance()->ChangeCanvas(Data::CanvasType::Level);
+    m_Game.Frames(30);
+    Manager().PlayTutorial(TutorialStep::Win);
+    m_Game.Frames(1);
+    const auto voyages = m_Game.Scene().FindObjectsOfType<Gameplay::LevelGameplayData>();
+    const auto actions = m_Game.Scene().FindObjectsOfType<Interfaces::MainAction>();
+    ASSERT_EQ(voyages.size(), 1u);
+    ASSERT_FALSE(actions.empty());
+    const auto paused = [&]
+    {
+        bool all = voyages.front()->IsTutorial();
+        for (const auto* action : actions)
+        {
+            all = all && action->IsTutorial();
+        }
+        return all;
+    };
+    EXPECT_TRUE(paused());
+    Tutorial::NextMessageButton::OnButtonClicked.Invoke();
+    m_Game.Frames(1);
+    EXPECT_TRUE(paused()) << "the next message holds the voyage too";
+    Manager().FireTrigger("Finish");
+    m_Game.Frames(1);
+    EXPECT_FALSE(voyages.front()->IsTutorial());
+    for (const auto* action : actions)
+    {
+        EXPECT_FALSE(action->IsTutorial());
+    }
 }
 
 TEST_F(TutorialTest, AStepsGiftIsGivenOnceHoweverOftenTheStepPlaysAgain)

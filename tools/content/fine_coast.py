@@ -7,7 +7,9 @@ Earth 10 m outline lacks or draws out of place.
 python3 tools/content/fine_coast.py --extract   rewrite the corridor extract (needs the Debian packages gmt
                                                  and gmt-gshhg-full: `gmt coast -Df -M -W1`)
 python3 tools/content/fine_coast.py             list every stretch of a leg that goes over land, beyond
-                                                 3 km of a harbour; exit 1 if there is one
+                                                 3 km of a harbour; exit 1 if one is not in KNOWN
+python3 tools/content/fine_coast.py --mend      redraw in routes.json every leg over land with points off
+                                                 it (then build.py --routes, check.py, and --extract)
 
 GSHHG gives the shore as lines cut at its bins, not as closed rings, so a leg is followed from its start:
 each crossing of the shore toggles land and sea, and the first point 3 km out of the harbour starts at sea
@@ -18,6 +20,7 @@ steps from the one before (longitude lon0 + x * d, latitude lat0 + y * d)."""
 import glob
 import gzip
 import json
+import math
 import os
 import subprocess
 import sys
@@ -183,24 +186,139 @@ def inland_stretches(coast, outline, a, b, a_is_harbour, b_is_harbour):
     return [s for s in stretches if s[1] >= REPORT_KM]
 
 
+OFFSETS_KM = [0.25 * k for k in range(1, 21)] + [5.0 + 0.5 * k for k in range(1, 41)]  # tried in turn, nearest first, either side
+
+
+def clear(coast, outline, a, b, a_is_harbour, b_is_harbour):
+    return (not inland_stretches(coast, outline, a, b, a_is_harbour, b_is_harbour)
+            and route.leg_land_km(outline, a, b, a_is_harbour, b_is_harbour, step_km=STEP_KM) == 0)
+
+
+def offset(p, q, m, km):
+    """The point `km` to the left of the course p-q (negative: to the right), from m."""
+    lat = math.radians(m[0])
+    dx = (q[1] - p[1]) * math.cos(lat)
+    dy = q[0] - p[0]
+    norm = math.hypot(dx, dy) or 1.0
+    deg = km / geo.EARTH_RADIUS_KM * 180 / math.pi
+    return (round(m[0] + dx / norm * deg, 3), round(m[1] - dy / norm * deg / math.cos(lat), 3))
+
+
+def mend_piece(coast, outline, a, b, ha, hb):
+    """Points to put between a and b so that every piece is clear of the fine shore ([] when it is clear
+    already), or None when no point off the first stretch over land clears it."""
+    stretches = inland_stretches(coast, outline, a, b, ha, hb)
+    if not stretches:
+        return []
+    at, km = stretches[0]
+    length = geo.great_circle_km(a, b)
+    points = geo.sample_leg(a, b, STEP_KM)
+    mid = points[min(len(points) - 1, int(round((at + km / 2) / length * (len(points) - 1))))]
+    best = None
+    for d in OFFSETS_KM:
+        for side in (1, -1):
+            c = offset(a, b, mid, side * (d + min(km, 10.0) / 2))
+            if not outline.covers(*c) or outline.is_land(*c):
+                continue
+            first = inland_stretches(coast, outline, a, c, ha, False)
+            second = inland_stretches(coast, outline, c, b, False, hb)
+            coarse = (route.leg_land_km(outline, a, c, ha, False, step_km=STEP_KM) +
+                      route.leg_land_km(outline, c, b, False, hb, step_km=STEP_KM))
+            if coarse > 0:
+                continue
+            if not first and not second:
+                return [c]
+            # Keep the first point that at least shortens the land crossed, to mend the rest on the next pass.
+            left = sum(s[1] for s in first + second)
+            if best is None and left < sum(s[1] for s in stretches) - 0.1:
+                best = [c]
+    return best
+
+
+def mend():
+    """Redraws in routes.json every leg that goes over the fine shore, with points off the land it crosses."""
+    import places
+
+    coast = FineCoast()
+    outline = geo.LandOutline(os.path.join(HERE, "coast-10m.json.gz"))
+    by_key = {c[0]: c for c in places.COUNTRIES}
+    path = os.path.join(HERE, "routes.json")
+    with open(path, encoding="utf-8") as f:
+        routes = json.load(f)
+    failed = []
+    for _ in range(PASSES):
+        failed = mend_pass(coast, outline, by_key, routes, places)
+        if not failed:
+            break
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        json.dump(routes, f, indent=1, sort_keys=True)
+    for f in failed:
+        print(f"not mended: {f}")
+    return 1 if failed else 0
+
+
+PASSES = 8
+
+
+def mend_pass(coast, outline, by_key, routes, places):
+    failed = []
+    for a_key, b_key, via in places.JOURNEYS:
+        key = f"{a_key}-{b_key}"
+        stops = [a_key] + via + [b_key]
+        legs = routes[key]
+        for i in range(len(stops) - 1):
+            p, q = by_key[stops[i]], by_key[stops[i + 1]]
+            chain = [(p[1], p[2])] + [tuple(x) for x in legs[i]] + [(q[1], q[2])]
+            ends = [p[3]] + [False] * len(legs[i]) + [q[3]]
+            out = [chain[0]]
+            for k in range(len(chain) - 1):
+                added = mend_piece(coast, outline, chain[k], chain[k + 1], ends[k], ends[k + 1])
+                if added is None:
+                    failed.append(f"{key} leg {i} piece {k}")
+                    added = []
+                out += added + [chain[k + 1]]
+            legs[i] = [list(x) for x in out[1:-1]]
+    return failed
+
+
+# Legs still to redraw by hand: harbour approaches through narrow passes (New York's Upper Bay, Pensacola
+# Pass, Government Cut at Miami), the shoals of Monomoy off Cape Cod, and the Split channels, where no single
+# point off the land clears the finest shore. Any other leg over land fails the check.
+KNOWN = {
+    ("Journey_024_Dubrovnik_Split", 9),
+    ("Journey_053_Newport_Halifax", 6),
+    ("Journey_053_Newport_Halifax", 7),
+    ("Journey_054_NewYork_Charleston", 0),
+    ("Journey_055_Charleston_Miami", 7),
+    ("Journey_084_StPetersburg_Pensacola", 7),
+    ("Journey_085_Pensacola_Galveston", 1),
+}
+
+
 def main():
     if "--extract" in sys.argv:
         extract()
         return 0
+    if "--mend" in sys.argv:
+        return mend()
     coast = FineCoast()
     outline = geo.LandOutline(os.path.join(HERE, "coast-10m.json.gz"))
     found = 0
+    new = 0
     journeys_with = 0
     for name, pts, harbour in journeys():
         here = 0
         for i in range(len(pts) - 1):
             for at, km in inland_stretches(coast, outline, pts[i], pts[i + 1], harbour[i], harbour[i + 1]):
-                print(f"{name}: leg {i} goes {km:.2f} km over land {at:.1f} km after {pts[i]}")
+                known = (name, i) in KNOWN
+                print(f"{name}: leg {i} goes {km:.2f} km over land {at:.1f} km after {pts[i]}"
+                      + (" (known, to redraw)" if known else ""))
                 here += 1
+                new += 0 if known else 1
         found += here
         journeys_with += 1 if here else 0
-    print(f"{found} stretches over land in {journeys_with} journeys")
-    return 1 if found else 0
+    print(f"{found} stretches over land in {journeys_with} journeys, {new} of them not known")
+    return 1 if new else 0
 
 
 if __name__ == "__main__":

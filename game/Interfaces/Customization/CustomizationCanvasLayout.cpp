@@ -56,11 +56,6 @@ CustomizationElement& CustomizationElement::Create(LayoutKit& kit, Engine::GameO
                       .SelfRef<Engine::UI::Image>();
     slot.m_NoEmptyVisual = face.SelfRef();
 
-    Engine::GameObject& empty = LayoutKit::Stretch(kit.Node(node, "Empty"), {20.0f, 20.0f}, {20.0f, 20.0f});
-    LayoutKit::Panel(empty, Style::INK.WithAlpha(0.06f), 20.0f, false, false);
-    W::Picture(kit, empty, "mdi-palette", Style::INK.WithAlpha(0.18f), {0.5f, 0.5f}, {0.0f, 0.0f}, 72.0f);
-    slot.m_EmptyVisual = empty.SelfRef();
-
     slot.m_LockVisual = kit.Badge(node, "mdi-lock", {1.0f, 1.0f}, {-34.0f, -34.0f}, 56.0f, 36.0f, Style::INK,
                                   Style::INK_ON_DARK)
                             .SelfRef();

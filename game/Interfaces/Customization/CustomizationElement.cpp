@@ -50,8 +50,9 @@ void CustomizationElement::ManageVisual(bool isActive, bool isLock, bool isAddde
     SetActive(m_LockVisual, isActive && isLock);
     SetActive(m_AddVisual, isActive && isAddded && !isLock);
     SetActive(m_NoEmptyVisual, isActive);
-    SetActive(m_EmptyVisual, !isActive);
-    // A slot past the end of the catalogue has no look to select.
+    // A slot past the end of the catalogue (the last page's rest) has no look to select, and is not drawn
+    // rather than shown as a grey tile.
+    GetGameObject().SetActive(isActive);
     if (ElementButton* button = m_ElementButton.Get())
     {
         if (isActive)

@@ -32,7 +32,6 @@ public:
     Engine::Ref<Engine::GameObject> m_AddVisual;
     Engine::Ref<Engine::GameObject> m_LockVisual;
     Engine::Ref<Engine::GameObject> m_NoEmptyVisual;
-    Engine::Ref<Engine::GameObject> m_EmptyVisual;
     Engine::Ref<Engine::GameObject> m_Selector;
     Engine::Ref<ElementButton> m_ElementButton;
     // The picture: the swatch's base, its second colour's bands and the icon.

@@ -9,7 +9,7 @@
 #include "game/Data/SaveManager.h"
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Interfaces/Destinations/DestinationElementButton.h"
-#include "game/Tools/Distance.h"
+#include "game/Tools/DistanceUnit.h"
 #include "game/Tools/LocalizationManager.h"
 
 #include <algorithm>
@@ -27,10 +27,7 @@ void DestinationElement::ShowTexts()
     if (auto* distance = m_LocalizationDistanceUnit.Get())
     {
         distance->m_Text = localization.GetString(
-            "Destination_Distance",
-            {Tools::LocalizationManager::FormatBigNumber(m_RealDistance),
-             Tools::LocalizationManager::FormatBigNumber(
-                 Tools::Distance::WholeKilometres(static_cast<float>(m_RealDistance)))});
+            "Destination_Distance", {Tools::DistanceUnit::Distance(static_cast<float>(m_RealDistance))});
     }
     const auto* save = Data::SaveManager::Instance();
     const auto* journeys = save != nullptr ? save->_SaveJourneyManager() : nullptr;

@@ -11,6 +11,7 @@
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/VoyageDay.h"
 #include "game/Interfaces/Destinations/RequirementElement.h"
+#include "game/Tools/DistanceUnit.h"
 #include "game/Tools/LocalizationManager.h"
 
 #include <cmath>
@@ -50,7 +51,8 @@ void DestinationPopup::Initialization(const Journeys::JourneyScriptableObject::R
     if (auto* row = m_RequirementDistance.Get())
     {
         row->Initialization(!requirement.IsMilesMet(),
-                            Text("Requirement_Miles", {Number(requirement.m_MilesTraveled)}),
+                            Text("Requirement_Miles", {Tools::DistanceUnit::Distance(
+                                                          static_cast<float>(requirement.m_MilesTraveled))}),
                             Text("Requirement_Current", {Number(miles)}));
     }
     if (auto* row = m_RequirementJourney.Get())

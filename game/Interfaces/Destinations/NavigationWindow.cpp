@@ -22,8 +22,9 @@
 #include "game/Interfaces/Kit/BaseInterfaceButton.h"
 #include "game/Interfaces/Voyage/NauticalElement.h"
 #include "game/Interfaces/Voyage/WeatherElement.h"
+#include "game/Tools/AnalyticsManager.h"
 #include "game/Tools/AudioManager.h"
-#include "game/Tools/Distance.h"
+#include "game/Tools/DistanceUnit.h"
 #include "game/Tools/LocalizationManager.h"
 #include "game/Tools/VibrationManager.h"
 
@@ -158,10 +159,8 @@ void NavigationWindow::ShowTexts()
     if (auto* text = m_LocalizationDistance.Get())
     {
         const int miles = Gameplay::LevelDestination::m_RealDistance;
-        text->m_Text = localization.GetString(
-            "Destination_Distance", {Tools::LocalizationManager::FormatBigNumber(miles),
-                                     Tools::LocalizationManager::FormatBigNumber(
-                                         Tools::Distance::WholeKilometres(static_cast<float>(miles)))});
+        text->m_Text = localization.GetString("Destination_Distance",
+                                              {Tools::DistanceUnit::Distance(static_cast<float>(miles))});
     }
     if (auto* today = m_DayTexts.empty() ? nullptr : m_DayTexts.front().Get())
     {
@@ -219,6 +218,10 @@ void NavigationWindow::SkipButton_OnButtonClicked()
         Engine::PreferenceBatch batch;
         player->AddDay(days);
         Data::Currencies::RemoveWeatherTokenCurrency(days);
+    }
+    if (auto* analytics = Tools::AnalyticsManager::Instance())
+    {
+        analytics->SendCustomEvent(Tools::AnalyticsManager::ANALYTICS_HAS_USED_SKIP_EVENT_NAME);
     }
     if (auto* selector = m_WeatherSelector.Get())
     {

@@ -5,7 +5,7 @@
 #include "engine/Services/Localization.h"
 #include "engine/UI/Text.h"
 #include "game/Game/LibraryManager.h"
-#include "game/Tools/Distance.h"
+#include "game/Tools/DistanceUnit.h"
 #include "game/Tools/LocalizationManager.h"
 
 namespace Brelto::Tidewake::Interfaces
@@ -22,16 +22,6 @@ void SetActive(const Engine::Ref<Engine::GameObject>& ref, bool active)
 }
 } // namespace
 
-long long DetailBoat::RoundedMiles(float miles)
-{
-    return static_cast<long long>(Engine::Mathf::RoundHalfEven(miles));
-}
-
-long long DetailBoat::RoundedKilometres(float miles)
-{
-    return static_cast<long long>(Engine::Mathf::RoundHalfEven(Tools::Distance::MilesToKilometres(miles)));
-}
-
 void DetailBoat::Initialize(float miles, const std::string& location, const std::string& name,
                             bool isSpecialBoat)
 {
@@ -42,9 +32,7 @@ void DetailBoat::Initialize(float miles, const std::string& location, const std:
     const float shown = Game::LibraryManager::CapDisplayedValue(miles);
     if (Engine::UI::Text* distance = m_Distance.Get())
     {
-        distance->m_Text = localization.GetString(
-            "Hangar_Distance", {Tools::LocalizationManager::FormatBigNumber(RoundedMiles(shown)),
-                                Tools::LocalizationManager::FormatBigNumber(RoundedKilometres(shown))});
+        distance->m_Text = localization.GetString("Hangar_Distance", {Tools::DistanceUnit::Distance(shown)});
     }
     if (Engine::UI::Text* text = m_Location.Get())
     {

@@ -30,10 +30,6 @@ public:
     Engine::Ref<Engine::UI::Text> m_Distance;
     Engine::Ref<Engine::GameObject> m_DistanceRoot;
 
-    // Miles sailed rounded half to even, and in kilometres (miles x 1.852) the same way.
-    static long long RoundedMiles(float miles);
-    static long long RoundedKilometres(float miles);
-
     void Initialize(float miles, const std::string& location, const std::string& name, bool isSpecialBoat);
     void Hide();
     void ChangeBoatName(const std::string& name);

@@ -18,6 +18,7 @@
 #include "game/Interfaces/Hangar/PlayButton.h"
 #include "game/Interfaces/Improvement/GaugeImprovementController.h"
 #include "game/Interfaces/Profile/ChangeBoatNamePopup.h"
+#include "game/Tools/AnalyticsManager.h"
 
 #include <algorithm>
 
@@ -53,6 +54,11 @@ void HangarCanvas::Show()
     }
     Gameplay::LevelMission::m_MissionIndex = -1;
     BaseInterface::Show();
+    // The repairs and improvements made since the hangar last showed are reported from here, once each.
+    if (auto* analytics = Tools::AnalyticsManager::Instance())
+    {
+        analytics->ManageSpecificEventsWithParameters();
+    }
     if (auto* controls = Controls::ControlManager::Instance())
     {
         controls->m_Lock = false;
@@ -193,8 +199,10 @@ void HangarCanvas::Refresh(int boatID, bool withAnimation)
                                   std::to_string(Elements::ElementManager::GetElementAllWearCount()) +
                                   GaugeWearController::SPRITE_ASSET_WEAR;
     }
+    // Without a boat there is nothing to gauge: the card goes rather than show empty bars.
     if (GaugeImprovementController* gauges = m_GaugeImprovementController.Get())
     {
+        gauges->GetGameObject().SetActive(!buy);
         buy ? gauges->InitializationVoid() : gauges->InitializationBoat(withAnimation);
     }
     if (GaugeWearController* gauges = m_GaugeWearController.Get())

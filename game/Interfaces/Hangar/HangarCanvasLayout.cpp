@@ -91,8 +91,11 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
     {
         const char* m_Key;
         float m_Y;
+        Engine::Color m_Color;
     };
-    const Row rows[] = {{"Hangar_Condition", 48.0f}, {"Gauge_Performance", 0.0f}, {"Gauge_Comfort", -48.0f}};
+    const Row rows[] = {{"Hangar_Condition", 48.0f, Style::CONDITION},
+                        {"Gauge_Performance", 0.0f, Style::PERFORMANCE},
+                        {"Gauge_Comfort", -48.0f, Style::COMFORT}};
     std::vector<Engine::GameObject*> bars;
     std::vector<Engine::GameObject*> previews;
     for (const Row& row : rows)
@@ -107,7 +110,7 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
         LayoutKit::Panel(preview, Style::HIGHLIGHT.WithAlpha(0.4f), 11.0f, false, false);
         Engine::GameObject& bar = LayoutKit::Stretch(kit.Node(track, "Bar"));
         bar.GetComponent<Engine::UI::RectTransform>()->m_Pivot = {0.0f, 0.5f};
-        LayoutKit::Panel(bar, Style::ACCENT, 11.0f, false, false);
+        LayoutKit::Panel(bar, row.m_Color, 11.0f, false, false);
         bars.push_back(&bar);
         previews.push_back(&preview);
     }
@@ -155,19 +158,27 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
                                                     shortcut.m_Offset, {448.0f, 144.0f});
         auto& button = kit.Button<InternButton>(node, hangar, Style::SURFACE, 24.0f, false);
         button.m_TargetCanvasType = shortcut.m_Target;
-        Engine::GameObject& face = LayoutKit::Stretch(kit.Node(node, "Enabled"));
-        Engine::GameObject& badge =
-            LayoutKit::Place(kit.Node(face, "Badge"), {0.0f, 0.5f}, {76.0f, 0.0f}, {104.0f, 104.0f});
-        LayoutKit::Panel(badge, Style::HIGHLIGHT.WithAlpha(0.25f), 52.0f, false, false);
-        W::Picture(kit, badge, shortcut.m_Icon, Style::ACCENT, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f);
-        auto& label =
-            W::Text(kit, face, shortcut.m_Key, Style::BODY_BOLD.Sized(36.0f), Style::INK, {0.0f, 0.5f},
-                    {290.0f, 0.0f}, {290.0f, 120.0f}, Engine::UI::TextAlignment::Left);
-        label.m_AutoSize = true;
-        label.m_FontSizeMin = 26.0f;
-        label.m_FontSizeMax = 36.0f;
-        Engine::GameObject& disabled = LayoutKit::Stretch(kit.Node(node, "Disabled"));
-        LayoutKit::Panel(disabled, Style::SURFACE.WithAlpha(0.6f), 24.0f, false, false);
+        // Enabled, the section in colour; disabled (no boat yet, or a boat that has no such section), the
+        // same card greyed, so the row never shows blank cards.
+        const auto dress = [&](const char* name, bool enabled) -> Engine::GameObject&
+        {
+            Engine::GameObject& face = LayoutKit::Stretch(kit.Node(node, name));
+            Engine::GameObject& badge =
+                LayoutKit::Place(kit.Node(face, "Badge"), {0.0f, 0.5f}, {76.0f, 0.0f}, {104.0f, 104.0f});
+            LayoutKit::Panel(badge, enabled ? Style::HIGHLIGHT.WithAlpha(0.25f) : Style::TRACK, 52.0f, false,
+                             false);
+            W::Picture(kit, badge, shortcut.m_Icon, enabled ? Style::ACCENT : Style::INK_SOFT, {0.5f, 0.5f},
+                       {0.0f, 0.0f}, 64.0f);
+            auto& label = W::Text(kit, face, shortcut.m_Key, Style::BODY_BOLD.Sized(36.0f),
+                                  enabled ? Style::INK : Style::INK_SOFT, {0.0f, 0.5f}, {290.0f, 0.0f},
+                                  {290.0f, 120.0f}, Engine::UI::TextAlignment::Left);
+            label.m_AutoSize = true;
+            label.m_FontSizeMin = 26.0f;
+            label.m_FontSizeMax = 36.0f;
+            return face;
+        };
+        Engine::GameObject& face = dress("Enabled", true);
+        Engine::GameObject& disabled = dress("Disabled", false);
         disabled.SetActive(false);
         button.m_EnabledObject = face.SelfRef();
         button.m_DisabledObject = disabled.SelfRef();

@@ -157,7 +157,7 @@ GaugeWearController& HangarWidgets::WearCard(LayoutKit& kit, Engine::GameObject&
     Text(kit, card, titleKey, Style::BODY_BOLD.Sized(36.0f), Style::INK, {0.0f, 1.0f}, {308.0f, -48.0f},
          {520.0f, 56.0f}, Engine::UI::TextAlignment::Left);
     Engine::GameObject& bar = Bar(kit, card, {0.0f, 0.0f}, {348.0f, 48.0f}, {600.0f, 28.0f},
-                                  Style::INK.WithAlpha(0.12f), Style::HIGHLIGHT);
+                                  Style::INK.WithAlpha(0.12f), Style::CONDITION);
     auto& gauge = card.AddComponent<GaugeWear>();
     gauge.m_Bar = bar.SelfRef();
     gauge.m_SpeedBarValue = 4.0f;
@@ -193,7 +193,7 @@ GaugeImprovementController& HangarWidgets::ImprovementCard(LayoutKit& kit, Engin
         LayoutKit::Panel(unlock, Style::HIGHLIGHT.WithAlpha(0.4f), 14.0f, false, false);
         Engine::GameObject& improvement = LayoutKit::Stretch(kit.Node(track, "ImprovementBar"));
         LayoutKit::Rect(improvement).m_Pivot = {0.0f, 0.5f};
-        LayoutKit::Panel(improvement, i == 0 ? Style::ACCENT : Style::SUCCESS, 14.0f, false, false);
+        LayoutKit::Panel(improvement, i == 0 ? Style::PERFORMANCE : Style::COMFORT, 14.0f, false, false);
         auto& gauge = row.AddComponent<GaugeImprovement>();
         gauge.m_ImprovementBar = improvement.SelfRef();
         gauge.m_UnlockBar = unlock.SelfRef();

@@ -29,6 +29,8 @@ const std::vector<ButtonCatalogue::Entry> ENTRIES = {
     {"SOSButton", Data::AudioID::ClickLow, Haptic::Medium},
     {"SOSNoButton", Data::AudioID::ClickDefault, Haptic::Light},
     {"SOSYesButton", Data::AudioID::ClickLow, Haptic::Medium},
+    {"LeaveGameNoButton", Data::AudioID::ClickDefault, Haptic::Light},
+    {"LeaveGameYesButton", Data::AudioID::ClickLow, Haptic::Medium},
     {"AcceptGTUButton", Data::AudioID::ClickLow, Haptic::Medium},
     {"OpenGTUButton", Data::AudioID::ClickLow, Haptic::Medium},
     {"CloseGTUButton", Data::AudioID::ClickLow, Haptic::Medium},

@@ -98,7 +98,7 @@ void InformationPopup::BuildLayout(LayoutKit& kit)
     popup.m_LocalizationDescription = descriptionText.SelfRef<Engine::UI::Text>();
 
     popup.m_Performance =
-        ValueTile(kit, body, "Information_Performance", "mdi-speedometer", Style::ACCENT, -226.0f)
+        ValueTile(kit, body, "Information_Performance", "mdi-speedometer", Style::PERFORMANCE, -226.0f)
             .SelfRef<Engine::UI::Text>();
     popup.m_Comfort = ValueTile(kit, body, "Information_Comfort", "mdi-sofa", Style::COMFORT, 226.0f)
                           .SelfRef<Engine::UI::Text>();

@@ -13,6 +13,7 @@
 #include "game/Interfaces/Kit/SaveNoticeBanner.h"
 #include "game/Interfaces/Kit/ScreenTransition.h"
 #include "game/Interfaces/Kit/StyleSheet.h"
+#include "game/Interfaces/Leave/LeaveGamePopup.h"
 #include "game/Interfaces/Loading/GTUANDPPPopup.h"
 #include "game/Interfaces/Loading/LoadingCanvas.h"
 #include "game/Interfaces/Maintenance/MaintenanceCanvas.h"
@@ -66,6 +67,8 @@ const InterfaceBuilder::Layout LAYOUTS[] = {
     &ManualPopup::BuildLayout,
     &SOSPopup::BuildLayout,
     &GTUANDPPPopup::BuildLayout,
+    // The last popup: the question to leave may come over any other, the terms too.
+    &LeaveGamePopup::BuildLayout,
     &Tutorial::TutorialCanvas::BuildLayout,
     &ScreenTransition::BuildLayout,
     &WorldTransition::BuildLayout,

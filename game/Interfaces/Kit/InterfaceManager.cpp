@@ -5,6 +5,7 @@
 #include "game/Interfaces/Kit/BaseInterface.h"
 #include "game/Interfaces/Kit/BaseTransition.h"
 #include "game/Interfaces/Maintenance/MaintenanceCanvas.h"
+#include "game/Tools/DistanceUnit.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ bool IsKnownPopup(Data::PopupType popupType)
 {
     const int value = static_cast<int>(popupType);
     return value >= static_cast<int>(Data::PopupType::Profil) &&
-           value <= static_cast<int>(Data::PopupType::Manual);
+           value <= static_cast<int>(Data::PopupType::LeaveGame);
 }
 } // namespace
 
@@ -102,28 +103,31 @@ void InterfaceManager::ResetPopupStacks()
 
 void InterfaceManager::WakeUp()
 {
-    m_LocaleSubscription = Engine::Localization::Instance().OnSelectedLocaleChanged.Subscribe(
-        [this](const std::string&)
+    const auto relocalizeShown = [this]
+    {
+        const auto relocalize = [](const auto& interfaces)
         {
-            const auto relocalize = [](const auto& interfaces)
+            for (const auto& [type, ref] : interfaces)
             {
-                for (const auto& [type, ref] : interfaces)
+                if (BaseInterface* shown = ref.Get(); shown != nullptr && shown->IsActive())
                 {
-                    if (BaseInterface* shown = ref.Get(); shown != nullptr && shown->IsActive())
-                    {
-                        shown->Relocalize();
-                    }
+                    shown->Relocalize();
                 }
-            };
-            relocalize(m_Canvases);
-            relocalize(m_Popups);
-        },
-        this);
+            }
+        };
+        relocalize(m_Canvases);
+        relocalize(m_Popups);
+    };
+    m_LocaleSubscription = Engine::Localization::Instance().OnSelectedLocaleChanged.Subscribe(
+        [relocalizeShown](const std::string&) { relocalizeShown(); }, this);
+    // Distances and speeds are written in the player's unit, which may change under a shown screen too.
+    m_UnitSubscription = Tools::DistanceUnit::OnChanged.Subscribe(relocalizeShown, this);
 }
 
 void InterfaceManager::TearDown()
 {
     m_LocaleSubscription.Reset();
+    m_UnitSubscription.Reset();
 }
 
 void InterfaceManager::Initialization(Data::StateType stateType)

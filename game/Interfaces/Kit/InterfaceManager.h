@@ -76,6 +76,7 @@ private:
     Data::SectionType m_OverviewToSectionType = Data::SectionType::Structure;
     int m_PopupStackResets = 0;
     Engine::Subscription m_LocaleSubscription;
+    Engine::Subscription m_UnitSubscription;
 };
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -53,6 +53,48 @@ GameObject& LayoutKit::Box(GameObject& node, float x, float top, float width, fl
     return node;
 }
 
+LayoutGroup& LayoutKit::Row(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
+                            float spacing)
+{
+    auto& group = PlacedNode(parent, name, anchor, offset, {0.0f, 0.0f}).AddComponent<LayoutGroup>();
+    group.m_Direction = LayoutGroup::Direction::Row;
+    group.m_Spacing = spacing;
+    return group;
+}
+
+LayoutGroup& LayoutKit::Column(GameObject& parent, const std::string& name, glm::vec2 anchor,
+                               glm::vec2 offset, float spacing)
+{
+    auto& group = PlacedNode(parent, name, anchor, offset, {0.0f, 0.0f}).AddComponent<LayoutGroup>();
+    group.m_Direction = LayoutGroup::Direction::Column;
+    group.m_Spacing = spacing;
+    return group;
+}
+
+LayoutGroup& LayoutKit::Grid(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
+                             float width, int columns, float cellHeight, float spacing)
+{
+    auto& group = PlacedNode(parent, name, anchor, offset, {width, 0.0f}).AddComponent<LayoutGroup>();
+    group.m_Direction = LayoutGroup::Direction::Grid;
+    group.m_Columns = columns;
+    group.m_CellHeight = cellHeight;
+    group.m_Spacing = spacing;
+    group.m_FitWidth = false;
+    return group;
+}
+
+FitToText& LayoutKit::FitWidthToText(GameObject& node, Engine::UI::Text& text, float padding, float minWidth,
+                                     float maxWidth)
+{
+    auto& fit = node.AddComponent<FitToText>();
+    fit.m_Text = text.SelfRef<Engine::UI::Text>();
+    fit.m_Padding = padding;
+    fit.m_MinWidth = minWidth;
+    fit.m_MaxWidth = maxWidth;
+    fit.Fit();
+    return fit;
+}
+
 GameObject& LayoutKit::Stretch(GameObject& node, glm::vec2 insetMin, glm::vec2 insetMax)
 {
     Rect(node).Stretch(insetMin, insetMax);
@@ -146,8 +188,14 @@ GameObject& LayoutKit::Card(GameObject& parent, const std::string& name, glm::ve
 
 void LayoutKit::PillLabel(GameObject& node, const std::string& key, glm::vec2 size, Color color)
 {
-    TextNode(node, "Label", key, Style::BUTTON, color, {0.5f, 0.5f}, {0.0f, 0.0f},
-             size - glm::vec2(64.0f, 0.0f));
+    GameObject& label = TextNode(node, "Label", key, Style::BUTTON, color, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                 size - glm::vec2(64.0f, 0.0f));
+    // A button's label stays on one line: a longer translation ("Voir les bateaux") is set smaller.
+    auto& text = TextOf(label);
+    text.m_Wrap = false;
+    text.m_AutoSize = true;
+    text.m_FontSizeMax = Style::BUTTON.m_Size;
+    text.m_FontSizeMin = Style::BUTTON.m_Size * 0.65f;
 }
 
 Engine::UI::Toggle& LayoutKit::Switch(GameObject& parent, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,

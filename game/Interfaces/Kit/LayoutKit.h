@@ -11,6 +11,7 @@
 #include "game/Interfaces/Kit/BaseInterfaceButton.h"
 #include "game/Interfaces/Kit/BaseInterfacePopup.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Kit/LayoutGroup.h"
 #include "game/Interfaces/Kit/Style.h"
 #include "game/Tools/AnimationController.h"
 #include "game/Tools/ButtonScaleAnimation.h"
@@ -67,6 +68,18 @@ public:
     {
         return Box(Node(parent, name), x, top, width, height);
     }
+
+    // Containers that take the size of what they hold (LayoutGroup): children are added to the returned
+    // node in order. A row or column fits both sides; a grid keeps `width` and fits its height.
+    LayoutGroup& Row(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
+                     float spacing = Style::SPACING);
+    LayoutGroup& Column(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
+                        float spacing = Style::SPACING);
+    LayoutGroup& Grid(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
+                      float width, int columns, float cellHeight, float spacing = Style::SPACING);
+    // Makes `node` as wide as its text `text` on one line plus `padding` each side, within [min, max].
+    static FitToText& FitWidthToText(GameObject& node, Engine::UI::Text& text, float padding, float minWidth,
+                                     float maxWidth);
 
     // Looks.
     static Engine::UI::Image& Panel(GameObject& node, Engine::Color color, float radius = 0.0f,

@@ -73,7 +73,8 @@ inline constexpr Color DONE_INK = Color::FromHex(0x1F6F54);    // its text
 // What a boat is measured by: each shows in one colour on every screen, on bars, icons and labels alike.
 inline constexpr Color PERFORMANCE = Palette::SEA; // speed and performance gauges
 inline constexpr Color COMFORT = Palette::HEATHER; // comfort gauges and figures
-inline constexpr Color CONDITION = Palette::KELP;  // the state of the boat's parts, fresh
+inline constexpr Color CONDITION = Color::FromHex(0x3FB68B); // parts in good condition (the top band of
+                                                            // the content's bar colours)
 inline constexpr Color WEAR = Palette::AMBER;      // worn parts and their counts
 
 // Currencies.
@@ -136,6 +137,10 @@ inline constexpr Color LAMP_STARBOARD = Color::FromHex(0x34E36A);
 inline constexpr Color LAMP_STERN = Color::FromHex(0xFFF6E0);
 inline constexpr Color LAMP_WINDOW = Color::FromHex(0xFFC870);
 inline constexpr Color LAMP_QUAY = Color::FromHex(0xFFE2A0);
+// The night laid over the satellite view.
+inline constexpr Color SATELLITE_NIGHT = Color::FromHex(0x07122A);
+// The coast on the voyage's horizon, before the haze takes it.
+inline constexpr Color COAST_LAND = Color::FromHex(0x4E6B55);
 
 // The globe and its markers.
 inline constexpr Color GLOBE_OCEAN = Color::FromHex(0x1D6FA3); // the sphere without its picture

@@ -47,7 +47,7 @@ MaintenanceElement& MaintenanceElement::Create(Engine::GameObject& content, floa
         W::InfoButton<InfoElementButton>(kit, row, {0.0f, 1.0f}, {504.0f, -60.0f}, 64.0f)
             .SelfRef<InfoElementButton>();
     Engine::GameObject& bar = W::Bar(kit, row, {0.0f, 0.0f}, {176.0f + 170.0f, 56.0f}, {340.0f, 24.0f},
-                                     Style::INK.WithAlpha(0.12f), Style::HIGHLIGHT);
+                                     Style::INK.WithAlpha(0.12f), Style::CONDITION);
     Engine::GameObject& broken =
         kit.PlacedNode(row, "Destroyed", {0.0f, 0.0f}, {176.0f + 170.0f, 56.0f}, {340.0f, 40.0f});
     LayoutKit::Panel(broken, Style::WARNING, 20.0f, false, false);

@@ -134,13 +134,22 @@ void MissionCanvas::BuildLayout(LayoutKit& kit)
                  {720.0f, 120.0f});
     kit.BackButton(screen, Data::CanvasType::Hangar);
 
-    GameObject& timer =
-        kit.PlacedNode(root, "Countdown", {0.5f, 1.0f}, {0.0f, -top - 216.0f}, {840.0f, 96.0f});
+    // A pill as wide as its text: the countdown grows with a longer time or language, on one line.
+    LayoutGroup& timerRow = kit.Row(root, "Countdown", {0.5f, 1.0f}, {0.0f, -top - 216.0f}, Style::SPACING);
+    timerRow.m_Padding = {40.0f, 8.0f};
+    GameObject& timer = timerRow.GetGameObject();
     LayoutKit::Panel(timer, Style::INK, 48.0f, false, false);
-    kit.Icon(timer, "mdi-timer-sand", Style::HIGHLIGHT, {0.0f, 0.5f}, {64.0f, 0.0f}, 56.0f);
+    kit.Icon(timer, "mdi-timer-sand", Style::HIGHLIGHT, {0.0f, 0.5f}, {0.0f, 0.0f}, 56.0f);
     auto& countdown =
         LocalizedNodes::Dynamic(kit, timer, "Text", "Mission_Update", Style::BODY_MEDIUM.Sized(36.0f),
-                                Style::INK_ON_DARK, {0.5f, 0.5f}, {32.0f, 0.0f}, {700.0f, 80.0f});
+                                Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 80.0f});
+    auto& countdownText = LayoutKit::TextOf(countdown.GetGameObject());
+    countdownText.m_Wrap = false;
+    countdownText.m_AutoSize = true;
+    countdownText.m_FontSizeMin = 28.0f;
+    countdownText.m_FontSizeMax = 36.0f;
+    LayoutKit::FitWidthToText(countdown.GetGameObject(), countdownText, 0.0f, 200.0f, 860.0f);
+    timerRow.Arrange();
 
     GameObject& viewport = kit.PlacedNode(root, "Missions", {0.5f, 1.0f}, {0.0f, -top - 776.0f},
                                           {PAGE_WIDTH, CARD_SIZE.y + 48.0f});

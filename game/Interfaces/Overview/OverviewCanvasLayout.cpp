@@ -42,7 +42,7 @@ OverviewElement& OverviewElement::Create(LayoutKit& kit, Engine::GameObject& par
                           22.0f, true)
                        .SelfRef<Engine::UI::Text>();
     Engine::GameObject& bar = W::Bar(kit, active, {0.5f, 0.0f}, {0.0f, 30.0f}, {size.x - 56.0f, 18.0f},
-                                     Style::INK.WithAlpha(0.12f), Style::HIGHLIGHT);
+                                     Style::INK.WithAlpha(0.12f), Style::CONDITION);
     Engine::GameObject& broken =
         kit.PlacedNode(active, "Destroyed", {0.5f, 0.0f}, {0.0f, 30.0f}, {size.x - 56.0f, 34.0f});
     LayoutKit::Panel(broken, Style::WARNING, 17.0f, false, false);

@@ -72,7 +72,7 @@ void OverviewPopup::Initialization(OverviewElements* block, int index,
             Engine::Localization::Instance().GetString(element._Element->_ElementGlobalData().m_TitleKey) +
             "  " + Tools::RomanConverter::IntToRoman(element._Rank);
         Engine::GameObject& bar = W::Bar(kit, row, {0.0f, 0.5f}, {150.0f + 180.0f, -30.0f}, {360.0f, 20.0f},
-                                         Style::INK.WithAlpha(0.12f), Style::HIGHLIGHT);
+                                         Style::INK.WithAlpha(0.12f), Style::CONDITION);
         auto& gauge = row.AddComponent<Gauge>();
         gauge.m_Bar = bar.SelfRef();
         gauge.Initialization(element._MaintenanceValue, 1.0f, false);

@@ -1,6 +1,7 @@
 #include "game/Interfaces/Profile/ProfilPopup.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Services/Localization.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Text.h"
@@ -108,19 +109,9 @@ void ProfilPopup::Show()
             }
         },
         this));
-    on(DeleteAnalyticsButton::OnButtonClicked.Subscribe(
-        [this]
-        {
-            if (auto* analytics = Tools::AnalyticsManager::Instance())
-            {
-                analytics->DeleteAnalytics();
-            }
-            if (auto* toggle = m_EnableDisableAnalytics.Get())
-            {
-                toggle->SetIsOn(false);
-            }
-        },
-        this));
+    m_DeleteStep = DeleteStep::Offered;
+    ShowDeleteAnalytics();
+    on(DeleteAnalyticsButton::OnButtonClicked.Subscribe([this] { PressDeleteAnalytics(); }, this));
     if (auto* toggle = m_EnableDisableAnalytics.Get())
     {
         on(toggle->OnValueChanged.Subscribe(
@@ -216,6 +207,38 @@ void ProfilPopup::ChangeName(const std::string& name)
     if (auto* field = m_PlayerName.Get())
     {
         field->SetTextWithoutNotify(name);
+    }
+}
+
+void ProfilPopup::PressDeleteAnalytics()
+{
+    // Deleting cannot be undone: the first press asks, the second deletes.
+    if (m_DeleteStep != DeleteStep::Confirming)
+    {
+        m_DeleteStep = DeleteStep::Confirming;
+        ShowDeleteAnalytics();
+        return;
+    }
+    if (auto* analytics = Tools::AnalyticsManager::Instance())
+    {
+        analytics->DeleteAnalytics();
+    }
+    if (auto* toggle = m_EnableDisableAnalytics.Get())
+    {
+        toggle->SetIsOn(false);
+    }
+    m_DeleteStep = DeleteStep::Done;
+    ShowDeleteAnalytics();
+}
+
+void ProfilPopup::ShowDeleteAnalytics()
+{
+    if (auto* label = m_DeleteAnalyticsLabel.Get())
+    {
+        label->m_Text = Engine::Localization::Instance().GetString(
+            m_DeleteStep == DeleteStep::Confirming ? "Settings_DeleteAnalyticsConfirm"
+            : m_DeleteStep == DeleteStep::Done     ? "Settings_DeleteAnalyticsDone"
+                                                   : "Settings_DeleteAnalytics");
     }
 }
 

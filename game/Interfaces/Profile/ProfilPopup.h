@@ -69,11 +69,17 @@ public:
     Engine::Ref<Engine::UI::Text> m_WinRateText;
     Engine::Ref<Tools::LocalizationUnit> m_LocalizationDistanceUnit;
     Engine::Ref<Engine::UI::Toggle> m_EnableDisableAnalytics;
+    // The delete button's label: it asks for a second press before deleting, then says it is done.
+    Engine::Ref<Engine::UI::Text> m_DeleteAnalyticsLabel;
 
     void Show() override;
     void Hide() override;
     // The statistics' numbers are grouped the new language's way.
-    void Relocalize() override { ShowStatistics(); }
+    void Relocalize() override
+    {
+        ShowStatistics();
+        ShowDeleteAnalytics();
+    }
     void ChangeName(const std::string& name);
 
     bool IsEditingName() const { return m_NameCanChanged; }
@@ -89,6 +95,15 @@ private:
 
     bool m_NameCanChanged = false;
     std::vector<Engine::Subscription> m_Subscriptions;
+    enum class DeleteStep
+    {
+        Offered,
+        Confirming,
+        Done,
+    };
+    DeleteStep m_DeleteStep = DeleteStep::Offered;
+    void PressDeleteAnalytics();
+    void ShowDeleteAnalytics();
 };
 
 } // namespace Brelto::Tidewake::Interfaces

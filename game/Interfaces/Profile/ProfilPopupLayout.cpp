@@ -1,6 +1,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Slider.h"
+#include "engine/UI/Text.h"
 #include "engine/UI/Toggle.h"
 #include "game/Interfaces/Kit/LayoutKit.h"
 #include "game/Interfaces/Kit/LocalizedNodes.h"
@@ -90,8 +91,8 @@ GameObject& SettingRow(LayoutKit& kit, GameObject& body, const std::string& key,
 Engine::UI::Slider& VolumeSlider(LayoutKit& kit, GameObject& row)
 {
     constexpr float WIDTH = 440.0f;
-    GameObject& track =
-        kit.PlacedNode(row, "Slider", {1.0f, 0.5f}, {-WIDTH * 0.5f - 8.0f, 0.0f}, {WIDTH, 96.0f});
+    GameObject& track = kit.PlacedNode(row, "Slider", {1.0f, 0.5f}, {-WIDTH * 0.5f - 8.0f, 0.0f},
+                                       {WIDTH, Style::TOUCH_TARGET});
     LayoutKit::Panel(track, Style::SURFACE.WithAlpha(0.0f));
     auto& slider = track.AddComponent<Engine::UI::Slider>();
     GameObject& groove = kit.PlacedNode(track, "Groove", {0.5f, 0.5f}, {0.0f, 0.0f}, {WIDTH - 72.0f, 24.0f});
@@ -193,7 +194,7 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
               Style::INK_ON_DARK);
 
     NameField::Look nameLook;
-    nameLook.m_Size = {464.0f, 112.0f};
+    nameLook.m_Size = {464.0f, Style::TOUCH_TARGET};
     nameLook.m_Radius = 28.0f;
     nameLook.m_Text = Style::BODY_BOLD.Sized(40.0f);
     nameLook.m_Placeholder = Style::BODY.Sized(36.0f);
@@ -203,15 +204,17 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
         NameField::Build(kit, body, {0.0f, 1.0f}, {448.0f, -64.0f}, "Profil_NamePlaceholder", nameLook)
             .SelfRef<Engine::UI::InputField>();
 
-    auto& pseudo = kit.RoundButton<ChangePseudoButton>(
-        body, popup, "mdi-pencil", {0.0f, 1.0f}, {744.0f, -64.0f}, 112.0f, Style::ACCENT, Style::INK_ON_DARK);
+    auto& pseudo =
+        kit.RoundButton<ChangePseudoButton>(body, popup, "mdi-pencil", {0.0f, 1.0f}, {744.0f, -64.0f},
+                                            Style::TOUCH_TARGET, Style::ACCENT, Style::INK_ON_DARK);
     GameObject& pseudoNode = pseudo.GetGameObject();
     popup.m_IconChangeName = pseudoNode.GetTransform().GetChildren().back()->GetGameObject().SelfRef();
     popup.m_IconValidatedName =
         kit.Icon(pseudoNode, "mdi-check", Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f}, 56.0f).SelfRef();
 
-    GameObject& flag = kit.PlacedNode(body, "Language", {0.0f, 1.0f}, {448.0f, -176.0f}, {464.0f, 88.0f});
+    GameObject& flag = kit.PlacedNode(body, "Language", {0.0f, 1.0f}, {448.0f, -188.0f}, {464.0f, 88.0f});
     kit.Button<OpenFlagButton>(flag, popup, Style::SURFACE, 44.0f);
+    kit.TouchArea(flag, {464.0f, Style::TOUCH_TARGET});
     GameObject& flagNode = kit.PlacedNode(flag, "Flag", {0.0f, 0.5f}, {56.0f, 0.0f}, {56.0f, 56.0f});
     auto& flagImage = flagNode.AddComponent<Engine::UI::Image>();
     flagImage.m_RaycastTarget = false;
@@ -252,7 +255,7 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
 
     // The career.
     constexpr float STAT = 264.0f;
-    GameObject& since = StatCard(kit, body, "Profil_Since", "mdi-calendar", {-288.0f, -520.0f}, STAT);
+    GameObject& since = StatCard(kit, body, "Profil_Since", "mdi-calendar", {-288.0f, -508.0f}, STAT);
     GameObject& sinceValue = StatValue(kit, since, STAT);
     auto& sinceTarget = sinceValue.AddComponent<UITextTarget>();
     sinceTarget.m_Text = TextRef(sinceValue);
@@ -260,15 +263,15 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
     creation.SetLocalizedText(sinceTarget.SelfRef<UITextTarget>());
     creation.SetCreationDateKey("Profil_DateFormat");
     popup.m_LocalizationCreationDate = creation.SelfRef<Tools::LocalizationCreationDate>();
-    GameObject& hours = StatCard(kit, body, "Profil_Hours", "mdi-timer-sand", {0.0f, -520.0f}, STAT);
+    GameObject& hours = StatCard(kit, body, "Profil_Hours", "mdi-timer-sand", {0.0f, -508.0f}, STAT);
     popup.m_TotalHoursText = TextRef(StatValue(kit, hours, STAT));
-    GameObject& voyages = StatCard(kit, body, "Profil_Voyages", "mdi-anchor", {288.0f, -520.0f}, STAT);
+    GameObject& voyages = StatCard(kit, body, "Profil_Voyages", "mdi-anchor", {288.0f, -508.0f}, STAT);
     popup.m_JourneyCountText = TextRef(StatValue(kit, voyages, STAT));
-    GameObject& wins = StatCard(kit, body, "Profil_WinRate", "mdi-trophy", {-288.0f, -664.0f}, STAT);
+    GameObject& wins = StatCard(kit, body, "Profil_WinRate", "mdi-trophy", {-288.0f, -648.0f}, STAT);
     popup.m_WinRateText = TextRef(StatValue(kit, wins, STAT));
     constexpr float WIDE = 552.0f;
     GameObject& distance =
-        StatCard(kit, body, "Profil_Distance", "mdi-map-marker-radius", {144.0f, -664.0f}, WIDE);
+        StatCard(kit, body, "Profil_Distance", "mdi-map-marker-radius", {144.0f, -648.0f}, WIDE);
     GameObject& miles = LayoutKit::Stretch(kit.Node(distance, "Miles"));
     GameObject& kilometres = LayoutKit::Stretch(kit.Node(distance, "Kilometres"));
     auto valueOf = [&](GameObject& holder, const char* key)
@@ -285,23 +288,26 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
     unit.SetElements(valueOf(miles, "Distance_Miles"), valueOf(kilometres, "Distance_Kilometers"),
                      miles.SelfRef(), kilometres.SelfRef());
     popup.m_LocalizationDistanceUnit = unit.SelfRef<Tools::LocalizationUnit>();
-    kit.RoundButton<ChangeUnitButton>(distance, popup, "mdi-swap-horizontal", {1.0f, 0.5f}, {-72.0f, 0.0f},
-                                      Style::TOUCH_TARGET * 0.8f, Style::SURFACE_SOFT, Style::ACCENT);
+    auto& unitButton = kit.RoundButton<ChangeUnitButton>(distance, popup, "mdi-swap-horizontal", {1.0f, 0.5f},
+                                                         {-72.0f, 0.0f}, Style::TOUCH_TARGET * 0.8f,
+                                                         Style::SURFACE_SOFT, Style::ACCENT);
+    kit.TouchArea(unitButton.GetGameObject());
 
     // The settings.
     kit.TextNode(body, "Settings", "Settings_Title", Style::HEADING.Sized(44.0f), Style::INK, {0.0f, 1.0f},
-                 {200.0f, -800.0f}, {400.0f, 72.0f}, TextAlignment::Left);
+                 {200.0f, -768.0f}, {400.0f, 72.0f}, TextAlignment::Left);
     auto& settings = body.AddComponent<SettingsController>();
     settings.m_MasterVolumeSlider =
-        VolumeSlider(kit, SettingRow(kit, body, "Settings_MasterVolume", "mdi-volume-high", -888.0f))
+        VolumeSlider(kit, SettingRow(kit, body, "Settings_MasterVolume", "mdi-volume-high", -856.0f))
             .SelfRef<Engine::UI::Slider>();
     settings.m_MusicVolumeSlider =
-        VolumeSlider(kit, SettingRow(kit, body, "Settings_MusicVolume", "mdi-music-note", -992.0f))
+        VolumeSlider(kit, SettingRow(kit, body, "Settings_MusicVolume", "mdi-music-note", -976.0f))
             .SelfRef<Engine::UI::Slider>();
     GameObject& vibrationRow = SettingRow(kit, body, "Settings_Vibration", "mdi-vibrate", -1096.0f);
     GameObject& vibrationNode =
         kit.PlacedNode(vibrationRow, "VibrationButton", {1.0f, 0.5f}, {-112.0f, 0.0f}, {208.0f, 88.0f});
     auto& vibration = kit.Button<VibrationButton>(vibrationNode, popup, Style::SURFACE_SOFT, 44.0f, false);
+    kit.TouchArea(vibrationNode, {208.0f, Style::TOUCH_TARGET});
     GameObject& onVisual = LayoutKit::Stretch(kit.Node(vibrationNode, "On"));
     LayoutKit::Panel(onVisual, Style::SELECTED, 44.0f, false, false);
     kit.TextNode(onVisual, "Label", "Settings_VibrationOn", Style::BODY_BOLD.Sized(36.0f), Style::INK_ON_DARK,
@@ -314,25 +320,30 @@ void ProfilPopup::BuildLayout(LayoutKit& kit)
     settings.m_VibrationButton = vibration.SelfRef<VibrationButton>();
     popup.m_SettingsController = settings.SelfRef<SettingsController>();
 
-    GameObject& consentRow = SettingRow(kit, body, "Settings_Analytics", "mdi-chart-bar", -1200.0f);
-    popup.m_EnableDisableAnalytics =
-        kit.Switch(consentRow, {1.0f, 0.5f}, {-88.0f, 0.0f}).SelfRef<Engine::UI::Toggle>();
+    GameObject& consentRow = SettingRow(kit, body, "Settings_Analytics", "mdi-chart-bar", -1216.0f);
+    auto& consent = kit.Switch(consentRow, {1.0f, 0.5f}, {-88.0f, 0.0f});
+    kit.TouchArea(consent.GetGameObject(), {160.0f, Style::TOUCH_TARGET});
+    popup.m_EnableDisableAnalytics = consent.SelfRef<Engine::UI::Toggle>();
     GameObject& deleteNode =
-        kit.PlacedNode(body, "DeleteAnalytics", {0.5f, 1.0f}, {0.0f, -1300.0f}, {BODY_WIDTH, 88.0f});
+        kit.PlacedNode(body, "DeleteAnalytics", {0.5f, 1.0f}, {0.0f, -1336.0f}, {BODY_WIDTH, 88.0f});
     auto& deleteFace = LayoutKit::Panel(deleteNode, Style::SURFACE, 44.0f);
     deleteFace.m_OutlineWidth = 4.0f;
     deleteFace.m_OutlineColor = Style::WARNING;
     kit.Button<DeleteAnalyticsButton>(deleteNode, popup, Style::SURFACE, 44.0f, false);
+    kit.TouchArea(deleteNode, {BODY_WIDTH, Style::TOUCH_TARGET});
     kit.Icon(deleteNode, "mdi-delete", Style::WARNING, {0.0f, 0.5f}, {64.0f, 0.0f}, 48.0f);
-    kit.TextNode(deleteNode, "Label", "Settings_DeleteAnalytics", Style::BODY_BOLD.Sized(34.0f),
-                 Style::WARNING, {0.5f, 0.5f}, {24.0f, 0.0f}, {680.0f, 80.0f});
+    popup.m_DeleteAnalyticsLabel =
+        LayoutKit::TextOf(kit.TextNode(deleteNode, "Label", "", Style::BODY_BOLD.Sized(34.0f), Style::WARNING,
+                                       {0.5f, 0.5f}, {24.0f, 0.0f}, {680.0f, 80.0f}))
+            .SelfRef<Engine::UI::Text>();
 
     // The texts.
     auto link = [&](auto tag, const char* key, const char* icon, float x)
     {
         using ButtonT = typename decltype(tag)::type;
-        GameObject& node = kit.PlacedNode(body, "Link", {0.5f, 0.0f}, {x, 56.0f}, {408.0f, 112.0f});
+        GameObject& node = kit.PlacedNode(body, "Link", {0.5f, 0.0f}, {x, 60.0f}, {408.0f, 112.0f});
         kit.Button<ButtonT>(node, popup, Style::SURFACE, 56.0f);
+        kit.TouchArea(node, {408.0f, Style::TOUCH_TARGET});
         kit.Icon(node, icon, Style::ACCENT, {0.0f, 0.5f}, {56.0f, 0.0f}, 48.0f);
         kit.TextNode(node, "Label", key, Style::BODY_BOLD.Sized(32.0f), Style::INK, {0.5f, 0.5f},
                      {28.0f, 0.0f}, {300.0f, 96.0f});

@@ -118,11 +118,8 @@ GeneralShopElement& ZoneSlot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject
     auto& area = node.AddComponent<GeneralShopGeographicalZoneRequirementArea>();
     area.m_LocalizationRequirementArea =
         TextRef(RequirementRow(kit, node, -64.0f, area.m_IsOn, area.m_IsOff));
-    GameObject& status = kit.TextNode(node, "Status", "", Style::BODY_BOLD.Sized(30.0f), Style::INK_SOFT,
-                                      {1.0f, 0.5f}, {-300.0f, -64.0f}, {180.0f, 52.0f}, TextAlignment::Right);
-    area.m_LocalizationRequirementStatus = TextRef(status);
-    area.m_LocalizationLockedKey = "Zone_Status_Locked";
-    area.m_LocalizationUnLockedKey = "Zone_Status_Unlocked";
+    // The area's tick says whether it is open; the zone's own state is the mark at the right, so the row
+    // writes no status word beside them ("Locked" twice side by side).
     slot.m_GeneralShopGeographicalZoneRequirementJourney =
         journey.SelfRef<GeneralShopGeographicalZoneRequirementJourney>();
     slot.m_GeneralShopGeographicalZoneRequirementArea =

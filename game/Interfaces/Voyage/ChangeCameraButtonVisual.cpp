@@ -7,6 +7,7 @@
 #include "game/Interfaces/Kit/BaseTransition.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Voyage/ChangeCameraButton.h"
+#include "game/Tools/AnalyticsManager.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -71,6 +72,12 @@ void ChangeCameraButtonVisual::ChangeCameraButton_OnButtonClicked()
         analytics != nullptr && analytics->_HasSeenSatellite() == 0)
     {
         analytics->ValidateHasSeenSatellite();
+        if (auto* manager = Tools::AnalyticsManager::Instance())
+        {
+            manager->SendCustomEvent(Tools::AnalyticsManager::ANALYTICS_HAS_SEEN_SATELLITE_EVENT_NAME,
+                                     {{Tools::AnalyticsManager::ANALYTICS_SAILING_COUNT_PARAMETER_NAME,
+                                       Tools::AnalyticsManager::SailingCount()}});
+        }
     }
 }
 

@@ -3,10 +3,14 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
+#include "game/Game/LibraryManager.h"
 #include "game/Interfaces/Kit/Style.h"
 #include "game/Interfaces/Voyage/WearEffect.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -22,9 +26,22 @@ void GaugeWearInGameVisual::Initialization(float value, float maxValue)
     }
     if (auto* image = m_FillImage.Get())
     {
-        const Engine::Color worn = Style::WARNING;
-        const Engine::Color fresh = Style::CONDITION;
-        image->m_Color = Engine::Color::Lerp(worn, fresh, ratio);
+        // The bands of the hangar's and the maintenance's condition bars, so that a part shows one colour
+        // ashore and at sea.
+        const auto* library = Game::LibraryManager::Instance();
+        image->m_Color = library != nullptr ? library->LerpBarColors(ratio)
+                                            : Engine::Color::Lerp(Style::WARNING, Style::CONDITION, ratio);
+    }
+    ShowPercent(ratio);
+}
+
+void GaugeWearInGameVisual::ShowPercent(float ratio)
+{
+    if (auto* percent = m_Percent.Get())
+    {
+        percent->m_Text =
+            std::to_string(static_cast<int>(std::floor(std::clamp(ratio, 0.0f, 1.0f) * 100.0f + 0.001f))) +
+            " %";
     }
 }
 

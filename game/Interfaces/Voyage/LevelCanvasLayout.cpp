@@ -40,6 +40,7 @@
 #include "game/Interfaces/Voyage/StructureAction.h"
 #include "game/Interfaces/Voyage/StructureButton.h"
 #include "game/Interfaces/Voyage/VoyageLayoutParts.h"
+#include "game/Interfaces/Voyage/WearEffect.h"
 #include "game/Interfaces/Voyage/WeatherAction.h"
 #include "game/Interfaces/Voyage/WeatherButton.h"
 #include "game/Interfaces/Voyage/WeatherElement.h"
@@ -252,6 +253,21 @@ EngineElement& EngineCard(LayoutKit& kit, GameObject& root, LevelCanvas& level, 
     GameObject& dialFace =
         kit.PlacedNode(node, "Tachometer", {0.0f, 0.5f}, {112.0f, -4.0f}, {144.0f, 144.0f});
     LayoutKit::Panel(dialFace, Style::SURFACE, 80.0f, false, false);
+    // The scale: a tick every quarter of the needle's sweep, from stopped (left) to full revolutions (up),
+    // the ends longer.
+    for (int tick = 0; tick <= 4; ++tick)
+    {
+        const float angle =
+            EngineElement::SPEED_MIN_ANGLE_INDICATOR +
+            (EngineElement::SPEED_MAX_ANGLE_INDICATOR - EngineElement::SPEED_MIN_ANGLE_INDICATOR) *
+                static_cast<float>(tick) / 4.0f;
+        const bool end = tick == 0 || tick == 4;
+        GameObject& spoke = kit.PlacedNode(dialFace, "Tick", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+        spoke.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, angle});
+        GameObject& mark = kit.PlacedNode(spoke, "Mark", {0.5f, 0.5f}, {end ? 54.0f : 58.0f, 0.0f},
+                                          {end ? 20.0f : 12.0f, end ? 6.0f : 4.0f});
+        LayoutKit::Panel(mark, Style::INK.WithAlpha(end ? 0.7f : 0.4f), 2.0f, false, false);
+    }
     GameObject& needle = kit.PlacedNode(dialFace, "Needle", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     GameObject& bar = kit.PlacedNode(needle, "Bar", {0.5f, 0.5f}, {32.0f, 0.0f}, {64.0f, 10.0f});
     LayoutKit::Panel(bar, Style::WARNING, 5.0f, false, false);
@@ -274,26 +290,6 @@ EngineElement& EngineCard(LayoutKit& kit, GameObject& root, LevelCanvas& level, 
     engine.m_GaugeWearInGameVisual =
         Parts::Gauge(kit, node, {0.5f, 0.0f}, {0.0f, 30.0f}, 400.0f).SelfRef<GaugeWearInGameVisual>();
     return engine;
-}
-
-// A row of a panel's element list: its name over its condition bar.
-template <typename T>
-void ElementRow(LayoutKit& kit, GameObject& row, T& element, int index, int columns, float width)
-{
-    const int column = index % columns;
-    const int line = index / columns;
-    const float cellWidth = width / static_cast<float>(columns);
-    LayoutKit::Place(
-        row, {0.0f, 1.0f},
-        {cellWidth * (static_cast<float>(column) + 0.5f), -44.0f - 96.0f * static_cast<float>(line)},
-        {cellWidth - 16.0f, 88.0f});
-    LayoutKit::Panel(row, Style::SURFACE_SOFT, Style::RADIUS_SMALL, false, false);
-    element.m_Name =
-        Parts::Value(kit, row, "Name", 30.0f, Style::INK, {0.0f, 1.0f},
-                     {(cellWidth - 48.0f) * 0.5f + 16.0f, -24.0f}, {cellWidth - 48.0f, 40.0f}, true, 0)
-            .SelfRef<Engine::UI::Text>();
-    element.m_GaugeWearInGameVisual = Parts::Gauge(kit, row, {0.5f, 0.0f}, {0.0f, 24.0f}, cellWidth - 48.0f)
-                                          .SelfRef<GaugeWearInGameVisual>();
 }
 
 void BuildEngines(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainActionController& controller)
@@ -421,6 +417,56 @@ void BuildWeather(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainActi
     controller.m_WeatherAction = action.SelfRef<WeatherAction>();
 }
 
+// A card of a panel's element grid: the element's name and its condition in per cent over its condition
+// bar and wear marks, as wide as the grid's cell (one column for a few elements, two for more).
+template <typename T> void ElementCard(LayoutKit& kit, GameObject& card, T& element)
+{
+    LayoutKit::Panel(card, Style::SURFACE_SOFT, Style::RADIUS_SMALL, false, false);
+    GameObject& name = kit.Node(card, "Name");
+    LayoutKit::Stretch(name, {28.0f, 60.0f}, {150.0f, 12.0f});
+    auto& nameText =
+        LayoutKit::Label(name, "", Style::BODY_BOLD.Sized(34.0f), Style::INK, TextAlignment::Left);
+    nameText.m_Wrap = false;
+    nameText.m_AutoSize = true;
+    nameText.m_FontSizeMin = 24.0f;
+    nameText.m_FontSizeMax = 34.0f;
+    element.m_Name = nameText.SelfRef<Engine::UI::Text>();
+    GameObject& percent = kit.PlacedNode(card, "Condition", {1.0f, 1.0f}, {-88.0f, -38.0f}, {140.0f, 52.0f});
+    auto& percentText =
+        LayoutKit::Label(percent, "", Style::NUMBER.Sized(32.0f), Style::INK, TextAlignment::Right);
+    percentText.m_Wrap = false;
+
+    GameObject& gaugeNode = kit.Node(card, "Gauge");
+    auto& gaugeRect = LayoutKit::Rect(gaugeNode);
+    gaugeRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    gaugeRect.m_Pivot = {0.5f, 0.0f};
+    gaugeRect.m_AnchoredPosition = {0.0f, 20.0f};
+    gaugeRect.m_SizeDelta = {-56.0f, 40.0f};
+    auto& gauge = gaugeNode.AddComponent<GaugeWearInGameVisual>();
+    GameObject& track = kit.Node(gaugeNode, "Bar");
+    LayoutKit::Stretch(track, {0.0f, 8.0f}, {112.0f, 8.0f});
+    LayoutKit::Panel(track, Style::TRACK, 12.0f, false, false);
+    GameObject& fill = LayoutKit::Stretch(kit.Node(track, "Fill"));
+    LayoutKit::Rect(fill).m_Pivot = {0.0f, 0.5f};
+    auto& fillImage = LayoutKit::Panel(fill, Style::CONDITION, 12.0f, false, false);
+    gauge.m_Fill = fill.SelfRef();
+    gauge.m_FillImage = fillImage.SelfRef<Engine::UI::Image>();
+    gauge.m_Percent = percentText.SelfRef<Engine::UI::Text>();
+    GameObject& marks = kit.PlacedNode(gaugeNode, "WearMarks", {1.0f, 0.5f}, {-48.0f, 0.0f}, {96.0f, 40.0f});
+    auto& effect = marks.AddComponent<WearEffect>();
+    effect.m_Root = marks.SelfRef();
+    for (int index = 0; index < 3; ++index)
+    {
+        GameObject& flame = kit.Icon(marks, "mdi-fire", Style::WARNING, {0.0f, 0.5f},
+                                     {16.0f + 32.0f * static_cast<float>(index), 0.0f}, 32.0f);
+        effect.m_WearEffects.push_back(flame.SelfRef());
+        flame.SetActive(false);
+    }
+    marks.SetActive(false);
+    gauge.m_WearEffect = effect.SelfRef<WearEffect>();
+    element.m_GaugeWearInGameVisual = gauge.SelfRef<GaugeWearInGameVisual>();
+}
+
 template <typename ActionT, typename ElementT>
 ActionT& BuildElementList(LayoutKit& kit, GameObject& card, const std::string& name,
                           const std::string& titleKey, const std::string& icon,
@@ -429,11 +475,17 @@ ActionT& BuildElementList(LayoutKit& kit, GameObject& card, const std::string& n
     GameObject& root = ActionRoot(kit, card, name, titleKey, icon);
     auto& action = root.AddComponent<ActionT>();
     action.m_Root = root.SelfRef();
-    GameObject& list = kit.PlacedNode(root, "Rows", {0.5f, 1.0f}, {0.0f, -420.0f}, {936.0f, 576.0f});
-    (action.*rows).m_Parent = list.SelfRef();
-    (action.*rows).m_RowBuilder = [kit](GameObject& row, ElementT& element, int index) mutable
+    // The elements fill the panel under its title: a few in one column of wide cards, more in two columns.
+    LayoutGroup& grid = kit.Grid(root, "Rows", {0.5f, 1.0f}, {0.0f, -148.0f}, 936.0f, 1, 120.0f, 16.0f);
+    LayoutKit::Rect(grid.GetGameObject()).m_Pivot = {0.5f, 1.0f};
+    grid.m_ColumnsFor = [](int count)
     {
-        ElementRow(kit, row, element, index, 2, 936.0f);
+        return count <= 4 ? 1 : 2;
+    };
+    (action.*rows).m_Parent = grid.GetGameObject().SelfRef();
+    (action.*rows).m_RowBuilder = [kit](GameObject& row, ElementT& element, int) mutable
+    {
+        ElementCard(kit, row, element);
     };
     return action;
 }
@@ -535,20 +587,28 @@ void BuildFooter(LayoutKit& kit, GameObject& content, LevelCanvas& level)
         kit.PlacedNode(content, "Footer", {0.5f, 0.0f}, {0.0f, 292.0f}, {Style::CARD_WIDTH, 120.0f});
     LayoutKit::Panel(band, Style::BACKGROUND.WithAlpha(0.72f), 60.0f, false, false);
     auto& footer = band.AddComponent<LevelFooterController>();
-    kit.Icon(band, "mdi-speedometer", Style::HIGHLIGHT, {0.0f, 0.5f}, {64.0f, 0.0f}, 56.0f);
-    footer.m_LocalizationSpeed = Parts::Value(kit, band, "Speed", 38.0f, Style::INK_ON_DARK, {0.0f, 0.5f},
-                                              {230.0f, 0.0f}, {260.0f, 64.0f}, true, 0)
-                                     .SelfRef<Engine::UI::Text>();
+    // The speed, the lamps, the weather and the wind side by side from the left: a longer speed (French,
+    // a fast boat) pushes the lamps along instead of running under them.
+    LayoutGroup& row = kit.Row(band, "Readings", {0.0f, 0.5f}, {0.0f, 0.0f}, Style::SPACING);
+    row.m_Padding = {36.0f, 0.0f};
+    LayoutKit::Rect(row.GetGameObject()).m_Pivot = {0.0f, 0.5f};
+    GameObject& readings = row.GetGameObject();
+    kit.Icon(readings, "mdi-speedometer", Style::HIGHLIGHT, {0.0f, 0.5f}, {0.0f, 0.0f}, 56.0f);
+    auto& speed = Parts::Value(kit, readings, "Speed", 38.0f, Style::INK_ON_DARK, {0.0f, 0.5f}, {0.0f, 0.0f},
+                               {260.0f, 64.0f}, true, 0);
+    speed.m_Wrap = false;
+    LayoutKit::FitWidthToText(speed.GetGameObject(), speed, 0.0f, 200.0f, 290.0f);
+    footer.m_LocalizationSpeed = speed.SelfRef<Engine::UI::Text>();
     footer.m_MainSailIndicator =
-        Lamp(kit, band, "mdi-flag-triangle", 410.0f).SelfRef<ActiveElementIndicator>();
+        Lamp(kit, readings, "mdi-flag-triangle", 0.0f).SelfRef<ActiveElementIndicator>();
     footer.m_FrontSailIndicator =
-        Lamp(kit, band, "mdi-flag-variant", 494.0f).SelfRef<ActiveElementIndicator>();
-    footer.m_EngineIndicator = Lamp(kit, band, "mdi-engine", 578.0f).SelfRef<ActiveElementIndicator>();
-    auto& weather = kit.Icon(band, "", Style::INK_ON_DARK, {0.0f, 0.5f}, {676.0f, 0.0f}, 72.0f)
+        Lamp(kit, readings, "mdi-flag-variant", 0.0f).SelfRef<ActiveElementIndicator>();
+    footer.m_EngineIndicator = Lamp(kit, readings, "mdi-engine", 0.0f).SelfRef<ActiveElementIndicator>();
+    auto& weather = kit.Icon(readings, "", Style::INK_ON_DARK, {0.0f, 0.5f}, {0.0f, 0.0f}, 72.0f)
                         .AddComponent<WeatherElement>();
     weather.m_Image = Ref<Engine::UI::Image>(weather.GetGameObject()).SelfRef<Engine::UI::Image>();
     footer.m_WeatherElement = weather.SelfRef<WeatherElement>();
-    GameObject& windDisc = kit.PlacedNode(band, "Wind", {0.0f, 0.5f}, {776.0f, 0.0f}, {80.0f, 80.0f});
+    GameObject& windDisc = kit.PlacedNode(readings, "Wind", {0.0f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f});
     auto& windBackground = LayoutKit::Panel(windDisc, Style::HIGHLIGHT, 40.0f, false, false);
     auto& wind = windDisc.AddComponent<NauticalElement>();
     wind.m_Image =
@@ -556,6 +616,7 @@ void BuildFooter(LayoutKit& kit, GameObject& content, LevelCanvas& level)
             .SelfRef<Engine::UI::Image>();
     wind.m_Background = windBackground.SelfRef<Engine::UI::Image>();
     footer.m_NauticalElement = wind.SelfRef<NauticalElement>();
+    row.Arrange();
     GameObject& camera = kit.PlacedNode(band, "Camera", {1.0f, 0.5f}, {-72.0f, 0.0f}, {120.0f, 120.0f});
     kit.Button<ChangeCameraButton>(camera, level, Style::SURFACE, 60.0f, true);
     auto& visual = camera.AddComponent<ChangeCameraButtonVisual>();
@@ -580,9 +641,10 @@ void LevelCanvas::BuildLayout(LayoutKit& kit)
     // The footer's compass is the one the footer drives.
     level.m_LevelFooterController.Get()->m_Compass = level.m_CompassTarget;
 
-    // The panel that slides up over the lower third, under the dock of the action bar.
+    // The panel that slides up over the lower third, under the dock of the action bar, down to the footer's
+    // lower edge (232) so that nothing of the footer shows under it.
     GameObject& slot =
-        kit.PlacedNode(content, "PanelSlot", {0.5f, 0.0f}, {0.0f, 240.0f + PANEL_HEIGHT * 0.5f},
+        kit.PlacedNode(content, "PanelSlot", {0.5f, 0.0f}, {0.0f, 232.0f + PANEL_HEIGHT * 0.5f},
                        {Style::CARD_WIDTH, PANEL_HEIGHT});
     GameObject& panel = kit.Card(slot, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {Style::CARD_WIDTH, PANEL_HEIGHT},
                                  Style::SURFACE);

@@ -15,7 +15,7 @@
 #include "game/Interfaces/Voyage/Compass.h"
 #include "game/Interfaces/Voyage/NauticalElement.h"
 #include "game/Interfaces/Voyage/WeatherElement.h"
-#include "game/Tools/Distance.h"
+#include "game/Tools/DistanceUnit.h"
 
 #include <cstdio>
 #include <string>
@@ -23,20 +23,10 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-namespace
-{
-// Tenths as text with the language's decimal sign: 73 -> "7.3" or "7,3".
-std::string Tenths(int tenths)
-{
-    const bool french = Engine::Localization::Instance().SelectedLocale() == "fr";
-    return std::to_string(tenths / 10) + (french ? "," : ".") + std::to_string(tenths % 10);
-}
-} // namespace
-
 void LevelFooterController::Initialization()
 {
     m_CurrentSpeedValue = 0.0f;
-    m_ShownTenths = -1;
+    m_ShownSpeed.clear();
     ManageVisual(0.0f);
     for (auto* indicator : {m_MainSailIndicator.Get(), m_FrontSailIndicator.Get(), m_EngineIndicator.Get()})
     {
@@ -83,18 +73,15 @@ void LevelFooterController::Stop()
 void LevelFooterController::ManageVisual(float speed)
 {
     m_CurrentSpeedValue = speed;
-    const int tenths = Engine::Mathf::RoundToIntHalfEven(speed * 10.0f);
-    if (tenths == m_ShownTenths)
+    std::string shown = Tools::DistanceUnit::Speed(speed);
+    if (shown == m_ShownSpeed)
     {
         return;
     }
-    m_ShownTenths = tenths;
+    m_ShownSpeed = std::move(shown);
     if (auto* text = m_LocalizationSpeed.Get())
     {
-        const int kmh =
-            Engine::Mathf::RoundToIntHalfEven(Tools::Distance::KnotsToKilometresPerHour(speed) * 10.0f);
-        text->m_Text =
-            Engine::Localization::Instance().GetString("Level_Speed", {Tenths(tenths), Tenths(kmh)});
+        text->m_Text = Engine::Localization::Instance().GetString("Level_Speed", {m_ShownSpeed});
     }
 }
 

@@ -47,7 +47,8 @@ public:
 
 private:
     float m_CurrentSpeedValue = 0.0f;
-    int m_ShownTenths = -1;
+    // The speed last written, so a frame does not rebuild the same text.
+    std::string m_ShownSpeed;
     std::vector<Engine::Subscription> m_Subscriptions;
 };
 

@@ -6,7 +6,7 @@
 #include "engine/Services/Localization.h"
 #include "engine/UI/Text.h"
 #include "game/Gameplay/LevelGameplayData.h"
-#include "game/Tools/Distance.h"
+#include "game/Tools/DistanceUnit.h"
 #include "game/Tools/LocalizationManager.h"
 
 #include <algorithm>
@@ -45,18 +45,15 @@ void LevelHeaderController::ManageVisual(float miles)
         fill->GetTransform().m_LocalScale.x = Progress();
     }
     // The text only changes when the whole number does, so a frame does not rebuild it for nothing.
-    const int shown = Engine::Mathf::RoundToIntHalfEven(miles);
-    if (shown == m_ShownMiles)
+    std::string shown = Tools::DistanceUnit::Distance(miles);
+    if (shown == m_ShownDistance)
     {
         return;
     }
-    m_ShownMiles = shown;
+    m_ShownDistance = std::move(shown);
     if (auto* text = m_LocalizationDistance.Get())
     {
-        text->m_Text = Engine::Localization::Instance().GetString(
-            "Level_Distance",
-            {Tools::LocalizationManager::FormatBigNumber(shown),
-             Tools::LocalizationManager::FormatBigNumber(Tools::Distance::WholeKilometres(miles))});
+        text->m_Text = Engine::Localization::Instance().GetString("Level_Distance", {m_ShownDistance});
     }
 }
 

@@ -38,7 +38,7 @@ public:
 private:
     float m_InitialMeterValue = 0.0f;
     float m_MeterValue = 0.0f;
-    int m_ShownMiles = -1;
+    std::string m_ShownDistance;
     Engine::Subscription m_DistanceSubscription;
 };
 

@@ -140,6 +140,21 @@ void MainSailElement::ChangeResistance()
     SendValues();
 }
 
+float MainSailElement::DrawShare() const
+{
+    float best = 0.0f;
+    for (int angle = -180; angle <= 0; ++angle)
+    {
+        best = std::max(best, SailFeedback::KnotSpeedRatio(static_cast<float>(angle), m_WeatherIndex));
+    }
+    if (best <= 0.0f)
+    {
+        return 1.0f;
+    }
+    return Engine::Mathf::Clamp01(
+        SailFeedback::KnotSpeedRatio(static_cast<float>(m_CurrentAngle), m_WeatherIndex) / best);
+}
+
 void MainSailElement::SendValues()
 {
     const float power = CurrentWindPower();
@@ -148,6 +163,15 @@ void MainSailElement::SendValues()
         m_WeatherKnotOptimal <= 0.0f ? 0.0f : Engine::Mathf::Clamp01(power / m_WeatherKnotOptimal);
     m_SentKnots = m_IsActive ? m_SliderRatio * (speed * (force * m_KnotSpeed)) * PerformanceRatio() : 0.0f;
     OnSendValues.Invoke(m_IsActive, m_SentKnots);
+    if (m_SliderRatio == 1.0f)
+    {
+        auto* tutorial = Tutorial::TutorialManager::Instance();
+        if (tutorial != nullptr && tutorial->ListenedTrigger() == MAIN_SAIL_TRIMMED_TRIGGER &&
+            DrawShare() >= WELL_TRIMMED_SHARE)
+        {
+            tutorial->FireTrigger(MAIN_SAIL_TRIMMED_TRIGGER);
+        }
+    }
 }
 
 void MainSailElement::ElementDestroyed()

@@ -34,6 +34,9 @@ public:
     static constexpr std::array<int, 5> SLIDER_ALLOWED_VALUES{0, 3, 4, 5, 6};
     // The tutorial trigger fired when the sail is let out to full.
     static constexpr const char* MAIN_SAIL_FULL_TRIGGER = "MainSailFull";
+    // The tutorial trigger fired when the sail is out to full and draws at least WELL_TRIMMED_SHARE.
+    static constexpr const char* MAIN_SAIL_TRIMMED_TRIGGER = "MainSailTrimmed";
+    static constexpr float WELL_TRIMMED_SHARE = 0.85f;
 
     static inline Engine::Event<float> OnMainSailAngleChanged;
     static inline Engine::Event<float> OnMainSailSliderChanged;
@@ -67,6 +70,9 @@ public:
     int PreviousValue() const { return m_PreviousValue; }
     float WeatherKnotOptimal() const { return m_WeatherKnotOptimal; }
     bool HasElement() const { return m_HasElement; }
+    // How well the sail draws at its angle: its speed ratio against the best any angle gives at this wind
+    // (1 at the best angle). A wind that no angle draws on counts as drawn in full.
+    float DrawShare() const;
     // The knots last announced.
     float SentKnots() const { return m_SentKnots; }
 

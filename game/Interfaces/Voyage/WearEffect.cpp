@@ -2,8 +2,6 @@
 
 #include "engine/Core/GameObject.h"
 
-#include <algorithm>
-
 namespace Brelto::Tidewake::Interfaces
 {
 
@@ -17,23 +15,13 @@ void WearEffect::ManageVisual(bool active)
 
 void WearEffect::ManageEffect(int wearIndex)
 {
-    for (auto& effect : m_WearEffects)
+    // The marks up to the wear index show, the others hide; each is set once, so a frame with the same
+    // wear changes nothing in the scene.
+    for (std::size_t index = 0; index < m_WearEffects.size(); ++index)
     {
-        if (auto* object = effect.Get())
+        if (auto* object = m_WearEffects[index].Get())
         {
-            object->SetActive(false);
-        }
-    }
-    if (m_WearEffects.empty())
-    {
-        return;
-    }
-    const int last = std::min(wearIndex, static_cast<int>(m_WearEffects.size()) - 1);
-    for (int index = 0; index <= last; ++index)
-    {
-        if (auto* object = m_WearEffects[static_cast<std::size_t>(index)].Get())
-        {
-            object->SetActive(true);
+            object->SetActive(static_cast<int>(index) <= wearIndex);
         }
     }
 }

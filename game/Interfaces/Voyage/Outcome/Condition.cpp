@@ -10,7 +10,7 @@
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/LevelMission.h"
 #include "game/Tools/AnalyticsManager.h"
-#include "game/Tools/Distance.h"
+#include "game/Tools/DistanceUnit.h"
 #include "game/Tools/LocalizationManager.h"
 
 #include <cstdlib>
@@ -78,10 +78,7 @@ void Condition::ManageTexts()
     }
     const float miles = m_Statement.m_ShownMiles;
     SetText(m_LocalizationDistance,
-            localization.GetString(
-                "Condition_Distance",
-                {Tools::LocalizationManager::FormatBigNumber(Engine::Mathf::RoundToIntHalfEven(miles)),
-                 Tools::LocalizationManager::FormatBigNumber(Tools::Distance::WholeKilometres(miles))}));
+            localization.GetString("Condition_Distance", {Tools::DistanceUnit::Distance(miles)}));
     SetText(m_Milestones, Signed(m_Statement.m_WeatherTokens, false) + WEATHER_SUFFIX + "   " +
                               Signed(m_Statement.m_Diamonds, false) + DIAMOND_SUFFIX);
 }

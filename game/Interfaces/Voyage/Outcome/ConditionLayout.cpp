@@ -100,7 +100,8 @@ GameObject& ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Cond
                               .SelfRef<Engine::UI::Text>();
 
     kit.PillButton<FinishButton>(root, canvas, "Condition_Finish", {0.5f, 0.0f}, {0.0f, 176.0f},
-                                 Style::PILL_BUTTON, lose ? Style::WARNING : Style::PRIMARY_ACTION);
+                                 Style::PILL_BUTTON, lose ? Style::WARNING : Style::SURFACE,
+                                 lose ? Style::INK_ON_DARK : Style::INK);
 
     // The card rises in as the screen shows.
     auto& controller = card.AddComponent<Tools::AnimationController>();

@@ -1,0 +1,9 @@
+#include "engine/Platform/SaveFolder.h"
+
+namespace Engine
+{
+
+// Every set is a committed statement with synchronous writes: the file on disk is already complete.
+void SaveFolder::Flush() {}
+
+} // namespace Engine
