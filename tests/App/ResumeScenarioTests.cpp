@@ -1,4 +1,5 @@
 #include "Support/GameProcess.h"
+#include "Support/PlayedTutorial.h"
 #include "Support/TempFolder.h"
 #include "engine/Prefs/PreferenceStore.h"
 
@@ -133,6 +134,7 @@ protected:
 TEST_F(Resume, AVoyageKilledAtSeaIsTakenUpAgainAndPaidOnceEvenWhenKilledRightAfterItsBooking)
 {
     ASSERT_EQ(RunGame("grant boat 0" + Data()).m_Status, 0);
+    TestSupport::MarkTutorialPlayed(m_Folder / "data");
 
     // Killed a quarter of the way across.
     const pid_t first = Launch(Script("sail.txt", TO_SEA_TRIMMED));
@@ -202,6 +204,7 @@ wait 600
 TEST_F(Resume, TheVoyageSailsOnWhileTheGameIsAwayAndArrivesPaidOnce)
 {
     ASSERT_EQ(RunGame("grant boat 0" + Data()).m_Status, 0);
+    TestSupport::MarkTutorialPlayed(m_Folder / "data");
     const pid_t first = Launch(Script("sail.txt", TO_SEA_TRIMMED));
     ASSERT_TRUE(KillWhen(first,
                          [](const nlohmann::json& prefs)
@@ -270,6 +273,7 @@ TEST_F(Resume, AKeptVoyageThatCannotBeSailedIsKeptAsideAndTheGameOpensInTheHanga
         TestSupport::TempFolder folder;
         const auto data = " --data-dir " + Quoted(folder.Path());
         ASSERT_EQ(RunGame("grant boat 0" + data).m_Status, 0);
+        TestSupport::MarkTutorialPlayed(folder.Path());
         {
             auto store = Engine::SqlitePreferenceStore::Open(folder / "prefs.sqlite3").m_Store;
             store->SetString("VoyageInProgress", text);
@@ -303,6 +307,7 @@ TEST_F(Resume, AKeptVoyageThatCannotBeSailedIsKeptAsideAndTheGameOpensInTheHanga
     TestSupport::TempFolder folder;
     const auto data = " --data-dir " + Quoted(folder.Path());
     ASSERT_EQ(RunGame("grant boat 0" + data).m_Status, 0);
+    TestSupport::MarkTutorialPlayed(folder.Path());
     {
         auto store = Engine::SqlitePreferenceStore::Open(folder / "prefs.sqlite3").m_Store;
         store->SetString("VoyageInProgress", good);
