@@ -172,6 +172,17 @@ void LevelGameplayData::Keep() const
     }
 }
 
+std::optional<float> LevelGameplayData::SecondsToArrival() const
+{
+    // The distance falls by speed / 3600 * ratio a second (UpdateGameplay).
+    const float perSecond = m_SpeedValue / 3600.0f * m_SpeedRatio;
+    if (m_Lock || m_IsFinished || m_Tutorial || perSecond <= 0.0f || m_MilesValue <= 0.0f)
+    {
+        return std::nullopt;
+    }
+    return m_MilesValue / perSecond;
+}
+
 float LevelGameplayData::Progress() const
 {
     return m_InitialeMilesValue > 0.0f ? 1.0f - m_MilesValue / m_InitialeMilesValue : 1.0f;

@@ -63,6 +63,9 @@ public:
     // True while the time the game was away is being sailed.
     bool IsCatchingUp() const { return m_CatchUpLeft > 0.0f; }
     bool IsTutorial() const { return m_Tutorial; }
+    // Real seconds until the arrival at the present speed; nothing when the boat lies still or no voyage
+    // runs.
+    std::optional<float> SecondsToArrival() const;
     // Part of the journey sailed, 0 to 1 (1 for a journey without length).
     float Progress() const;
 
