@@ -216,34 +216,57 @@ TEST_F(Resume, TheVoyageSailsOnWhileTheGameIsAwayAndArrivesPaidOnce)
         << Log();
     ASSERT_EQ(Prefs()["JourneyCount"], 0.0);
 
-    // Five minutes later the sail set full has long brought the boat in: the voyage catches up on the
-    // voyage screen and arrives.
-    const auto run = RunGame("--headless --size 540x960 --fixed-dt 0.1" + Data() + " --script " +
-                                 Quoted(Script("later.txt", R"(wait 2
+    std::ifstream library(std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "assets/data/library/Library.json");
+    const float coinValue = nlohmann::json::parse(library)["m_TravelledDistanceCoinValue"];
+    const auto later = Script("later.txt", R"(wait 2
 expect-screen Level
 wait-screen Win 10
 tap FinishButton
 wait 1.5
 expect-screen Hangar
 quit
-)")),
-                             true, "", "2026-03-14 10:05");
-    ASSERT_EQ(run.m_Status, 0) << run.m_Output;
-    const auto prefs = Prefs();
-    EXPECT_EQ(prefs["JourneyCount"], 1.0);
-    EXPECT_EQ(prefs["VoyageInProgress"], "");
-    const auto boat = Boat(prefs);
+)");
+    // Killed right after each commit in turn of the start that catches up: until the settlement's commit
+    // the voyage is still kept and nothing is paid; from it on the voyage is paid once and no longer kept.
+    bool settled = false;
+    for (int commit = 1; commit <= 40 && !settled; ++commit)
+    {
+        SCOPED_TRACE("killed after commit " + std::to_string(commit));
+        const auto killed =
+            RunGame("--headless --size 540x960 --fixed-dt 0.1" + Data() + " --script " + Quoted(later), true,
+                    "TIDEWAKE_KILL_AFTER_WRITES=" + std::to_string(commit), "2026-03-14 10:05");
+        const auto prefs = Prefs();
+        settled = prefs["VoyageInProgress"] == "";
+        if (settled)
+        {
+            EXPECT_EQ(prefs["JourneyCount"], 1.0);
+            const double miles = Boat(prefs)["_Milles"];
+            EXPECT_EQ(prefs["PlayerSoftCurrency"],
+                      static_cast<int>(std::nearbyint(coinValue * static_cast<float>(miles))));
+        }
+        else
+        {
+            EXPECT_EQ(prefs["JourneyCount"], 0.0) << killed.m_Output;
+            EXPECT_EQ(prefs["PlayerSoftCurrency"], 0);
+        }
+    }
+    ASSERT_TRUE(settled);
+    // Caught up and arrived: the whole journey sailed, its wear booked, and a later start pays nothing again.
+    const auto booked = Prefs();
+    const auto boat = Boat(booked);
     EXPECT_EQ(boat["_LocationID"], 2);
     const double miles = boat["_Milles"];
     EXPECT_GT(miles, 45.8);
     EXPECT_LT(miles, 47.0);
-    std::ifstream in(std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "assets/data/library/Library.json");
-    const float coinValue = nlohmann::json::parse(in)["m_TravelledDistanceCoinValue"];
-    EXPECT_EQ(prefs["PlayerSoftCurrency"],
-              static_cast<int>(std::nearbyint(coinValue * static_cast<float>(miles))));
-    // The main sail wore on while away as well.
     const auto sails = boat["_SectionData"]["_AcastillageData"]["_Maintenances"];
     EXPECT_LT(*std::min_element(sails.begin(), sails.end()), 1.0);
+    const auto again = RunGame("--headless --size 540x960 --fixed-dt 0.1" + Data() + " --script " +
+                                   Quoted(Script("again.txt", "wait 3\nexpect-screen Hangar\nquit\n")),
+                               true, "", "2026-03-14 10:10");
+    ASSERT_EQ(again.m_Status, 0) << again.m_Output;
+    const auto after = Prefs();
+    EXPECT_EQ(after["JourneyCount"], 1.0);
+    EXPECT_EQ(after["PlayerSoftCurrency"], booked["PlayerSoftCurrency"]);
 }
 
 TEST_F(Resume, AKeptVoyageThatCannotBeSailedIsKeptAsideAndTheGameOpensInTheHangar)
