@@ -25,6 +25,20 @@ public:
     static int BeginFrame(float realSeconds);
     static void Reset();
 
+    // The frame's delta replaced for as long as it lives: a simulation that runs several steps inside
+    // one frame (a voyage caught up after the game was away) gives each step its own length.
+    class StepScope
+    {
+    public:
+        explicit StepScope(float seconds) : m_Saved(s_DeltaTime) { s_DeltaTime = seconds; }
+        ~StepScope() { s_DeltaTime = m_Saved; }
+        StepScope(const StepScope&) = delete;
+        StepScope& operator=(const StepScope&) = delete;
+
+    private:
+        float m_Saved;
+    };
+
 private:
     static inline float s_DeltaTime = 0.0f;
     static inline double s_Time = 0.0;

@@ -12,6 +12,7 @@
 #include "game/Game/StateManager.h"
 #include "game/Game/StoreReviewManager.h"
 #include "game/Game/TotalHoursController.h"
+#include "game/Gameplay/LevelGameplayData.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Voyage/Compass.h"
 #include "game/Tools/AudioManager.h"
@@ -127,6 +128,10 @@ void GameManager::Update()
 
 void GameManager::OnApplicationPause(bool pause)
 {
+    if (pause)
+    {
+        KeepVoyage();
+    }
     Engine::Screen::SetNeverSleep(!pause);
     if (auto* hours = m_TotalHoursController.Get())
     {
@@ -134,8 +139,22 @@ void GameManager::OnApplicationPause(bool pause)
     }
 }
 
+void GameManager::KeepVoyage()
+{
+    if (auto* gameplay = m_GameplayManager.Get();
+        gameplay != nullptr && gameplay->StateType() == Data::StateType::Level)
+    {
+        if (const auto* voyage =
+                dynamic_cast<const Gameplay::LevelGameplayData*>(gameplay->CurrentGameplay()))
+        {
+            voyage->Keep();
+        }
+    }
+}
+
 void GameManager::OnApplicationQuit()
 {
+    KeepVoyage();
     Engine::Screen::SetNeverSleep(false);
     if (auto* hours = m_TotalHoursController.Get())
     {

@@ -67,6 +67,8 @@ public:
     void Update() override;
     void OnApplicationPause(bool pause) override;
     void OnApplicationQuit() override;
+    // The voyage at sea, if any, written to the saved game now.
+    void KeepVoyage();
 
     void GoToLoading();
     void GoToHangar();

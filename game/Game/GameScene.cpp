@@ -49,6 +49,7 @@
 #include "game/Gameplay/NauticalController.h"
 #include "game/Gameplay/NauticalManager.h"
 #include "game/Gameplay/SateliteController.h"
+#include "game/Gameplay/VoyageKeeper.h"
 #include "game/Gameplay/VoyageSceneBuilder.h"
 #include "game/Gameplay/WeatherController.h"
 #include "game/Gameplay/WeatherManager.h"
@@ -133,6 +134,7 @@ void GameScene::ResetSharedState()
     Elements::ElementManager::Reset();
     Gameplay::LevelMission::Reset();
     Gameplay::LevelDestination::Reset();
+    Gameplay::VoyageKeeper::Reset();
 }
 
 void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)

@@ -6,9 +6,12 @@
 #include "engine/Services/Notifications.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SaveMissionManager.h"
+#include "game/Gameplay/LevelGameplayData.h"
+#include "game/Gameplay/VoyageKeeper.h"
 #include "game/Interfaces/Missions/MissionUpdateController.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Brelto::Tidewake::Game
 {
@@ -57,6 +60,7 @@ void NotificationsManager::Initialization()
     {
         service.RegisterChannel(notification.m_ID, ANDROID_NAME, ANDROID_DESCRIPTION);
     }
+    service.RegisterChannel(ARRIVAL_ID, ANDROID_NAME, ANDROID_DESCRIPTION);
     for (const auto* mission :
          {&m_NotificationMissionFirstScriptableObject, &m_NotificationMissionSecondScriptableObject})
     {
@@ -75,6 +79,7 @@ void NotificationsManager::SendNotifications()
         SendNotification(notification, notification.m_FireTimeInSeconds);
     }
     SendMissionNotification();
+    SendArrivalNotification();
 }
 
 void NotificationsManager::CancelAllNotifications()
@@ -108,6 +113,22 @@ void NotificationsManager::SendMissionNotification()
     const auto& first = *m_NotificationMissionFirstScriptableObject;
     const auto& chosen = remaining > 0.0f ? first : *m_NotificationMissionSecondScriptableObject;
     SendNotification(chosen, std::max(static_cast<int>(remaining), first.m_FireTimeInSeconds));
+}
+
+void NotificationsManager::SendArrivalNotification()
+{
+    // The voyage sails on while the game is away (it catches up on return), so its arrival can be told.
+    const auto* voyage = GetScene().FindObjectOfType<Gameplay::LevelGameplayData>();
+    const auto seconds = voyage != nullptr ? voyage->SecondsToArrival() : std::nullopt;
+    if (!seconds || *seconds > Gameplay::VoyageKeeper::AWAY_MAX_SECONDS)
+    {
+        return;
+    }
+    const auto& localization = Engine::Localization::Instance();
+    Engine::Notifications::Backend().Schedule(
+        {ARRIVAL_ID, localization.GetString("Notification_Arrival_Title"),
+         localization.GetString("Notification_Arrival"),
+         Engine::DateTime::Now().AddSeconds(static_cast<int>(std::ceil(*seconds)))});
 }
 
 void NotificationsManager::OnApplicationPause(bool pause)

@@ -25,6 +25,8 @@ public:
     static constexpr const char* ANDROID_DESCRIPTION = "Generic notifications";
     static constexpr const char* SERVICES_ASSET_TYPE = "services";
     static constexpr const char* SERVICES_ASSET_NAME = "Services";
+    // The reminder of a voyage's expected arrival, scheduled when the game is left at sea.
+    static constexpr const char* ARRIVAL_ID = "voyage_arrival";
 
     // Reads the reminders the services asset names; throws Engine::AssetError.
     void Load(const Engine::AssetDatabase& assets);
@@ -43,6 +45,7 @@ public:
 private:
     void SendNotification(const NotificationScriptableObject& notification, int fireTimeInSeconds);
     void SendMissionNotification();
+    void SendArrivalNotification();
 };
 
 } // namespace Brelto::Tidewake::Game

@@ -29,6 +29,13 @@ void LevelFuel::Initialization()
     m_IsFuel = true;
 }
 
+void LevelFuel::Resume(float fuel)
+{
+    m_CurrentFuelValue = std::clamp(fuel, 0.0f, m_FuelMaxValue);
+    m_FuelUsed = m_FuelMaxValue - m_CurrentFuelValue;
+    m_FuelRatio = m_FuelMaxValue > 0.0f ? m_CurrentFuelValue / m_FuelMaxValue : 0.0f;
+}
+
 float LevelFuel::GetConsumptionPerSecond() const
 {
     // Power-hungry gear draws on the tank only while an engine runs.

@@ -15,6 +15,8 @@ public:
     Engine::Event<> OnOutOfFuel;
 
     void Initialization();
+    // The tank of a voyage taken up again.
+    void Resume(float fuel);
     void ManualUpdate();
     void Stop();
 

@@ -15,9 +15,15 @@
 #include "game/Gameplay/NauticalManager.h"
 #include "game/Gameplay/SateliteController.h"
 #include "game/Gameplay/VoyageDay.h"
+#include "game/Gameplay/VoyageKeeper.h"
 #include "game/Gameplay/WeatherManager.h"
+#include "game/Interfaces/Voyage/LevelCanvas.h"
+#include "game/Interfaces/Voyage/MainActionController.h"
 #include "game/Interfaces/Voyage/SOSYesButton.h"
 #include "game/Tools/Distance.h"
+
+#include <algorithm>
+#include <chrono>
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -37,6 +43,8 @@ void LevelGameplayData::Initialization()
 {
     m_Lock = true;
     m_IsFinished = false;
+    m_KeptSettings.reset();
+    m_CatchUpLeft = 0.0f;
     m_Statement = {};
     m_Tutorial = false;
     if (auto* nautical = NauticalManager::Instance())
@@ -121,8 +129,58 @@ void LevelGameplayData::Initialization()
 void LevelGameplayData::LevelStartAnimation_OnAnimationFinished()
 {
     m_StartAnimationSubscription.Reset();
+    // A voyage kept from an earlier run takes up where it was left: distance, clock, tank and settings.
+    const auto kept = m_Tutorial ? std::nullopt : VoyageKeeper::TakePending();
+    if (kept)
+    {
+        m_InitialeMilesValue = kept->m_InitialMiles;
+        m_MilesValue = kept->m_MilesLeft;
+        m_CatchUpLeft = VoyageKeeper::SecondsAway(*kept);
+        if (auto* time = LevelTime::Instance())
+        {
+            time->Resume(kept->m_ClockSeconds, kept->m_ClockDays);
+        }
+        if (auto* fuel = LevelFuel::Instance())
+        {
+            fuel->Resume(kept->m_Fuel);
+        }
+    }
+    m_SinceKept = 0.0f;
     OnValueInitialized.Invoke(m_MilesValue, m_SpeedValue);
     m_Lock = false;
+    // The controls take their settings on the first frame the voyage screen shows them unlocked.
+    m_KeptSettings = kept;
+}
+
+void LevelGameplayData::RestoreKeptSettings()
+{
+    // The screen resets its controls as it shows: the settings go in after that.
+    const auto* canvas = GetScene().FindObjectOfType<Interfaces::LevelCanvas>();
+    auto* controls = GetScene().FindObjectOfType<Interfaces::MainActionController>();
+    if (canvas != nullptr && canvas->IsActive() && controls != nullptr)
+    {
+        controls->RestoreSettings(*m_KeptSettings);
+        m_KeptSettings.reset();
+    }
+}
+
+void LevelGameplayData::Keep() const
+{
+    if (!m_Lock && !m_IsFinished && !m_Tutorial && m_CatchUpLeft <= 0.0f)
+    {
+        VoyageKeeper::Save(*this);
+    }
+}
+
+std::optional<float> LevelGameplayData::SecondsToArrival() const
+{
+    // The distance falls by speed / 3600 * ratio a second (UpdateGameplay).
+    const float perSecond = m_SpeedValue / 3600.0f * m_SpeedRatio;
+    if (m_Lock || m_IsFinished || m_Tutorial || perSecond <= 0.0f || m_MilesValue <= 0.0f)
+    {
+        return std::nullopt;
+    }
+    return m_MilesValue / perSecond;
 }
 
 float LevelGameplayData::Progress() const
@@ -140,6 +198,49 @@ void LevelGameplayData::UpdateGameplay()
     {
         return;
     }
+    if (m_KeptSettings)
+    {
+        RestoreKeptSettings();
+    }
+    if (m_CatchUpLeft > 0.0f && !m_KeptSettings)
+    {
+        CatchUp();
+        return;
+    }
+    Sail();
+}
+
+void LevelGameplayData::CatchUp()
+{
+    // A slice of the time away each frame, so that the screen stays alive while the voyage catches up.
+    const auto start = std::chrono::steady_clock::now();
+    auto* controls = GetScene().FindObjectOfType<Interfaces::MainActionController>();
+    while (m_CatchUpLeft > 0.0f && !m_IsFinished &&
+           std::chrono::steady_clock::now() - start <
+               std::chrono::milliseconds(CATCH_UP_MILLISECONDS_PER_FRAME))
+    {
+        const float step = std::min(CATCH_UP_STEP, m_CatchUpLeft);
+        m_CatchUpLeft -= step;
+        const Engine::Time::StepScope scope(step);
+        Sail();
+        // The parts wear as they would have on screen.
+        if (controls != nullptr && !m_IsFinished)
+        {
+            controls->ManualUpdate();
+        }
+    }
+    if (m_CatchUpLeft <= 0.0f)
+    {
+        m_CatchUpLeft = 0.0f;
+        m_SinceKept = 0.0f;
+        // Caught up: the next kill starts from here. Until now the snapshot taken before the game went away
+        // stands, so a kill during the catch-up only makes the next start catch up again from it.
+        Keep();
+    }
+}
+
+void LevelGameplayData::Sail()
+{
     if (!m_Tutorial)
     {
         if (auto* time = LevelTime::Instance())
@@ -169,6 +270,12 @@ void LevelGameplayData::UpdateGameplay()
     {
         OnDistanceValueChanged.Invoke(m_MilesValue);
         OnSpeedValueChanged.Invoke(m_SpeedValue);
+        m_SinceKept += Engine::Time::DeltaTime();
+        if (m_SinceKept >= VoyageKeeper::SAVE_INTERVAL && m_CatchUpLeft <= 0.0f)
+        {
+            m_SinceKept = 0.0f;
+            Keep();
+        }
     }
     else
     {

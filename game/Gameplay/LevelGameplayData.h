@@ -4,6 +4,9 @@
 #include "engine/Core/Ref.h"
 #include "game/Game/BaseGameplayData.h"
 #include "game/Gameplay/VoyageSettlement.h"
+#include "game/Gameplay/VoyageSnapshot.h"
+
+#include <optional>
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -20,6 +23,9 @@ class LevelGameplayData : public Game::BaseGameplayData
 public:
     static constexpr float ENGINE_AND_SAIL_ACTIVATED_SPEED_RATIO = 0.5f;
     static constexpr float ALL_ENGINE_ACTIVATED_SPEED_RATIO = 0.7f;
+    // The step the time away is sailed in (the autopilot's frame) and the wall time a frame gives to it.
+    static constexpr float CATCH_UP_STEP = 0.2f;
+    static constexpr int CATCH_UP_MILLISECONDS_PER_FRAME = 25;
 
     // (miles, knots) once the start animation has finished.
     static inline Engine::Event<float, float> OnValueInitialized;
@@ -54,11 +60,24 @@ public:
     float SpeedRatio() const { return m_SpeedRatio; }
     bool IsLocked() const { return m_Lock; }
     bool IsFinished() const { return m_IsFinished; }
+    // True while the time the game was away is being sailed.
+    bool IsCatchingUp() const { return m_CatchUpLeft > 0.0f; }
     bool IsTutorial() const { return m_Tutorial; }
+    // Real seconds until the arrival at the present speed; nothing when the boat lies still or no voyage
+    // runs.
+    std::optional<float> SecondsToArrival() const;
     // Part of the journey sailed, 0 to 1 (1 for a journey without length).
     float Progress() const;
 
+    // Keeps the voyage in the saved game now (a pause, a quit), when it runs.
+    void Keep() const;
+
     void LevelStartAnimation_OnAnimationFinished();
+    void RestoreKeptSettings();
+    // One step of the voyage: clock, tank, distance, speed, arrival.
+    void Sail();
+    // The time away sailed headless, in steps of CATCH_UP_STEP, a slice each frame.
+    void CatchUp();
     void LevelEndAnimation_OnAnimationFinished();
 
 private:
@@ -77,6 +96,12 @@ private:
     bool m_Lock = true;
     bool m_Tutorial = false;
     bool m_IsFinished = false;
+    // Seconds of play since the voyage was last kept in the saved game.
+    float m_SinceKept = 0.0f;
+    // The sails' and engines' settings of a voyage taken up again, until the controls take them.
+    std::optional<VoyageSnapshot> m_KeptSettings;
+    // Seconds of the time the game was away still to sail.
+    float m_CatchUpLeft = 0.0f;
     VoyageStatement m_Statement;
 
     Engine::Subscription m_StartAnimationSubscription;

@@ -8,6 +8,7 @@
 #include "game/Gameplay/VoyageDay.h"
 #include "game/Gameplay/VoyageDaySection.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Brelto::Tidewake::Gameplay
@@ -25,6 +26,14 @@ void LevelTime::Initialization()
     m_FinishedSubscription = LevelGameplayData::OnFinished.Subscribe(
         [this](bool win) { LevelGameplayData_OnFinished(win); }, this);
     m_Lock = false;
+}
+
+void LevelTime::Resume(float seconds, int days)
+{
+    m_CurrentTimeSecondValue = std::max(seconds, 0.0f);
+    m_FinishDayCount = std::max(days, 0);
+    // The sections already begun today are announced again on the next frames, as after a late departure.
+    m_CurrentSectionIndex = 0;
 }
 
 void LevelTime::ManualUpdate()

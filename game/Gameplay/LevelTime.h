@@ -25,6 +25,8 @@ public:
     void SetStartTimeSecond(int startTimeSecond) { m_StartTimeSecond = startTimeSecond; }
 
     void Initialization();
+    // The clock of a voyage taken up again: `seconds` into the day after `days` days ended.
+    void Resume(float seconds, int days);
     void ManualUpdate();
     // The voyage is over: the player's date moves on by the days sailed plus one.
     void Stop();

@@ -1,5 +1,6 @@
 #include "game/Gameplay/VoyageSettlement.h"
 
+#include "engine/Core/Scene.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "game/Boats/BoatScriptableObject.h"
 #include "game/Content/MissionElementScriptableObject.h"
@@ -14,6 +15,8 @@
 #include "game/Gameplay/LevelMission.h"
 #include "game/Gameplay/VoyageBooking.h"
 #include "game/Gameplay/VoyageDay.h"
+#include "game/Gameplay/VoyageKeeper.h"
+#include "game/Interfaces/Voyage/MainActionController.h"
 #include "game/Interfaces/Voyage/Outcome/VoyageRewards.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 
@@ -124,6 +127,15 @@ VoyageStatement VoyageSettlement::Settle(bool win, float travelledMiles, float f
     // The whole outcome is one commit: the booking, the mission marked as paid and the pay survive a kill
     // together or not at all.
     Engine::PreferenceBatch batch;
+    // The parts' wear and the end of the kept voyage belong to the same outcome: a kill after this commit
+    // finds the voyage paid, its wear booked and nothing left to take up again.
+    VoyageKeeper::Forget();
+    if (auto* controls = Engine::Scene::Active() != nullptr
+                             ? Engine::Scene::Active()->FindObjectOfType<Interfaces::MainActionController>()
+                             : nullptr)
+    {
+        controls->SaveConditions();
+    }
     if (statement.m_IsMission)
     {
         save->_SaveMissionManager()->SetMissionToValidated(LevelMission::m_MissionIndex);

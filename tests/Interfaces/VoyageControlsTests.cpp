@@ -1,9 +1,11 @@
 #include "Support/HeadlessApp.h"
 #include "app/GameApp.h"
+#include "engine/Calendar/DateTime.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Mesh.h"
+#include "engine/Services/Notifications.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "game/Boats/BoatGrant.h"
@@ -18,12 +20,14 @@
 #include "game/Elements/ElementManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Game/NotificationsManager.h"
 #include "game/Gameplay/Boat.h"
 #include "game/Gameplay/LevelBoat.h"
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/LevelGameplayData.h"
 #include "game/Gameplay/LevelMission.h"
 #include "game/Gameplay/LevelWater.h"
+#include "game/Gameplay/VoyageKeeper.h"
 #include "game/Gameplay/VoyageSettlement.h"
 #include "game/Interfaces/Destinations/DestinationPopup.h"
 #include "game/Interfaces/Destinations/RequirementElement.h"
@@ -213,6 +217,40 @@ TEST_F(VoyageControls, AWornMainSailPullsTheBoatSlower)
     sail.SetMaintenanceValue(0.3);
     Frames(3);
     EXPECT_LT(Voyage().SpeedValue(), fast);
+}
+
+TEST_F(VoyageControls, LeavingTheGameAtSeaRemindsOfTheArrivalAndKeepsTheVoyage)
+{
+    auto notifications = std::make_unique<Engine::MemoryNotificationBackend>();
+    auto* reminders = notifications.get();
+    Engine::Notifications::Install(std::move(notifications));
+    Depart();
+    Find<MainSailButton>().ButtonClicked();
+    auto& sail = Find<MainSailElement>();
+    sail.m_Slider.Get()->SetValue(6.0f);
+    Frames(2);
+    ASSERT_GT(Voyage().SpeedValue(), 0.0f);
+    const auto expected = Voyage().SecondsToArrival();
+    ASSERT_TRUE(expected.has_value());
+
+    Engine::Scene::Active()->SendApplicationPause(true);
+    const Engine::ScheduledNotification* arrival = nullptr;
+    for (const auto& reminder : reminders->Scheduled())
+    {
+        arrival = reminder.m_Id == Game::NotificationsManager::ARRIVAL_ID ? &reminder : arrival;
+    }
+    ASSERT_NE(arrival, nullptr);
+    EXPECT_EQ(arrival->m_FireTime.Ticks(),
+              Engine::DateTime::Now().AddSeconds(static_cast<int>(std::ceil(*expected))).Ticks());
+    EXPECT_FALSE(arrival->m_Text.empty());
+    // The pause kept the voyage with its sail as set.
+    const auto kept = Gameplay::VoyageKeeper::Load();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->m_MainSailStep, 6);
+    EXPECT_FLOAT_EQ(kept->m_MilesLeft, Voyage().MilesValue());
+    Engine::Scene::Active()->SendApplicationPause(false);
+    EXPECT_TRUE(reminders->Scheduled().empty());
+    Engine::Notifications::Install(nullptr);
 }
 
 TEST_F(VoyageControls, AnEmptyFrontSailSlotNeitherWearsNorAnnouncesNonsense)

@@ -112,7 +112,7 @@ TEST_F(ServicesTest, LeavingSchedulesEachReminderOnceAndReturningCancelsThem)
 {
     auto& manager = *Game::NotificationsManager::Instance();
     EXPECT_TRUE(m_Notifications->HasPermission()) << "asked for at start";
-    EXPECT_EQ(m_Notifications->Channels().size(), manager.m_NotificationScriptableObjects.size() + 2);
+    EXPECT_EQ(m_Notifications->Channels().size(), manager.m_NotificationScriptableObjects.size() + 3);
 
     m_Game->Scene().SendApplicationPause(true);
     m_Game->Scene().SendApplicationPause(true);

@@ -7,6 +7,7 @@
 #include "game/Data/SavePlayerManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Gameplay/VoyageKeeper.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Loading/AcceptGTUButton.h"
 #include "game/Tools/AnalyticsManager.h"
@@ -138,7 +139,15 @@ void LoadingCanvas::LoadingFinish()
     }
     if (auto* game = Game::GameManager::Instance())
     {
-        game->GoToHangar();
+        // A voyage left at sea by an earlier run is taken up again on the voyage screen.
+        if (Gameplay::VoyageKeeper::PrepareResume())
+        {
+            game->GoToLevel();
+        }
+        else
+        {
+            game->GoToHangar();
+        }
     }
 }
 

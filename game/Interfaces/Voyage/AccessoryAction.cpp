@@ -40,6 +40,11 @@ void AccessoryAction::Finish()
     m_AccessoryElements.Clear();
 }
 
+void AccessoryAction::SaveConditions()
+{
+    m_AccessoryElements.ForEach([](AccessoryElement& element) { element.SaveCondition(); });
+}
+
 void AccessoryAction::LevelTime_OnTimeSectionFinished(int index)
 {
     m_AccessoryElements.ForEach([index](AccessoryElement& element) { element.ManageResistance(index); });

@@ -34,6 +34,11 @@ void AccessoryElement::ChangeResistance()
 
 void AccessoryElement::Finish()
 {
+    SaveCondition();
+}
+
+void AccessoryElement::SaveCondition()
+{
     if (m_Element != nullptr)
     {
         Elements::ElementManager::UpdateMaintenanceElement(Data::SectionType::Accessory, m_Id,

@@ -25,6 +25,7 @@ public:
                     int id);
 
     void Finish() override;
+    void SaveCondition() override;
     void ChangeResistance() override;
     void ResetElement() override;
 

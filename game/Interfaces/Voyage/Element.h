@@ -33,6 +33,8 @@ public:
     virtual void Initialization();
     virtual void Stop() {}
     virtual void Finish() {}
+    // Writes the condition to the boat's record (Finish does too, and lets go of the control's buttons).
+    virtual void SaveCondition() {}
     virtual void ChangeResistance() {}
     virtual void SendValues() {}
     virtual void ElementDestroyed();

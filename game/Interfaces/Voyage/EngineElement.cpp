@@ -102,6 +102,11 @@ void EngineElement::AddImpacts(float fuelConsumption, float knotSpeed)
 void EngineElement::Finish()
 {
     m_ButtonSubscription.Reset();
+    SaveCondition();
+}
+
+void EngineElement::SaveCondition()
+{
     if (m_EngineElementScriptableObject != nullptr)
     {
         Elements::ElementManager::UpdateMaintenanceElement(Data::SectionType::Engine, m_Id,

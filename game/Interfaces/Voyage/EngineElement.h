@@ -44,6 +44,7 @@ public:
     void Initialization() override;
     void Stop() override;
     void Finish() override;
+    void SaveCondition() override;
     void ChangeResistance() override;
     void SendValues() override;
     void ElementDestroyed() override;

@@ -83,6 +83,11 @@ void EngineSystemElement::ElementDestroyed()
 void EngineSystemElement::Finish()
 {
     m_EngineSubscription.Reset();
+    SaveCondition();
+}
+
+void EngineSystemElement::SaveCondition()
+{
     if (m_Element != nullptr)
     {
         Elements::ElementManager::UpdateMaintenanceElement(Data::SectionType::Engine, m_Id,

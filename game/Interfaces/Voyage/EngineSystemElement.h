@@ -24,6 +24,7 @@ public:
                     double maintenanceValue, int id, float impactedWear);
 
     void Finish() override;
+    void SaveCondition() override;
     void ChangeResistance() override;
     void SendValues() override {}
     void ElementDestroyed() override;

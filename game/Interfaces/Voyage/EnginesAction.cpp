@@ -102,6 +102,18 @@ void EnginesAction::Finish()
     m_EngineSystemElements.Clear();
 }
 
+void EnginesAction::SaveConditions()
+{
+    for (auto* engine : {m_FirstEngine.Get(), m_SecondEngine.Get()})
+    {
+        if (engine != nullptr)
+        {
+            engine->SaveCondition();
+        }
+    }
+    m_EngineSystemElements.ForEach([](EngineSystemElement& element) { element.SaveCondition(); });
+}
+
 void EnginesAction::LevelTime_OnTimeSectionFinished(int index)
 {
     for (auto* engine : {m_FirstEngine.Get(), m_SecondEngine.Get()})

@@ -10,10 +10,12 @@
 #include "game/Gameplay/LevelElements.h"
 #include "game/Interfaces/Voyage/FrontSailBackButton.h"
 #include "game/Interfaces/Voyage/FrontSailElement.h"
+#include "game/Interfaces/Voyage/FrontSailElementButton.h"
 #include "game/Interfaces/Voyage/GaugeWearInGameVisual.h"
 #include "game/Interfaces/Voyage/MainSailElement.h"
 #include "game/Interfaces/Voyage/SailFeedback.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -121,6 +123,48 @@ void FrontSailAction::Finish()
             element->Finish();
         }
     }
+}
+
+void FrontSailAction::SaveConditions()
+{
+    for (auto& ref : m_FrontSailElements)
+    {
+        if (auto* element = ref.Get())
+        {
+            element->SaveCondition();
+        }
+    }
+}
+
+int FrontSailAction::CurrentSlot() const
+{
+    for (std::size_t i = 0; i < m_FrontSailElements.size(); ++i)
+    {
+        if (m_FrontSailElements[i].Get() != nullptr &&
+            m_FrontSailElements[i].Get() == m_CurrentFrontSailElement.Get())
+        {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void FrontSailAction::Restore(int slot, float angle, float ratio)
+{
+    if (slot < 0 || static_cast<std::size_t>(slot) >= m_FrontSailElements.size())
+    {
+        return;
+    }
+    auto* element = m_FrontSailElements[static_cast<std::size_t>(slot)].Get();
+    if (element == nullptr || element->IsLocked() || element->m_FrontSailElementButton.Get() == nullptr)
+    {
+        return;
+    }
+    // As a press on the sail's button: the others let go, the panel takes the sail.
+    FrontSailElementButton::OnButtonClicked.Invoke(element->m_FrontSailElementButton.Get());
+    m_CurrentAngle = m_lastAngle = Engine::Mathf::RoundToIntHalfEven(angle);
+    ManageAngle(true);
+    MoveSlider(std::clamp(ratio, 0.0f, 1.0f));
 }
 
 void FrontSailAction::LevelTime_OnTimeSectionFinished(int index)

@@ -43,6 +43,7 @@ public:
     void Initialization() override;
     void Stop() override;
     void Finish() override;
+    void SaveConditions() override;
     void LevelTime_OnTimeSectionFinished(int index) override;
     void ManualUpdate() override;
     void ResetAction() override;
@@ -56,6 +57,11 @@ public:
 
     FrontSailElement* CurrentFrontSailElement() const { return m_CurrentFrontSailElement.Get(); }
     int CurrentAngle() const { return m_CurrentAngle; }
+    // The slot of the sail chosen, -1 for none.
+    int CurrentSlot() const;
+    // Chooses the sail of `slot` (when it can be used), turns it to `angle` and lets out `ratio` of it: a
+    // voyage taken up again as it was left.
+    void Restore(int slot, float angle, float ratio);
     int CurrentHeightValue() const { return m_CurrentHeightValue; }
     bool IsElementContainer() const { return m_IsElementContainer; }
 

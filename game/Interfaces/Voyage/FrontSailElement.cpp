@@ -143,6 +143,11 @@ void FrontSailElement::ElementDestroyed()
 void FrontSailElement::Finish()
 {
     m_ButtonSubscription.Reset();
+    SaveCondition();
+}
+
+void FrontSailElement::SaveCondition()
+{
     if (m_AcastillageElementScriptableObject != nullptr)
     {
         Elements::ElementManager::UpdateMaintenanceElement(Data::SectionType::Acastillage, m_Id,

@@ -46,6 +46,7 @@ public:
                     int id);
 
     void Finish() override;
+    void SaveCondition() override;
     void ChangeResistance() override;
     void SendValues() override;
     void ElementDestroyed() override;

@@ -47,7 +47,7 @@ void LevelCanvas::Show()
         [this](bool win) { LevelGameplayData_OnLevelClosed(win); }, this));
     m_IsLock = false;
     // The voyage starts at the same moment as the screen shows, and may have announced its start already.
-    if (const auto* voyage = GetScene().FindObjectOfType<LevelGameplayData>();
+    if (const auto* voyage = GetScene().FindObjectOfType<Gameplay::LevelGameplayData>();
         voyage != nullptr && !voyage->IsLocked() && !voyage->IsFinished())
     {
         LevelGameplayData_OnValueInitialized(voyage->MilesValue(), voyage->SpeedValue());
@@ -113,7 +113,8 @@ void LevelCanvas::LevelGameplayData_OnValueInitialized(float miles, float speed)
 {
     if (auto* header = m_LevelHeaderController.Get())
     {
-        header->StartVoyage(miles);
+        const auto* voyage = GetScene().FindObjectOfType<Gameplay::LevelGameplayData>();
+        header->StartVoyage(miles, voyage != nullptr ? voyage->InitialeMilesValue() : miles);
     }
     if (auto* footer = m_LevelFooterController.Get())
     {

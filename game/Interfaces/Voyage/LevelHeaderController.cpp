@@ -9,6 +9,8 @@
 #include "game/Tools/DistanceUnit.h"
 #include "game/Tools/LocalizationManager.h"
 
+#include <algorithm>
+
 namespace Brelto::Tidewake::Interfaces
 {
 
@@ -23,9 +25,9 @@ void LevelHeaderController::Stop()
     m_DistanceSubscription.Reset();
 }
 
-void LevelHeaderController::StartVoyage(float miles)
+void LevelHeaderController::StartVoyage(float miles, float journeyMiles)
 {
-    m_InitialMeterValue = miles;
+    m_InitialMeterValue = std::max(miles, journeyMiles);
     ManageVisual(miles);
 }
 

@@ -28,7 +28,8 @@ public:
     void Finished() { ManageVisual(0.0f); }
 
     // The voyage has started with this many miles to sail.
-    void StartVoyage(float miles);
+    // The voyage sets out, or is taken up again, with `miles` of its `journeyMiles` still to sail.
+    void StartVoyage(float miles, float journeyMiles);
     void ManageVisual(float miles);
     float InitialMeterValue() const { return m_InitialMeterValue; }
     float MeterValue() const { return m_MeterValue; }

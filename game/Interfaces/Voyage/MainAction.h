@@ -31,6 +31,8 @@ public:
     virtual void Stop();
     // The voyage screen is left.
     virtual void Finish();
+    // Writes the parts' conditions to the boat's record, as Finish does, leaving the panel running.
+    virtual void SaveConditions() {}
     virtual void LevelTime_OnTimeSectionFinished(int index) { (void)index; }
     virtual void ManualUpdate() {}
     virtual void ResetAction() {}

@@ -11,6 +11,11 @@ namespace Engine
 class GameObject;
 }
 
+namespace Brelto::Tidewake::Gameplay
+{
+struct VoyageSnapshot;
+}
+
 namespace Brelto::Tidewake::Interfaces
 {
 
@@ -52,6 +57,11 @@ public:
     void Finished();
     // The voyage screen is hidden: every element writes its condition back.
     void Stop();
+    // The parts' conditions written to the boat's record while the voyage goes on.
+    void SaveConditions();
+    // The settings of the sails and engines, read into and applied from a kept voyage.
+    void CaptureSettings(Gameplay::VoyageSnapshot& snapshot) const;
+    void RestoreSettings(const Gameplay::VoyageSnapshot& snapshot);
 
     // A press on an action button (or the close button, with the selected button).
     void SelectNewMainAction(MainActionButton* button, MainAction* action);

@@ -77,6 +77,14 @@ void MainSailAction::ManualUpdate()
     }
 }
 
+void MainSailAction::SaveConditions()
+{
+    if (auto* element = m_MainSailElement.Get())
+    {
+        element->SaveCondition();
+    }
+}
+
 void MainSailAction::UpdateAngle(glm::vec2 fromCentre)
 {
     if (auto* element = m_MainSailElement.Get())

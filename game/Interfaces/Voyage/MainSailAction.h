@@ -19,6 +19,7 @@ public:
     void Initialization() override;
     void Stop() override;
     void Finish() override;
+    void SaveConditions() override;
     void LevelTime_OnTimeSectionFinished(int index) override;
     void ManualUpdate() override;
     void ResetAction() override;

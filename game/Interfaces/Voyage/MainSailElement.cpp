@@ -189,6 +189,11 @@ void MainSailElement::ElementDestroyed()
 
 void MainSailElement::Finish()
 {
+    SaveCondition();
+}
+
+void MainSailElement::SaveCondition()
+{
     if (m_HasElement)
     {
         Elements::ElementManager::UpdateMaintenanceElement(Data::SectionType::Acastillage, m_Id,

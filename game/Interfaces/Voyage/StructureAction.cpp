@@ -57,6 +57,11 @@ void StructureAction::Finish()
     m_StructureElements.Clear();
 }
 
+void StructureAction::SaveConditions()
+{
+    m_StructureElements.ForEach([](StructureElement& element) { element.SaveCondition(); });
+}
+
 void StructureAction::LevelTime_OnTimeSectionFinished(int index)
 {
     m_StructureElements.ForEach([index](StructureElement& element) { element.ManageResistance(index); });

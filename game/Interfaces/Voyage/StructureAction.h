@@ -15,6 +15,7 @@ public:
 
     void Initialization() override;
     void Finish() override;
+    void SaveConditions() override;
     void LevelTime_OnTimeSectionFinished(int index) override;
     void ManualUpdate() override;
     void ResetAction() override;

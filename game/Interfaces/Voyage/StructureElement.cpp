@@ -55,6 +55,11 @@ void StructureElement::ElementDestroyed()
 
 void StructureElement::Finish()
 {
+    SaveCondition();
+}
+
+void StructureElement::SaveCondition()
+{
     if (m_StructureElementScriptableObject != nullptr)
     {
         Elements::ElementManager::UpdateMaintenanceElement(Data::SectionType::Structure, m_Id,

@@ -27,6 +27,7 @@ public:
                     float currentKnotResistanceMax, double maintenanceValue, int id, float impactedWear);
 
     void Finish() override;
+    void SaveCondition() override;
     void ChangeResistance() override;
     void SendValues() override {}
     void ElementDestroyed() override;
