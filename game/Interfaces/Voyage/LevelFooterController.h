@@ -4,6 +4,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine::UI

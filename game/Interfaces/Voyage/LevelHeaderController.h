@@ -4,6 +4,8 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 
+#include <string>
+
 namespace Engine
 {
 class GameObject;
