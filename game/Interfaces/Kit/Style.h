@@ -71,11 +71,11 @@ inline constexpr Color DONE_FACE = Color::FromHex(0xE2F4EA);   // a done or owne
 inline constexpr Color DONE_INK = Color::FromHex(0x1F6F54);    // its text
 
 // What a boat is measured by: each shows in one colour on every screen, on bars, icons and labels alike.
-inline constexpr Color PERFORMANCE = Palette::SEA; // speed and performance gauges
-inline constexpr Color COMFORT = Palette::HEATHER; // comfort gauges and figures
+inline constexpr Color PERFORMANCE = Palette::SEA;           // speed and performance gauges
+inline constexpr Color COMFORT = Palette::HEATHER;           // comfort gauges and figures
 inline constexpr Color CONDITION = Color::FromHex(0x3FB68B); // parts in good condition (the top band of
-                                                            // the content's bar colours)
-inline constexpr Color WEAR = Palette::AMBER;      // worn parts and their counts
+                                                             // the content's bar colours)
+inline constexpr Color WEAR = Palette::AMBER;                // worn parts and their counts
 
 // Currencies.
 inline constexpr Color COIN = Palette::GOLD;
