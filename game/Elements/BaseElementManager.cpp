@@ -25,6 +25,8 @@ void BaseElementManager::Initialization()
     m_ElementMaxCount = values.m_ElementMaxCount;
     m_DestroyCount = values.m_DestroyCount;
     m_WearCount = values.m_WearCount;
+    m_PartCount = values.m_PartCount;
+    m_ConditionShares = values.m_ConditionShares;
 }
 
 void BaseElementManager::Initialization(const Data::BaseSectionData& sectionData)

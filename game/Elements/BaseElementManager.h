@@ -46,6 +46,8 @@ public:
     int GetElementMaxCount() const { return m_ElementMaxCount; }
     int GetDestroyCount() const { return m_DestroyCount; }
     int GetWearCount() const { return m_WearCount; }
+    int GetPartCount() const { return m_PartCount; }
+    float GetConditionShares() const { return m_ConditionShares; }
 
 private:
     Data::BaseSectionData m_BaseSectionData;
@@ -60,6 +62,8 @@ private:
     int m_ElementMaxCount = 0;
     int m_DestroyCount = 0;
     int m_WearCount = 0;
+    int m_PartCount = 0;
+    float m_ConditionShares = 0.0f;
     std::vector<std::string> m_GroupsKey;
 };
 

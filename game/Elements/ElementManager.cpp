@@ -1,6 +1,7 @@
 #include "game/Elements/ElementManager.h"
 
 #include "game/Boats/BoatScriptableObject.h"
+#include "game/Elements/BoatCondition.h"
 #include "game/Game/LibraryManager.h"
 
 namespace Brelto::Tidewake::Elements
@@ -242,6 +243,21 @@ int ElementManager::GetElementAllDestroyCount()
 int ElementManager::GetElementAllWearCount()
 {
     return CountSections([](const BaseElementManager& m) { return m.GetWearCount(); });
+}
+
+float ElementManager::GetBoatConditionShare()
+{
+    float shares = 0.0f;
+    int parts = 0;
+    for (const auto section : SECTIONS)
+    {
+        if (const auto* manager = GetElementManager(section))
+        {
+            shares += manager->GetConditionShares();
+            parts += manager->GetPartCount();
+        }
+    }
+    return BoatCondition::Share(shares, parts);
 }
 
 void ElementManager::UnlockElement(Data::SectionType sectionType, int elementID, int typeID)

@@ -56,6 +56,8 @@ public:
     static int GetElementWearCount(Data::SectionType sectionType);
     static int GetElementAllDestroyCount();
     static int GetElementAllWearCount();
+    // The boat's overall condition (BoatCondition) over every loaded section.
+    static float GetBoatConditionShare();
 
     template <typename T> static std::vector<int> GetOverviewElements(Section<T> section)
     {

@@ -1,6 +1,7 @@
 #include "game/Elements/ImprovementBoatScriptableObject.h"
 
 #include "game/Data/EnumerationNames.h"
+#include "game/Elements/BoatCondition.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -225,6 +226,8 @@ ImprovementBoatScriptableObject::GetElementValues(const std::vector<int>& unlock
         result.m_ElementsTypeValue.AddValues(computed.m_WeightedValues[index]);
         result.m_ElementsTypeMaxValue.AddValues(computed.m_UnlockedValues[index]);
         const float condition = computed.m_UnlockedMaintenances[index];
+        ++result.m_PartCount;
+        result.m_ConditionShares += BoatCondition::PartShare(condition);
         if (condition <= 0.0f)
         {
             ++result.m_DestroyCount;

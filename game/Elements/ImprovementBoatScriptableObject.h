@@ -29,6 +29,9 @@ public:
         int m_ElementMaxCount = 0;
         int m_DestroyCount = 0;
         int m_WearCount = 0;
+        // The parts in use (the best owned part of each type) and the sum of their BoatCondition shares.
+        int m_PartCount = 0;
+        float m_ConditionShares = 0.0f;
     };
 
     // The parallel collections the aggregate is summed from.

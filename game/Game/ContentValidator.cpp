@@ -457,6 +457,8 @@ private:
                                                  std::to_string(assets.size() - 1) + ")");
                             }
                         }
+                        m_Texts.Use(weather.Get<std::string>("m_LocalizationKey"), weather.File(),
+                                    "m_LocalizationKey");
                         const float low = weather.Get<float>("m_PowerMinRatio");
                         const float high = weather.Get<float>("m_PowerMaxRatio");
                         if (!(0.0f <= low && low <= high && high <= 1.0f))

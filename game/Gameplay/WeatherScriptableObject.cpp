@@ -46,6 +46,7 @@ WeatherScriptableObject WeatherScriptableObject::Load(const Engine::AssetReader&
     WeatherScriptableObject weather;
     weather.m_Name = reader.Get<std::string>("name");
     weather.m_ID = reader.Get<int>("m_ID", 0);
+    weather.m_LocalizationKey = reader.Get<std::string>("m_LocalizationKey", "");
     weather.m_WeatherSprite = reader.Get<std::string>("m_WeatherSprite", "");
     weather.m_WeatherBWSprite = reader.Get<std::string>("m_WeatherBWSprite", "");
     weather.m_WeatherNightSprite = reader.Get<std::string>("m_WeatherNightSprite", "");

@@ -21,6 +21,8 @@ public:
 
     const std::string& Name() const { return m_Name; }
     int ID() const { return m_ID; }
+    // The weather's name for the player, the legend of its picture.
+    const std::string& LocalizationKey() const { return m_LocalizationKey; }
     const std::string& WeatherSprite() const { return m_WeatherSprite; }
     const std::string& WeatherBWSprite() const { return m_WeatherBWSprite; }
     const std::string& WeatherNightSprite() const { return m_WeatherNightSprite; }
@@ -40,6 +42,7 @@ public:
 
     std::string m_Name;
     int m_ID = 0;
+    std::string m_LocalizationKey;
     std::string m_WeatherSprite;
     std::string m_WeatherBWSprite;
     std::string m_WeatherNightSprite;

@@ -57,4 +57,13 @@ std::string DistanceUnit::Speed(float knots)
     return localization.GetString(kilometres ? "Speed_Kilometers" : "Speed_Knots", {number});
 }
 
+std::string DistanceUnit::Wind(float knots)
+{
+    const bool kilometres = UsesKilometres();
+    const float value = kilometres ? Distance::KnotsToKilometresPerHour(knots) : knots;
+    return Engine::Localization::Instance().GetString(
+        kilometres ? "Speed_Kilometers" : "Speed_Knots",
+        {LocalizationManager::FormatBigNumber(static_cast<long long>(Engine::Mathf::RoundHalfEven(value)))});
+}
+
 } // namespace Brelto::Tidewake::Tools

@@ -22,6 +22,8 @@ public:
     static std::string Distance(float miles);
     // A speed given in knots, to a tenth with the language's decimal sign: "5.3 kn" or "9.8 km/h".
     static std::string Speed(float knots);
+    // A wind given in knots, in whole units of the chosen one: "17 kn" or "31 km/h".
+    static std::string Wind(float knots);
 };
 
 } // namespace Brelto::Tidewake::Tools

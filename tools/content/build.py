@@ -395,14 +395,14 @@ def build_boat(row):
 
 # ---------------------------------------------------------------- presets and library
 WEATHERS = [
-    # kind, emoji day, emoji night, mdi, min, max, probabilities, sky day up/down, sky night, water day, water night, rain, thunder, light
-    ("Sunny", "☀️", "🌙", "mdi-weather-sunny", 0.0, 0.5, [0, 0, 0, 1], ("#4FA9E8", "#CFEFFF"), ("#0B1D3A", "#23406B"), ("#1D7FB8", "#5FC3E4"), ("#0B3C5D", "#164F78"), False, False, 1.1),
-    ("FewClouds", "🌤️", "🌙", "mdi-weather-partlycloudy", 0.1, 0.6, [0, 1, 1, 1, 2], ("#5C9FD6", "#DCEBF5"), ("#0E2140", "#2A4670"), ("#1F78AD", "#56B4D6"), ("#0C395A", "#174C73"), False, False, 1.0),
-    ("Cloudy", "☁️", "☁️", "mdi-weather-cloudy", 0.2, 0.7, [1, 2, 2, 2, 3], ("#8FA6BA", "#D6DDE3"), ("#15202E", "#2E3D4F"), ("#2A6A8F", "#5E97B3"), ("#10324A", "#1D4760"), False, False, 0.8),
-    ("Rain", "🌧️", "🌧️", "mdi-weather-rainy", 0.35, 0.85, [2, 3, 3, 3, 4], ("#6E7F8E", "#AAB6C0"), ("#10171F", "#26313D"), ("#2F5F78", "#5A8296"), ("#0F2A3A", "#1B3B4D"), True, False, 0.6),
-    ("Storm", "💨", "💨", "mdi-weather-windy", 0.55, 1.0, [3, 4, 4, 5], ("#596673", "#8C99A4"), ("#0C1218", "#1F2933"), ("#2B4E60", "#4D6E7F"), ("#0C222E", "#183240"), True, False, 0.5),
-    ("Thunderstorm", "⛈️", "⛈️", "mdi-weather-lightning", 0.7, 1.0, [4, 5, 5], ("#3F4852", "#6D7782"), ("#080C10", "#171E25"), ("#22404F", "#3E5A68"), ("#0A1C25", "#142A36"), True, True, 0.4),
-    ("Fog", "🌫️", "🌫️", "mdi-weather-fog", 0.0, 0.3, [6, 6, 1, 2], ("#B7C2CA", "#E4E8EB"), ("#1E262D", "#3A444C"), ("#4B7A92", "#7FA2B3"), ("#17303D", "#26414F"), False, False, 0.7),
+    # kind, picture by day, by night (drawn by the game: Interfaces/Kit/WeatherPictograms), mdi, min, max, probabilities, sky day up/down, sky night, water day, water night, rain, thunder, light
+    ("Sunny", "Weather-Sunny", "Weather-ClearNight", "mdi-weather-sunny", 0.0, 0.5, [0, 0, 0, 1], ("#4FA9E8", "#CFEFFF"), ("#0B1D3A", "#23406B"), ("#1D7FB8", "#5FC3E4"), ("#0B3C5D", "#164F78"), False, False, 1.1),
+    ("FewClouds", "Weather-FewClouds", "Weather-FewCloudsNight", "mdi-weather-partlycloudy", 0.1, 0.6, [0, 1, 1, 1, 2], ("#5C9FD6", "#DCEBF5"), ("#0E2140", "#2A4670"), ("#1F78AD", "#56B4D6"), ("#0C395A", "#174C73"), False, False, 1.0),
+    ("Cloudy", "Weather-Cloudy", "Weather-Cloudy", "mdi-weather-cloudy", 0.2, 0.7, [1, 2, 2, 2, 3], ("#8FA6BA", "#D6DDE3"), ("#15202E", "#2E3D4F"), ("#2A6A8F", "#5E97B3"), ("#10324A", "#1D4760"), False, False, 0.8),
+    ("Rain", "Weather-Rain", "Weather-Rain", "mdi-weather-rainy", 0.35, 0.85, [2, 3, 3, 3, 4], ("#6E7F8E", "#AAB6C0"), ("#10171F", "#26313D"), ("#2F5F78", "#5A8296"), ("#0F2A3A", "#1B3B4D"), True, False, 0.6),
+    ("Storm", "Weather-Storm", "Weather-Storm", "mdi-weather-windy", 0.55, 1.0, [3, 4, 4, 5], ("#596673", "#8C99A4"), ("#0C1218", "#1F2933"), ("#2B4E60", "#4D6E7F"), ("#0C222E", "#183240"), True, False, 0.5),
+    ("Thunderstorm", "Weather-Thunderstorm", "Weather-Thunderstorm", "mdi-weather-lightning", 0.7, 1.0, [4, 5, 5], ("#3F4852", "#6D7782"), ("#080C10", "#171E25"), ("#22404F", "#3E5A68"), ("#0A1C25", "#142A36"), True, True, 0.4),
+    ("Fog", "Weather-Fog", "Weather-Fog", "mdi-weather-fog", 0.0, 0.3, [6, 6, 1, 2], ("#B7C2CA", "#E4E8EB"), ("#1E262D", "#3A444C"), ("#4B7A92", "#7FA2B3"), ("#17303D", "#26414F"), False, False, 0.7),
 ]
 # Share of the sky under cloud, and how thick the fog is (1: the far sea gone, the boat soft), per kind.
 CLOUDS = {"Sunny": (0.0, 0.0), "FewClouds": (0.25, 0.0), "Cloudy": (0.6, 0.1), "Rain": (0.9, 0.35),
@@ -432,7 +432,8 @@ def build_presets():
         currents.append("Current_" + name)
         write_json("currents", {"name": "Current_" + name, "m_CurrentSprite": sprite})
     nautical = []
-    for name, sprite in (("Calm", "🍃"), ("Breeze", "🌬️"), ("Fresh", "💨"), ("Strong", "🌪️"), ("Gale", "🌀")):
+    for name, sprite in (("Calm", "Wind-Calm"), ("Breeze", "Wind-Breeze"), ("Fresh", "Wind-Fresh"),
+                         ("Strong", "Wind-Strong"), ("Gale", "Wind-Gale")):
         nautical.append("Nautical_" + name)
         write_json("nautical", {"name": "Nautical_" + name, "m_NauticalSprite": sprite})
     return weather_names, tutorial, waters, currents, nautical
@@ -441,7 +442,7 @@ def build_presets():
 def weather_obj(name, index, w, probs, max_ratio=None):
     kind, day, night, mdi, lo, hi, _, sky_d, sky_n, water_d, water_n, rain, thunder, light = w
     return {
-        "name": name, "m_ID": index,
+        "name": name, "m_ID": index, "m_LocalizationKey": "WeatherName_" + kind,
         "m_WeatherSprite": day, "m_WeatherBWSprite": mdi,
         "m_WeatherNightSprite": night, "m_WeatherNightBWSprite": "mdi-weather-night" if kind in ("Sunny", "FewClouds") else mdi,
         "m_PowerMinRatio": lo, "m_PowerMaxRatio": hi if max_ratio is None else max_ratio,

@@ -15,6 +15,7 @@
 #include "game/Interfaces/Voyage/NauticalElement.h"
 #include "game/Interfaces/Voyage/VoyageLayoutParts.h"
 #include "game/Interfaces/Voyage/WeatherElement.h"
+#include "game/Tools/LocalizationSpecificWord.h"
 
 #include <algorithm>
 
@@ -123,6 +124,8 @@ void BuildNavigation(LayoutKit& kit, DestinationCanvas& screen, GameObject& root
         .GetTransform()
         .SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
     window.m_DirectionWeatherArrow = windArrow.SelfRef();
+    kit.TextNode(forecast, "WindLegend", "Navigation_Wind", Style::CAPTION, Style::INK_SOFT, {1.0f, 1.0f},
+                 {-260.0f, -52.0f}, {200.0f, 48.0f}, TextAlignment::Right);
     GameObject& marker =
         kit.PlacedNode(forecast, "DayMarker", {0.5f, 0.5f}, {0.0f, -20.0f}, {172.0f, 320.0f});
     LayoutKit::Panel(marker, Style::HIGHLIGHT.WithAlpha(0.25f), Style::RADIUS_SMALL, false, false);
@@ -133,11 +136,12 @@ void BuildNavigation(LayoutKit& kit, DestinationCanvas& screen, GameObject& root
         window.m_DayTexts.push_back(Parts::Value(kit, forecast, "Day", 30.0f, Style::INK_SOFT, {0.5f, 0.5f},
                                                  {x, 110.0f}, {170.0f, 44.0f}, false)
                                         .SelfRef<Engine::UI::Text>());
-        GameObject& weatherIcon =
-            kit.Icon(forecast, "", Style::INK_ON_DARK, {0.5f, 0.5f}, {x, 20.0f}, 100.0f);
+        GameObject& weatherIcon = kit.Icon(forecast, "", Style::INK_ON_DARK, {0.5f, 0.5f}, {x, 44.0f}, 84.0f);
         auto& weather = weatherIcon.AddComponent<WeatherElement>();
         weather.m_Image = weatherIcon.GetComponent<Engine::UI::Image>()->SelfRef<Engine::UI::Image>();
         LayoutKit::Rect(weather.GetGameObject()).m_AnchoredPosition.x = x;
+        weather.m_Name = WeatherElement::NameNode(kit, forecast, {0.5f, 0.5f}, {x, -22.0f}, 176.0f)
+                             .SelfRef<Tools::LocalizationSpecificWord>();
         window.m_WeatherElements.push_back(weather.SelfRef<WeatherElement>());
         GameObject& disc = kit.PlacedNode(forecast, "Wind", {0.5f, 0.5f}, {x, -100.0f}, {96.0f, 96.0f});
         auto& background = LayoutKit::Panel(disc, Style::HIGHLIGHT, 48.0f, false, false);
@@ -146,9 +150,13 @@ void BuildNavigation(LayoutKit& kit, DestinationCanvas& screen, GameObject& root
         wind.m_Image = kit.Icon(disc, "", Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f}, 60.0f)
                            .GetComponent<Engine::UI::Image>()
                            ->SelfRef<Engine::UI::Image>();
-        wind.m_Power = Parts::Value(kit, forecast, "Power", 28.0f, Style::INK, {0.5f, 0.5f}, {x, -172.0f},
-                                    {160.0f, 40.0f})
-                           .SelfRef<Engine::UI::Text>();
+        auto& power = Parts::Value(kit, forecast, "Power", 28.0f, Style::INK, {0.5f, 0.5f}, {x, -172.0f},
+                                   {176.0f, 40.0f});
+        power.m_Wrap = false;
+        power.m_AutoSize = true;
+        power.m_FontSizeMin = 22.0f;
+        power.m_FontSizeMax = 28.0f;
+        wind.m_Power = power.SelfRef<Engine::UI::Text>();
         window.m_NauticalElements.push_back(wind.SelfRef<NauticalElement>());
     }
 

@@ -112,7 +112,7 @@ void NavigationWindow::ManageForecast()
         const auto weather = weathers != nullptr ? weathers->GetRandomWeather(static_cast<int>(k)) : nullptr;
         if (icon != nullptr && weather != nullptr)
         {
-            icon->Initialization(weather->m_WeatherSprite);
+            icon->Initialization(weather->WeatherSprite(), weather->LocalizationKey());
         }
     }
     for (std::size_t k = 0; k < m_NauticalElements.size(); ++k)

@@ -1,6 +1,7 @@
 #include "game/Interfaces/Hangar/GaugeWearController.h"
 
 #include "engine/UI/Text.h"
+#include "game/Elements/BoatCondition.h"
 #include "game/Elements/ElementManager.h"
 #include "game/Interfaces/Hangar/GaugeWear.h"
 
@@ -10,11 +11,8 @@ namespace Brelto::Tidewake::Interfaces
 void GaugeWearController::InitializationBoat(bool withAnimation)
 {
     using Elements::ElementManager;
-    const auto value = ElementManager::GetBoatElementTypeValue();
-    const auto max = ElementManager::GetBoatElementTypeMaxValue();
-    Show(value.m_PerformanceValue + value.m_ComfortValue, max.m_PerformanceValue + max.m_ComfortValue,
-         ElementManager::GetElementAllDestroyCount(), ElementManager::GetElementAllWearCount(),
-         withAnimation);
+    Show(ElementManager::GetBoatConditionShare(), 1.0f, ElementManager::GetElementAllDestroyCount(),
+         ElementManager::GetElementAllWearCount(), withAnimation);
 }
 
 void GaugeWearController::InitializationSection(Data::SectionType sectionType, bool withAnimation)
@@ -25,10 +23,9 @@ void GaugeWearController::InitializationSection(Data::SectionType sectionType, b
         InitializationVoid();
         return;
     }
-    const auto value = section->GetElementsTypeValue();
-    const auto max = section->GetElementsTypeMaxValue();
-    Show(value.m_PerformanceValue + value.m_ComfortValue, max.m_PerformanceValue + max.m_ComfortValue,
-         section->GetDestroyCount(), section->GetWearCount(), withAnimation);
+    Show(Elements::BoatCondition::Share(section->GetConditionShares(), section->GetPartCount()),
+         section->GetPartCount() > 0 ? 1.0f : 0.0f, section->GetDestroyCount(), section->GetWearCount(),
+         withAnimation);
 }
 
 void GaugeWearController::InitializationVoid()

@@ -16,7 +16,8 @@ namespace Brelto::Tidewake::Interfaces
 
 class GaugeWear;
 
-// The condition gauge of the boat or of one section, with its counts of destroyed and worn elements.
+// The condition gauge of the boat or of one section (Elements::BoatCondition), with its counts of destroyed
+// and worn elements.
 class GaugeWearController : public Engine::Component
 {
 public:

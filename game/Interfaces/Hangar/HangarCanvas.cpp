@@ -193,11 +193,16 @@ void HangarCanvas::Refresh(int boatID, bool withAnimation)
     }
     if (Engine::UI::Text* count = m_MaintenanceCount.Get())
     {
-        count->m_Text = buy ? std::string()
-                            : std::to_string(Elements::ElementManager::GetElementAllDestroyCount()) +
-                                  GaugeWearController::SPRITE_ASSET_DESTROY + "  " +
-                                  std::to_string(Elements::ElementManager::GetElementAllWearCount()) +
-                                  GaugeWearController::SPRITE_ASSET_WEAR;
+        const auto counted = [&localization](const char* key, int count)
+        {
+            return localization.GetString(key, {std::to_string(count)});
+        };
+        count->m_Text =
+            buy ? std::string()
+                : std::string(GaugeWearController::SPRITE_ASSET_WEAR) + " " +
+                      counted("Hangar_Worn", Elements::ElementManager::GetElementAllWearCount()) + "   " +
+                      GaugeWearController::SPRITE_ASSET_DESTROY + " " +
+                      counted("Hangar_Broken", Elements::ElementManager::GetElementAllDestroyCount());
     }
     // Without a boat there is nothing to gauge: the card goes rather than show empty bars.
     if (GaugeImprovementController* gauges = m_GaugeImprovementController.Get())

@@ -103,7 +103,7 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
         W::Text(kit, card, row.m_Key, Style::BODY_BOLD.Sized(30.0f), Style::INK, {0.0f, 0.5f},
                 {48.0f + 110.0f, row.m_Y}, {220.0f, 48.0f}, Engine::UI::TextAlignment::Left);
         Engine::GameObject& track = LayoutKit::Place(kit.Node(card, "BarTrack"), {0.0f, 0.5f},
-                                                     {300.0f + 220.0f, row.m_Y}, {440.0f, 22.0f});
+                                                     {300.0f + 165.0f, row.m_Y}, {330.0f, 22.0f});
         LayoutKit::Panel(track, Style::INK.WithAlpha(0.12f), 11.0f, false, false);
         Engine::GameObject& preview = LayoutKit::Stretch(kit.Node(track, "UnlockBar"));
         preview.GetComponent<Engine::UI::RectTransform>()->m_Pivot = {0.0f, 0.5f};
@@ -130,11 +130,23 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
         (i == 1 ? improvementController.m_PerformanceGauge : improvementController.m_ComfortGauge) =
             gauge.SelfRef<GaugeImprovement>();
     }
-    auto& counts = W::Text(kit, card, "", Style::NUMBER.Sized(32.0f), Style::INK, {1.0f, 0.5f},
-                           {-112.0f, 48.0f}, {200.0f, 48.0f});
+    // The figures at the right, each with its words: the worn and broken parts on the condition's row, the
+    // parts owned of all the boat can carry beside the performance and comfort.
+    auto& counts = W::Text(kit, card, "", Style::BODY_BOLD.Sized(28.0f), Style::INK, {1.0f, 0.5f},
+                           {-192.0f, 48.0f}, {320.0f, 48.0f}, Engine::UI::TextAlignment::Right);
     counts.m_Wrap = false;
+    counts.m_AutoSize = true;
+    counts.m_FontSizeMin = 22.0f;
+    counts.m_FontSizeMax = 28.0f;
     auto& owned = W::Text(kit, card, "", Style::NUMBER.Sized(32.0f), Style::ACCENT, {1.0f, 0.5f},
-                          {-112.0f, -26.0f}, {200.0f, 48.0f});
+                          {-192.0f, -4.0f}, {320.0f, 44.0f}, Engine::UI::TextAlignment::Right);
+    auto& ownedWords =
+        W::Text(kit, card, "Hangar_PartsOwned", Style::CAPTION.Sized(26.0f), Style::INK_SOFT, {1.0f, 0.5f},
+                {-192.0f, -46.0f}, {320.0f, 40.0f}, Engine::UI::TextAlignment::Right);
+    ownedWords.m_Wrap = false;
+    ownedWords.m_AutoSize = true;
+    ownedWords.m_FontSizeMin = 20.0f;
+    ownedWords.m_FontSizeMax = 26.0f;
     hangar.m_GaugeWearController = wearController.SelfRef<GaugeWearController>();
     hangar.m_GaugeImprovementController = improvementController.SelfRef<GaugeImprovementController>();
     hangar.m_MaintenanceCount = counts.SelfRef<Engine::UI::Text>();

@@ -77,6 +77,20 @@ inline constexpr Color CONDITION = Color::FromHex(0x3FB68B); // parts in good co
                                                              // the content's bar colours)
 inline constexpr Color WEAR = Palette::AMBER;                // worn parts and their counts
 
+// The weather and wind pictograms (Kit/WeatherPictograms).
+inline constexpr Color WEATHER_SUN = Palette::GOLD;              // the sun and its rays
+inline constexpr Color WEATHER_SUN_RIM = Palette::AMBER;         // the sun's rim
+inline constexpr Color WEATHER_MOON = Palette::GOLD_LIGHT;       // the moon of a clear night
+inline constexpr Color WEATHER_CLOUD = Color::FromHex(0xEEF3F7); // a fair-weather cloud
+inline constexpr Color WEATHER_CLOUD_RIM =
+    Color::FromHex(0x9FB3C4); // the outline that sets it off a light card
+inline constexpr Color WEATHER_CLOUD_GREY = Color::FromHex(0xB8C6D2); // an overcast cloud
+inline constexpr Color WEATHER_CLOUD_DARK = Color::FromHex(0x5E7283); // a storm cloud
+inline constexpr Color WEATHER_RAIN = Palette::SEA;                   // rain drops
+inline constexpr Color WEATHER_FOG = Color::FromHex(0x8FA3B3);        // fog bands
+inline constexpr Color WEATHER_BOLT = Palette::GOLD;                  // a lightning bolt
+inline constexpr Color WIND_ARROW = Palette::DEEP_SEA;                // the wind arrow on its coloured disc
+
 // Currencies.
 inline constexpr Color COIN = Palette::GOLD;
 inline constexpr Color COIN_RIM = Palette::GOLD_DARK;   // a coin's rim and anchor

@@ -4,6 +4,7 @@
 #include "engine/UI/FontLibrary.h"
 #include "engine/UI/SpriteLibrary.h"
 #include "game/Interfaces/Kit/Style.h"
+#include "game/Interfaces/Kit/WeatherPictograms.h"
 
 #include <utility>
 
@@ -103,6 +104,7 @@ void StyleSheet::Install()
         "CrossDestroy", Badge(Style::WARNING, Style::WARNING_DARK, {"close"}, Style::INK_ON_DARK, 0.6f));
     sprites.RegisterPictogram("CrossWear",
                               Badge(Style::INK_ON_DARK, Style::WARNING, {"close"}, Style::WARNING, 0.6f));
+    WeatherPictograms::Install();
 }
 
 } // namespace Brelto::Tidewake::Interfaces

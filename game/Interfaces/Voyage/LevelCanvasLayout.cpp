@@ -3,6 +3,7 @@
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "game/Interfaces/Kit/LayoutKit.h"
+#include "game/Interfaces/Kit/LocalizedNodes.h"
 #include "game/Interfaces/Voyage/AccessoryAction.h"
 #include "game/Interfaces/Voyage/AccessoryButton.h"
 #include "game/Interfaces/Voyage/ActiveElementIndicator.h"
@@ -46,6 +47,8 @@
 #include "game/Interfaces/Voyage/WeatherElement.h"
 #include "game/Tools/AnimationController.h"
 #include "game/Tools/InGameAnimation.h"
+#include "game/Tools/LocalizationDynamic.h"
+#include "game/Tools/LocalizationSpecificWord.h"
 #include "game/Tools/MainActionAnimation.h"
 #include "game/Tools/MoveYAnimation.h"
 
@@ -360,9 +363,11 @@ void BuildWeather(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainActi
                                       Style::SURFACE_SOFT);
         kit.TextNode(column, "Name", sections[k], Style::CAPTION, Style::INK_SOFT, {0.5f, 1.0f},
                      {0.0f, -36.0f}, {200.0f, 44.0f});
-        auto& weather = kit.Icon(column, "", Style::INK_ON_DARK, {0.5f, 1.0f}, {0.0f, -124.0f}, 104.0f)
+        auto& weather = kit.Icon(column, "", Style::INK_ON_DARK, {0.5f, 1.0f}, {0.0f, -110.0f}, 84.0f)
                             .AddComponent<WeatherElement>();
         weather.m_Image = Ref<Engine::UI::Image>(weather.GetGameObject()).SelfRef<Engine::UI::Image>();
+        weather.m_Name = WeatherElement::NameNode(kit, column, {0.5f, 1.0f}, {0.0f, -178.0f}, 200.0f)
+                             .SelfRef<Tools::LocalizationSpecificWord>();
         action.m_WeatherElements.push_back(weather.SelfRef<WeatherElement>());
     }
     // The wind and the current views lie over the columns, one shown at a time.
@@ -374,11 +379,15 @@ void BuildWeather(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainActi
         for (int view = 0; view < 2; ++view)
         {
             GameObject& holder = view == 0 ? wind : current;
-            GameObject& disc = kit.PlacedNode(holder, "Disc", {0.5f, 1.0f}, {x, -446.0f}, {112.0f, 112.0f});
-            auto& background = LayoutKit::Panel(disc, Style::HIGHLIGHT, 56.0f, false, false);
+            GameObject& disc = kit.PlacedNode(holder, "Disc", {0.5f, 1.0f}, {x, -456.0f}, {104.0f, 104.0f});
+            auto& background = LayoutKit::Panel(disc, Style::HIGHLIGHT, 52.0f, false, false);
             GameObject& arrow = kit.Icon(disc, "", Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f}, 72.0f);
-            auto& power = Parts::Value(kit, holder, "Power", 32.0f, Style::INK, {0.5f, 1.0f}, {x, -534.0f},
-                                       {180.0f, 44.0f});
+            auto& power = Parts::Value(kit, holder, "Power", 32.0f, Style::INK, {0.5f, 1.0f}, {x, -540.0f},
+                                       {200.0f, 44.0f});
+            power.m_Wrap = false;
+            power.m_AutoSize = true;
+            power.m_FontSizeMin = 24.0f;
+            power.m_FontSizeMax = 32.0f;
             if (view == 0)
             {
                 auto& icon = disc.AddComponent<NauticalElement>();
@@ -495,10 +504,13 @@ void BuildSOS(LayoutKit& kit, GameObject& card, LevelCanvas& level, MainActionCo
     GameObject& root = ActionRoot(kit, card, "SOSAction", "Action_SOS", "mdi-alert-octagon");
     auto& action = root.AddComponent<SOSAction>();
     action.m_Root = root.SelfRef();
-    kit.Badge(root, "mdi-alert-octagon", {0.5f, 1.0f}, {0.0f, -256.0f}, 176.0f, 104.0f,
+    kit.Badge(root, "mdi-alert-octagon", {0.5f, 1.0f}, {0.0f, -220.0f}, 136.0f, 84.0f,
               Style::WARNING.WithAlpha(0.2f), Style::WARNING);
-    kit.TextNode(root, "Text", "Action_SOSText", Style::BODY, Style::INK, {0.5f, 1.0f}, {0.0f, -450.0f},
-                 {840.0f, 160.0f});
+    kit.TextNode(root, "Text", "Action_SOSText", Style::BODY, Style::INK, {0.5f, 1.0f}, {0.0f, -376.0f},
+                 {840.0f, 144.0f});
+    action.m_Price = LocalizedNodes::Dynamic(kit, root, "Price", "SOS_Price", Style::BODY_BOLD, Style::INK,
+                                             {0.5f, 1.0f}, {0.0f, -500.0f}, {840.0f, 64.0f})
+                         .SelfRef<Tools::LocalizationDynamic>();
     kit.PillButton<SOSButton>(root, level, "Action_SOSCall", {0.5f, 0.0f}, {0.0f, 120.0f}, {840.0f, 144.0f},
                               Style::WARNING);
     controller.m_SOSAction = action.SelfRef<SOSAction>();

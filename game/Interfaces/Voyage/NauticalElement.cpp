@@ -2,12 +2,12 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
-#include "engine/Math/Mathf.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/VoyageDay.h"
 #include "game/Interfaces/Kit/SpriteNames.h"
+#include "game/Tools/DistanceUnit.h"
 
 #include <string>
 
@@ -27,7 +27,7 @@ void NauticalElement::ManageVisual(const std::string& sprite, int power, float a
     }
     if (auto* text = m_Power.Get())
     {
-        text->m_Text = std::to_string(Engine::Mathf::RoundToIntHalfEven(static_cast<float>(power)));
+        text->m_Text = Tools::DistanceUnit::Wind(static_cast<float>(power));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/Gameplay/LevelTime.h"
 #include "game/Gameplay/NauticalManager.h"
 #include "game/Gameplay/WeatherManager.h"
+#include "game/Gameplay/WeatherScriptableObject.h"
 #include "game/Interfaces/Voyage/ChangeButton.h"
 #include "game/Interfaces/Voyage/CurrentElement.h"
 #include "game/Interfaces/Voyage/MainActionButton.h"
@@ -122,7 +123,9 @@ void WeatherAction::ManageIcons()
     {
         if (auto* icon = m_WeatherElements[k].Get(); icon != nullptr && weather != nullptr)
         {
-            icon->Initialization(weather->CurrentWeatherSprites()[k]);
+            const auto& preset = weather->CurrentWeatherScriptableObjects()[k];
+            icon->Initialization(weather->CurrentWeatherSprites()[k],
+                                 preset != nullptr ? preset->LocalizationKey() : std::string());
         }
     }
     for (std::size_t k = 0; k < m_NauticalElements.size() && k < COUNT; ++k)
