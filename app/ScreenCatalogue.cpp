@@ -94,15 +94,6 @@ auto WornHangarCanvas(CanvasType type, const std::string& steps)
     };
 }
 
-auto HangarCanvas(CanvasType type)
-{
-    return [type](ScreenStage& stage)
-    {
-        stage.StartInHangar();
-        stage.ShowCanvas(type);
-    };
-}
-
 // From the hangar through the destinations to the navigation window of the first open journey (or, for
 // `locked`, to the requirements of the first locked one).
 void ToJourney(ScreenStage& stage, bool locked)
@@ -384,7 +375,13 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"Satellite", SatelliteOf(true)},
         {"SatelliteShortest", SatelliteOf(false)},
         {"Destination", FromHangar("tap PlayButton\nwait 1\nexpect-screen Destination\n")},
-        {"Overview", HangarCanvas(CanvasType::Overview)},
+        // Reached from the forecast of a journey, as a player does: the route is named.
+        {"Overview",
+         [](ScreenStage& stage)
+         {
+             ToJourney(stage, false);
+             stage.Play("tap OverviewButton\nwait 1\nexpect-screen Overview\n");
+         }},
         {"Navigation",
          [](ScreenStage& stage)
          {

@@ -40,6 +40,7 @@ TEST(DistanceUnit, TheChoiceInTheProfileHoldsAcrossARestartForEveryDistanceAndSp
         EXPECT_EQ(hangarDistance(game), "0 NM sailed");
         EXPECT_EQ(Tools::DistanceUnit::Distance(46.0f), "46 NM");
         EXPECT_EQ(Tools::DistanceUnit::Speed(5.3f), "5.3 kn");
+        EXPECT_EQ(Tools::DistanceUnit::Wind(17.0f), "17 kn");
 
         auto& interfaces = *Interfaces::InterfaceManager::Instance();
         interfaces.OpenPopup(Data::PopupType::Profil);
@@ -56,6 +57,7 @@ TEST(DistanceUnit, TheChoiceInTheProfileHoldsAcrossARestartForEveryDistanceAndSp
     EXPECT_EQ(hangarDistance(game), "0 km sailed") << "kept across the restart";
     EXPECT_EQ(Tools::DistanceUnit::Distance(46.0f), "85 km");
     EXPECT_EQ(Tools::DistanceUnit::Speed(5.3f), "9.8 km/h");
+    EXPECT_EQ(Tools::DistanceUnit::Wind(17.0f), "31 km/h") << "a wind in whole units";
 }
 
 } // namespace

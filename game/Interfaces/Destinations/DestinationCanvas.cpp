@@ -1,9 +1,13 @@
 #include "game/Interfaces/Destinations/DestinationCanvas.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Services/Localization.h"
 #include "engine/UI/Slider.h"
+#include "engine/UI/Text.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveManager.h"
+#include "game/Game/CountriesCsvHelper.h"
+#include "game/Game/CsvHelperManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDestination.h"
 #include "game/Gameplay/LevelMission.h"
@@ -64,6 +68,7 @@ void DestinationCanvas::Show()
         const auto* save = Data::SaveManager::Instance();
         const auto* boats = save != nullptr ? save->_SaveBoatManager() : nullptr;
         Gameplay::LevelDestination::m_DepartureID = boats != nullptr ? boats->GetLocationBoat() : -1;
+        ShowSubtitle();
         InstantiateDestinationElements();
         if (m_IsTutorial)
         {
@@ -97,8 +102,29 @@ void DestinationCanvas::Show()
     }
 }
 
+void DestinationCanvas::ShowSubtitle()
+{
+    auto* text = m_Subtitle.Get();
+    if (text == nullptr)
+    {
+        return;
+    }
+    const auto& localization = Engine::Localization::Instance();
+    auto* tables = Game::CsvHelperManager::Instance();
+    auto* countries = tables != nullptr ? tables->_CountriesCsvHelper() : nullptr;
+    const int departure = Gameplay::LevelDestination::m_DepartureID;
+    const bool known = countries != nullptr && departure >= 0 &&
+                       static_cast<std::size_t>(departure) < countries->CountryDataList().size();
+    text->m_Text = known ? localization.GetString(
+                               "Destination_SubtitleFrom",
+                               {localization.GetString(
+                                   countries->CountryDataList()[static_cast<std::size_t>(departure)].m_Name)})
+                         : localization.GetString("Destination_Subtitle");
+}
+
 void DestinationCanvas::Relocalize()
 {
+    ShowSubtitle();
     m_DestinationElements.ForEach([](DestinationElement& element) { element.ShowTexts(); });
     if (auto* window = m_NavigationWindow.Get(); window != nullptr && m_NavigationWindowOpened)
     {

@@ -13,6 +13,11 @@ namespace Engine
 class GameObject;
 }
 
+namespace Engine::UI
+{
+class Text;
+}
+
 namespace Brelto::Tidewake::Interfaces
 {
 
@@ -31,6 +36,7 @@ public:
     ElementRows<DestinationElement> m_DestinationElements;
     Engine::Ref<NavigationWindow> m_NavigationWindow;
     Engine::Ref<Engine::GameObject> m_DestinationRoot;
+    Engine::Ref<Engine::UI::Text> m_Subtitle;
     Engine::Ref<Engine::GameObject> m_NavigationRoot;
 
     void Show() override;
@@ -50,6 +56,8 @@ public:
 
 private:
     void ShowPanel(bool navigation);
+    // "From <harbour>: ..." for the harbour the voyages leave from.
+    void ShowSubtitle();
     void InstantiateDestinationElements();
     void ManageDestinationElements(bool isActive);
 

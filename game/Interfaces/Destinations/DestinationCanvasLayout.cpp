@@ -216,8 +216,11 @@ void DestinationCanvas::BuildLayout(LayoutKit& kit)
     auto& back = kit.RoundButton<CloseButton>(list, screen, "mdi-arrow-left", {0.0f, 1.0f},
                                               {Style::MARGIN + 72.0f, -TOP - 88.0f});
     back.m_BackToCanvasType = Data::CanvasType::Hangar;
-    kit.TextNode(list, "Subtitle", "Destination_Subtitle", Style::BODY_MEDIUM.Sized(34.0f), Style::INK_SOFT,
-                 {0.5f, 1.0f}, {0.0f, -TOP - 196.0f}, {960.0f, 96.0f});
+    // Names the harbour the voyages leave from.
+    screen.m_Subtitle =
+        LayoutKit::TextOf(kit.TextNode(list, "Subtitle", "", Style::BODY_MEDIUM.Sized(34.0f), Style::INK_SOFT,
+                                       {0.5f, 1.0f}, {0.0f, -TOP - 196.0f}, {960.0f, 96.0f}))
+            .SelfRef<Engine::UI::Text>();
     GameObject& view = LayoutKit::Stretch(kit.Node(list, "Journeys"), {Style::MARGIN, Style::MARGIN},
                                           {Style::MARGIN, TOP + 240.0f});
     LayoutKit::Panel(view, Style::SURFACE.WithAlpha(0.0f), 0.0f, false, true);

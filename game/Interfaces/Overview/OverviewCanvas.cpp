@@ -2,7 +2,10 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Services/Localization.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
+#include "game/Gameplay/LevelDestination.h"
 #include "game/Interfaces/Kit/InformationPopup.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Overview/InfoElementOverviewButton.h"
@@ -12,6 +15,7 @@
 #include "game/Interfaces/Overview/OverviewPopup.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -31,6 +35,7 @@ void OverviewCanvas::Show()
         return;
     }
     BaseInterface::Show();
+    ShowRoute();
     for (const auto& ref : m_Blocks)
     {
         if (OverviewElements* block = ref.Get())
@@ -83,8 +88,30 @@ void OverviewCanvas::Show()
         OverviewElements::OnElementUpdated.Subscribe([this] { ManageStartButton(); }, this));
 }
 
+void OverviewCanvas::ShowRoute()
+{
+    auto* text = m_Route.Get();
+    if (text == nullptr)
+    {
+        return;
+    }
+    try
+    {
+        const auto& localization = Engine::Localization::Instance();
+        const auto [departure, destination] = Gameplay::LevelDestination::GetDepartureDestinationNames();
+        text->m_Text = localization.GetString(
+            "Overview_Route", {localization.GetString(departure), localization.GetString(destination)});
+    }
+    catch (const std::out_of_range&)
+    {
+        // A voyage outside the countries table has no names to show.
+        text->m_Text.clear();
+    }
+}
+
 void OverviewCanvas::Relocalize()
 {
+    ShowRoute();
     for (auto* element : GetGameObject().GetComponentsInChildren<OverviewElement>())
     {
         element->ShowTexts();

@@ -28,6 +28,7 @@ class OverviewPopup;
 class OverviewCanvas : public BaseInterface
 {
 public:
+    Engine::Ref<Engine::UI::Text> m_Route;
     // The blocks in the order they are shown: structure, sails, engines, accessories.
     std::vector<Engine::Ref<OverviewElements>> m_Blocks;
     Engine::Ref<Engine::GameObject> m_ElementContent;
@@ -45,6 +46,8 @@ public:
     bool IsStartOn() const { return m_IsStartOn; }
 
 private:
+    // "<harbour> → <destination>".
+    void ShowRoute();
     void ManageStartButton();
     void Arrange();
 

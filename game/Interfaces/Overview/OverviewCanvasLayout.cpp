@@ -90,8 +90,16 @@ void OverviewCanvas::BuildLayout(LayoutKit& kit)
 {
     auto& screen = kit.Screen<OverviewCanvas>(Data::CanvasType::Overview, "OverviewCanvas");
     Engine::GameObject& root = W::ScreenBase(kit, screen, true);
-    W::Text(kit, root, "Overview_Title", Style::TITLE, Style::INK, {0.5f, 1.0f}, {0.0f, -W::TOP - 88.0f},
-            {720.0f, 120.0f});
+    W::Text(kit, root, "Overview_Title", Style::TITLE, Style::INK, {0.5f, 1.0f}, {0.0f, -W::TOP - 80.0f},
+            {720.0f, 104.0f});
+    // The voyage the boat is made ready for: from its harbour to the destination chosen.
+    auto& route = W::Text(kit, root, "", Style::BODY_MEDIUM.Sized(32.0f), Style::INK_SOFT, {0.5f, 1.0f},
+                          {0.0f, -W::TOP - 156.0f}, {760.0f, 44.0f});
+    route.m_Wrap = false;
+    route.m_AutoSize = true;
+    route.m_FontSizeMin = 24.0f;
+    route.m_FontSizeMax = 32.0f;
+    screen.m_Route = route.SelfRef<Engine::UI::Text>();
     kit.BackButton(screen, Data::CanvasType::Destination);
     Engine::GameObject& content = W::ScrollList(kit, root, W::TOP + 184.0f, 272.0f);
     screen.m_ElementContent = content.SelfRef();
