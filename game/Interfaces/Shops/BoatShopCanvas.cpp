@@ -1,9 +1,11 @@
 #include "game/Interfaces/Shops/BoatShopCanvas.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Math/Mathf.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/Services/Localization.h"
 #include "engine/UI/Text.h"
+#include "game/Boats/BoatFigures.h"
 #include "game/Boats/BoatScriptableObject.h"
 #include "game/Boats/BoatSelector.h"
 #include "game/Data/Currencies.h"
@@ -22,6 +24,7 @@
 #include "game/Interfaces/Shops/ResetButton.h"
 #include "game/Tools/AnalyticsManager.h"
 #include "game/Tools/AudioManager.h"
+#include "game/Tools/DistanceUnit.h"
 #include "game/Tools/LocalizationManager.h"
 
 namespace Brelto::Tidewake::Interfaces
@@ -212,6 +215,27 @@ void BoatShopCanvas::ShowInformations(const Boats::BoatScriptableObject* boat)
     SetText(m_SizeText, boat != nullptr
                             ? localization.GetString("BoatShop_SizeFeet", {std::to_string(boat->_Size())})
                             : "");
+    const auto* library = Game::LibraryManager::Instance();
+    if (boat == nullptr || library == nullptr)
+    {
+        for (const auto* text : {&m_SailText, &m_EngineText, &m_FuelText, &m_ComfortText})
+        {
+            SetText(*text, "");
+        }
+        return;
+    }
+    const auto figures = Boats::BoatFigures::Of(*boat, library->m_FuelMaxValue);
+    const auto whole = [](float value)
+    {
+        return Tools::LocalizationManager::FormatBigNumber(
+            static_cast<long long>(Engine::Mathf::RoundHalfEven(value)));
+    };
+    SetText(m_SailText, Tools::DistanceUnit::Speed(figures.m_SailKnots));
+    SetText(m_EngineText, Tools::DistanceUnit::Speed(figures.m_EngineKnots));
+    SetText(m_FuelText, localization.GetString("BoatShop_FuelValue",
+                                               {whole(figures.m_TankLitres), whole(figures.m_EngineHours)}));
+    SetText(m_ComfortText, localization.GetString("BoatShop_ComfortValue",
+                                                  {whole(figures.m_Comfort), whole(figures.m_ComfortMax)}));
 }
 
 void BoatShopCanvas::ShowPosition(int currentID, int count)

@@ -48,6 +48,11 @@ public:
     Engine::Ref<Engine::UI::Text> m_NameText;
     Engine::Ref<Engine::UI::Text> m_TypeText;
     Engine::Ref<Engine::UI::Text> m_SizeText;
+    // The figures that compare boats (Boats::BoatFigures).
+    Engine::Ref<Engine::UI::Text> m_SailText;
+    Engine::Ref<Engine::UI::Text> m_EngineText;
+    Engine::Ref<Engine::UI::Text> m_FuelText;
+    Engine::Ref<Engine::UI::Text> m_ComfortText;
     Engine::Ref<Engine::UI::Text> m_DescriptionText;
     // "3 / 11": the place of the boat shown among the boats of the row.
     Engine::Ref<Engine::UI::Text> m_PositionText;

@@ -250,8 +250,8 @@ void BoatShopCanvas::BuildLayout(LayoutKit& kit)
     // What a filter that leaves no boat takes away: the card under the boat and the price block.
     GameObject& boatBlock = LayoutKit::Stretch(kit.Node(root, "BoatBlock"));
     // The card under the boat: two tabs, the particulars or the description.
-    GameObject& card = kit.Card(boatBlock, "InfoCard", {0.5f, 0.0f}, {0.0f, 560.0f},
-                                {Style::CARD_WIDTH, 400.0f}, Style::PANEL.WithAlpha(0.97f));
+    GameObject& card = kit.Card(boatBlock, "InfoCard", {0.5f, 0.0f}, {0.0f, 580.0f},
+                                {Style::CARD_WIDTH, 460.0f}, Style::PANEL.WithAlpha(0.97f));
     GameObject& tabs = kit.PlacedNode(card, "Tabs", {0.5f, 1.0f}, {0.0f, -72.0f}, {920.0f, 112.0f});
     kit.Button<DescriptionButton>(tabs, shop, Style::SURFACE_SOFT, 56.0f, false);
     auto& description = card.AddComponent<BoatShopDescriptionVisual>();
@@ -269,17 +269,34 @@ void BoatShopCanvas::BuildLayout(LayoutKit& kit)
     description.m_NoSelectColor = Style::SURFACE_SOFT;
 
     GameObject& detail = LayoutKit::Stretch(kit.Node(card, "Detail"), {32.0f, 24.0f}, {32.0f, 144.0f});
-    const auto fact = [&](const std::string& icon, const std::string& key, float x) -> GameObject&
+    // The particulars that compare boats, three to a row, each with its words.
+    const auto fact = [&](const std::string& icon, const std::string& key, int index) -> GameObject&
     {
-        GameObject& cell = kit.PlacedNode(detail, "Fact", {0.5f, 0.5f}, {x, 0.0f}, {448.0f, 200.0f});
-        kit.Badge(cell, icon, {0.0f, 0.5f}, {64.0f, 0.0f}, 104.0f, 60.0f);
-        kit.TextNode(cell, "Caption", key, Style::CAPTION, Style::INK_SOFT, {0.0f, 0.5f}, {280.0f, 36.0f},
-                     {320.0f, 48.0f}, TextAlignment::Left);
-        return kit.TextNode(cell, "Value", "", Style::BODY_BOLD.Sized(42.0f), Style::INK, {0.0f, 0.5f},
-                            {280.0f, -20.0f}, {320.0f, 64.0f}, TextAlignment::Left);
+        const float x = (static_cast<float>(index % 3) - 1.0f) * 300.0f;
+        const float y = index < 3 ? 70.0f : -70.0f;
+        GameObject& cell = kit.PlacedNode(detail, "Fact", {0.5f, 0.5f}, {x, y}, {296.0f, 132.0f});
+        kit.Badge(cell, icon, {0.0f, 0.5f}, {40.0f, 0.0f}, 76.0f, 44.0f);
+        kit.TextNode(cell, "Caption", key, Style::CAPTION.Sized(28.0f), Style::INK_SOFT, {0.0f, 0.5f},
+                     {190.0f, 24.0f}, {200.0f, 40.0f}, TextAlignment::Left);
+        GameObject& value =
+            kit.TextNode(cell, "Value", "", Style::BODY_BOLD.Sized(34.0f), Style::INK, {0.0f, 0.5f},
+                         {190.0f, -20.0f}, {200.0f, 52.0f}, TextAlignment::Left);
+        for (GameObject* node : {&value})
+        {
+            auto& text = LayoutKit::TextOf(*node);
+            text.m_Wrap = false;
+            text.m_AutoSize = true;
+            text.m_FontSizeMin = 22.0f;
+            text.m_FontSizeMax = 34.0f;
+        }
+        return value;
     };
-    shop.m_TypeText = TextRef(fact("mdi-ferry", "BoatShop_Hull", -228.0f));
-    shop.m_SizeText = TextRef(fact("mdi-ruler", "BoatShop_Length", 228.0f));
+    shop.m_TypeText = TextRef(fact("mdi-ferry", "BoatShop_Hull", 0));
+    shop.m_SizeText = TextRef(fact("mdi-ruler", "BoatShop_Length", 1));
+    shop.m_SailText = TextRef(fact("mdi-flag-triangle", "BoatShop_Sail", 2));
+    shop.m_EngineText = TextRef(fact("mdi-engine", "BoatShop_Engine", 3));
+    shop.m_FuelText = TextRef(fact("mdi-gas-station", "BoatShop_Fuel", 4));
+    shop.m_ComfortText = TextRef(fact("mdi-sofa", "BoatShop_Comfort", 5));
     GameObject& descriptionRoot =
         LayoutKit::Stretch(kit.Node(card, "Description"), {48.0f, 24.0f}, {48.0f, 144.0f});
     GameObject& descriptionText = kit.TextNode(descriptionRoot, "Text", "", Style::BODY.Sized(38.0f),
