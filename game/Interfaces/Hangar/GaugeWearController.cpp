@@ -4,6 +4,7 @@
 #include "game/Elements/BoatCondition.h"
 #include "game/Elements/ElementManager.h"
 #include "game/Interfaces/Hangar/GaugeWear.h"
+#include "game/Interfaces/Kit/WearCounts.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -41,11 +42,11 @@ void GaugeWearController::Show(float value, float maxValue, int destroyed, int w
     }
     if (Engine::UI::Text* text = m_MaintenanceElementDestroy.Get())
     {
-        text->m_Text = std::to_string(destroyed) + SPRITE_ASSET_DESTROY;
+        text->m_Text = WearCounts::Broken(destroyed);
     }
     if (Engine::UI::Text* text = m_MaintenanceElementWear.Get())
     {
-        text->m_Text = std::to_string(worn) + SPRITE_ASSET_WEAR;
+        text->m_Text = WearCounts::Worn(worn);
     }
 }
 

@@ -21,9 +21,6 @@ class GaugeWear;
 class GaugeWearController : public Engine::Component
 {
 public:
-    static constexpr const char* SPRITE_ASSET_DESTROY = " <sprite name=\"CrossDestroy\">";
-    static constexpr const char* SPRITE_ASSET_WEAR = " <sprite name=\"CrossWear\">";
-
     Engine::Ref<GaugeWear> m_WearGauge;
     Engine::Ref<Engine::UI::Text> m_MaintenanceElementDestroy;
     Engine::Ref<Engine::UI::Text> m_MaintenanceElementWear;

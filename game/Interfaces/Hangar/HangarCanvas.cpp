@@ -17,6 +17,7 @@
 #include "game/Interfaces/Hangar/GaugeWearController.h"
 #include "game/Interfaces/Hangar/PlayButton.h"
 #include "game/Interfaces/Improvement/GaugeImprovementController.h"
+#include "game/Interfaces/Kit/WearCounts.h"
 #include "game/Interfaces/Profile/ChangeBoatNamePopup.h"
 #include "game/Tools/AnalyticsManager.h"
 
@@ -193,16 +194,9 @@ void HangarCanvas::Refresh(int boatID, bool withAnimation)
     }
     if (Engine::UI::Text* count = m_MaintenanceCount.Get())
     {
-        const auto counted = [&localization](const char* key, int count)
-        {
-            return localization.GetString(key, {std::to_string(count)});
-        };
-        count->m_Text =
-            buy ? std::string()
-                : std::string(GaugeWearController::SPRITE_ASSET_WEAR) + " " +
-                      counted("Hangar_Worn", Elements::ElementManager::GetElementAllWearCount()) + "   " +
-                      GaugeWearController::SPRITE_ASSET_DESTROY + " " +
-                      counted("Hangar_Broken", Elements::ElementManager::GetElementAllDestroyCount());
+        count->m_Text = buy ? std::string()
+                            : WearCounts::Worn(Elements::ElementManager::GetElementAllWearCount()) + "   " +
+                                  WearCounts::Broken(Elements::ElementManager::GetElementAllDestroyCount());
     }
     // Without a boat there is nothing to gauge: the card goes rather than show empty bars.
     if (GaugeImprovementController* gauges = m_GaugeImprovementController.Get())

@@ -18,6 +18,22 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
+namespace
+{
+// A count of worn or broken parts in words (WearCounts), on one line, smaller where the words are long.
+Engine::UI::Text& CountText(LayoutKit& kit, Engine::GameObject& parent, Engine::Color color, glm::vec2 anchor,
+                            glm::vec2 offset, float width, Engine::UI::TextAlignment alignment)
+{
+    auto& text = HangarWidgets::Text(kit, parent, "", Style::BODY_BOLD.Sized(32.0f), color, anchor, offset,
+                                     {width, 52.0f}, alignment);
+    text.m_Wrap = false;
+    text.m_AutoSize = true;
+    text.m_FontSizeMin = 22.0f;
+    text.m_FontSizeMax = 32.0f;
+    return text;
+}
+} // namespace
+
 LayoutKit HangarWidgets::RuntimeKit(Engine::Scene& scene)
 {
     return LayoutKit(scene, *InterfaceManager::Instance());
@@ -131,10 +147,10 @@ std::vector<SectionButton*> HangarWidgets::SectionGrid(LayoutKit& kit, Engine::G
              {440.0f, 64.0f});
         Engine::GameObject& maintenance =
             kit.PlacedNode(node, "MaintenanceCount", {0.5f, 0.0f}, {0.0f, 52.0f}, {440.0f, 64.0f});
-        auto& destroyed = Text(kit, maintenance, "", Style::NUMBER.Sized(38.0f), Style::WARNING, {0.5f, 0.5f},
-                               {-90.0f, 0.0f}, {170.0f, 60.0f});
-        auto& worn = Text(kit, maintenance, "", Style::NUMBER.Sized(38.0f), Style::WEAR, {0.5f, 0.5f},
-                          {90.0f, 0.0f}, {170.0f, 60.0f});
+        auto& worn = CountText(kit, maintenance, Style::WEAR, {0.5f, 0.5f}, {-108.0f, 0.0f}, 204.0f,
+                               Engine::UI::TextAlignment::Center);
+        auto& destroyed = CountText(kit, maintenance, Style::WARNING, {0.5f, 0.5f}, {108.0f, 0.0f}, 204.0f,
+                                    Engine::UI::TextAlignment::Center);
         Engine::GameObject& improvement =
             kit.PlacedNode(node, "ImprovementCount", {0.5f, 0.0f}, {0.0f, 52.0f}, {440.0f, 64.0f});
         auto& count = Text(kit, improvement, "", Style::NUMBER.Sized(40.0f), Style::ACCENT, {0.5f, 0.5f},
@@ -161,10 +177,10 @@ GaugeWearController& HangarWidgets::WearCard(LayoutKit& kit, Engine::GameObject&
     auto& gauge = card.AddComponent<GaugeWear>();
     gauge.m_Bar = bar.SelfRef();
     gauge.m_SpeedBarValue = 4.0f;
-    auto& destroyed =
-        Text(kit, card, "", Style::NUMBER, Style::WARNING, {1.0f, 0.5f}, {-210.0f, 0.0f}, {150.0f, 60.0f});
-    auto& worn =
-        Text(kit, card, "", Style::NUMBER, Style::WEAR, {1.0f, 0.5f}, {-80.0f, 0.0f}, {130.0f, 60.0f});
+    auto& worn = CountText(kit, card, Style::WEAR, {1.0f, 0.5f}, {-176.0f, 24.0f}, 280.0f,
+                           Engine::UI::TextAlignment::Right);
+    auto& destroyed = CountText(kit, card, Style::WARNING, {1.0f, 0.5f}, {-176.0f, -28.0f}, 280.0f,
+                                Engine::UI::TextAlignment::Right);
     auto& controller = card.AddComponent<GaugeWearController>();
     controller.m_WearGauge = gauge.SelfRef<GaugeWear>();
     controller.m_MaintenanceElementDestroy = destroyed.SelfRef<Engine::UI::Text>();

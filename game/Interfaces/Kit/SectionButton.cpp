@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Text.h"
 #include "game/Elements/ElementManager.h"
+#include "game/Interfaces/Kit/WearCounts.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -29,9 +30,8 @@ void SectionButton::UpdateMaintenanceElementIndicator()
 {
     using Elements::ElementManager;
     SetText(m_MaintenanceElementDestroy,
-            std::to_string(ElementManager::GetElementDestroyCount(m_SectionType)) + SPRITE_ASSET_DESTROY);
-    SetText(m_MaintenanceElementWear,
-            std::to_string(ElementManager::GetElementWearCount(m_SectionType)) + SPRITE_ASSET_WEAR);
+            WearCounts::Broken(ElementManager::GetElementDestroyCount(m_SectionType)));
+    SetText(m_MaintenanceElementWear, WearCounts::Worn(ElementManager::GetElementWearCount(m_SectionType)));
     SetActive(m_MaintenanceCountRoot, true);
     SetActive(m_ImprovementCountRoot, false);
 }

@@ -22,8 +22,6 @@ namespace Brelto::Tidewake::Interfaces
 class SectionButton : public BaseInterfaceButton
 {
 public:
-    static constexpr const char* SPRITE_ASSET_DESTROY = " <sprite name=\"CrossDestroy\">";
-    static constexpr const char* SPRITE_ASSET_WEAR = " <sprite name=\"CrossWear\">";
     static inline Engine::Event<Data::SectionType> OnButtonClicked;
 
     Data::SectionType m_SectionType = Data::SectionType::Structure;

@@ -67,6 +67,11 @@ void MaintenanceCanvas::Show()
                     [this] { CloseMaintenanceButton_OnButtonClicked(); });
 }
 
+void MaintenanceCanvas::Relocalize()
+{
+    RefreshSelection();
+}
+
 void MaintenanceCanvas::RefreshSelection()
 {
     if (GaugeWearController* gauges = m_GaugeWearController.Get())

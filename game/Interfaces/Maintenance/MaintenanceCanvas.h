@@ -29,6 +29,8 @@ public:
     static void BuildLayout(LayoutKit& kit);
 
     void Show() override;
+    // The worn and broken counts are words.
+    void Relocalize() override;
 
     // Opens a section as if its section button had been pressed.
     void ChangeSection(Data::SectionType sectionType) { SectionButton_OnButtonClicked(sectionType); }
