@@ -53,6 +53,7 @@ tap LeaveGameNoButton
 wait 0.6
 tap SOSActionButton
 wait 0.6
+print-text SOSAction/Price
 tap SOSButton
 wait 0.8
 print-text Price
@@ -76,6 +77,10 @@ quit
                           "assets/data/journeys/Journey_001_Marseille_Toulon.json");
     const int price = nlohmann::json::parse(journey)["m_JourneySOSPrice"];
     EXPECT_NE(run.m_Output.find("The rescue costs " + std::to_string(price) + " coins."), std::string::npos)
+        << run.m_Output;
+    // So does the distress panel, before the question.
+    EXPECT_NE(run.m_Output.find("SOSAction/Price: The rescue costs " + std::to_string(price) + " coins."),
+              std::string::npos)
         << run.m_Output;
 }
 

@@ -93,8 +93,9 @@ void OverviewCanvas::BuildLayout(LayoutKit& kit)
     W::Text(kit, root, "Overview_Title", Style::TITLE, Style::INK, {0.5f, 1.0f}, {0.0f, -W::TOP - 80.0f},
             {720.0f, 104.0f});
     // The voyage the boat is made ready for: from its harbour to the destination chosen.
-    auto& route = W::Text(kit, root, "", Style::BODY_MEDIUM.Sized(32.0f), Style::INK_SOFT, {0.5f, 1.0f},
-                          {0.0f, -W::TOP - 156.0f}, {760.0f, 44.0f});
+    auto& route =
+        LayoutKit::TextOf(kit.TextNode(root, "Route", "", Style::BODY_MEDIUM.Sized(32.0f), Style::INK_SOFT,
+                                       {0.5f, 1.0f}, {0.0f, -W::TOP - 156.0f}, {760.0f, 44.0f}));
     route.m_Wrap = false;
     route.m_AutoSize = true;
     route.m_FontSizeMin = 24.0f;
