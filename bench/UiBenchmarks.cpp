@@ -5,10 +5,13 @@
 #include "engine/Platform/Window.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/SpriteLibrary.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/TextLayout.h"
 #include "engine/UI/UIDrawList.h"
 #include "engine/UI/UIRenderer.h"
+#include "game/Interfaces/Kit/StyleSheet.h"
+#include "game/Interfaces/Kit/WeatherPictograms.h"
 
 #include <benchmark/benchmark.h>
 #include <random>
@@ -34,6 +37,24 @@ void BM_TextLayoutScreenOfLabels(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TextLayoutScreenOfLabels)->Unit(benchmark::kMillisecond);
+
+// Every weather and wind picture drawn once at a size not drawn before (the library keeps each size it
+// drew): what the forecast or the weather panel costs the first time it shows at a new size.
+void BM_WeatherPictogramsFirstDraw(benchmark::State& state)
+{
+    Brelto::Tidewake::Interfaces::StyleSheet::Install();
+    auto& sprites = Engine::UI::SpriteLibrary::Instance();
+    int size = 96;
+    for (auto _ : state)
+    {
+        for (const auto& name : Brelto::Tidewake::Interfaces::WeatherPictograms::Names())
+        {
+            benchmark::DoNotOptimize(sprites.Rasterize(name, size));
+        }
+        ++size;
+    }
+}
+BENCHMARK(BM_WeatherPictogramsFirstDraw)->Iterations(16)->Unit(benchmark::kMillisecond);
 
 void BM_DrawListScreenOfLabels(benchmark::State& state)
 {
