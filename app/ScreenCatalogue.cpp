@@ -441,6 +441,8 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
              stage.Play("tap CloseButton\nwait 1\ntap MissionButton\nwait 1\nexpect-screen Mission\n");
          }},
         {"ManualPopup", FromHangar("tap ManualButton\nwait 1\n")},
+        // The page that reads the wind arrows.
+        {"ManualWind", FromHangar("tap ManualButton\nwait 1\ntap ChangeElementsButton\nwait 1\n")},
         {"LeaveGamePopup", FromHangar("key back\nwait 1\n")},
         {"InformationPopup",
          FromWornHangar(
