@@ -301,10 +301,13 @@ void BuildTexts(Sheet& ui)
         ui.Icon(card, flags[i], 48.0f + 112.0f * static_cast<float>(i), 124.0f, 96.0f, flags[i]);
     }
     ui.Label(card, "WeatherTitle", 48.0f, 236.0f, 888.0f, 64.0f, "GalleryWeather", BODY_BOLD, INK);
-    ui.Shown(card, "Weather", 48.0f, 300.0f, 560.0f, 96.0f,
-             "\xE2\x98\x80\xEF\xB8\x8F \xE2\x9B\x85 \xF0\x9F\x8C\xA7\xEF\xB8\x8F \xE2\x9B\x88\xEF\xB8\x8F "
-             "\xF0\x9F\x8C\xAC\xEF\xB8\x8F",
-             BODY.Sized(56.0f), INK);
+    // The drawn weather pictures by day, then the monochrome icons.
+    const char* weathers[] = {"Weather-Sunny", "Weather-FewClouds", "Weather-Cloudy",      "Weather-Rain",
+                              "Weather-Fog",   "Weather-Storm",     "Weather-Thunderstorm"};
+    for (int i = 0; i < 7; ++i)
+    {
+        ui.Icon(card, weathers[i], 48.0f + 80.0f * static_cast<float>(i), 312.0f, 72.0f, weathers[i]);
+    }
     const char* icons[] = {"mdi-weather-sunny", "mdi-weather-partlycloudy", "mdi-weather-rainy",
                            "mdi-weather-windy"};
     for (int i = 0; i < 4; ++i)
