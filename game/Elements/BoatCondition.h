@@ -5,8 +5,8 @@ namespace Brelto::Tidewake::Elements
 
 // The boat's overall condition, as its condition bars show it: the mean over the parts in use, each part
 // counting the same whatever its performance or comfort, of what each part counts for. A part as new counts
-// 1, a worn one its condition but never more than WORN_PART_MAX, a broken one 0. So a boat with parts to
-// repair never shows a full bar, and one with most of its parts worn shows a bar clearly short.
+// 1, a worn one its condition but never more than WORN_PART_MAX, a broken one nothing. So a boat with parts
+// to repair never shows a full bar, and one with most of its parts worn shows a bar clearly short.
 class BoatCondition
 {
 public:
