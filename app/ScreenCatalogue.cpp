@@ -326,6 +326,8 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"BoatShop", Shops(BOAT_SHOP)},
         {"BoatShopOwned", Shops("tap InternButton 3\nwait 1\nexpect-screen BoatShop\n")},
         {"BoatShopDescription", Shops(BOAT_SHOP + "tap DescriptionButton\nwait 0.5\n")},
+        // A boat for diamonds: a dear price asks before it is paid.
+        {"PurchaseConfirmation", Shops(BOAT_SHOP + "tap HardBuyButton\nwait 0.8\n")},
         {"BoatShopFilter", Shops(BOAT_SHOP + LAGOON_ONLY)},
         {"BoatShopFiltered", Shops(BOAT_SHOP + LAGOON_ONLY + "tap ValidateButton\nwait 1\n")},
         {"BoatShopNoBoat",
