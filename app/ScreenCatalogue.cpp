@@ -314,6 +314,10 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
              "wait 1\n")},
         {"CustomizationSails",
          FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton 0\nwait 1\n")},
+        // A sail look not owned, tried on the boat before it is paid for.
+        {"CustomizationSailTried",
+         FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton 0\nwait "
+                        "0.5\ntap ElementButton 2\nwait 1\n")},
         {"CustomizationHullPage2",
          FromWornHangar(
              "tap InternButton 2\nwait 1\ntap CustomizationButton 1\nwait 0.5\ntap ChangeElementsButton\n"
