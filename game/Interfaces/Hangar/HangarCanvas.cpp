@@ -19,6 +19,7 @@
 #include "game/Interfaces/Improvement/GaugeImprovementController.h"
 #include "game/Interfaces/Profile/ChangeBoatNamePopup.h"
 #include "game/Tools/AnalyticsManager.h"
+#include "game/Tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -59,9 +60,11 @@ void HangarCanvas::Show()
     {
         analytics->ManageSpecificEventsWithParameters();
     }
+    // The game area answers again, unless a tutorial step on screen keeps it still.
     if (auto* controls = Controls::ControlManager::Instance())
     {
-        controls->m_Lock = false;
+        const auto* tutorial = Tutorial::TutorialManager::Instance();
+        controls->ManageControls(tutorial != nullptr && tutorial->AreControlsLocked());
     }
     m_InternButtons.clear();
     for (const auto& ref : m_Buttons)
