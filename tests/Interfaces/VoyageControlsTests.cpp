@@ -6,6 +6,7 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Services/Notifications.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "game/Boats/BoatGrant.h"
@@ -17,6 +18,7 @@
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SaveMissionManager.h"
+#include "game/Data/SavePlayerManager.h"
 #include "game/Elements/ElementManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
@@ -29,10 +31,14 @@
 #include "game/Gameplay/LevelWater.h"
 #include "game/Gameplay/VoyageKeeper.h"
 #include "game/Gameplay/VoyageSettlement.h"
+#include "game/Interfaces/Buttons/ProfilButton.h"
 #include "game/Interfaces/Destinations/DestinationPopup.h"
 #include "game/Interfaces/Destinations/RequirementElement.h"
+#include "game/Interfaces/Kit/BackNavigation.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Missions/MissionCanvas.h"
+#include "game/Interfaces/Profile/ChangeUnitButton.h"
+#include "game/Interfaces/Voyage/CloseMainActionButton.h"
 #include "game/Interfaces/Voyage/Compass.h"
 #include "game/Interfaces/Voyage/EnginesAction.h"
 #include "game/Interfaces/Voyage/EnginesButton.h"
@@ -40,6 +46,7 @@
 #include "game/Interfaces/Voyage/FrontSailButton.h"
 #include "game/Interfaces/Voyage/FrontSailElement.h"
 #include "game/Interfaces/Voyage/LevelCanvas.h"
+#include "game/Interfaces/Voyage/LevelHeaderController.h"
 #include "game/Interfaces/Voyage/MainActionButton.h"
 #include "game/Interfaces/Voyage/MainActionController.h"
 #include "game/Interfaces/Voyage/MainSailAction.h"
@@ -49,6 +56,7 @@
 #include "game/Interfaces/Voyage/Outcome/VoyageRewards.h"
 #include "game/Interfaces/Voyage/Outcome/Win.h"
 #include "game/Tools/Distance.h"
+#include "game/Tools/DistanceUnit.h"
 
 #include <cmath>
 #include <filesystem>
@@ -251,6 +259,47 @@ TEST_F(VoyageControls, LeavingTheGameAtSeaRemindsOfTheArrivalAndKeepsTheVoyage)
     Engine::Scene::Active()->SendApplicationPause(false);
     EXPECT_TRUE(reminders->Scheduled().empty());
     Engine::Notifications::Install(nullptr);
+}
+
+TEST_F(VoyageControls, TheSettingsOpenAtSeaOverAVoyageThatSailsOnAndTheBackKeyReturnsToIt)
+{
+    Depart();
+    Find<MainSailButton>().ButtonClicked();
+    Find<MainSailElement>().m_Slider.Get()->SetValue(6.0f);
+    Frames(30);
+    Find<CloseMainActionButton>().ButtonClicked();
+    // The fixture's first start left the terms open over everything; accepted, they go.
+    Data::SaveManager::Instance()->_SavePlayerManager()->SetGTUVersion(100);
+    while (Screens().CurrentPopupType() != Data::PopupType::Null)
+    {
+        Screens().CloseCurrentPopup();
+    }
+    Frames(30);
+
+    ProfilButton& settings = *Level().m_SettingsButton.Get();
+    ASSERT_TRUE(settings.GetGameObject().IsActiveInHierarchy());
+    settings.m_Button.Get()->Press();
+    Frames(30);
+    ASSERT_EQ(Screens().CurrentPopupType(), Data::PopupType::Profil);
+    const float miles = Voyage().MilesValue();
+    const auto speed = Voyage().SpeedValue();
+    ASSERT_GT(speed, 0.0f);
+    Frames(120);
+    EXPECT_LT(Voyage().MilesValue(), miles) << "the voyage sails on under the settings";
+
+    ASSERT_FALSE(Tools::DistanceUnit::UsesKilometres());
+    Find<ChangeUnitButton>().m_Button.Get()->Press();
+    EXPECT_TRUE(Tools::DistanceUnit::UsesKilometres());
+    Frames(2);
+    const std::string header = Level().m_LevelHeaderController.Get()->m_LocalizationDistance.Get()->m_Text;
+    EXPECT_NE(header.find("km"), std::string::npos) << header;
+
+    ASSERT_TRUE(BackNavigation::Press(*Engine::Scene::Active()));
+    Frames(40);
+    EXPECT_EQ(Screens().CurrentPopupType(), Data::PopupType::Null);
+    EXPECT_EQ(Screens().CurrentCanvasType(), Data::CanvasType::Level);
+    EXPECT_TRUE(Level().m_InGameContent.Get()->IsActiveSelf());
+    EXPECT_EQ(Find<MainSailElement>().m_Slider.Get()->Value(), 6.0f) << "the sail stays as it was set";
 }
 
 TEST_F(VoyageControls, AnEmptyFrontSailSlotNeitherWearsNorAnnouncesNonsense)
