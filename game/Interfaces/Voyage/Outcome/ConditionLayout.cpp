@@ -30,16 +30,16 @@ GameObject& ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Cond
     background.m_UseGradient = true;
     background.m_GradientColor = lose ? Style::BACKGROUND_LOW : Style::PRIMARY_ACTION;
     const float top = Style::STATUS_BAR + Style::HEADER_HEIGHT;
-    kit.Badge(root, lose ? "mdi-alert-octagon" : "mdi-trophy-outline", {0.5f, 1.0f}, {0.0f, -top - 116.0f},
+    kit.Badge(root, lose ? "mdi-alert-octagon" : "mdi-trophy-outline", {0.5f, 1.0f}, {0.0f, -top - 104.0f},
               200.0f, 120.0f, (lose ? Style::WARNING : Style::COIN).WithAlpha(0.25f),
               lose ? Style::WARNING : Style::COIN);
     kit.TextNode(root, "Title", lose ? "Lose_Title" : "Win_Title", Style::TITLE, Style::INK_ON_DARK,
-                 {0.5f, 1.0f}, {0.0f, -top - 286.0f}, {960.0f, 110.0f});
+                 {0.5f, 1.0f}, {0.0f, -top - 272.0f}, {960.0f, 110.0f});
     kit.TextNode(root, "Subtitle", lose ? "Lose_Subtitle" : "Win_Subtitle", Style::BODY_MEDIUM,
-                 Style::SURFACE_SOFT, {0.5f, 1.0f}, {0.0f, -top - 372.0f}, {960.0f, 64.0f});
+                 Style::SURFACE_SOFT, {0.5f, 1.0f}, {0.0f, -top - 358.0f}, {960.0f, 64.0f});
 
-    const float cardHeight = lose ? 928.0f : 840.0f;
-    GameObject& card = kit.Card(root, "Result", {0.5f, 1.0f}, {0.0f, -top - 436.0f - cardHeight * 0.5f},
+    const float cardHeight = lose ? 904.0f : 816.0f;
+    GameObject& card = kit.Card(root, "Result", {0.5f, 1.0f}, {0.0f, -top - 420.0f - cardHeight * 0.5f},
                                 {Style::CARD_WIDTH, cardHeight}, Style::PANEL);
     kit.Icon(card, "mdi-map-marker", Style::ACCENT, {0.0f, 1.0f}, {88.0f, -72.0f}, 56.0f);
     result.m_LocalizationDistance = Parts::Value(kit, card, "Distance", 44.0f, Style::INK, {0.0f, 1.0f},
@@ -98,9 +98,9 @@ GameObject& ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Cond
     result.m_Total = Parts::Value(kit, total, "Value", 56.0f, Style::INK, {1.0f, 0.5f}, {-180.0f, 0.0f},
                                   {360.0f, 80.0f}, true, 2)
                          .SelfRef<Engine::UI::Text>();
-    y -= 108.0f;
+    y -= 100.0f;
     // The experience: the level left by the voyage and its bar, the voyage's gain in its own tone.
-    GameObject& experience = kit.Card(card, "Experience", {0.5f, 1.0f}, {0.0f, y - 52.0f}, {888.0f, 120.0f},
+    GameObject& experience = kit.Card(card, "Experience", {0.5f, 1.0f}, {0.0f, y - 52.0f}, {888.0f, 112.0f},
                                       Style::INK_ON_DARK, Style::RADIUS_SMALL);
     kit.Icon(experience, "mdi-star", Style::COIN, {0.0f, 1.0f}, {48.0f, -40.0f}, 48.0f);
     result.m_ExperienceLevel = Parts::Value(kit, experience, "Level", 34.0f, Style::INK, {0.0f, 1.0f},
@@ -110,7 +110,7 @@ GameObject& ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Cond
                                        {-150.0f, -40.0f}, {260.0f, 56.0f}, true, 2)
                               .SelfRef<Engine::UI::Text>();
     GameObject& track =
-        kit.PlacedNode(experience, "ExperienceBar", {0.5f, 0.0f}, {0.0f, 34.0f}, {824.0f, 22.0f});
+        kit.PlacedNode(experience, "ExperienceBar", {0.5f, 0.0f}, {0.0f, 30.0f}, {824.0f, 22.0f});
     LayoutKit::Panel(track, Style::TRACK, 11.0f, false, false);
     const auto fill = [&](const char* name, Engine::Color color) -> GameObject&
     {
@@ -121,7 +121,7 @@ GameObject& ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Cond
     };
     result.m_ExperienceGain = fill("Gain", Style::COIN).SelfRef();
     result.m_ExperienceBefore = fill("Before", Style::PROGRESS).SelfRef();
-    GameObject& paid = kit.Card(card, "Milestones", {0.5f, 1.0f}, {0.0f, y - 176.0f}, {888.0f, 96.0f},
+    GameObject& paid = kit.Card(card, "Milestones", {0.5f, 1.0f}, {0.0f, y - 168.0f}, {888.0f, 96.0f},
                                 Style::INK_ON_DARK, Style::RADIUS_SMALL);
     kit.TextNode(paid, "Label", "Condition_Milestones", Style::BODY, Style::INK, {0.0f, 0.5f}, {230.0f, 0.0f},
                  {400.0f, 64.0f}, TextAlignment::Left);
