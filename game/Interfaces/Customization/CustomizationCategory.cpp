@@ -18,6 +18,7 @@
 #include "game/Interfaces/Customization/RemoveButton.h"
 #include "game/Interfaces/Hangar/HangarWidgets.h"
 #include "game/Interfaces/Kit/ChangeElementsButton.h"
+#include "game/Interfaces/Kit/Nodes.h"
 #include "game/Interfaces/Kit/Purchase.h"
 #include "game/Interfaces/Kit/PurchaseNotice.h"
 
@@ -28,20 +29,6 @@ namespace Brelto::Tidewake::Interfaces
 
 namespace
 {
-void SetActive(const Engine::Ref<Engine::GameObject>& ref, bool active)
-{
-    if (Engine::GameObject* object = ref.Get())
-    {
-        object->SetActive(active);
-    }
-}
-
-Data::SaveCustomizationManager* Records()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SaveCustomizationManager() : nullptr;
-}
-
 const char* KindKey(Data::CustomizationType type)
 {
     switch (type)
@@ -82,7 +69,7 @@ bool CustomizationCategory::IsApplied(int look) const
 
 void CustomizationCategory::ReadRecords()
 {
-    const auto* records = Records();
+    const auto* records = Data::SavedCustomizations();
     m_UnlockedCustomization =
         records != nullptr ? records->GetUnlockedCustomization(m_Type) : std::vector<int>{};
     m_AddedCustomization = records != nullptr ? records->GetAddedCustomization(m_Type) : std::vector<int>{};
@@ -290,7 +277,7 @@ void CustomizationCategory::Buy(bool hard)
 {
     const int look = SelectedLook();
     const auto* data = m_CurrentCustomization != nullptr ? m_CurrentCustomization->Find(look) : nullptr;
-    auto* records = Records();
+    auto* records = Data::SavedCustomizations();
     if (data == nullptr || records == nullptr)
     {
         return;
@@ -318,7 +305,7 @@ void CustomizationCategory::Buy(bool hard)
 
 void CustomizationCategory::Apply(int look)
 {
-    auto* records = Records();
+    auto* records = Data::SavedCustomizations();
     if (records == nullptr)
     {
         return;
@@ -351,7 +338,7 @@ void CustomizationCategory::AddButton_OnButtonClicked()
 void CustomizationCategory::RemoveButton_OnButtonClicked()
 {
     const int look = SelectedLook();
-    auto* records = Records();
+    auto* records = Data::SavedCustomizations();
     if (look < 0 || records == nullptr)
     {
         return;

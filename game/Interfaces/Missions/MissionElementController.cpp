@@ -20,15 +20,6 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-namespace
-{
-Data::SaveMissionManager* Missions()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SaveMissionManager() : nullptr;
-}
-} // namespace
-
 void MissionElementController::Initialization()
 {
     InitializeMissionElements(false);
@@ -96,7 +87,7 @@ void MissionElementController::InitializeMissionElements(bool isNewMission)
             content->GetScene().Destroy(child->GetGameObject());
         }
     }
-    auto* missions = Missions();
+    auto* missions = Data::SavedMissions();
     const auto* library = Game::LibraryManager::Instance();
     if (missions == nullptr || library == nullptr)
     {
@@ -150,7 +141,7 @@ void MissionElementController::PlaceDots()
 void MissionElementController::CreateNewMissions()
 {
     StopElements();
-    auto* missions = Missions();
+    auto* missions = Data::SavedMissions();
     const auto* library = Game::LibraryManager::Instance();
     if (missions == nullptr || library == nullptr || library->m_MissionElements.empty() ||
         library->m_BoatInBoatShopOnlyScriptableObjects.empty())

@@ -28,11 +28,6 @@ void SetText(const Engine::Ref<Engine::UI::Text>& ref, const std::string& text)
     }
 }
 
-Data::SavePlayerManager* Player()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SavePlayerManager() : nullptr;
-}
 } // namespace
 
 std::string Condition::Signed(int value, bool negative)
@@ -65,7 +60,7 @@ void Condition::ManageTexts()
     SetText(m_TravelledDistance, Signed(m_Statement.m_DistanceCoins, false) + TOTAL_SOFT_PREFIX);
     SetText(m_FuelUsed, Signed(m_Statement.m_FuelCoins, true) + TOTAL_SOFT_PREFIX);
     SetText(m_Total, Signed(m_Statement.m_TotalCoins, m_Statement.m_TotalCoins < 0) + TOTAL_SOFT_PREFIX);
-    if (auto* player = Player())
+    if (auto* player = Data::SavedPlayer())
     {
         SetText(m_Experience,
                 localization.GetString("Condition_Experience",
