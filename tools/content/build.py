@@ -60,7 +60,7 @@ def build_tables():
     for c in places.COUNTRIES:
         lines.append(f"{key('Country_' + c[0])},{c[1]:.3f},{c[2]:.3f},{'TRUE' if c[3] else 'FALSE'},{c[4]}")
     write_table("countries.csv", lines)
-    # The three tables of the sea areas come from climate.py alone.
+    # The four tables of the sea areas come from climate.py alone.
     for name, lines in climate.tables():
         write_table(name, lines)
 
@@ -492,7 +492,7 @@ def build_library(boats, mission_boats, journeys, weathers, tutorial, waters, cu
         "m_NauticalDirectionOffset": 45,
         "m_CurrentScriptableObjects": currents,
         "m_CurrentPowerColors": ["#5FC3E4", "#F5B700", "#FF6B5B"],
-        "m_CurrentThresholds": [2.5, 5.0, 8.0],
+        "m_CurrentThresholds": [1.0, 2.0, 3.5],
         "m_CurrentPowerMin": 0.6,
         "m_CurrentPowerMax": 7.2,
         "m_CurrentPowerOffset": 0.6,
