@@ -93,19 +93,26 @@ def extract():
             lines.append(list(current))
         current.clear()
 
+    previous = None  # the last point read of this line, when it lies in a dropped cell
     for line in text.split("\n"):
         if not line or line.startswith(">"):
             flush()
+            previous = None
             continue
         lon, lat = (float(v) for v in line.split()[:2])
         point = (round((lon - REGION[0]) / GRID), round((lat - REGION[2]) / GRID))
         if cell(lat, lon) in keep:
+            # The edges into and out of a dropped cell are kept, so no crossing at the corridor's rim is
+            # lost.
+            if not current and previous is not None:
+                current.append(previous)
             current.append(point)
+            previous = None
         else:
-            # The edge into a dropped cell is kept, so no crossing at the corridor's rim is lost.
             if current:
                 current.append(point)
             flush()
+            previous = point
     flush()
     # The state of one reference point per corridor cell, from GMT's own land test of GSHHG's closed
     # polygons (level 1: lakes count as land, as their shores are not in the extract).

@@ -8,8 +8,8 @@ python3 tools/content/sea_path.py --fine FROM-TO  redraws in routes.json every p
                                                   check.py and fine_coast.py --extract
 
 The shortest sea path of a journey runs from its departure to its destination harbour over the Natural Earth
-10 m land raster of coast-10m.json.gz (0.02 degrees, about 2 km; 3 km round each harbour stay open, as the
-land data often draws a bay closed), in steps to any of the 16 nearest cells, and is then pulled straight
+10 m land raster of coast-10m.json.gz (0.02 degrees, about 2 km; 1.5 km round each harbour stay open, as
+the land data often draws a bay closed; the waters in CLOSED are shut), in steps to any of the 16 nearest cells, and is then pulled straight
 where the raster allows, so it follows the great circle at sea to within a few tenths of a percent. It
 ignores the journey's hidden waypoints: it is what a skipper would sail between the two harbours."""
 
@@ -82,30 +82,57 @@ def _pull(points, clear):
     return out
 
 
-def shortest_sea_km(mask, a, b):
-    """Length of the shortest sea path between the harbours a and b (lat, lon) on the land raster."""
+# Waters the 10 m raster leaves open that a sailing yacht cannot take, or that the finest coast closes
+# (south, north, west, east): the Riviere Salee between Guadeloupe's two islands (bridges), Simpson Bay
+# Lagoon on Saint Martin (bridges, and its channels are narrower than the fine coast's resolution), and
+# Florida Bay behind the Keys (one to two metres deep; a keelboat sails outside the Keys).
+CLOSED = [
+    (16.235, 16.36, -61.58, -61.515),
+    (18.025, 18.058, -63.14, -63.04),
+    (24.75, 25.4, -81.25, -80.38),
+]
+# Round a harbour the raster is opened this far (the land data often draws the harbour's bay closed), less
+# than the route check's 3 km so that the path cannot cut across a narrow island from its harbour.
+HARBOUR_OPEN_KM = 1.5
+
+
+def shortest_sea_path(mask, a, b, open_km=HARBOUR_OPEN_KM):
+    """The shortest sea path (points) between the harbours a and b (lat, lon) on the land raster."""
     def near_harbour(p):
-        return min(geo.great_circle_km(p, a), geo.great_circle_km(p, b)) < route.HARBOUR_TOLERANCE_KM
+        return min(geo.great_circle_km(p, a), geo.great_circle_km(p, b)) < open_km
+
+    def closed(p):
+        return any(s <= p[0] <= n and w <= p[1] <= e for s, n, w, e in CLOSED)
 
     def pos(r, c):
         return (mask.LAT_MIN + (r + 0.5) * mask.cell, mask.LON_MIN + (c + 0.5) * mask.cell)
 
+    ends = {mask.cell_of(*a), mask.cell_of(*b)}
+
     def blocked(r, c):
-        return mask.raster[r * mask.cols + c] == 1 and not near_harbour(pos(r, c))
+        p = pos(r, c)
+        return (r, c) not in ends and ((mask.raster[r * mask.cols + c] == 1 and not near_harbour(p)) or closed(p))
 
     def clear(p, q):
-        for k, s in enumerate(geo.sample_leg(p, q, 1.0)):
-            if mask.is_land(*s) and not near_harbour(s):
+        for s in geo.sample_leg(p, q, 1.0):
+            if (mask.is_land(*s) and not near_harbour(s)) or closed(s):
                 return False
         return True
 
     if clear(a, b):
-        return geo.great_circle_km(a, b)
+        return [a, b]
     path = _astar(mask.rows, mask.cols, blocked, pos, mask.cell_of(*a), mask.cell_of(*b))
     if path is None:
+        if open_km < route.HARBOUR_TOLERANCE_KM:
+            return shortest_sea_path(mask, a, b, route.HARBOUR_TOLERANCE_KM)
         raise RuntimeError(f"no sea path from {a} to {b}")
     points = [a] + [pos(*rc) for rc in path[1:-1]] + [b]
-    return geo.route_km(_pull(points, clear))
+    return _pull(points, clear)
+
+
+def shortest_sea_km(mask, a, b):
+    """Length of the shortest sea path between the harbours a and b (lat, lon) on the land raster."""
+    return geo.route_km(shortest_sea_path(mask, a, b))
 
 
 def measure():
@@ -144,12 +171,13 @@ FINE_CELL = 0.002  # degrees, about 200 m
 FINE_MARGIN = 0.06  # degrees round a piece's ends
 
 
-def fine_piece(coast, outline, a, b, ha, hb, margin=FINE_MARGIN):
+def fine_piece(coast, outline, a, b, ha, hb, margin=FINE_MARGIN, cell=FINE_CELL):
     """Points between a and b that take the piece round the fine shore and the 10 m outline by the shortest
     way, or None when the raster finds no way."""
     import fine_coast
 
     FINE_MARGIN = margin
+    FINE_CELL = cell
     lat0 = min(a[0], b[0]) - FINE_MARGIN
     lon0 = min(a[1], b[1]) - FINE_MARGIN
     rows = int((max(a[0], b[0]) + FINE_MARGIN - lat0) / FINE_CELL) + 1
@@ -250,6 +278,10 @@ def fine(keys):
                 added = fine_piece(coast, outline, a, b, ends[k], ends[k + 1]) if over else []
                 if added is None:
                     added = fine_piece(coast, outline, a, b, ends[k], ends[k + 1], margin=3 * FINE_MARGIN)
+                if over and added == []:
+                    # A piece shorter than a few cells of the raster: again on cells a quarter as wide.
+                    added = fine_piece(coast, outline, a, b, ends[k], ends[k + 1], margin=FINE_MARGIN / 4,
+                                       cell=FINE_CELL / 4)
                 if added is None:
                     print(f"{key} leg {i} piece {k}: no way found")
                     failed += 1
