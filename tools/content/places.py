@@ -198,7 +198,7 @@ JOURNEYS = [
 # (round Grande-Terre, not through the Rivière Salée) were redrawn so.
 JOURNEY_KM = {
     "Marseille-LaGrandeMotte": 135,
-    "Marseille-Toulon": 80,
+    "Marseille-Toulon": 84,
     "Toulon-Nice": 160,
     "Nice-Monaco": 16,
     "Monaco-Genoa": 165,
