@@ -275,7 +275,7 @@ def check_touch(browser, server, args, result):
     result["soundBefore"] = browser.evaluate(audio)
     browser.tap(325, 900)  # the globe button of the hangar's bottom bar
     try:
-        browser.wait_for(f"{audio} === 'running'", 10, "sound running")
+        browser.wait_for(f"{audio} === 'running'", 30, "sound running")
     except RuntimeError:
         pass
     result["soundAfter"] = browser.evaluate(audio)

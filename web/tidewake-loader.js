@@ -54,7 +54,7 @@
       audio.resume();
     }
   }
-  for (const type of ['pointerdown', 'touchstart', 'touchend', 'mousedown', 'keydown']) {
+  for (const type of ['pointerdown', 'pointerup', 'touchstart', 'touchend', 'mousedown', 'keydown']) {
     document.addEventListener(type, wakeAudio, {capture: true, passive: true});
   }
 
