@@ -157,6 +157,23 @@ class DevTools:
         time.sleep(0.1)
         self.touch("touchEnd", [])
 
+    def drag_for_frames(self, start, end, frames, step_seconds=0.03):
+        """One finger moving to and fro between two points, a step every 30 ms, until the game has drawn
+        that many frames: a loaded machine draws fewer frames a second, not fewer while the finger moves."""
+        count = "(window.tidewakeFrames || []).length"
+        first = self.evaluate(count)
+        self.touch("touchStart", [start])
+        step = 0
+        while True:
+            step += 1
+            t = (step % 40) / 20.0
+            t = t if t <= 1.0 else 2.0 - t
+            self.touch("touchMove", [(start[0] + (end[0] - start[0]) * t, start[1] + (end[1] - start[1]) * t)])
+            time.sleep(step_seconds)
+            if step % 10 == 0 and self.evaluate(count) - first >= frames:
+                break
+        self.touch("touchEnd", [])
+
     def close(self):
         try:
             os.killpg(self.process.pid, signal.SIGTERM)
@@ -279,10 +296,9 @@ def check_touch(browser, server, args, result):
     except RuntimeError:
         pass
     result["soundAfter"] = browser.evaluate(audio)
-    # The globe's step counts a drag by the frames it moves in (60) and then a pinch by how far it zooms:
-    # the fingers move a little every 30 ms, slower than the frames of a loaded machine.
+    # The globe's step counts a drag by the frames it moves in (60) and then a pinch by how far it zooms.
     printed("Drag it to turn it")
-    browser.gesture([(150, 350)], [(450, 450)], 6.0, steps=200)
+    browser.drag_for_frames((150, 350), (450, 450), 150)
     time.sleep(1.0)
     browser.gesture([(230, 420), (310, 420)], [(90, 420), (450, 420)], 3.0, steps=100)
     time.sleep(1.0)

@@ -190,6 +190,7 @@
   const output = [];
   if (reportTo) {
     window.tidewakeOutput = output;
+    window.tidewakeFrames = frames;
   }
   const onePixel = new Uint8Array(4);
   let frameStarted = 0;
