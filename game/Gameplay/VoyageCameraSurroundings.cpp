@@ -9,6 +9,8 @@
 #include "game/Gameplay/HarbourSolids.h"
 #include "game/Gameplay/LevelBoat.h"
 #include "game/Gameplay/LevelWater.h"
+#include "game/Gameplay/VoyageCoast.h"
+#include "game/Gameplay/VoyageSceneBuilder.h"
 
 namespace Brelto::Tidewake::Gameplay
 {
@@ -50,6 +52,40 @@ float VoyageCameraSurroundings::FramingScale() const
         return 1.0f;
     }
     return Boats::BoatModelBuilder::ModelLength(asset->_Size()) / Boats::BoatModelBuilder::ModelLength(40);
+}
+
+std::optional<float> VoyageCameraSurroundings::ChaseAngle() const
+{
+    const VoyageCoast* coast = VoyageCoast::Instance();
+    const LevelBoat* holder = LevelBoat::Instance();
+    const Boat* boat = holder != nullptr ? holder->_Boat() : nullptr;
+    return ChaseAngleFor(coast != nullptr ? coast->LandSideAhead() : 0,
+                         coast != nullptr && coast->HarboursInView(),
+                         boat != nullptr ? boat->MainSailAngle() : 0.0f);
+}
+
+std::optional<float> VoyageCameraSurroundings::ChaseAngleFor(int landSide, bool harboursInView,
+                                                             float mainSailAngle)
+{
+    // The departure's move ends on the starboard quarter, looking ahead to port; the port quarter looks
+    // ahead to starboard.
+    constexpr float STARBOARD_QUARTER = VoyageSceneBuilder::CHASE_ANGLE_X;
+    constexpr float PORT_QUARTER = 360.0f - VoyageSceneBuilder::CHASE_ANGLE_X;
+    // A sail this close to amidships leaves the choice as it is.
+    constexpr float AMIDSHIPS = 5.0f;
+    if (harboursInView)
+    {
+        return STARBOARD_QUARTER;
+    }
+    if (landSide != 0)
+    {
+        return landSide < 0 ? STARBOARD_QUARTER : PORT_QUARTER;
+    }
+    if (std::abs(mainSailAngle) < AMIDSHIPS)
+    {
+        return std::nullopt;
+    }
+    return mainSailAngle < 0.0f ? PORT_QUARTER : STARBOARD_QUARTER;
 }
 
 } // namespace Brelto::Tidewake::Gameplay
