@@ -76,6 +76,11 @@ void LevelCameraData::FramePanel(std::optional<PanelView> view)
     {
         m_ChaseTurn = false;
     }
+    const LevelCameraSurroundings* surroundings = m_Surroundings.Get();
+    if (view && surroundings != nullptr && surroundings->SailsSide() < 0)
+    {
+        view->m_AngleX = 360.0f - view->m_AngleX;
+    }
     m_PanelView = view;
 }
 

@@ -50,11 +50,14 @@ public:
         float m_Zoom = 0.0f;
         float m_ScreenLift = 0.0f;
     };
-    // The main sail from abeam to windward, its boom and leech in view; the front sails from forward of
-    // abeam. The panels cover the screen below about 0.52 of its height.
+    // The main sail from aft of abeam on the side it is out to, its boom and leech in view; the front sails
+    // from forward of abeam on the other side, across to their curve. Both as for sails sheeted out to
+    // starboard: FramePanel turns them to the other side for sails out to port. The panels cover the
+    // screen below about 0.52 of its height.
     static constexpr PanelView MAIN_SAIL_VIEW{112.0f, 12.0f, 58.0f, 0.36f};
-    static constexpr PanelView FRONT_SAIL_VIEW{62.0f, 12.0f, 58.0f, 0.36f};
-    // Eases to `view`, or back to the view before the first one when none.
+    static constexpr PanelView FRONT_SAIL_VIEW{298.0f, 12.0f, 58.0f, 0.36f};
+    // Eases to `view` (on the sails' side, as the surroundings tell it), or back to the view before the
+    // first one when none.
     void FramePanel(std::optional<PanelView> view);
     const std::optional<PanelView>& FramedPanel() const { return m_PanelView; }
     float ScreenLift() const { return m_ScreenLift; }

@@ -26,6 +26,8 @@ public:
     // The angle round the boat (LevelCameraData's x angle) that the chase view would rather stand at now,
     // or none when either quarter will do.
     virtual std::optional<float> ChaseAngle() const { return std::nullopt; }
+    // The side the sails are sheeted out to: -1 to port, +1 to starboard, 0 amidships.
+    virtual int SailsSide() const { return 0; }
 };
 
 } // namespace Brelto::Tidewake::Cameras

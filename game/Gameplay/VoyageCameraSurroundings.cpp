@@ -15,6 +15,12 @@
 namespace Brelto::Tidewake::Gameplay
 {
 
+namespace
+{
+// A main sail this close to amidships (degrees) is on neither side.
+constexpr float AMIDSHIPS = 5.0f;
+} // namespace
+
 glm::vec3 VoyageCameraSurroundings::FollowPoint() const
 {
     const LevelBoat* holder = LevelBoat::Instance();
@@ -64,6 +70,14 @@ std::optional<float> VoyageCameraSurroundings::ChaseAngle() const
                          boat != nullptr ? boat->MainSailAngle() : 0.0f);
 }
 
+int VoyageCameraSurroundings::SailsSide() const
+{
+    const LevelBoat* holder = LevelBoat::Instance();
+    const Boat* boat = holder != nullptr ? holder->_Boat() : nullptr;
+    const float angle = boat != nullptr ? boat->MainSailAngle() : 0.0f;
+    return angle < -AMIDSHIPS ? 1 : angle > AMIDSHIPS ? -1 : 0;
+}
+
 std::optional<float> VoyageCameraSurroundings::ChaseAngleFor(int landSide, bool harboursInView,
                                                              float mainSailAngle)
 {
@@ -71,8 +85,6 @@ std::optional<float> VoyageCameraSurroundings::ChaseAngleFor(int landSide, bool 
     // ahead to starboard.
     constexpr float STARBOARD_QUARTER = VoyageSceneBuilder::CHASE_ANGLE_X;
     constexpr float PORT_QUARTER = 360.0f - VoyageSceneBuilder::CHASE_ANGLE_X;
-    // A sail this close to amidships leaves the choice as it is.
-    constexpr float AMIDSHIPS = 5.0f;
     if (harboursInView)
     {
         return STARBOARD_QUARTER;

@@ -27,6 +27,8 @@ public:
     // The boat's length against that of a 40-foot boat, which the camera's rig is set for.
     float FramingScale() const override;
     std::optional<float> ChaseAngle() const override;
+    // By the main sail's angle (negative: its boom out to starboard).
+    int SailsSide() const override;
 
     // The chase quarter for the land in sight ahead (VoyageCoast::LandSideAhead), with the harbours' models
     // in view or not, and the main sail's angle (negative: its boom out to starboard): the departure's
