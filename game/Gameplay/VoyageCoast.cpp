@@ -224,16 +224,28 @@ void VoyageCoast::Paint()
     const Engine::Color land = Engine::Color::Lerp(Interfaces::Style::COAST_LAND, haze,
                                                    0.25f + 0.5f * (1.0f - std::min(1.0f, level * 1.6f)));
     const int count = static_cast<int>(m_Distances.size());
+    // Hills of a few hundred metres, drawn a little higher than they stand, the nearer the higher; each
+    // bearing's height eased with its neighbours', so capes slope into the sea and a nearer headland does
+    // not stand up as a block.
+    std::vector<float> heights(static_cast<std::size_t>(count), 0.0f);
+    for (int k = 0; k < count; ++k)
+    {
+        const float d = m_Distances[static_cast<std::size_t>(k)];
+        const float hill =
+            0.25f + 0.45f * Hash(std::floor(m_LookedFrom.x * 20.0f) + static_cast<float>(k) * 0.37f,
+                                 std::floor(m_LookedFrom.y * 20.0f));
+        heights[static_cast<std::size_t>(k)] =
+            d < 0.0f ? 0.0f : std::clamp(glm::degrees(std::atan(hill / d)) * 1.6f, 0.3f, 1.2f + 1.6f * hill);
+    }
     const auto corner = [&](int i, bool top)
     {
         const int k = (i % count + count) % count;
         const float d = m_Distances[static_cast<std::size_t>(k)];
-        // Hills of a few hundred metres, drawn a little higher than they stand, the nearer the higher.
-        const float hill =
-            0.25f + 0.45f * Hash(std::floor(m_LookedFrom.x * 20.0f) + static_cast<float>(k) * 0.37f,
-                                 std::floor(m_LookedFrom.y * 20.0f));
-        const float elevation =
-            d < 0.0f ? 0.0f : std::clamp(glm::degrees(std::atan(hill / d)) * 1.6f, 0.3f, 1.2f + 1.6f * hill);
+        const auto at = [&](int j)
+        {
+            return heights[static_cast<std::size_t>((j % count + count) % count)];
+        };
+        const float elevation = d < 0.0f ? 0.0f : (at(k - 1) + 2.0f * at(k) + at(k + 1)) * 0.25f;
         const float angle = top ? VoyageSky::SEA_EDGE + elevation : VoyageSky::SEA_EDGE - 1.5f;
         // Bearings turn clockwise, to starboard, and so do the scene's turns about its vertical as the
         // screen shows them (ahead is -Z, starboard -X).
