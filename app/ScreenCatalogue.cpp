@@ -179,6 +179,9 @@ void SailToWin(ScreenStage& stage)
     stage.Play("wait 1.5\nexpect-screen Win\n");
 }
 
+// The main sail let out full and turned off the wind through its panel, the panel closed.
+constexpr const char* MAIN_SAIL_SET = "tap MainSailButton\nwait 0.6\ndrag 160 1414 920 1414 0.4\nwait 0.2\n"
+                                      "drag 538 1090 420 1150 0.4\nwait 0.2\ntap 952 996\nwait 0.4\n";
 // Under way as a player sails: the main sail and the first front sail let out full and turned off the
 // wind through their panels, then a few seconds to fill and gather way.
 constexpr const char* SAILS_SET = "tap MainSailButton\nwait 0.6\ndrag 160 1414 920 1414 0.4\nwait 0.2\n"
@@ -267,31 +270,31 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"Loading",
          [](ScreenStage& stage)
          {
-    stage.Start();
-    stage.Frames(40);
+             stage.Start();
+             stage.Frames(40);
          }},
         {"TermsPopup",
          [](ScreenStage& stage)
          {
-    stage.Start();
-    stage.Play("wait 3\nexpect-screen Loading\n");
+             stage.Start();
+             stage.Play("wait 3\nexpect-screen Loading\n");
          }},
         {"TermsText",
          [](ScreenStage& stage)
          {
-    stage.Start();
-    stage.Play("wait 3\ntap OpenGTUButton\nwait 1\n");
+             stage.Start();
+             stage.Play("wait 3\ntap OpenGTUButton\nwait 1\n");
          }},
         {"PrivacyText",
          [](ScreenStage& stage)
          {
-    stage.Start();
-    stage.Play("wait 3\ntap OpenPPButton\nwait 1\n");
+             stage.Start();
+             stage.Play("wait 3\ntap OpenPPButton\nwait 1\n");
          }},
         {"Hangar",
          [](ScreenStage& stage)
          {
-    stage.StartInHangar();
+             stage.StartInHangar();
          }},
         {"Maintenance", FromHangar("tap InternButton 0\nwait 1\nexpect-screen Maintenance\n")},
         {"Improvement", FromHangar("tap InternButton 1\nwait 1\nexpect-screen Improvement\n")},
@@ -314,6 +317,10 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
              "wait 1\n")},
         {"CustomizationSails",
          FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton 0\nwait 1\n")},
+        // A sail look not owned, tried on the boat before it is paid for.
+        {"CustomizationSailTried",
+         FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton 0\nwait "
+                        "0.5\ntap ElementButton 2\nwait 1\n")},
         {"CustomizationHullPage2",
          FromWornHangar(
              "tap InternButton 2\nwait 1\ntap CustomizationButton 1\nwait 0.5\ntap ChangeElementsButton\n"
@@ -326,6 +333,8 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"BoatShop", Shops(BOAT_SHOP)},
         {"BoatShopOwned", Shops("tap InternButton 3\nwait 1\nexpect-screen BoatShop\n")},
         {"BoatShopDescription", Shops(BOAT_SHOP + "tap DescriptionButton\nwait 0.5\n")},
+        // A boat for diamonds: a dear price asks before it is paid.
+        {"PurchaseConfirmation", Shops(BOAT_SHOP + "tap HardBuyButton\nwait 0.8\n")},
         {"BoatShopFilter", Shops(BOAT_SHOP + LAGOON_ONLY)},
         {"BoatShopFiltered", Shops(BOAT_SHOP + LAGOON_ONLY + "tap ValidateButton\nwait 1\n")},
         {"BoatShopNoBoat",
@@ -350,34 +359,34 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"WorldHarbours",
          [](ScreenStage& stage)
          {
-    // Eight harbours reached, the fourth one selected: the dots' window shows the second to
-    // the sixth, its two ends drawn small.
-    stage.SaveFleet();
-    stage.SaveGame(
-        [](Brelto::Tidewake::Data::SaveManager& save)
-        {
-            for (const int harbour : {2, 3, 7, 22, 23, 43, 59})
-            {
-                save._SaveJourneyManager()->AddReachedID(harbour);
-            }
-        });
-    stage.Start();
-    stage.Play("wait 3\nexpect-screen Hangar\ntap WorldButton\nwait 1.5\nexpect-screen World\n"
-               "tap ChangeElementsButton 0\nwait 0.2\ntap ChangeElementsButton 1\nwait 0.2\n"
-               "tap ChangeElementsButton 1\nwait 1\n");
+             // Eight harbours reached, the fourth one selected: the dots' window shows the second to
+             // the sixth, its two ends drawn small.
+             stage.SaveFleet();
+             stage.SaveGame(
+                 [](Brelto::Tidewake::Data::SaveManager& save)
+                 {
+                     for (const int harbour : {2, 3, 7, 22, 23, 43, 59})
+                     {
+                         save._SaveJourneyManager()->AddReachedID(harbour);
+                     }
+                 });
+             stage.Start();
+             stage.Play("wait 3\nexpect-screen Hangar\ntap WorldButton\nwait 1.5\nexpect-screen World\n"
+                        "tap ChangeElementsButton 0\nwait 0.2\ntap ChangeElementsButton 1\nwait 0.2\n"
+                        "tap ChangeElementsButton 1\nwait 1\n");
          }},
         {"WorldZoomed",
          [](ScreenStage& stage)
          {
-    // The globe turned and zoomed in to the Mediterranean, as two fingers would.
-    stage.StartInHangar();
-    stage.Play("tap WorldButton\nwait 1.5\nexpect-screen World\n");
-    if (auto* camera = stage.Scene().FindObjectOfType<Brelto::Tidewake::Cameras::WorldCameraData>())
-    {
-        camera->LookAtCoordinates(40.0f, 12.0f);
-        camera->Zoom(camera->LimitZoomMax() - camera->_Zoom());
-    }
-    stage.Frames(5);
+             // The globe turned and zoomed in to the Mediterranean, as two fingers would.
+             stage.StartInHangar();
+             stage.Play("tap WorldButton\nwait 1.5\nexpect-screen World\n");
+             if (auto* camera = stage.Scene().FindObjectOfType<Brelto::Tidewake::Cameras::WorldCameraData>())
+             {
+                 camera->LookAtCoordinates(40.0f, 12.0f);
+                 camera->Zoom(camera->LimitZoomMax() - camera->_Zoom());
+             }
+             stage.Frames(5);
          }},
         // A voyage under way on the longest journey and on the shortest (its view comes close, over the
         // sharp coasts), then the satellite view of its route.
@@ -388,16 +397,20 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"Navigation",
          [](ScreenStage& stage)
          {
-    ToJourney(stage, false);
+             ToJourney(stage, false);
          }},
         // A few seconds into the voyage, both sails drawing.
         {"Level", AtSea(SAILS_SET)},
-        // The sails set and drawing, so that each panel shows its sail as it is trimmed: the front sails'
-        // panel opens on the one set, its back button goes to the list.
-        {"LevelMainSail", AtSea(std::string(SAILS_SET) + "tap MainSailButton\nwait 0.6\n")},
-        {"LevelFrontSails",
-         AtSea(std::string(SAILS_SET) + "tap FrontSailButton\nwait 0.6\ntap FrontSailBackButton\nwait 0.3\n")},
-        {"LevelFrontSailTrim", AtSea(std::string(SAILS_SET) + "tap FrontSailButton\nwait 0.6\n")},
+        // The sail panels with their sail let out full and turned off the wind, the panel left open: the
+        // readout above it shows the speed gained and how well the sail draws. The front sails' pictures
+        // have the main sail set and drawing first, as a player would.
+        {"LevelMainSail", AtSea("tap MainSailButton\nwait 0.6\ndrag 160 1414 920 1414 0.4\nwait 0.2\n"
+                                "drag 538 1090 420 1150 0.4\nwait 2\n")},
+        {"LevelFrontSails", AtSea(std::string(MAIN_SAIL_SET) + "tap FrontSailButton\nwait 0.6\n")},
+        {"LevelFrontSailTrim",
+         AtSea(std::string(MAIN_SAIL_SET) +
+               "tap FrontSailButton\nwait 0.6\ntap FrontSailElementButton 0\nwait 0.3\n"
+               "drag 160 1468 920 1468 0.4\nwait 0.2\ndrag 538 1160 420 1220 0.4\nwait 2\n")},
         {"LevelEngines", AtSea("tap EnginesButton\nwait 0.6\ntap EngineElementButton 0\nwait 0.3\n")},
         {"LevelWeather", AtSea("tap WeatherButton\nwait 0.6\n")},
         {"LevelStructure", AtSea("tap StructureButton\nwait 0.6\n")},
@@ -407,29 +420,30 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"Win",
          [](ScreenStage& stage)
          {
-    AtSea("")(stage);
-    SailToWin(stage);
+             AtSea("")(stage);
+             SailToWin(stage);
          }},
         {"WinMission",
          [](ScreenStage& stage)
          {
-    // A charter (coins and weather tokens, no diamonds) from Marseille to Toulon, launched from
-    // the mission screen and sailed to its harbour.
-    stage.SaveFleet();
-    stage.SaveGame(
-        [](Brelto::Tidewake::Data::SaveManager& save)
-        {
-            auto* boats = save._SaveBoatManager();
-            auto* missions = save._SaveMissionManager();
-            missions->ClearAllMissions();
-            missions->AddNewMission(2, boats->BoatID(), *boats->GetSectionData(boats->BoatID()), 1, false);
-        });
-    stage.Start();
-    stage.Play("wait 3\nexpect-screen Hangar\n");
-    stage.Play("tap MissionButton\nwait 1\nexpect-screen Mission\ntap LaunchMissionButton\nwait "
-               "1\nexpect-screen Destination\ntap OverviewButton\nwait 1\nexpect-screen "
-               "Overview\ntap StartButton\nwait 2\nexpect-screen Level\n");
-    SailToWin(stage);
+             // A charter (coins and weather tokens, no diamonds) from Marseille to Toulon, launched from
+             // the mission screen and sailed to its harbour.
+             stage.SaveFleet();
+             stage.SaveGame(
+                 [](Brelto::Tidewake::Data::SaveManager& save)
+                 {
+                     auto* boats = save._SaveBoatManager();
+                     auto* missions = save._SaveMissionManager();
+                     missions->ClearAllMissions();
+                     missions->AddNewMission(2, boats->BoatID(), *boats->GetSectionData(boats->BoatID()), 1,
+                                             false);
+                 });
+             stage.Start();
+             stage.Play("wait 3\nexpect-screen Hangar\n");
+             stage.Play("tap MissionButton\nwait 1\nexpect-screen Mission\ntap LaunchMissionButton\nwait "
+                        "1\nexpect-screen Destination\ntap OverviewButton\nwait 1\nexpect-screen "
+                        "Overview\ntap StartButton\nwait 2\nexpect-screen Level\n");
+             SailToWin(stage);
          }},
         {"Lose", AtSea("tap SOSActionButton\nwait 0.6\ntap SOSButton\nwait 0.6\ntap SOSYesButton\nwait "
                        "2\nexpect-screen Lose\n")},
@@ -440,10 +454,10 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"MissionWon",
          [](ScreenStage& stage)
          {
-    stage.StartInHangar();
-    stage.Play("tap MissionButton\nwait 1\nexpect-screen Mission\n");
-    Brelto::Tidewake::Data::SaveManager::Instance()->_SaveMissionManager()->SetMissionToValidated(0);
-    stage.Play("tap CloseButton\nwait 1\ntap MissionButton\nwait 1\nexpect-screen Mission\n");
+             stage.StartInHangar();
+             stage.Play("tap MissionButton\nwait 1\nexpect-screen Mission\n");
+             Brelto::Tidewake::Data::SaveManager::Instance()->_SaveMissionManager()->SetMissionToValidated(0);
+             stage.Play("tap CloseButton\nwait 1\ntap MissionButton\nwait 1\nexpect-screen Mission\n");
          }},
         {"ManualPopup", FromHangar("tap ManualButton\nwait 1\n")},
         {"LeaveGamePopup", FromHangar("key back\nwait 1\n")},
@@ -453,18 +467,19 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"InformationImpacted",
          [](ScreenStage& stage)
          {
-    // The catalytic converter of the engine tree: a speed loss, a fuel cost and a longer engine
-    // life.
-    StartWornInHangar(stage);
-    stage.Play("tap InternButton 1\nwait 1\ntap SectionButton 2\nwait 1\n");
-    auto* screen = dynamic_cast<Brelto::Tidewake::Interfaces::ImprovementCanvas*>(
-        Brelto::Tidewake::Interfaces::InterfaceManager::Instance()->GetCanvas(CanvasType::Improvement));
-    if (screen == nullptr || screen->m_ImprovementCategory.Get() == nullptr)
-    {
-        throw ScreenStage::Failure("no improvement section");
-    }
-    screen->m_ImprovementCategory.Get()->SelectElement(8);
-    stage.Play("wait 0.3\ntap InfoElementButton\nwait 1\n");
+             // The catalytic converter of the engine tree: a speed loss, a fuel cost and a longer engine
+             // life.
+             StartWornInHangar(stage);
+             stage.Play("tap InternButton 1\nwait 1\ntap SectionButton 2\nwait 1\n");
+             auto* screen = dynamic_cast<Brelto::Tidewake::Interfaces::ImprovementCanvas*>(
+                 Brelto::Tidewake::Interfaces::InterfaceManager::Instance()->GetCanvas(
+                     CanvasType::Improvement));
+             if (screen == nullptr || screen->m_ImprovementCategory.Get() == nullptr)
+             {
+                 throw ScreenStage::Failure("no improvement section");
+             }
+             screen->m_ImprovementCategory.Get()->SelectElement(8);
+             stage.Play("wait 0.3\ntap InfoElementButton\nwait 1\n");
          }},
         {"InformationOverview",
          WornHangarCanvas(CanvasType::Overview, "tap InfoElementOverviewButton 4\nwait 1\n")},
@@ -472,7 +487,7 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"DestinationPopup",
          [](ScreenStage& stage)
          {
-    ToJourney(stage, true);
+             ToJourney(stage, true);
          }},
         {"OverviewPopup", WornHangarCanvas(CanvasType::Overview, "tap OverviewElementButton 0\nwait 1\n")},
         {"ChangeBoatNamePopup", RenameBoat("<sprite name=\"Coin\">Mist")},
@@ -483,48 +498,48 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"TutorialWelcome",
          [](ScreenStage& stage)
          {
-    stage.Start();
-    stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\n");
+             stage.Start();
+             stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\n");
          }},
         {"TutorialFirstBoat",
          [](ScreenStage& stage)
          {
-    stage.Start();
-    stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\ntap NextMessageButton\nwait 1\n");
+             stage.Start();
+             stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\ntap NextMessageButton\nwait 1\n");
          }},
         {"TutorialDestination",
          [](ScreenStage& stage)
          {
-    stage.Start();
-    stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\ntap NextMessageButton\nwait 0.5\ntap-pointer\n"
-               "wait 1.5\ntap-pointer\nwait 1.5\ntap NextMessageButton\nwait 0.5\ntap-pointer\n"
-               "wait 1.5\ntap NextMessageButton\nwait 0.5\ntap-pointer\nwait 2\n"
-               "expect-screen Destination\n");
+             stage.Start();
+             stage.Play("wait 3\ntap AcceptGTUButton\nwait 2\ntap NextMessageButton\nwait 0.5\ntap-pointer\n"
+                        "wait 1.5\ntap-pointer\nwait 1.5\ntap NextMessageButton\nwait 0.5\ntap-pointer\n"
+                        "wait 1.5\ntap NextMessageButton\nwait 0.5\ntap-pointer\nwait 2\n"
+                        "expect-screen Destination\n");
          }},
         {"TutorialMaintenance",
          [](ScreenStage& stage)
          {
-    stage.SaveFleet();
-    stage.SaveGame([](Brelto::Tidewake::Data::SaveManager& save)
-                   { save._SaveTutorialManager()->ChangeTutorialOrderID(2); });
-    stage.Start();
-    stage.Play("wait 3\nwait 2\n");
+             stage.SaveFleet();
+             stage.SaveGame([](Brelto::Tidewake::Data::SaveManager& save)
+                            { save._SaveTutorialManager()->ChangeTutorialOrderID(2); });
+             stage.Start();
+             stage.Play("wait 3\nwait 2\n");
          }},
         {"TutorialImprovement",
          [](ScreenStage& stage)
          {
-    stage.SaveFleet();
-    stage.SaveGame([](Brelto::Tidewake::Data::SaveManager& save)
-                   { save._SaveTutorialManager()->ChangeTutorialOrderID(3); });
-    stage.Start();
-    stage.Play("wait 3\nwait 2\n");
+             stage.SaveFleet();
+             stage.SaveGame([](Brelto::Tidewake::Data::SaveManager& save)
+                            { save._SaveTutorialManager()->ChangeTutorialOrderID(3); });
+             stage.Start();
+             stage.Play("wait 3\nwait 2\n");
          }},
         {"GalleryWidgets", Gallery(Page::Widgets)},
         {"GalleryTexts", Gallery(Page::Texts)},
         {"GalleryList", Gallery(Page::List)},
         {"GalleryPopup", Gallery(Page::Popup)},
     };
-return entries;
+    return entries;
 }
 
 } // namespace Tidewake::App
