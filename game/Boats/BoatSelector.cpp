@@ -54,6 +54,7 @@ void BoatSelector::Initialization()
 
 void BoatSelector::Stop()
 {
+    m_PreviewLooks.reset();
     DestroyBoats();
     StopRootAnimation();
     m_CanvasChangedSubscription.Reset();
@@ -103,6 +104,10 @@ void BoatSelector::BuildModel(Engine::GameObject& model, const BoatScriptableObj
     {
         m_ModelBuilder(model, boat);
     }
+    else if (m_PreviewLooks)
+    {
+        BoatModelBuilder::Build(model, boat, *m_PreviewLooks);
+    }
     else
     {
         BoatModelBuilder::Build(model, boat);
@@ -124,6 +129,21 @@ void BoatSelector::RefreshLooks()
             GetScene().Destroy(child->GetGameObject());
         }
         BuildModel(*model, *entry.m_Boat);
+    }
+}
+
+void BoatSelector::PreviewLooks(const BoatLooks& looks)
+{
+    m_PreviewLooks = looks;
+    RefreshLooks();
+}
+
+void BoatSelector::EndPreview()
+{
+    if (m_PreviewLooks)
+    {
+        m_PreviewLooks.reset();
+        RefreshLooks();
     }
 }
 
@@ -156,6 +176,10 @@ void BoatSelector::InterfaceManager_OnCanvasChanged(Data::CanvasType canvasType)
     // A snap of the previous screen must not keep moving the row once the next screen arranged it.
     StopRootAnimation();
     m_Lock = true;
+    if (canvasType != Data::CanvasType::Customization)
+    {
+        EndPreview();
+    }
     HideAllBoats();
     switch (canvasType)
     {
@@ -375,8 +399,23 @@ void BoatSelector::RotateBoat(float deltaX)
     }
 }
 
+void BoatSelector::Step(int direction)
+{
+    if (m_Lock || direction == 0 || !ResetSelector)
+    {
+        return;
+    }
+    m_StepRequest = direction > 0 ? 1 : -1;
+    ResetSelector();
+    m_StepRequest = 0;
+}
+
 int BoatSelector::ComputeReleaseIndex(int lastIndex) const
 {
+    if (m_StepRequest != 0)
+    {
+        return std::clamp(m_CurrentID + m_StepRequest, 0, std::max(lastIndex, 0));
+    }
     const Engine::GameObject* root = m_BoatRoot.Get();
     if (root == nullptr)
     {

@@ -17,8 +17,10 @@
 #include "game/Interfaces/Hangar/GaugeWearController.h"
 #include "game/Interfaces/Hangar/PlayButton.h"
 #include "game/Interfaces/Improvement/GaugeImprovementController.h"
+#include "game/Interfaces/Kit/DotCoordinator.h"
 #include "game/Interfaces/Profile/ChangeBoatNamePopup.h"
 #include "game/Tools/AnalyticsManager.h"
+#include "game/Tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -59,9 +61,11 @@ void HangarCanvas::Show()
     {
         analytics->ManageSpecificEventsWithParameters();
     }
+    // The game area answers again, unless a tutorial step on screen keeps it still.
     if (auto* controls = Controls::ControlManager::Instance())
     {
-        controls->m_Lock = false;
+        const auto* tutorial = Tutorial::TutorialManager::Instance();
+        controls->ManageControls(tutorial != nullptr && tutorial->AreControlsLocked());
     }
     m_InternButtons.clear();
     for (const auto& ref : m_Buttons)
@@ -146,9 +150,24 @@ void HangarCanvas::ManageSpecialBoat(int boatID)
     boats->SetBoatVersion(boatID, version);
 }
 
+void HangarCanvas::ShowRowPlace()
+{
+    const auto* selector = Boats::BoatSelector::Instance();
+    const int boats = selector != nullptr ? static_cast<int>(selector->UnlockedBoats().size()) : 0;
+    const int current = selector != nullptr ? std::clamp(selector->CurrentID(), 0, boats) : 0;
+    // Without a boat the buy slot is all there is: nothing to browse.
+    m_BoatArrows.Show(boats > 0 ? current : 0, boats);
+    if (DotCoordinator* dots = m_BoatDots.Get())
+    {
+        dots->GetGameObject().SetActive(boats > 0);
+        dots->Initialization(current, boats);
+    }
+}
+
 void HangarCanvas::Refresh(int boatID, bool withAnimation)
 {
     ManageSpecialBoat(boatID);
+    ShowRowPlace();
     const auto& localization = Engine::Localization::Instance();
     const auto* library = Game::LibraryManager::Instance();
     const Boats::BoatScriptableObject* boat =

@@ -13,6 +13,8 @@
 #include "game/Interfaces/Buttons/HardBuyButton.h"
 #include "game/Interfaces/Buttons/SoftBuyButton.h"
 #include "game/Interfaces/Buttons/ValidateButton.h"
+#include "game/Interfaces/Kit/DotCoordinator.h"
+#include "game/Interfaces/Kit/PurchaseConfirmation.h"
 #include "game/Interfaces/Shops/BoatShopBuyCoordinator.h"
 #include "game/Interfaces/Shops/BoatShopDescriptionVisual.h"
 #include "game/Interfaces/Shops/BoatShopFilterVisual.h"
@@ -217,10 +219,13 @@ void BoatShopCanvas::ShowInformations(const Boats::BoatScriptableObject* boat)
 void BoatShopCanvas::ShowPosition(int currentID, int count)
 {
     m_Count = count;
-    SetText(m_PositionText,
-            count > 0 ? Engine::Localization::Instance().GetString(
-                            "BoatShop_Position", {std::to_string(currentID + 1), std::to_string(count)})
-                      : "");
+    m_RowArrows.Show(currentID, count - 1);
+    if (DotCoordinator* dots = m_PositionDots.Get())
+    {
+        // One boat has no place to show.
+        dots->GetGameObject().SetActive(count > 1);
+        dots->Initialization(currentID, count);
+    }
 }
 
 bool BoatShopCanvas::IsOwned(int boatID) const
@@ -274,24 +279,50 @@ void BoatShopCanvas::Buy(Pay pay, bool withCoins, const std::string& missingKey,
 
 void BoatShopCanvas::SoftBuyButton_OnButtonClicked()
 {
-    if (m_BoatScriptableObject == nullptr)
+    if (m_BoatScriptableObject == nullptr || IsOwned(m_BoatID))
     {
         return;
     }
-    const int price = m_BoatScriptableObject->SoftPrice();
-    Buy([price] { return Data::Currencies::RemoveSoftCurrency(price); }, true, "BoatShop_NotEnoughCoins",
-        price - Data::Currencies::GetSoftCurrency());
+    const int boat = m_BoatID;
+    PurchaseConfirmation::Confirm(
+        PurchaseConfirmation::Currency::Coins, m_BoatScriptableObject->SoftPrice(),
+        [self = SelfRef<BoatShopCanvas>(), boat]
+        {
+            // Only for the boat the question was about, in the shop.
+            auto* shop = self.Get();
+            if (shop == nullptr || !shop->IsActive() || shop->m_BoatID != boat ||
+                shop->m_BoatScriptableObject == nullptr)
+            {
+                return;
+            }
+            const int price = shop->m_BoatScriptableObject->SoftPrice();
+            shop->Buy([price] { return Data::Currencies::RemoveSoftCurrency(price); }, true,
+                      "BoatShop_NotEnoughCoins", price - Data::Currencies::GetSoftCurrency());
+        });
 }
 
 void BoatShopCanvas::HardBuyButton_OnButtonClicked()
 {
-    if (m_BoatScriptableObject == nullptr)
+    if (m_BoatScriptableObject == nullptr || IsOwned(m_BoatID))
     {
         return;
     }
-    const int price = m_BoatScriptableObject->HardPrice();
-    Buy([price] { return Data::Currencies::RemoveHardCurrency(price); }, false, "BoatShop_NotEnoughDiamonds",
-        price - Data::Currencies::GetHardCurrency());
+    const int boat = m_BoatID;
+    PurchaseConfirmation::Confirm(
+        PurchaseConfirmation::Currency::Diamonds, m_BoatScriptableObject->HardPrice(),
+        [self = SelfRef<BoatShopCanvas>(), boat]
+        {
+            // Only for the boat the question was about, in the shop.
+            auto* shop = self.Get();
+            if (shop == nullptr || !shop->IsActive() || shop->m_BoatID != boat ||
+                shop->m_BoatScriptableObject == nullptr)
+            {
+                return;
+            }
+            const int price = shop->m_BoatScriptableObject->HardPrice();
+            shop->Buy([price] { return Data::Currencies::RemoveHardCurrency(price); }, false,
+                      "BoatShop_NotEnoughDiamonds", price - Data::Currencies::GetHardCurrency());
+        });
 }
 
 void BoatShopCanvas::ShowFilter(bool show)

@@ -2,6 +2,7 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
+#include "game/Interfaces/Buttons/ProfilButton.h"
 #include "game/Interfaces/Kit/LayoutKit.h"
 #include "game/Interfaces/Voyage/AccessoryAction.h"
 #include "game/Interfaces/Voyage/AccessoryButton.h"
@@ -37,6 +38,7 @@
 #include "game/Interfaces/Voyage/SOSAction.h"
 #include "game/Interfaces/Voyage/SOSActionButton.h"
 #include "game/Interfaces/Voyage/SOSButton.h"
+#include "game/Interfaces/Voyage/SailTrimReadout.h"
 #include "game/Interfaces/Voyage/StructureAction.h"
 #include "game/Interfaces/Voyage/StructureButton.h"
 #include "game/Interfaces/Voyage/VoyageLayoutParts.h"
@@ -100,8 +102,8 @@ InGameTransition& HudSlide(LayoutKit& kit, GameObject& content, bool show)
     for (Engine::Transform* child : content.GetTransform().GetChildren())
     {
         const std::string& name = child->GetGameObject().GetName();
-        if (name == "Distance" || name == "Compass" || name == "Footer" || name == "PanelSlot" ||
-            name == "Dock")
+        if (name == "Distance" || name == "Compass" || name == "Settings" || name == "Footer" ||
+            name == "PanelSlot" || name == "Dock")
         {
             parts.push_back(&child->GetGameObject());
         }
@@ -111,7 +113,8 @@ InGameTransition& HudSlide(LayoutKit& kit, GameObject& content, bool show)
     const float duration = show ? HUD_SHOW_DURATION : HUD_HIDE_DURATION;
     for (GameObject* part : parts)
     {
-        const bool top = part->GetName() == "Distance" || part->GetName() == "Compass";
+        const bool top =
+            part->GetName() == "Distance" || part->GetName() == "Compass" || part->GetName() == "Settings";
         const float away = top ? HUD_TOP_SLIDE : HUD_BOTTOM_SLIDE;
         auto& move = object.AddComponent<Tools::MoveYAnimation>();
         move.m_TargetNode = part->SelfRef();
@@ -579,6 +582,53 @@ void BuildHeader(LayoutKit& kit, GameObject& content, LevelCanvas& level)
     compass.m_DirectionWeatherArrow = arrow.SelfRef();
     compass.m_DirectionWeatherArrowImage = shaftImage.SelfRef<Engine::UI::Image>();
     level.m_CompassTarget = compass.SelfRef<Compass>();
+
+    // The settings at sea (the unit, the sound, the language): the profile opens over the voyage, which
+    // sails on meanwhile; closing it, or the back key, is back at sea.
+    GameObject& settings = kit.PlacedNode(content, "Settings", {1.0f, 1.0f},
+                                          {-Style::MARGIN - 80.0f, y - 168.0f}, {120.0f, 120.0f});
+    level.m_SettingsButton =
+        kit.RoundButton<ProfilButton>(settings, level, "mdi-tune", {0.5f, 0.5f}, {0.0f, 0.0f}, 120.0f,
+                                      Style::SURFACE.WithAlpha(0.94f), Style::INK)
+            .SelfRef<ProfilButton>();
+}
+
+// The speed, its change and how well the sail draws, on a card that rides above the panel's top edge while
+// a sail's panel is open (the panel covers the footer's speed).
+SailTrimReadout& BuildTrimReadout(LayoutKit& kit, GameObject& panel)
+{
+    constexpr float HEIGHT = 176.0f;
+    constexpr float HALF = Style::CARD_WIDTH * 0.5f;
+    GameObject& card = kit.Card(panel, "TrimReadout", {0.5f, 1.0f}, {0.0f, Style::SPACING + HEIGHT * 0.5f},
+                                {Style::CARD_WIDTH, HEIGHT}, Style::SURFACE.WithAlpha(0.94f));
+    auto& readout = card.AddComponent<SailTrimReadout>();
+    readout.m_Card = card.SelfRef();
+    Caption(kit, card, "Trim_Speed", {0.0f, 1.0f}, {48.0f + 150.0f, -40.0f}, {300.0f, 44.0f},
+            TextAlignment::Left);
+    readout.m_Speed = Parts::Value(kit, card, "Speed", 56.0f, Style::INK, {0.0f, 1.0f},
+                                   {48.0f + 140.0f, -112.0f}, {280.0f, 72.0f}, true, 0)
+                          .SelfRef<Engine::UI::Text>();
+    Caption(kit, card, "Trim_Change", {0.0f, 1.0f}, {48.0f + 300.0f + 70.0f, -40.0f}, {140.0f, 44.0f},
+            TextAlignment::Left);
+    readout.m_Change = Parts::Value(kit, card, "Change", 36.0f, Style::INK_SOFT, {0.0f, 1.0f},
+                                    {48.0f + 300.0f + 70.0f, -112.0f}, {140.0f, 56.0f}, true, 0)
+                           .SelfRef<Engine::UI::Text>();
+    Caption(kit, card, "Trim_DrawShare", {0.0f, 1.0f}, {HALF + 32.0f + 196.0f, -40.0f}, {392.0f, 44.0f},
+            TextAlignment::Left);
+    constexpr float BAR = 264.0f;
+    GameObject& fill = Parts::Bar(kit, card, {0.0f, 1.0f}, {HALF + 32.0f + BAR * 0.5f, -112.0f}, {BAR, 28.0f},
+                                  Style::PERFORMANCE, Style::TRACK);
+    readout.m_ShareFill = fill.SelfRef();
+    // The mark of a good trim, where the harbour master's "well trimmed" begins.
+    GameObject& mark =
+        kit.PlacedNode(fill.GetTransform().GetParent()->GetGameObject(), "WellTrimmed",
+                       {MainSailElement::WELL_TRIMMED_SHARE, 0.5f}, {0.0f, 0.0f}, {6.0f, 44.0f});
+    LayoutKit::Panel(mark, Style::INK, 3.0f, false, false);
+    readout.m_Share = Parts::Value(kit, card, "Share", 36.0f, Style::INK, {1.0f, 1.0f},
+                                   {-32.0f - 60.0f, -112.0f}, {120.0f, 56.0f}, true, 2)
+                          .SelfRef<Engine::UI::Text>();
+    card.SetActive(false);
+    return readout;
 }
 
 void BuildFooter(LayoutKit& kit, GameObject& content, LevelCanvas& level)
@@ -670,6 +720,7 @@ void LevelCanvas::BuildLayout(LayoutKit& kit)
                                            Style::SURFACE_SOFT, Style::INK);
     closeRoot.SetActive(false);
     controller.m_CloseMainActionRoot = closeRoot.SelfRef();
+    controller.m_SailTrimReadout = BuildTrimReadout(kit, panel).SelfRef<SailTrimReadout>();
     controller.m_ShowMainActionTransition = Slide(kit, content, panel, true).SelfRef<MainActionTransition>();
     controller.m_HideMainActionTransition = Slide(kit, content, panel, false).SelfRef<MainActionTransition>();
     level.m_MainActionController = controller.SelfRef<MainActionController>();
