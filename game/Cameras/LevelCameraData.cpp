@@ -54,7 +54,11 @@ void LevelCameraData::UpdateCamera()
 {
     if (const Controls::BaseControlData* controls = m_LevelControlData.Get())
     {
-        Rotate(controls->Delta());
+        // Still fingers leave the angles as they are, and Follow places the camera below.
+        if (const glm::vec2 delta = controls->Delta(); delta != glm::vec2(0.0f))
+        {
+            Rotate(delta);
+        }
         Zoom(controls->ZoomOffset());
     }
     if (m_Chasing)
@@ -202,6 +206,9 @@ void LevelCameraData::Follow(float step)
         m_Arm = allowed < m_Arm ? allowed : m_Arm + (allowed - m_Arm) * release;
         const float needed = NeededLift(target + (rig - target) * m_Arm, WAVE_LOOKOUT, m_WaterClearance);
         m_Lift += (needed - m_Lift) * (needed > m_Lift ? Ease(RISE_SHARPNESS, step) : release);
+        // The way to the boat was just looked along: the camera is placed without looking again.
+        PlaceCamera(allowed);
+        return;
     }
     PlaceCamera();
 }
@@ -250,10 +257,22 @@ void LevelCameraData::PlaceCamera()
         return;
     }
     root->GetTransform().m_LocalPosition = m_Pivot;
+    PlaceCamera(AllowedArm(Target(), RigPosition()));
+}
+
+void LevelCameraData::PlaceCamera(float allowedArm)
+{
+    Engine::GameObject* root = m_Root.Get();
+    Engine::Camera* camera = m_Camera.Get();
+    if (root == nullptr || camera == nullptr || !m_Surroundings)
+    {
+        return;
+    }
+    root->GetTransform().m_LocalPosition = m_Pivot;
     const glm::vec3 target = Target();
     const glm::vec3 rig = RigPosition();
     // The eased clearances, never less than what keeps the camera out of the harbour and the sea now.
-    glm::vec3 position = target + (rig - target) * std::min(m_Arm, AllowedArm(target, rig));
+    glm::vec3 position = target + (rig - target) * std::min(m_Arm, allowedArm);
     position.y += std::max(m_Lift, NeededLift(position, 0.0f, m_WaterClearance * 0.5f));
     camera->GetTransform().SetWorldPosition(position);
     // Looking that much lower, the boat stands higher on the screen, clear of a panel over its lower part.

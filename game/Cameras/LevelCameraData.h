@@ -82,6 +82,8 @@ public:
 private:
     // Puts the camera where the rig and the clearances say, looking at the target.
     void PlaceCamera();
+    // The same, with the share of the arm that is clear of obstacles already known.
+    void PlaceCamera(float allowedArm);
     glm::vec3 RigPosition() const;
     glm::vec3 Target() const;
     float FramingScale() const;

@@ -438,16 +438,14 @@ void SateliteController::ShowWeather(float cover, float night)
     }
     m_ShownCover = cover;
     m_ShownNight = night;
+    // The pictures are painted as a frame is drawn, so the simulation never pays for them.
+    if (!m_DrawSubscription.IsActive())
+    {
+        m_DrawSubscription = GetScene().OnBeforeDraw.Subscribe([this] { PaintWeather(); }, this);
+    }
     if (Engine::GameObject* shade = m_Shade.Get())
     {
         shade->SetActive(night > 0.01f);
-        auto& material = *shade->GetComponent<Engine::MeshRenderer>()->GetMaterial();
-        if (!material.GetMainTexture())
-        {
-            // Even over the view, fading out at the sheet's rim.
-            material.SetMainTexture(std::make_shared<Engine::Texture>(
-                SatelliteClouds(-1.0f), Engine::TextureFilter::Linear, Engine::TextureWrap::Clamp));
-        }
         Engine::Color color = Interfaces::Style::SATELLITE_NIGHT;
         color.a = 0.55f * night;
         shade->GetComponent<Engine::MeshRenderer>()->GetMaterial()->SetColor(Engine::Material::BASE_COLOR,
@@ -459,18 +457,37 @@ void SateliteController::ShowWeather(float cover, float night)
         return;
     }
     clouds->SetActive(cover > 0.01f);
-    auto& material = *clouds->GetComponent<Engine::MeshRenderer>()->GetMaterial();
-    // The picture only changes with the cover: more of the noise turns to cloud as it grows.
-    if (std::abs(cover - m_PaintedCover) >= 0.05f || !material.GetMainTexture())
-    {
-        m_PaintedCover = cover;
-        material.SetMainTexture(std::make_shared<Engine::Texture>(
-            SatelliteClouds(cover), Engine::TextureFilter::Linear, Engine::TextureWrap::Clamp));
-    }
     // Seen from above, clouds are white by day and grey by night.
-    material.SetColor(
+    clouds->GetComponent<Engine::MeshRenderer>()->GetMaterial()->SetColor(
         Engine::Material::BASE_COLOR,
         Engine::Color::Lerp(Interfaces::Style::CLOUD_FAIR, Interfaces::Style::CLOUD_STORM, 0.7f * night));
+}
+
+void SateliteController::PaintWeather()
+{
+    if (Engine::GameObject* shade = m_Shade.Get(); shade != nullptr && shade->IsActiveInHierarchy())
+    {
+        auto& material = *shade->GetComponent<Engine::MeshRenderer>()->GetMaterial();
+        if (!material.GetMainTexture())
+        {
+            // Even over the view, fading out at the sheet's rim.
+            material.SetMainTexture(std::make_shared<Engine::Texture>(
+                SatelliteClouds(-1.0f), Engine::TextureFilter::Linear, Engine::TextureWrap::Clamp));
+        }
+    }
+    Engine::GameObject* clouds = m_Clouds.Get();
+    if (clouds == nullptr || !clouds->IsActiveInHierarchy())
+    {
+        return;
+    }
+    auto& material = *clouds->GetComponent<Engine::MeshRenderer>()->GetMaterial();
+    // The picture only changes with the cover: more of the noise turns to cloud as it grows.
+    if (std::abs(m_ShownCover - m_PaintedCover) >= 0.05f || !material.GetMainTexture())
+    {
+        m_PaintedCover = m_ShownCover;
+        material.SetMainTexture(std::make_shared<Engine::Texture>(
+            SatelliteClouds(m_ShownCover), Engine::TextureFilter::Linear, Engine::TextureWrap::Clamp));
+    }
 }
 
 namespace

@@ -1,7 +1,9 @@
 #include "engine/Calendar/DateTime.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/Material.h"
+#include "engine/Render/MeshRenderer.h"
 #include "engine/Render/ParticleEmitter.h"
 #include "engine/Render/RenderSettings.h"
 #include "game/Earth/CoastDetail.h"
@@ -245,6 +247,42 @@ TEST_F(VoyageSkyScene, CloudsFogAndTheNightSkyFollowTheWeather)
     EXPECT_LT(Sky().StarVisibility(), 0.5f) << "broken cloud hides most of them";
     Show("Rain", 23.0f);
     EXPECT_EQ(Sky().StarVisibility(), 0.0f);
+}
+
+// A frame that is not drawn (the simulation, a headless voyage) leaves the sky's picture as it was; the next
+// frame drawn shows the sky as it is then: the stars' glow, the lamps turned to the camera.
+TEST_F(VoyageSkyScene, ThePictureOfTheSkyIsPaintedAsAFrameIsDrawn)
+{
+    Engine::Scene& scene = m_Game.Scene();
+    const Engine::GameObject* stars = scene.FindGameObject("Stars");
+    ASSERT_NE(stars, nullptr);
+    const auto glow = [stars]
+    {
+        return stars->GetComponent<Engine::MeshRenderer>()
+            ->GetMaterial()
+            ->GetColor(Engine::Material::BASE_COLOR)
+            .a;
+    };
+    Engine::GameObject& mast = scene.CreateGameObject("Mast");
+    mast.GetTransform().SetLocalEulerAngles(glm::vec3(0.0f, 70.0f, 20.0f));
+    Sky().AddLamp(mast, glm::vec3(0.0f, 3.0f, 0.0f), Engine::Color{1.0f, 0.9f, 0.6f, 1.0f}, 0.4f);
+
+    Show("Sunny", 23.0f);
+    scene.OnBeforeDraw.Invoke();
+    EXPECT_GT(glow(), 0.9f);
+    EXPECT_FLOAT_EQ(glow(), Sky().StarVisibility());
+    ASSERT_EQ(mast.GetTransform().GetChildren().size(), 1u);
+    const Engine::GameObject* lamp = &mast.GetTransform().GetChildren().front()->GetGameObject();
+    EXPECT_TRUE(lamp->IsActiveSelf());
+    const glm::quat view = Sky().m_Camera.Get()->GetTransform().WorldRotation();
+    EXPECT_GT(std::abs(glm::dot(lamp->GetTransform().WorldRotation(), view)), 0.9999f) << "facing the camera";
+
+    Show("Sunny", 13.0f);
+    EXPECT_EQ(Sky().StarVisibility(), 0.0f);
+    EXPECT_GT(glow(), 0.9f) << "nothing is painted until a frame is drawn";
+    scene.OnBeforeDraw.Invoke();
+    EXPECT_EQ(glow(), 0.0f);
+    EXPECT_FALSE(lamp->IsActiveSelf()) << "no lamps by day";
 }
 
 TEST_F(VoyageSkyScene, ABurstOfLightningIsABoltAndAFlashAndItsThunderComesAfter)
