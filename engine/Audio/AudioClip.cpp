@@ -26,6 +26,7 @@ AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> interl
         interleavedStereo.push_back(0.0f);
     }
     m_Samples.resize(interleavedStereo.size());
+    m_FrameCount = m_Samples.size() / CHANNELS;
     for (std::size_t i = 0; i < interleavedStereo.size(); ++i)
     {
         const float sample = std::clamp(interleavedStereo[i], -1.0f, 1.0f);
@@ -34,7 +35,7 @@ AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> interl
 }
 
 AudioClip::AudioClip(std::string name, int sampleRate, std::size_t frameCount)
-    : m_Name(std::move(name)), m_SampleRate(sampleRate), m_Samples(frameCount * CHANNELS, 0), m_Ready(false)
+    : m_Name(std::move(name)), m_SampleRate(sampleRate), m_FrameCount(frameCount), m_Ready(false)
 {
 }
 
@@ -191,6 +192,8 @@ std::shared_ptr<const AudioClip> AudioClip::LoadInBackground(const std::filesyst
     clip->m_Self = clip;
     clip->m_Decode = [file](AudioClip& clip)
     {
+        // Silence first, for whatever the stream fails to give.
+        clip.m_Samples.assign(clip.m_FrameCount * CHANNELS, 0);
         const VorbisStream vorbis = OpenVorbis(file);
         if (!vorbis)
         {

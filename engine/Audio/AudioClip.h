@@ -61,11 +61,12 @@ public:
 
     const std::string& Name() const { return m_Name; }
     int SampleRate() const { return m_SampleRate; }
-    std::size_t FrameCount() const { return m_Samples.size() / CHANNELS; }
+    std::size_t FrameCount() const { return m_FrameCount; }
     // Seconds at pitch 1.
     float Length() const;
-    std::size_t SampleCount() const { return m_Samples.size(); }
-    // Sample `index` of the interleaved channels, in [-1, 1].
+    std::size_t SampleCount() const { return m_FrameCount * CHANNELS; }
+    // Sample `index` of the interleaved channels, in [-1, 1]; a clip decoded in the background has its
+    // samples once it is ready (they take memory only from its first play on).
     float Sample(std::size_t index) const { return static_cast<float>(m_Samples[index]) * (1.0f / 32767.0f); }
 
 private:
@@ -74,6 +75,8 @@ private:
     std::string m_Name;
     int m_SampleRate;
     std::vector<std::int16_t> m_Samples;
+    // Frames of the clip, known before a background decode fills its samples.
+    std::size_t m_FrameCount = 0;
     std::atomic<bool> m_Ready{true};
     // The decode job of a clip loaded in the background, run on the decoder thread at the first request.
     std::function<void(AudioClip&)> m_Decode;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Event.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Routine.h"
 
@@ -50,20 +51,17 @@ public:
     // Destroys every object now (OnDestroy is called on every component).
     void Clear();
 
+    // Fired by the renderer as it starts a frame of this scene, before it gathers what to draw. What only the
+    // picture shows (the sky's clouds turning, lamps facing the camera) is brought up to date here, so the
+    // frames that are never drawn (a headless voyage, the simulation of `sail` and `balance`) pay nothing
+    // for it.
+    Event<> OnBeforeDraw;
+
+    // The first live component of type T, in creation order of the objects; kept like FindObjectsOfType.
     template <typename T> T* FindObjectOfType() const
     {
-        for (const auto& object : m_Objects)
-        {
-            if (object->IsDestroyed())
-            {
-                continue;
-            }
-            if (auto* found = object->GetComponent<T>())
-            {
-                return found;
-            }
-        }
-        return nullptr;
+        const std::vector<void*>& found = Found<T>();
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
     }
 
     // Every live component of type T, in creation order of their objects. The answer is kept until the
@@ -71,35 +69,28 @@ public:
     // frame costs a scan only when something changed.
     template <typename T> std::vector<T*> FindObjectsOfType() const
     {
-        TypeCache& cache = m_TypeCaches[std::type_index(typeid(T))];
-        if (!cache.m_Valid || cache.m_Structure != m_Structure)
-        {
-            cache.m_Found.clear();
-            for (const auto& object : m_Objects)
-            {
-                if (object->IsDestroyed())
-                {
-                    continue;
-                }
-                for (const auto& component : object->GetComponents())
-                {
-                    if (auto* typed = dynamic_cast<T*>(component.get());
-                        typed != nullptr && !component->IsDestroyed())
-                    {
-                        cache.m_Found.push_back(typed);
-                    }
-                }
-            }
-            cache.m_Structure = m_Structure;
-            cache.m_Valid = true;
-        }
+        const std::vector<void*>& found = Found<T>();
         std::vector<T*> result;
-        result.reserve(cache.m_Found.size());
-        for (void* found : cache.m_Found)
+        result.reserve(found.size());
+        for (void* each : found)
         {
-            result.push_back(static_cast<T*>(found));
+            result.push_back(static_cast<T*>(each));
         }
         return result;
+    }
+
+    // True when `test` holds for a live component of type T (looked at in the order FindObjectsOfType gives,
+    // without copying the list); `test` must not create or destroy objects or components.
+    template <typename T, typename Test> bool AnyObjectOfType(Test&& test) const
+    {
+        for (void* each : Found<T>())
+        {
+            if (test(*static_cast<T*>(each)))
+            {
+                return true;
+            }
+        }
+        return false;
     }
 
     GameObject* FindGameObject(const std::string& name) const;
@@ -123,6 +114,33 @@ private:
     // the scene's objects, components or activity changed, or a component was started or found to have no
     // Update or FixedUpdate of its own.
     void RefreshCallLists();
+    // The live components of type T (held untyped), scanned again only when the structure changed.
+    template <typename T> const std::vector<void*>& Found() const
+    {
+        TypeCache& cache = m_TypeCaches[std::type_index(typeid(T))];
+        if (!cache.m_Valid || cache.m_Structure != m_Structure)
+        {
+            cache.m_Found.clear();
+            for (const auto& object : m_Objects)
+            {
+                if (object->IsDestroyed())
+                {
+                    continue;
+                }
+                for (const auto& component : object->GetComponents())
+                {
+                    if (auto* typed = dynamic_cast<T*>(component.get());
+                        typed != nullptr && !component->IsDestroyed())
+                    {
+                        cache.m_Found.push_back(typed);
+                    }
+                }
+            }
+            cache.m_Structure = m_Structure;
+            cache.m_Valid = true;
+        }
+        return cache.m_Found;
+    }
     // An object or a component was created or destroyed: what FindObjectsOfType kept is out of date.
     void StructureChanged() { ++m_Structure; }
     // An object was shown, hidden or moved to another parent: which objects are active may have changed.

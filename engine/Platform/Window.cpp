@@ -152,6 +152,11 @@ Window::~Window()
     // Modules the driver loaded while drawing (after the window was created) must stay too.
     KeepDriverModulesLoaded();
     m_FrameTarget.reset();
+    if (m_FrameFence != nullptr)
+    {
+        glDeleteSync(static_cast<GLsync>(m_FrameFence));
+        m_FrameFence = nullptr;
+    }
     GpuContext::End();
     SDL_GL_MakeCurrent(nullptr, nullptr);
     SDL_GL_DeleteContext(m_GlContext);
@@ -370,7 +375,15 @@ void Window::Present()
 {
     if (m_Headless)
     {
+        GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
+        if (m_FrameFence != nullptr)
+        {
+            constexpr GLuint64 SECOND = 1'000'000'000;
+            glClientWaitSync(static_cast<GLsync>(m_FrameFence), GL_SYNC_FLUSH_COMMANDS_BIT, SECOND);
+            glDeleteSync(static_cast<GLsync>(m_FrameFence));
+        }
+        m_FrameFence = drawn;
         return;
     }
     m_FrameTarget->BlitToDefault(GetFramebufferSize());

@@ -51,7 +51,10 @@ public:
     // Exactly the pixels of the current frame, rows top to bottom.
     Image ReadFramePixels() const;
     bool SaveScreenshot(const std::string& path, std::string* error = nullptr) const;
-    // Shows the frame on screen (copy and swap); headless it only finishes the GL work.
+    // Shows the frame on screen (copy and swap). Headless, it sends the frame's GL work on and waits until
+    // the frame before it is drawn, as a display's swap does: the rasterizer is never more than a frame
+    // behind, so a texture written in a later frame (a new glyph on an atlas page) never waits for a long
+    // queue.
     void Present();
 
     // Tells the player why the game cannot go on, in a dialog over the window (nothing headless): a game
@@ -79,6 +82,8 @@ private:
     std::unique_ptr<RenderTarget> m_FrameTarget;
     bool m_Paused = false;
     std::string m_GlRenderer;
+    // Headless, the fence of the frame presented last (a GLsync), waited for at the next Present.
+    void* m_FrameFence = nullptr;
 };
 
 } // namespace Engine

@@ -34,6 +34,18 @@ public:
     bool SavePng(const std::string& path, std::string* error = nullptr) const;
     // Reads any PNG libpng understands, converted to 8-bit RGBA.
     static std::optional<Image> LoadPng(const std::string& path, std::string* error = nullptr);
+    // A part of a PNG: the pixels from column `x`, row `y`, `width` by `height` (clamped to the picture),
+    // decoded a row at a time so that a large picture never sits whole in memory. `fullSize`, when given,
+    // receives the whole picture's size. Nothing (and `error`) for a file that does not read.
+    struct Region
+    {
+        int m_X = 0;
+        int m_Y = 0;
+        int m_Width = 0;
+        int m_Height = 0;
+    };
+    static std::optional<Image> LoadPngRegion(const std::string& path, Region region, int* fullWidth,
+                                              int* fullHeight, std::string* error = nullptr);
 
 private:
     int m_Width = 0;

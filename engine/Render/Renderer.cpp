@@ -714,6 +714,7 @@ void Renderer::Render(Scene& scene, glm::ivec2 framebufferSize)
     }
     Impl& impl = *m_Impl;
     impl.EnsureContext();
+    scene.OnBeforeDraw.Invoke();
 
     std::vector<Camera*> cameras;
     for (Camera* camera : scene.FindObjectsOfType<Camera>())

@@ -49,6 +49,8 @@ public:
     bool HasPicture() const { return !m_File.empty() || !m_Image.IsEmpty(); }
     // Whether the pixels are in memory (always, but for a texture read from a file and released since).
     bool IsLoaded() const { return m_File.empty() || m_Loaded; }
+    // The PNG file the pixels are read from, empty for a texture made from pixels.
+    const std::string& File() const { return m_File; }
     // Frees the pixels and the GPU copy of a texture read from a file (nothing for the others); needs the
     // texture's context current for the GPU copy to go at once.
     void Release();

@@ -1,6 +1,7 @@
 #include "engine/UI/Selectable.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Graphic.h"
 
@@ -13,15 +14,25 @@ bool Selectable::IsInteractable() const
     {
         return false;
     }
-    for (const Transform* node = &GetTransform(); node != nullptr; node = node->GetParent())
-    {
-        if (const auto* group = node->GetGameObject().GetComponent<CanvasGroup>();
-            group != nullptr && group->IsEnabled() && !group->m_Interactable)
+    // The scene keeps its groups between changes, and most are interactable: only a group that is not is
+    // looked for among this object's parents.
+    const Transform* own = &GetTransform();
+    return !GetScene().AnyObjectOfType<CanvasGroup>(
+        [own](const CanvasGroup& group)
         {
+            if (group.m_Interactable || !group.IsEnabled())
+            {
+                return false;
+            }
+            for (const Transform* node = own; node != nullptr; node = node->GetParent())
+            {
+                if (node == &group.GetTransform())
+                {
+                    return true;
+                }
+            }
             return false;
-        }
-    }
-    return true;
+        });
 }
 
 void Selectable::SetInteractable(bool interactable)

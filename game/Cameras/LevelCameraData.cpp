@@ -40,6 +40,8 @@ void LevelCameraData::Initialization()
     m_PanelView.reset();
     m_ReturnView.reset();
     m_ScreenLift = 0.0f;
+    m_Chasing = false;
+    m_ChaseTurn = false;
     m_Zoom = m_InitialZoom;
     Rotate(m_InitialRotation);
     Zoom(0.0f);
@@ -52,8 +54,16 @@ void LevelCameraData::UpdateCamera()
 {
     if (const Controls::BaseControlData* controls = m_LevelControlData.Get())
     {
-        Rotate(controls->Delta());
+        // Still fingers leave the angles as they are, and Follow places the camera below.
+        if (const glm::vec2 delta = controls->Delta(); delta != glm::vec2(0.0f))
+        {
+            Rotate(delta);
+        }
         Zoom(controls->ZoomOffset());
+    }
+    if (m_Chasing)
+    {
+        TurnChase();
     }
     const float step = std::clamp(Engine::Time::DeltaTime(), 0.0f, MAX_FOLLOW_STEP);
     EasePanel(step);
@@ -66,7 +76,41 @@ void LevelCameraData::FramePanel(std::optional<PanelView> view)
     {
         m_ReturnView = PanelView{m_AngleX, m_AngleY, m_Zoom, 0.0f};
     }
+    if (view)
+    {
+        m_ChaseTurn = false;
+    }
+    const LevelCameraSurroundings* surroundings = m_Surroundings.Get();
+    if (view && surroundings != nullptr && surroundings->SailsSide() < 0)
+    {
+        view->m_AngleX = 360.0f - view->m_AngleX;
+    }
     m_PanelView = view;
+}
+
+void LevelCameraData::TurnChase()
+{
+    const LevelCameraSurroundings* surroundings = m_Surroundings.Get();
+    const std::optional<float> angle = surroundings != nullptr ? surroundings->ChaseAngle() : std::nullopt;
+    if (!angle)
+    {
+        return;
+    }
+    // Where the camera is going, or is, when no panel is open.
+    const float heading = m_ReturnView ? m_ReturnView->m_AngleX : m_AngleX;
+    if (std::abs(std::fmod(*angle - heading + 540.0f, 360.0f) - 180.0f) < 1.0f)
+    {
+        return;
+    }
+    if (m_ReturnView)
+    {
+        m_ReturnView->m_AngleX = *angle;
+    }
+    else
+    {
+        m_ReturnView = PanelView{*angle, m_AngleY, m_Zoom, m_ScreenLift};
+        m_ChaseTurn = true;
+    }
 }
 
 void LevelCameraData::EasePanel(float step)
@@ -76,9 +120,24 @@ void LevelCameraData::EasePanel(float step)
     {
         return;
     }
-    const float ease = Ease(m_PanelSharpness, step);
+    // Round to another chase quarter slowly, as a camera operator would; to a panel's view and back briskly.
     // The short way round.
     const float turn = std::fmod(goal->m_AngleX - m_AngleX + 540.0f, 360.0f) - 180.0f;
+    if (m_ChaseTurn && !m_PanelView)
+    {
+        // Only round the boat, keeping its height and field of view.
+        const float limit = m_ChaseTurnRate * step;
+        if (std::abs(turn) < 0.5f)
+        {
+            ChangeRotation(goal->m_AngleX, m_AngleY);
+            m_ReturnView.reset();
+            m_ChaseTurn = false;
+            return;
+        }
+        ChangeRotation(m_AngleX + std::clamp(turn * Ease(m_ChaseSharpness, step), -limit, limit), m_AngleY);
+        return;
+    }
+    const float ease = Ease(m_PanelSharpness, step);
     ChangeRotation(m_AngleX + turn * ease, m_AngleY + (goal->m_AngleY - m_AngleY) * ease);
     ChangeZoom(m_Zoom + (goal->m_Zoom - m_Zoom) * ease);
     m_ScreenLift += (goal->m_ScreenLift - m_ScreenLift) * ease;
@@ -89,11 +148,22 @@ void LevelCameraData::EasePanel(float step)
         ChangeZoom(goal->m_Zoom);
         m_ScreenLift = 0.0f;
         m_ReturnView.reset();
+        m_ChaseTurn = false;
     }
 }
 
 void LevelCameraData::Rotate(glm::vec2 angleOffset)
 {
+    if (angleOffset != glm::vec2(0.0f))
+    {
+        // The player's own turn: no more coming round on the camera's own until the next departure.
+        m_Chasing = false;
+        if (m_ChaseTurn && !m_PanelView)
+        {
+            m_ReturnView.reset();
+        }
+        m_ChaseTurn = false;
+    }
     ChangeRotation(m_AngleX - angleOffset.x * m_SpeedRatio.x, m_AngleY + angleOffset.y * m_SpeedRatio.y);
 }
 
@@ -136,6 +206,9 @@ void LevelCameraData::Follow(float step)
         m_Arm = allowed < m_Arm ? allowed : m_Arm + (allowed - m_Arm) * release;
         const float needed = NeededLift(target + (rig - target) * m_Arm, WAVE_LOOKOUT, m_WaterClearance);
         m_Lift += (needed - m_Lift) * (needed > m_Lift ? Ease(RISE_SHARPNESS, step) : release);
+        // The way to the boat was just looked along: the camera is placed without looking again.
+        PlaceCamera(allowed);
+        return;
     }
     PlaceCamera();
 }
@@ -184,10 +257,22 @@ void LevelCameraData::PlaceCamera()
         return;
     }
     root->GetTransform().m_LocalPosition = m_Pivot;
+    PlaceCamera(AllowedArm(Target(), RigPosition()));
+}
+
+void LevelCameraData::PlaceCamera(float allowedArm)
+{
+    Engine::GameObject* root = m_Root.Get();
+    Engine::Camera* camera = m_Camera.Get();
+    if (root == nullptr || camera == nullptr || !m_Surroundings)
+    {
+        return;
+    }
+    root->GetTransform().m_LocalPosition = m_Pivot;
     const glm::vec3 target = Target();
     const glm::vec3 rig = RigPosition();
     // The eased clearances, never less than what keeps the camera out of the harbour and the sea now.
-    glm::vec3 position = target + (rig - target) * std::min(m_Arm, AllowedArm(target, rig));
+    glm::vec3 position = target + (rig - target) * std::min(m_Arm, allowedArm);
     position.y += std::max(m_Lift, NeededLift(position, 0.0f, m_WaterClearance * 0.5f));
     camera->GetTransform().SetWorldPosition(position);
     // Looking that much lower, the boat stands higher on the screen, clear of a panel over its lower part.

@@ -114,15 +114,16 @@ struct Palette
     }
 };
 
-Palette EarthColours(const Engine::Image* earth, const CoastDetail::Bounds& bounds)
+Palette EarthColours(const CoastDetail::EarthPart& part, const CoastDetail::Bounds& bounds)
 {
     Palette palette;
+    const Engine::Image* earth = part.m_Pixels;
     if (earth == nullptr || earth->IsEmpty())
     {
         return palette;
     }
-    const int width = earth->GetWidth();
-    const int height = earth->GetHeight();
+    const int width = part.m_FullWidth;
+    const int height = part.m_FullHeight;
     const int x0 = static_cast<int>((bounds.m_West + 180.0f) / 360.0f * width);
     const int x1 = static_cast<int>((bounds.m_East + 180.0f) / 360.0f * width);
     const int y0 = static_cast<int>((90.0f - bounds.m_North) / 180.0f * height);
@@ -134,7 +135,8 @@ Palette EarthColours(const Engine::Image* earth, const CoastDetail::Bounds& boun
     {
         for (int x = x0; x <= x1; ++x)
         {
-            const auto pixel = earth->GetPixel(x, y);
+            const auto pixel = earth->GetPixel(std::clamp(x, 0, width - 1) - part.m_X,
+                                               std::clamp(y, 0, height - 1) - part.m_Y);
             const Rgb colour{pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f};
             if (colour.g > colour.b + 0.04f)
             {
@@ -175,7 +177,8 @@ Palette EarthColours(const Engine::Image* earth, const CoastDetail::Bounds& boun
 
 // The colours in bands of latitude (the picture's land dries towards the tropics and its sea deepens
 // towards the poles), a band without land or sea taking the whole patch's.
-std::vector<Palette> BandColours(const Engine::Image* earth, const CoastDetail::Bounds& bounds, int count)
+std::vector<Palette> BandColours(const CoastDetail::EarthPart& earth, const CoastDetail::Bounds& bounds,
+                                 int count)
 {
     const Palette whole = EarthColours(earth, bounds);
     std::vector<Palette> bands;
@@ -356,6 +359,51 @@ std::vector<float> CoastDetail::LandCoverage(const std::vector<Ring>& rings, con
 Engine::Image CoastDetail::Paint(const std::vector<float>& coverage, int width, int height,
                                  const Bounds& bounds, const Engine::Image* earth)
 {
+    return Paint(coverage, width, height, bounds,
+                 EarthPart{earth, 0, 0, earth != nullptr ? earth->GetWidth() : 0,
+                           earth != nullptr ? earth->GetHeight() : 0});
+}
+
+CoastDetail::EarthPart CoastDetail::EarthPartOver(const Bounds& bounds, Engine::Image& kept) const
+{
+    if (!m_Earth)
+    {
+        return {};
+    }
+    if (m_Earth->IsLoaded() || m_Earth->File().empty())
+    {
+        const Engine::Image& whole = m_Earth->GetImage();
+        return {&whole, 0, 0, whole.GetWidth(), whole.GetHeight()};
+    }
+    // Not in memory (no globe view shows it): only the rows and columns over the patch are read.
+    int fullWidth = 0;
+    int fullHeight = 0;
+    std::string error;
+    if (!Engine::Image::LoadPngRegion(m_Earth->File(), {}, &fullWidth, &fullHeight, &error) || fullWidth <= 0)
+    {
+        return {};
+    }
+    const int x0 =
+        std::clamp(static_cast<int>((bounds.m_West + 180.0f) / 360.0f * fullWidth), 0, fullWidth - 1);
+    const int x1 =
+        std::clamp(static_cast<int>((bounds.m_East + 180.0f) / 360.0f * fullWidth), 0, fullWidth - 1);
+    const int y0 =
+        std::clamp(static_cast<int>((90.0f - bounds.m_North) / 180.0f * fullHeight), 0, fullHeight - 1);
+    const int y1 =
+        std::clamp(static_cast<int>((90.0f - bounds.m_South) / 180.0f * fullHeight), 0, fullHeight - 1);
+    auto part = Engine::Image::LoadPngRegion(m_Earth->File(), {x0, y0, x1 - x0 + 1, y1 - y0 + 1}, nullptr,
+                                             nullptr, &error);
+    if (!part)
+    {
+        return {};
+    }
+    kept = std::move(*part);
+    return {&kept, x0, y0, fullWidth, fullHeight};
+}
+
+Engine::Image CoastDetail::Paint(const std::vector<float>& coverage, int width, int height,
+                                 const Bounds& bounds, const EarthPart& earth)
+{
     constexpr int BANDS = 8;
     const std::vector<Palette> bands = BandColours(earth, bounds, BANDS);
     // The shallow band reaches about 12 km off the coast, as on the Earth picture; the pale rim one pixel.
@@ -413,7 +461,8 @@ void CoastDetail::Show(Engine::GameObject& parent, const Bounds& wanted)
     const float aspect =
         (bounds.m_East - bounds.m_West) * std::cos(middle) / (bounds.m_North - bounds.m_South);
     const int width = std::clamp(static_cast<int>(std::round(height * aspect)), 64, 2 * PATCH_PIXELS);
-    const Engine::Image* earth = m_Earth ? &m_Earth->GetImage() : nullptr;
+    Engine::Image kept;
+    const EarthPart earth = EarthPartOver(bounds, kept);
     auto texture = std::make_shared<Engine::Texture>(
         Paint(LandCoverage(m_Rings, bounds, width, height), width, height, bounds, earth),
         Engine::TextureFilter::Linear, Engine::TextureWrap::Clamp);

@@ -66,8 +66,25 @@ public:
     // green without it), a shallow band off the coasts, and alpha fading out over the outer tenth.
     static Engine::Image Paint(const std::vector<float>& coverage, int width, int height,
                                const Bounds& bounds, const Engine::Image* earth);
+    // Pixels of the Earth picture: the whole of it, or the part from column `m_X`, row `m_Y` of a picture of
+    // `m_FullWidth` x `m_FullHeight`.
+    struct EarthPart
+    {
+        const Engine::Image* m_Pixels = nullptr;
+        int m_X = 0;
+        int m_Y = 0;
+        int m_FullWidth = 0;
+        int m_FullHeight = 0;
+    };
+    static Engine::Image Paint(const std::vector<float>& coverage, int width, int height,
+                               const Bounds& bounds, const EarthPart& earth);
 
 private:
+    // The Earth picture over `bounds`: the whole picture while a globe view holds it in memory, else only
+    // that part read from its file (a voyage's satellite view never holds the 32 MiB picture), kept in
+    // `kept`.
+    EarthPart EarthPartOver(const Bounds& bounds, Engine::Image& kept) const;
+
     std::vector<Ring> m_Rings;
     Bounds m_Region;
     Engine::Ref<Engine::GameObject> m_Patch;

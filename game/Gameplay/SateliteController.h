@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/Render/Image.h"
 #include "game/Journeys/JourneyScriptableObject.h"
@@ -91,6 +92,8 @@ private:
     void PlaceBadges(const Cameras::WorldCameraData& camera);
     void ShowCoasts(Engine::GameObject& parent, glm::vec2 centre, float zoom);
     void LayWeather(Engine::GameObject& parent, glm::vec2 centre, float zoom);
+    // Paints the pictures of the weather shown, before a frame is drawn.
+    void PaintWeather();
 
     const Journeys::JourneyScriptableObject* m_Journey = nullptr;
     float m_Progress = 0.0f;
@@ -101,6 +104,7 @@ private:
     float m_ShownCover = -1.0f;
     float m_ShownNight = -1.0f;
     float m_PaintedCover = -1.0f;
+    Engine::Subscription m_DrawSubscription;
 };
 
 } // namespace Brelto::Tidewake::Gameplay

@@ -231,6 +231,7 @@ VoyageSky& VoyageSky::Build(Engine::Scene& scene, Engine::GameObject& root, int 
     sky.BuildBolt(scene, layer);
     sky.m_LampMaterial = SkyMaterial(Glow());
     sky.ApplyClouds();
+    sky.m_DrawSubscription = scene.OnBeforeDraw.Subscribe([&sky] { sky.Paint(); }, &sky);
     return sky;
 }
 
@@ -447,6 +448,10 @@ void VoyageSky::SetDate(std::int64_t ticks)
 void VoyageSky::ApplyClouds()
 {
     LayClouds(CloudsFor(m_Cover));
+}
+
+void VoyageSky::PaintClouds()
+{
     // Fair-weather clouds are white; under a dim storm light they are slate; at night they are the sky's
     // own colour, a little lighter, and hide the stars behind them.
     const float fair = std::clamp((m_LightIntensity - 0.3f) / 0.5f, 0.0f, 1.0f);
@@ -480,34 +485,21 @@ void VoyageSky::ManualUpdate(float hour, float step, float windKnots, float drif
     m_Night = Night(hour);
     // Stars need a clear sky; the moon shows through broken cloud but not through a deck.
     m_StarVisibility = m_Night * std::clamp(1.0f - m_Cover * 1.25f, 0.0f, 1.0f) * (1.0f - m_Fog);
-    const float moon =
+    m_MoonVisibility =
         m_Night * std::clamp(1.0f - Smooth(0.75f, 1.0f, m_Cover), 0.0f, 1.0f) * (1.0f - 0.8f * m_Fog);
     m_Lamps = Smooth(0.0f, 0.6f,
                      std::max(m_Night, Smooth(18.8f, 19.6f, std::fmod(hour + 24.0f, 24.0f)) *
                                            (hour > 12.0f ? 1.0f : 0.0f)));
-    if (m_StarMaterial)
-    {
-        m_StarMaterial->SetColor(Engine::Material::BASE_COLOR,
-                                 Engine::Color{1.0f, 1.0f, 1.0f, m_StarVisibility});
-    }
     if (Engine::GameObject* stars = m_Stars.Get())
     {
         stars->SetActive(m_StarVisibility > 0.01f);
     }
-    if (m_MoonMaterial)
-    {
-        m_MoonMaterial->SetColor(Engine::Material::BASE_COLOR, Engine::Color{1.0f, 1.0f, 1.0f, moon});
-    }
     if (Engine::GameObject* disc = m_Moon.Get())
     {
-        disc->SetActive(moon > 0.01f);
+        disc->SetActive(m_MoonVisibility > 0.01f);
     }
     // The clouds drift across the view with the wind, a degree of the horizon every few seconds in a gale.
     m_CloudTurn = std::fmod(m_CloudTurn + drift * std::max(windKnots, 2.0f) * 0.012f * step, 360.0f);
-    if (Engine::GameObject* clouds = m_CloudRoot.Get())
-    {
-        clouds->GetTransform().SetLocalEulerAngles(glm::vec3(0.0f, -m_CloudTurn, 0.0f));
-    }
     // A new burst of the lightning emitter is a new bolt.
     if (const Engine::ParticleEmitter* lightning = m_Lightning.Get())
     {
@@ -519,14 +511,40 @@ void VoyageSky::ManualUpdate(float hour, float step, float windKnots, float drif
         m_LastLightningCount = count;
     }
     m_BoltAge += step;
-    const float strength = BoltStrength(m_BoltAge);
-    m_Flash = std::max(strength * 0.85f, BoltStrength(m_BoltAge - 0.05f) * 0.5f);
+    m_Flash = std::max(BoltStrength(m_BoltAge) * 0.85f, BoltStrength(m_BoltAge - 0.05f) * 0.5f);
     if (Engine::GameObject* bolt = m_Bolt.Get())
     {
-        bolt->SetActive(strength > 0.0f);
-        m_BoltMaterial->SetColor(Engine::Material::BASE_COLOR, Engine::Color{1.0f, 1.0f, 1.0f, strength});
+        bolt->SetActive(BoltStrength(m_BoltAge) > 0.0f);
     }
     ApplyClouds();
+}
+
+void VoyageSky::Paint()
+{
+    if (!GetGameObject().IsActiveInHierarchy())
+    {
+        return;
+    }
+    if (m_StarMaterial)
+    {
+        m_StarMaterial->SetColor(Engine::Material::BASE_COLOR,
+                                 Engine::Color{1.0f, 1.0f, 1.0f, m_StarVisibility});
+    }
+    if (m_MoonMaterial)
+    {
+        m_MoonMaterial->SetColor(Engine::Material::BASE_COLOR,
+                                 Engine::Color{1.0f, 1.0f, 1.0f, m_MoonVisibility});
+    }
+    if (Engine::GameObject* clouds = m_CloudRoot.Get())
+    {
+        clouds->GetTransform().SetLocalEulerAngles(glm::vec3(0.0f, -m_CloudTurn, 0.0f));
+    }
+    if (m_BoltMaterial)
+    {
+        m_BoltMaterial->SetColor(Engine::Material::BASE_COLOR,
+                                 Engine::Color{1.0f, 1.0f, 1.0f, BoltStrength(m_BoltAge)});
+    }
+    PaintClouds();
     // The lamps face the camera and glow after dusk.
     const Engine::Camera* camera = m_Camera.Get();
     for (auto lamp = m_LampObjects.begin(); lamp != m_LampObjects.end();)

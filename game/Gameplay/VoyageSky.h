@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/Math/Mathf.h"
 
@@ -61,8 +62,11 @@ public:
     void SetWeather(float cover, float lightIntensity, Engine::Color skyUp, Engine::Color skyDown, float fog);
     void SetDate(std::int64_t ticks);
     // One frame: the hour, the seconds it lasted, the wind's speed in knots and the side it drifts the
-    // clouds to (-1 left, 1 right in the chase view).
+    // clouds to (-1 left, 1 right in the chase view). What this changes in the picture (colours, the clouds'
+    // turn, the lamps facing the camera) is applied as a frame is drawn, by `Paint`.
     void ManualUpdate(float hour, float step, float windKnots, float drift);
+    // Brings the picture up to date with the sky's state; the scene calls it before each frame it draws.
+    void Paint();
     // A bolt at once (the lightning emitter calls for one at each of its bursts).
     void Strike();
 
@@ -86,7 +90,9 @@ private:
     void BuildStars(Engine::Scene& scene, int layer);
     void BuildMoon(Engine::Scene& scene, int layer);
     void BuildBolt(Engine::Scene& scene, int layer);
+    // Lays the clouds the cover shows; PaintClouds tints them for the light, the night and a flash.
     void ApplyClouds();
+    void PaintClouds();
     void LayClouds(int count);
     void PaintMoon();
 
@@ -97,6 +103,7 @@ private:
     float m_LightIntensity = 1.0f;
     float m_Night = 0.0f;
     float m_StarVisibility = 0.0f;
+    float m_MoonVisibility = 0.0f;
     float m_Phase = 0.5f;
     float m_PaintedPhase = -1.0f;
     float m_Flash = 0.0f;
@@ -133,6 +140,7 @@ private:
         Engine::Ref<Engine::GameObject> m_Parent;
     };
     std::vector<Lamp> m_LampObjects;
+    Engine::Subscription m_DrawSubscription;
 };
 
 } // namespace Brelto::Tidewake::Gameplay

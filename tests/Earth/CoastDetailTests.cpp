@@ -1,3 +1,7 @@
+#include "engine/Core/Scene.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Render/Texture.h"
 #include "game/Earth/CoastDetail.h"
 #include "tests/Support/GameHarness.h"
 #include "tests/Support/TempFolder.h"
@@ -81,6 +85,40 @@ TEST(CoastDetail, ShippedCoastsKnowLandFromSeaAndABadFileIsRefusedWithItsReason)
         EXPECT_TRUE(coasts.Rings().empty()) << "nothing half read is kept";
     }
     EXPECT_FALSE(coasts.Load(folder / "missing.json", error));
+}
+
+// In a voyage's satellite view the Earth picture is not in memory: the patch then reads only the part of it
+// under the patch, and is painted in the same colours as from the whole picture held by a globe view.
+TEST(CoastDetail, APatchTakesTheSameColoursFromAPartOfTheEarthPictureAsFromTheWhole)
+{
+    TestSupport::GameHarness game;
+    game.Activate();
+    game.Frames(2);
+    auto* coasts = game.Scene().FindObjectOfType<CoastDetail>();
+    ASSERT_NE(coasts, nullptr);
+    ASSERT_TRUE(coasts->m_Earth);
+    std::string error;
+    ASSERT_TRUE(coasts->Load(TestSupport::ShippedAssets() / CoastDetail::COAST_FILE, error)) << error;
+    const auto painted = [&]
+    {
+        // Off Marseille and Toulon.
+        coasts->Show(coasts->GetGameObject(), {42.6f, 43.8f, 4.6f, 6.8f});
+        const Engine::GameObject* patch = coasts->Patch();
+        return patch != nullptr
+                   ? patch->GetComponent<Engine::MeshRenderer>()->GetMaterial()->GetMainTexture()->GetImage()
+                   : Engine::Image();
+    };
+    coasts->m_Earth->Release();
+    const Engine::Image fromPart = painted();
+    EXPECT_FALSE(coasts->m_Earth->IsLoaded()) << "the whole picture is not read";
+    ASSERT_FALSE(fromPart.IsEmpty());
+    coasts->m_Earth->GetImage();
+    const Engine::Image fromWhole = painted();
+    EXPECT_EQ(fromPart.GetPixels(), fromWhole.GetPixels());
+    const auto earth = std::move(coasts->m_Earth);
+    EXPECT_NE(painted().GetPixels(), fromPart.GetPixels()) << "the picture's colours, not the stand-ins";
+    coasts->m_Earth = earth;
+    coasts->Hide();
 }
 
 } // namespace

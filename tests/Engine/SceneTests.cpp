@@ -125,12 +125,16 @@ TEST(Scene, FindObjectsOfTypeFollowsEveryChange)
     child.AddComponent<Waiter>();
     EXPECT_EQ(names(), (std::vector<std::string>{"first", "parent", "child"}));
     EXPECT_EQ(scene.FindObjectsOfType<Waiter>().size(), 1u) << "each type keeps its own answer";
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), &firstRecorder) << "the first, in creation order";
+    EXPECT_EQ(scene.FindObjectOfType<Waiter>(), child.GetComponent<Waiter>());
     parent.SetActive(false);
     EXPECT_EQ(names(), (std::vector<std::string>{"first", "parent", "child"})) << "inactive ones count";
     scene.Destroy(firstRecorder);
     EXPECT_EQ(names(), (std::vector<std::string>{"parent", "child"})) << "a destroyed component, at once";
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), parent.GetComponent<Recorder>());
     scene.Destroy(parent);
     EXPECT_TRUE(names().empty()) << "a destroyed object and its children, at once";
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
     EXPECT_TRUE(scene.FindObjectsOfType<Waiter>().empty());
     scene.Update(0.0f);
     auto& last =

@@ -1,5 +1,6 @@
 #include "UiTestScene.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/RectMask.h"
 #include "engine/UI/ScrollRect.h"
@@ -64,6 +65,48 @@ TEST_F(Widgets, ButtonRaisesDownUpAndClickOnlyWhenReleasedOverIt)
     button.SetInteractable(true);
     face.GetGameObject().SetActive(false);
     Tap(centre);
+    EXPECT_EQ(log.m_Clicks, 1);
+}
+
+// A group that is not interactable stills every button anywhere under it, and only those, for as long as it
+// is enabled and there.
+TEST_F(Widgets, AGroupThatIsNotInteractableStillsOnlyTheButtonsUnderIt)
+{
+    auto& panel = AddRect(nullptr, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 900.0f});
+    auto& group = panel.GetGameObject().AddComponent<CanvasGroup>();
+    auto& inner = AddRect(&panel.GetGameObject(), "Inner", {0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 800.0f});
+    auto& face = AddImage(&inner.GetGameObject(), "Under", {0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 160.0f});
+    auto& under = face.GetGameObject().AddComponent<Button>();
+    under.m_TargetGraphic = face.SelfRef<Graphic>();
+    auto& otherFace = AddImage(nullptr, "Beside", {0.5f, 0.0f}, {0.0f, 120.0f}, {400.0f, 160.0f});
+    auto& beside = otherFace.GetGameObject().AddComponent<Button>();
+    beside.m_TargetGraphic = otherFace.SelfRef<Graphic>();
+    const auto frame = [this]
+    {
+        m_Scene.Update(1.0f / 60.0f);
+    };
+
+    group.m_Interactable = false;
+    frame();
+    EXPECT_FALSE(under.IsInteractable()) << "two levels under the group";
+    EXPECT_EQ(face.m_TintColor, under.m_DisabledColor);
+    EXPECT_TRUE(beside.IsInteractable());
+    EXPECT_EQ(otherFace.m_TintColor, beside.m_NormalColor);
+    ButtonLog log(under);
+    Tap(CenterOnScreen(*face.GetRectTransform()));
+    EXPECT_EQ(log.m_Clicks, 0);
+
+    group.SetEnabled(false);
+    frame();
+    EXPECT_TRUE(under.IsInteractable()) << "a disabled group holds nothing back";
+    EXPECT_EQ(face.m_TintColor, under.m_NormalColor);
+    group.SetEnabled(true);
+    frame();
+    EXPECT_FALSE(under.IsInteractable());
+    m_Scene.Destroy(group);
+    frame();
+    EXPECT_TRUE(under.IsInteractable()) << "nor does a destroyed one";
+    Tap(CenterOnScreen(*face.GetRectTransform()));
     EXPECT_EQ(log.m_Clicks, 1);
 }
 
