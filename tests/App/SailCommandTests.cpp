@@ -2,6 +2,7 @@
 #include "Support/TempFolder.h"
 #include "engine/Prefs/PreferenceStore.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -136,6 +137,41 @@ TEST(SailCommand, ABoatWithoutSailsOrEngineCallsForRescueWhenItMakesNoWayAndPays
     EXPECT_EQ(prefs["PlayerExperience"], 0);
     const auto boat = nlohmann::json::parse(prefs["BoatElements"].get<std::string>())["m_BoatsData"][0];
     EXPECT_EQ(boat["_LocationID"], 1) << "a rescued boat stays in its harbour";
+}
+
+TEST(SailCommand, EachBoatIsPaidItsOwnRatioOfTheCoinsAMile)
+{
+    const std::filesystem::path assets = std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "assets/data";
+    std::ifstream library(assets / "library/Library.json");
+    const float coinValue = nlohmann::json::parse(library)["m_TravelledDistanceCoinValue"];
+    struct Case
+    {
+        int m_Boat;
+        const char* m_File;
+    };
+    // The cheapest boat, the first one a new player gets, and the dearest.
+    for (const Case& boat :
+         {Case{8, "Boat_LagoonSloop36.json"}, Case{0, "Boat_Excess11.json"}, Case{12, "Boat_Catana70.json"}})
+    {
+        SCOPED_TRACE(boat.m_File);
+        std::ifstream in(assets / "boats" / boat.m_File);
+        const auto asset = nlohmann::json::parse(in);
+        ASSERT_EQ(asset["m_Id"], boat.m_Boat);
+        const float ratio = asset["m_PayRatio"];
+        TestSupport::TempFolder folder;
+        ASSERT_EQ(RunGame("grant boat " + std::to_string(boat.m_Boat) + Data(folder)).m_Status, 0);
+        const auto sailed = RunGame("sail --departure 1 --destination 2 --save" + Data(folder), false);
+        ASSERT_EQ(sailed.m_Status, 0) << sailed.m_Output;
+        const auto last = Lines(sailed.m_Output).back();
+        ASSERT_EQ(last["result"], "won");
+        // Paid for the miles booked on the boat, at the coins a mile times its ratio, less the fuel.
+        const auto prefs = nlohmann::json::parse(RunGame("prefs" + Data(folder), false).m_Output);
+        const auto saved = nlohmann::json::parse(prefs["BoatElements"].get<std::string>())["m_BoatsData"][0];
+        const float miles = saved["_Milles"].get<float>();
+        const int pay = static_cast<int>(std::nearbyint(coinValue * ratio * miles));
+        EXPECT_EQ(last["distance_coins"], pay);
+        EXPECT_EQ(prefs["PlayerSoftCurrency"], pay - last["fuel_coins"].get<int>());
+    }
 }
 
 } // namespace
