@@ -6,6 +6,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/Random/Random.h"
+#include "game/Boats/BoatGrant.h"
 #include "game/Boats/BoatScriptableObject.h"
 #include "game/Content/GeneralShopGeographicalZoneScriptableObject.h"
 #include "game/Data/Currencies.h"
@@ -18,7 +19,10 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDestination.h"
+#include "game/Gameplay/WeatherController.h"
+#include "game/Gameplay/WeatherScriptableObject.h"
 #include "game/Interfaces/Buttons/SoftBuyButton.h"
+#include "game/Interfaces/Destinations/NavigationWindow.h"
 #include "game/Interfaces/Improvement/ImprovementCanvas.h"
 #include "game/Interfaces/Improvement/ImprovementCategory.h"
 #include "game/Interfaces/Improvement/ImprovementElement.h"
@@ -47,10 +51,11 @@ using Tidewake::Data::CanvasType;
 
 constexpr const char* USAGE =
     "usage: tidewake balance [--voyages N] [--pilot trim|naive|noengine] [--seed S] "
-    "[--repair worn|never] [--assets DIR]\n";
+    "[--repair worn|never] [--journey NAME|ID] [--boat ID] [--assets DIR]\n";
 constexpr int DAY_LIMIT = 30;
 // The length a sensible player looks for: a medium journey, the longest one up to this many miles.
 constexpr float MEDIUM_MILES_MAX = 400.0f;
+constexpr float MEDIUM_MILES_MIN = 200.0f;
 // A sensible player buys an improvement of the boat sailed, the cheapest one buyable, when it costs at most
 // this share of the coins held and the next boat is still out of reach.
 constexpr double IMPROVEMENT_SHARE_MAX = 0.1;
@@ -248,6 +253,43 @@ public:
         return before - Tidewake::Data::Currencies::GetSoftCurrency();
     }
 
+    // A sailor wants a breeze and no storm: when today's forecast is a storm, a thunderstorm, fog or sun (too
+    // little wind), the days up to the first one of few clouds, clouds or rain in the forecast are skipped
+    // through the navigation window, when the tokens pay them. The days skipped.
+    int SkipToWind()
+    {
+        auto* window = m_App.Scene().FindObjectOfType<Tidewake::Interfaces::NavigationWindow>();
+        const auto* weathers = Tidewake::Gameplay::WeatherController::Instance();
+        if (window == nullptr || weathers == nullptr)
+        {
+            return 0;
+        }
+        const auto breezy = [&](int day)
+        {
+            const auto weather = weathers->GetRandomWeather(day);
+            return weather == nullptr || weather->Name() == "Weather_FewClouds" ||
+                   weather->Name() == "Weather_Cloudy" || weather->Name() == "Weather_Rain";
+        };
+        if (breezy(0))
+        {
+            return 0;
+        }
+        const int tokens = Tidewake::Data::Currencies::GetWeatherTokenCurrency();
+        const int forecast = static_cast<int>(window->m_WeatherElements.size());
+        for (int day = 1; day < forecast && day <= tokens; ++day)
+        {
+            if (breezy(day))
+            {
+                window->Initialization();
+                window->OnSelectorValueChanged(static_cast<float>(day));
+                window->SkipButton_OnButtonClicked();
+                window->Stop();
+                return tokens - Tidewake::Data::Currencies::GetWeatherTokenCurrency();
+            }
+        }
+        return 0;
+    }
+
     // Zones the general shop grants now, taken.
     std::vector<int> OpenZones()
     {
@@ -264,10 +306,22 @@ public:
         return opened;
     }
 
+    // The journey every voyage sails, to and fro, whatever its requirements (nothing: the player's choice).
+    void Keep(const Tidewake::Journeys::JourneyScriptableObject* journey) { m_Kept = journey; }
+
     // The longest unlocked journey from the boat's harbour up to a medium length, or the shortest longer one.
     const Tidewake::Journeys::JourneyScriptableObject* ChooseJourney(int& destination)
     {
         const int harbour = Boats().GetLocationBoat();
+        if (m_Kept != nullptr)
+        {
+            if (m_Kept->FirstIndex() != harbour && m_Kept->LastIndex() != harbour)
+            {
+                return nullptr;
+            }
+            destination = m_Kept->FirstIndex() == harbour ? m_Kept->LastIndex() : m_Kept->FirstIndex();
+            return m_Kept;
+        }
         const Tidewake::Journeys::JourneyScriptableObject* best = nullptr;
         for (const auto& journey : Tidewake::Game::LibraryManager::Instance()->m_JourneyScriptableObjects)
         {
@@ -295,6 +349,7 @@ public:
 
 private:
     GameApp& m_App;
+    const Tidewake::Journeys::JourneyScriptableObject* m_Kept = nullptr;
 };
 
 } // namespace
@@ -302,7 +357,8 @@ private:
 int RunBalanceCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
-    if (auto problem = options.Problem({"--voyages", "--pilot", "--seed", "--repair", "--assets"}, {}))
+    if (auto problem = options.Problem(
+            {"--voyages", "--pilot", "--seed", "--repair", "--journey", "--boat", "--assets"}, {}))
     {
         return Refuse(*problem + "\n" + USAGE);
     }
@@ -355,8 +411,47 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         tutorial->MarkAllPlayed();
     }
     Player player(app);
+    if (const auto name = options.Value("--journey"))
+    {
+        const auto number = Whole(name);
+        const Tidewake::Journeys::JourneyScriptableObject* kept = nullptr;
+        for (const auto& journey : Tidewake::Game::LibraryManager::Instance()->m_JourneyScriptableObjects)
+        {
+            if (journey->Name() == *name || (number && journey->Id() == *number))
+            {
+                kept = journey.get();
+            }
+        }
+        if (kept == nullptr)
+        {
+            return Refuse("no journey \"" + *name + "\"\n" + USAGE);
+        }
+        player.Keep(kept);
+    }
     player.Frames(60);
-    int boat = player.BuyFirstBoat();
+    // With --boat, that catalogue boat is given and sailed alone (one rung of the price ladder measured);
+    // otherwise the new player buys the first boat and climbs the ladder.
+    const auto only = Whole(options.Value("--boat"));
+    if (options.Value("--boat") && (!only || *only < 0 || *only > 1'000'000))
+    {
+        return Refuse("--boat needs a boat ID\n" + std::string(USAGE));
+    }
+    int boat = -1;
+    if (only)
+    {
+        const auto* asset = Tidewake::Game::LibraryManager::Instance()->GetBoat(static_cast<int>(*only));
+        if (asset == nullptr)
+        {
+            return Refuse("no boat " + std::to_string(*only) + "\n" + USAGE);
+        }
+        Tidewake::Boats::BoatGrant::Grant(*asset);
+        boat = asset->Id();
+        player.Select(boat);
+    }
+    else
+    {
+        boat = player.BuyFirstBoat();
+    }
     if (boat < 0)
     {
         std::cerr << "tidewake balance: the new player could not buy a first boat\n";
@@ -375,7 +470,10 @@ int RunBalanceCommand(const std::vector<std::string>& args)
     long long repairs = 0;
     double seconds = 0.0;
     int firstBreak = -1;
+    // Voyages of a medium length so far: the first break is counted in them too.
+    int mediumVoyages = 0;
     int tokensSum = 0;
+    int daysSkipped = 0;
     int improvements = 0;
     long long improvementCoins = 0;
     // Per boat sailed: voyages, seconds, pay and repairs, for the price ladder.
@@ -397,13 +495,16 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         const auto* journey = player.ChooseJourney(destination);
         if (journey == nullptr)
         {
-            std::cerr << "tidewake balance: no journey leaves harbour " << Boats().GetLocationBoat() << "\n";
+            std::cerr << "tidewake balance: no journey of the run leaves harbour "
+                      << Boats().GetLocationBoat() << "\n";
             return GameApp::EXIT_FAILURE_STATUS;
         }
         using Tidewake::Gameplay::LevelDestination;
         LevelDestination::SetDepartureID(Boats().GetLocationBoat());
         LevelDestination::SetDestinationID(destination);
         LevelDestination::SetRealDistance(LevelDestination::ToRealDistance(journey->m_JourneyDistance));
+        const int skipped = player.SkipToWind();
+        daysSkipped += skipped;
         const int coinsBefore = Tidewake::Data::Currencies::GetSoftCurrency();
         VoyageAutopilot autopilot(app, pilot);
         const auto result = autopilot.Sail(DAY_LIMIT, [](const nlohmann::ordered_json&) {});
@@ -417,10 +518,11 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         income += earned;
         won += result.m_Won ? 1 : 0;
         seconds += result.m_Seconds;
+        mediumVoyages += Miles(*journey) >= MEDIUM_MILES_MIN && Miles(*journey) <= MEDIUM_MILES_MAX ? 1 : 0;
         if (result.m_Broke && firstBreak < 0)
         {
             firstBreak = voyage;
-            milestones["first_break"] = {{"voyage", voyage}};
+            milestones["first_break"] = {{"voyage", voyage}, {"medium_voyage", mediumVoyages}};
         }
         const auto* profile = Save()._SavePlayerManager();
         tokensSum += Tidewake::Data::Currencies::GetWeatherTokenCurrency();
@@ -444,7 +546,7 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         sailed.m_Pay += earned;
         sailed.m_Repairs += repaid;
         int improved = 0;
-        if (const int bought = player.BuyNextBoat(boat); bought >= 0)
+        if (const int bought = only ? -1 : player.BuyNextBoat(boat); bought >= 0)
         {
             boat = bought;
             if (!milestones.contains("second_boat"))
@@ -473,6 +575,7 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         line["coins"] = earned;
         line["repair"] = repaid;
         line["improvement"] = improved;
+        line["days_skipped"] = skipped;
         line["coins_held"] = Tidewake::Data::Currencies::GetSoftCurrency();
         line["lowest_condition"] = ShortestDouble(static_cast<float>(result.m_LowestDrive));
         line["level"] = profile->PlayerLevel();
@@ -505,6 +608,7 @@ int RunBalanceCommand(const std::vector<std::string>& args)
     figures["improvements"] = improvements;
     figures["improvement_coins"] = improvementCoins;
     figures["level"] = Save()._SavePlayerManager()->PlayerLevel();
+    figures["days_skipped"] = daysSkipped;
     figures["mean_tokens"] = ShortestDouble(static_cast<float>(tokensSum) / static_cast<float>(*voyages));
     figures["diamonds"] = Tidewake::Data::Currencies::GetHardCurrency();
     figures["coins"] = Tidewake::Data::Currencies::GetSoftCurrency();
