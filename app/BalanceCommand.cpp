@@ -505,6 +505,8 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         LevelDestination::SetRealDistance(LevelDestination::ToRealDistance(journey->m_JourneyDistance));
         const int skipped = player.SkipToWind();
         daysSkipped += skipped;
+        // Through the departure's overview, as a player leaves: it fits on board what was bought since.
+        player.Show(CanvasType::Overview);
         const int coinsBefore = Tidewake::Data::Currencies::GetSoftCurrency();
         VoyageAutopilot autopilot(app, pilot);
         const auto result = autopilot.Sail(DAY_LIMIT, [](const nlohmann::ordered_json&) {});
@@ -576,6 +578,16 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         line["repair"] = repaid;
         line["improvement"] = improved;
         line["days_skipped"] = skipped;
+        // What sailed: the parts on board of each section (the overview's slots).
+        using Tidewake::Data::SectionData;
+        line["on_board"] = {
+            {"structure",
+             Boats().GetOverviewElements(&SectionData::_StructureData).value_or(std::vector<int>())},
+            {"sails",
+             Boats().GetOverviewElements(&SectionData::_AcastillageData).value_or(std::vector<int>())},
+            {"engines", Boats().GetOverviewElements(&SectionData::_EngineData).value_or(std::vector<int>())},
+            {"accessories",
+             Boats().GetOverviewElements(&SectionData::_AccessoryData).value_or(std::vector<int>())}};
         line["coins_held"] = Tidewake::Data::Currencies::GetSoftCurrency();
         line["lowest_condition"] = ShortestDouble(static_cast<float>(result.m_LowestDrive));
         line["level"] = profile->PlayerLevel();

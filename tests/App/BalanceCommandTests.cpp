@@ -84,4 +84,38 @@ TEST(BalanceCommand, AKeptJourneyIsSailedEveryVoyageWhateverItsRequirements)
         << elsewhere.m_Output;
 }
 
+TEST(BalanceCommand, AnImprovementBoughtAfterAVoyageSailsOnBoardTheNextOne)
+{
+    const auto run = RunGame("balance --voyages 5 --journey Journey_034_Palma_Marseille", false);
+    ASSERT_EQ(run.m_Status, 0) << run.m_Output;
+    const auto lines = LastLine(run.m_Output)["voyage_lines"];
+    ASSERT_EQ(lines.size(), 5u);
+    int bought = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    {
+        if (lines[i]["improvement"].get<int>() == 0)
+        {
+            EXPECT_EQ(lines[i + 1]["on_board"], lines[i]["on_board"]) << "nothing bought, nothing changed";
+            continue;
+        }
+        ++bought;
+        // The departure's overview fits the new part: one more part on board, the others still there.
+        std::size_t before = 0;
+        std::size_t after = 0;
+        for (const auto& [section, parts] : lines[i]["on_board"].items())
+        {
+            for (const int part : parts)
+            {
+                before += part >= 0 ? 1 : 0;
+            }
+            for (const int part : lines[i + 1]["on_board"][section])
+            {
+                after += part >= 0 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(after, before + 1) << "voyage " << i + 2;
+    }
+    EXPECT_GT(bought, 0) << "three medium voyages pay a first improvement";
+}
+
 } // namespace
