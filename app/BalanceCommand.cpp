@@ -8,17 +8,21 @@
 #include "engine/Random/Random.h"
 #include "game/Boats/BoatGrant.h"
 #include "game/Boats/BoatScriptableObject.h"
+#include "game/Content/GeneralShopElementScriptableObject.h"
 #include "game/Content/GeneralShopGeographicalZoneScriptableObject.h"
+#include "game/Content/GeneralShopPackScriptableObject.h"
 #include "game/Data/Currencies.h"
 #include "game/Data/Enumerations.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
+#include "game/Data/SaveMissionManager.h"
 #include "game/Data/SavePlayerManager.h"
 #include "game/Elements/ElementManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDestination.h"
+#include "game/Gameplay/LevelMission.h"
 #include "game/Gameplay/WeatherController.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
 #include "game/Interfaces/Buttons/SoftBuyButton.h"
@@ -29,6 +33,9 @@
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Maintenance/MaintenanceCanvas.h"
 #include "game/Interfaces/Maintenance/MaintenanceCategory.h"
+#include "game/Interfaces/Missions/MissionCanvas.h"
+#include "game/Interfaces/Missions/MissionUpdateController.h"
+#include "game/Interfaces/Missions/UpdateMissionButton.h"
 #include "game/Interfaces/Shops/BoatShopCanvas.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/Distance.h"
@@ -93,6 +100,26 @@ Tidewake::Interfaces::InterfaceManager& Screens()
 float Miles(const Tidewake::Journeys::JourneyScriptableObject& journey)
 {
     return Brelto::Tidewake::Tools::Distance::KilometresToMiles(journey.m_JourneyDistance);
+}
+
+// Coins a diamond at the general shop's best coin pack.
+double CoinsPerDiamond()
+{
+    double best = 0.0;
+    for (const auto& section : Tidewake::Game::LibraryManager::Instance()->m_GeneralShopElements)
+    {
+        for (const auto& item :
+             section != nullptr ? section->m_GeneralShopElements : decltype(section->m_GeneralShopElements){})
+        {
+            const auto* pack =
+                dynamic_cast<const Tidewake::Interfaces::GeneralShopPackScriptableObject*>(item.get());
+            if (pack != nullptr && pack->m_HardPrice > 0)
+            {
+                best = std::max(best, static_cast<double>(pack->m_Quantity) / pack->m_HardPrice);
+            }
+        }
+    }
+    return best;
 }
 
 class Player
@@ -290,6 +317,50 @@ public:
         return 0;
     }
 
+    // The first open mission whose journey is at most a medium one (a session's voyage), or -1.
+    int OpenMission() const
+    {
+        const auto* missions = Save()._SaveMissionManager();
+        const auto& library = *Tidewake::Game::LibraryManager::Instance();
+        for (std::size_t i = 0; missions != nullptr && i < missions->_ElementMissions().size(); ++i)
+        {
+            const auto& mission = missions->_ElementMissions()[i];
+            const auto* journey = library.GetJourney(mission.m_MissionJourneyId);
+            if (!mission.m_MissionValidated && journey != nullptr && Miles(*journey) <= MEDIUM_MILES_MAX &&
+                Tidewake::Gameplay::LevelMission::IsPlayable(mission))
+            {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    // A new set of missions bought with diamonds through the missions screen; the diamonds it took.
+    int RenewMissions()
+    {
+        const int before = Tidewake::Data::Currencies::GetHardCurrency();
+        Show(CanvasType::Mission);
+        Tidewake::Interfaces::UpdateMissionButton::OnButtonClicked.Invoke();
+        Frames(3);
+        Show(CanvasType::Hangar);
+        return before - Tidewake::Data::Currencies::GetHardCurrency();
+    }
+
+    // Mission `index` set up as its card launches it: its journey and its own boat.
+    bool LaunchMission(int index)
+    {
+        Show(CanvasType::Mission);
+        return Tidewake::Interfaces::MissionCanvas::LaunchMission(index);
+    }
+
+    // Back to the player's own boat after a mission.
+    void EndMission(int boat)
+    {
+        Tidewake::Gameplay::LevelMission::SetMissionIndex(-1);
+        Show(CanvasType::Hangar);
+        Select(boat);
+    }
+
     // Zones the general shop grants now, taken.
     std::vector<int> OpenZones()
     {
@@ -474,6 +545,15 @@ int RunBalanceCommand(const std::vector<std::string>& args)
     int mediumVoyages = 0;
     int tokensSum = 0;
     int daysSkipped = 0;
+    // Missions sailed between the voyages, and the sets bought for them.
+    int renewals = 0;
+    int renewalDiamonds = 0;
+    int missionVoyages = 0;
+    int missionWon = 0;
+    double missionSeconds = 0.0;
+    long long missionCoinsSum = 0;
+    long long missionDiamondsSum = 0;
+    double missionForgone = 0.0;
     int improvements = 0;
     long long improvementCoins = 0;
     // Per boat sailed: voyages, seconds, pay and repairs, for the price ladder.
@@ -566,6 +646,47 @@ int RunBalanceCommand(const std::vector<std::string>& args)
                     {"voyage", voyage}, {"minutes", std::lround(seconds / 60.0)}, {"price", improved}};
             }
         }
+        // Then a mission, when one of a session's length is open; a new set bought with diamonds when
+        // none is left and the diamonds pay it.
+        const auto* renewal = app.Scene().FindObjectOfType<Tidewake::Interfaces::MissionUpdateController>();
+        const int renewalPrice = renewal != nullptr ? renewal->m_UpdateHardPrice : 0;
+        if (player.OpenMission() < 0 && renewalPrice > 0 &&
+            Tidewake::Data::Currencies::GetHardCurrency() >= renewalPrice)
+        {
+            const int spent = player.RenewMissions();
+            renewals += spent > 0 ? 1 : 0;
+            renewalDiamonds += spent;
+        }
+        nlohmann::ordered_json missionLine;
+        if (const int index = player.OpenMission(); index >= 0 && player.LaunchMission(index))
+        {
+            const int coins = Tidewake::Data::Currencies::GetSoftCurrency();
+            const int diamonds = Tidewake::Data::Currencies::GetHardCurrency();
+            VoyageAutopilot missionPilot(app, pilot);
+            const auto sailed = missionPilot.Sail(DAY_LIMIT, [](const nlohmann::ordered_json&) {});
+            if (auto* game = Tidewake::Game::GameManager::Instance())
+            {
+                game->EndLevel();
+            }
+            player.Frames(30);
+            player.EndMission(boat);
+            const int missionCoins = Tidewake::Data::Currencies::GetSoftCurrency() - coins;
+            const int missionDiamonds = Tidewake::Data::Currencies::GetHardCurrency() - diamonds;
+            ++missionVoyages;
+            missionWon += sailed.m_Won ? 1 : 0;
+            missionSeconds += sailed.m_Seconds;
+            missionCoinsSum += missionCoins;
+            missionDiamondsSum += missionDiamonds;
+            // What the same minutes would have paid on the player's own boat, at its pace so far.
+            if (seconds > 0.0)
+            {
+                missionForgone += static_cast<double>(income - repairs) / seconds * sailed.m_Seconds;
+            }
+            missionLine["won"] = sailed.m_Won;
+            missionLine["minutes"] = ShortestDouble(sailed.m_Seconds / 60.0f);
+            missionLine["coins"] = missionCoins;
+            missionLine["diamonds"] = missionDiamonds;
+        }
         nlohmann::ordered_json line;
         line["voyage"] = voyage;
         line["boat"] = sailedBoat;
@@ -578,6 +699,10 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         line["repair"] = repaid;
         line["improvement"] = improved;
         line["days_skipped"] = skipped;
+        if (!missionLine.is_null())
+        {
+            line["mission"] = missionLine;
+        }
         // What sailed: the parts on board of each section (the overview's slots).
         using Tidewake::Data::SectionData;
         line["on_board"] = {
@@ -621,6 +746,22 @@ int RunBalanceCommand(const std::vector<std::string>& args)
     figures["improvement_coins"] = improvementCoins;
     figures["level"] = Save()._SavePlayerManager()->PlayerLevel();
     figures["days_skipped"] = daysSkipped;
+    figures["renewals"] = renewals;
+    figures["renewal_diamonds"] = renewalDiamonds;
+    figures["mission_voyages"] = missionVoyages;
+    figures["missions_won"] = missionWon;
+    figures["mission_minutes"] = ShortestDouble(static_cast<float>(missionSeconds / 60.0));
+    figures["mission_coins"] = missionCoinsSum;
+    figures["mission_diamonds"] = missionDiamondsSum;
+    // A renewal's worth over its price: what its missions paid (diamonds at the coin packs' best rate)
+    // beyond what the same minutes pay on the player's own boat.
+    const double rate = CoinsPerDiamond();
+    figures["renewal_worth"] = renewalDiamonds > 0 && rate > 0.0
+                                   ? ShortestDouble(static_cast<float>(
+                                         (static_cast<double>(missionCoinsSum) +
+                                          rate * static_cast<double>(missionDiamondsSum) - missionForgone) /
+                                         (rate * static_cast<double>(renewalDiamonds))))
+                                   : 0.0;
     figures["mean_tokens"] = ShortestDouble(static_cast<float>(tokensSum) / static_cast<float>(*voyages));
     figures["diamonds"] = Tidewake::Data::Currencies::GetHardCurrency();
     figures["coins"] = Tidewake::Data::Currencies::GetSoftCurrency();
