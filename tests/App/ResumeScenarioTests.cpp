@@ -271,8 +271,8 @@ quit
 
 TEST_F(Resume, ALongTimeAwayShowsTheCatchUpBarInEachLanguageUntilTheVoyageHasCaughtUp)
 {
-    // Left mid-Atlantic an hour before the test's instant, the sail set; a slower phone's pace (60 steps of
-    // 0.2 s a frame) makes the hour's catch-up last 300 frames, five seconds of a window's.
+    // Left mid-Atlantic an hour before the test's instant, the sail set; a slower phone's pace (120 steps of
+    // 0.2 s a frame) makes the hour's catch-up last 150 frames, two and a half seconds of a window's.
     const std::string kept = R"({"m_DepartureID":43,"m_DestinationID":70,"m_MissionIndex":-1,"m_BoatID":0,)"
                              R"("m_InitialMiles":2837.47,"m_MilesLeft":2800.0,"m_ClockSeconds":80.0,)"
                              R"("m_Fuel":400.0,"m_MainSailAngle":-177,"m_MainSailStep":6,)"
@@ -299,14 +299,14 @@ TEST_F(Resume, ALongTimeAwayShowsTheCatchUpBarInEachLanguageUntilTheVoyageHasCau
         }
         const auto picture = folder / (std::string("catch-up-") + language.m_Language + ".png");
         const auto script = folder / "away.txt";
-        std::ofstream(script) << "wait 15\nexpect-screen Level\nprint-text CatchUp/Card/Title\n"
+        std::ofstream(script) << "wait 10\nexpect-screen Level\nprint-text CatchUp/Card/Title\n"
                                  "print-text CatchUp/Card/Percent\nscreenshot "
                               << picture.string()
                               << "\nwait 40\nexpect-screen Level\nprint-text Distance/Miles\n"
                                  "print-text CatchUp/Card/Percent\n";
         const auto run =
             RunGame("--headless --size 540x960 --fixed-dt 0.1" + data + " --script " + Quoted(script), true,
-                    "TIDEWAKE_CATCH_UP_STEPS=60");
+                    "TIDEWAKE_CATCH_UP_STEPS=120");
         // Caught up, the card is gone: its label is no longer shown, and the voyage sails on.
         EXPECT_EQ(run.m_Status, 1) << run.m_Output;
         EXPECT_NE(run.m_Output.find("no shown label at CatchUp/Card/Percent"), std::string::npos)
