@@ -401,6 +401,7 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"LevelStructure", AtSea("tap StructureButton\nwait 0.6\n")},
         {"LevelAccessories", AtSea("tap AccessoryButton\nwait 0.6\n")},
         {"LevelSOS", AtSea("tap SOSActionButton\nwait 0.6\n")},
+        {"LevelSettings", AtSea(std::string(SAILS_SET) + "tap ProfilButton\nwait 0.8\n")},
         {"Win",
          [](ScreenStage& stage)
          {

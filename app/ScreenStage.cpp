@@ -112,7 +112,9 @@ void ScreenStage::SaveFleet()
             {
                 player->AddPlayerLevel();
             }
-            player->AddPlayerExperience(620);
+            // Level 12 begins at 75 x 12 x 11 / 2 = 4,950 experience (the library's offset of 75): 620 into
+            // it.
+            player->AddPlayerExperience(4950 + 620);
             if (auto* tutorial = Brelto::Tidewake::Tutorial::TutorialManager::Instance())
             {
                 tutorial->MarkAllPlayed();

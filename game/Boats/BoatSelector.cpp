@@ -375,8 +375,23 @@ void BoatSelector::RotateBoat(float deltaX)
     }
 }
 
+void BoatSelector::Step(int direction)
+{
+    if (m_Lock || direction == 0 || !ResetSelector)
+    {
+        return;
+    }
+    m_StepRequest = direction > 0 ? 1 : -1;
+    ResetSelector();
+    m_StepRequest = 0;
+}
+
 int BoatSelector::ComputeReleaseIndex(int lastIndex) const
 {
+    if (m_StepRequest != 0)
+    {
+        return std::clamp(m_CurrentID + m_StepRequest, 0, std::max(lastIndex, 0));
+    }
     const Engine::GameObject* root = m_BoatRoot.Get();
     if (root == nullptr)
     {

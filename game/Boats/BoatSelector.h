@@ -66,6 +66,10 @@ public:
     void ResetMoveAllAccessBoats();
     void ResetMoveFilterBoats();
     void ResetRotateBoat();
+    // The row's arrows: one boat to the right (+1) or left (-1), snapped as a drag released that far would
+    // be; nothing while a snap plays or past an end of the row (the customization screen's turned boat only
+    // comes back to rest).
+    void Step(int direction);
 
     void InterfaceManager_OnCanvasChanged(Data::CanvasType canvasType);
     // Builds every model again, so that the looks the player applied show at once.
@@ -132,6 +136,8 @@ private:
     float m_DeltaX = 0.0f;
     bool m_Lock = true;
     bool m_IsFilterActive = false;
+    // Set only during Step: the neighbour the release goes to, whatever the row's position.
+    int m_StepRequest = 0;
     Engine::RoutineHandle m_RootAnimation;
     Engine::Subscription m_CanvasChangedSubscription;
 };

@@ -3,11 +3,13 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/MeshBuilder.h"
 #include "engine/Render/MeshRenderer.h"
 #include "game/Cameras/CameraManager.h"
 #include "game/Cameras/WorldCameraData.h"
+#include "game/Controls/ControlSystem.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
@@ -18,8 +20,12 @@
 #include "game/Game/CsvHelperManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/CountryWorldPoint.h"
+#include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Kit/Style.h"
 #include "game/Interfaces/World/WorldCanvas.h"
+#include "game/Tutorial/TutorialManager.h"
+
+#include <algorithm>
 
 namespace Brelto::Tidewake::Game
 {
@@ -70,6 +76,7 @@ void WorldGameplayData::Initialization()
                               m_BaseCameraData.Get());
         marker.SelectedPoint(false);
         m_CountryPoints.push_back(marker.SelfRef<Gameplay::CountryWorldPoint>());
+        m_PointCountryIDs.push_back(id);
     }
     m_IndexSubscription = Interfaces::WorldCanvas::OnIndexSelected.Subscribe(
         [this](int index) { WorldCanvas_OnIndexSelected(index); }, this);
@@ -82,15 +89,117 @@ void WorldGameplayData::WorldCanvas_OnIndexSelected(int index)
         current->SelectedPoint(false);
     }
     m_CurrentSelectedPoint = Engine::Ref<Gameplay::CountryWorldPoint>();
-    if (index < 0 || static_cast<std::size_t>(index) >= m_CountryPoints.size())
+    auto* tables = CsvHelperManager::Instance();
+    auto* countries = tables != nullptr ? tables->_CountriesCsvHelper() : nullptr;
+    auto* save = Data::SaveManager::Instance();
+    const auto* journeys = save != nullptr ? save->_SaveJourneyManager() : nullptr;
+    if (countries == nullptr || journeys == nullptr || index < 0 ||
+        static_cast<std::size_t>(index) >= journeys->ReachedIDs().size())
     {
         return;
     }
-    m_CurrentSelectedPoint = m_CountryPoints[static_cast<std::size_t>(index)];
+    // The screen counts in the reached list; a badge stands only for a harbour the table shows.
+    const int id = journeys->ReachedIDs()[static_cast<std::size_t>(index)];
+    const auto badge = std::find(m_PointCountryIDs.begin(), m_PointCountryIDs.end(), id);
+    if (badge == m_PointCountryIDs.end())
+    {
+        return;
+    }
+    m_CurrentSelectedPoint = m_CountryPoints[static_cast<std::size_t>(badge - m_PointCountryIDs.begin())];
     if (auto* current = m_CurrentSelectedPoint.Get())
     {
         current->SelectedPoint(true);
     }
+    // The globe turns to the harbour selected, so that the zoom closes in round it.
+    const auto& country = countries->GetCountryData()[static_cast<std::size_t>(id)];
+    if (Cameras::WorldCameraData* camera = m_BaseCameraData.Get())
+    {
+        camera->LookAtCoordinates(country.m_Latitude, country.m_Longitude);
+    }
+}
+
+int WorldGameplayData::PointAt(glm::vec2 screen) const
+{
+    const Cameras::WorldCameraData* data = m_BaseCameraData.Get();
+    const Engine::Camera* camera = data != nullptr ? data->_Camera() : nullptr;
+    if (camera == nullptr)
+    {
+        return -1;
+    }
+    const glm::vec3 eye = camera->GetTransform().WorldPosition();
+    int nearest = -1;
+    float best = TAP_RADIUS;
+    for (std::size_t k = 0; k < m_CountryPoints.size(); ++k)
+    {
+        const Gameplay::CountryWorldPoint* marker = m_CountryPoints[k].Get();
+        if (marker == nullptr || !marker->GetGameObject().IsActiveInHierarchy())
+        {
+            continue;
+        }
+        const glm::vec3 at = marker->GetTransform().WorldPosition();
+        // A badge on the far side of the globe is hidden by it.
+        if (glm::dot(at, eye) <= 0.0f)
+        {
+            continue;
+        }
+        const glm::vec3 point = camera->WorldToScreenPoint(at, {1080, 1920});
+        const float distance = glm::length(glm::vec2(point) - screen);
+        if (point.z > 0.0f && distance < best)
+        {
+            best = distance;
+            nearest = static_cast<int>(k);
+        }
+    }
+    return nearest;
+}
+
+void WorldGameplayData::FollowTaps()
+{
+    if (Controls::ControlSystem::GetDown())
+    {
+        m_PressMoved = false;
+        m_PressStart.reset();
+        if (!Controls::ControlSystem::IsPointerOverInterface())
+        {
+            m_PressStart = Controls::ControlSystem::GetPosition();
+        }
+        return;
+    }
+    if (!m_PressStart)
+    {
+        return;
+    }
+    const glm::vec2 position = Controls::ControlSystem::GetPosition();
+    m_PressMoved = m_PressMoved || glm::length(position - *m_PressStart) > TAP_SLOP;
+    if (!Controls::ControlSystem::GetUp())
+    {
+        return;
+    }
+    const glm::vec2 start = *m_PressStart;
+    m_PressStart.reset();
+    // The tutorial's globe steps are about dragging and pinching: a tap leads nowhere while one waits.
+    const auto* tutorial = Tutorial::TutorialManager::Instance();
+    auto* interfaces = Interfaces::InterfaceManager::Instance();
+    if (m_PressMoved || (tutorial != nullptr && tutorial->IsPlaying()) || interfaces == nullptr ||
+        interfaces->CurrentPopupType() != Data::PopupType::Null)
+    {
+        return;
+    }
+    const int badge = PointAt(start);
+    auto* world = dynamic_cast<Interfaces::WorldCanvas*>(interfaces->GetCanvas(Data::CanvasType::World));
+    if (badge < 0 || world == nullptr || !world->IsActive())
+    {
+        return;
+    }
+    const auto& reached = world->ReachedIDs();
+    const auto at =
+        std::find(reached.begin(), reached.end(), m_PointCountryIDs[static_cast<std::size_t>(badge)]);
+    if (at == reached.end())
+    {
+        return;
+    }
+    world->SelectHarbour(static_cast<int>(at - reached.begin()));
+    world->OpenHarbour();
 }
 
 void WorldGameplayData::UpdateGameplay()
@@ -109,6 +218,7 @@ void WorldGameplayData::UpdateGameplay()
             marker->ManualUpdate(*camera);
         }
     }
+    FollowTaps();
     FollowCoasts(*camera);
 }
 
@@ -161,6 +271,8 @@ void WorldGameplayData::Stop()
     }
     m_IndexSubscription.Reset();
     m_CountryPoints.clear();
+    m_PointCountryIDs.clear();
+    m_PressStart.reset();
     if (m_CoastsShown)
     {
         if (auto* coasts = GetScene().FindObjectOfType<Earth::CoastDetail>())

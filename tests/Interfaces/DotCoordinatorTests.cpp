@@ -1,20 +1,32 @@
 #include "app/GameApp.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
+#include "engine/Core/Transform.h"
+#include "engine/Input/Input.h"
 #include "engine/Prefs/PreferenceStore.h"
+#include "engine/Render/Camera.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
+#include "game/Cameras/WorldCameraData.h"
+#include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
+#include "game/Data/SavePlayerManager.h"
+#include "game/Game/CountriesCsvHelper.h"
+#include "game/Game/CsvHelperManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/WorldGameplayData.h"
 #include "game/Gameplay/CountryWorldPoint.h"
+#include "game/Gameplay/LevelDestination.h"
 #include "game/Interfaces/Kit/ChangeElementsButton.h"
 #include "game/Interfaces/Kit/Dot.h"
 #include "game/Interfaces/Kit/DotCoordinator.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/World/WorldCanvas.h"
+#include "game/Tutorial/TutorialManager.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -181,7 +193,7 @@ TEST_F(PageDots, TheExtraNewDotComesLastAndTellsWhenItIsSelected)
 class WorldScreen : public ::testing::Test
 {
 protected:
-    void Start(const std::vector<int>& reached)
+    void Start(const std::vector<int>& reached, const std::function<void()>& before = {})
     {
         m_DataDir = std::filesystem::temp_directory_path() /
                     ("tidewake-world-" +
@@ -199,6 +211,10 @@ protected:
         for (const int id : reached)
         {
             Data::SaveManager::Instance()->_SaveJourneyManager()->AddReachedID(id);
+        }
+        if (before)
+        {
+            before();
         }
         m_Selections =
             WorldCanvas::OnIndexSelected.Subscribe([this](int index) { m_Selected.push_back(index); });
@@ -262,6 +278,78 @@ TEST_F(WorldScreen, TheArrowsStepThroughTheReachedHarboursAndTheGlobeRingsTheSel
     EXPECT_EQ(globe->CurrentSelectedPoint(), globe->CountryPoints()[2].Get());
     ChangeElementsButton::OnButtonClicked.Invoke(true);
     EXPECT_EQ(globe->CurrentSelectedPoint(), globe->CountryPoints()[1].Get());
+}
+
+TEST_F(WorldScreen, ItOpensOnTheBoatsHarbourAndATappedBadgeOpensThatHarbourWithABoatLyingThere)
+{
+    constexpr int MARSEILLE = 1;
+    constexpr int FAR = 7;
+    Start({2, FAR},
+          []
+          {
+              Tutorial::TutorialManager::Instance()->MarkAllPlayed();
+              auto* boats = Data::SaveManager::Instance()->_SaveBoatManager();
+              boats->AddBoat(0);
+              boats->AddBoat(5);
+              boats->UpdateLocationBoat(5, FAR);
+              boats->SetBoatID(5);
+              boats->SetCurrentBoatID(1);
+          });
+    // The terms the first start asks for, accepted; then the globe as the player opens it.
+    Data::SaveManager::Instance()->_SavePlayerManager()->SetGTUVersion(100);
+    while (InterfaceManager::Instance()->CurrentPopupType() != Data::PopupType::Null)
+    {
+        InterfaceManager::Instance()->CloseCurrentPopup();
+    }
+    Game::GameManager::Instance()->GoToHangar();
+    Frames(60);
+    m_Selected.clear();
+    Game::GameManager::Instance()->GoToWorld();
+    Frames(120);
+    ASSERT_EQ(InterfaceManager::Instance()->CurrentCanvasType(), Data::CanvasType::World);
+    ASSERT_EQ(InterfaceManager::Instance()->CurrentPopupType(), Data::PopupType::Null);
+    const auto& reached = World().ReachedIDs();
+    ASSERT_EQ(reached, (std::vector<int>{MARSEILLE, 2, FAR}));
+    EXPECT_EQ(World().CurrentIndex(), 2) << "the harbour of the boat in use";
+    EXPECT_EQ(m_Selected, std::vector<int>{2});
+    const auto& table = Game::CsvHelperManager::Instance()->_CountriesCsvHelper()->GetCountryData();
+    const auto* camera = Engine::Scene::Active()->FindObjectOfType<Cameras::WorldCameraData>();
+    EXPECT_NEAR(camera->_AngleY(), table[FAR].m_Latitude, 1e-3f) << "the globe turned to it";
+    EXPECT_NEAR(-camera->_AngleX(), table[FAR].m_Longitude, 1e-3f);
+
+    const auto* globe = Engine::Scene::Active()->FindObjectOfType<Game::WorldGameplayData>();
+    const auto tapBadge = [&](int badge)
+    {
+        const glm::vec3 at =
+            globe->CountryPoints()[static_cast<std::size_t>(badge)].Get()->GetTransform().WorldPosition();
+        const glm::vec3 screen = camera->_Camera()->WorldToScreenPoint(at, {1080, 1920});
+        ASSERT_EQ(globe->PointAt(glm::vec2(screen)), badge) << "badge " << badge << " in reach";
+        // The frames of a window: the touch events are read before each frame plays.
+        auto& input = Engine::Input::Main();
+        input.InjectTap(glm::vec2(screen));
+        for (int frame = 0; frame < 60; ++frame)
+        {
+            input.BeginFrame(1.0f / 60.0f);
+            input.EndEvents();
+            m_App->Frame(1.0f / 60.0f);
+        }
+    };
+    // A harbour none of the player's boats lies in: selected and turned to, and the card says why nothing
+    // opens.
+    ASSERT_NO_FATAL_FAILURE(tapBadge(1));
+    EXPECT_EQ(InterfaceManager::Instance()->CurrentCanvasType(), Data::CanvasType::World);
+    EXPECT_EQ(World().CurrentIndex(), 1);
+    EXPECT_TRUE(Shown(World().m_Notice.Get()->GetGameObject().SelfRef()));
+    EXPECT_EQ(World().m_Notice.Get()->m_Text, "None of your boats lies here");
+    EXPECT_NEAR(camera->_AngleY(), table[2].m_Latitude, 1e-3f);
+
+    // The home port, where the other boat lies: it becomes the boat in use and its destinations open.
+    ASSERT_NO_FATAL_FAILURE(tapBadge(0));
+    EXPECT_EQ(InterfaceManager::Instance()->CurrentCanvasType(), Data::CanvasType::Destination);
+    const auto* boats = Data::SaveManager::Instance()->_SaveBoatManager();
+    EXPECT_EQ(boats->BoatID(), 0);
+    EXPECT_EQ(boats->CurrentBoatID(), 0);
+    EXPECT_EQ(Gameplay::LevelDestination::m_DepartureID, MARSEILLE);
 }
 
 } // namespace

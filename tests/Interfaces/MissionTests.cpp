@@ -6,6 +6,8 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "game/Data/Currencies.h"
+#include "game/Data/SaveBoatManager.h"
+#include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SaveMissionManager.h"
 #include "game/Data/SavePlayerManager.h"
@@ -24,6 +26,9 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -102,6 +107,65 @@ TEST_F(MissionTest, TheFirstShowDrawsASetAndTheCountdownShowsHoursMinutesSeconds
     EXPECT_EQ(Interfaces::MissionUpdateController::FormatTime(3661.0f), "1\u00a0h 1\u00a0min 1\u00a0s")
         << "French sets its units apart, without a break";
     Engine::Localization::Instance().SelectLocale("en");
+}
+
+TEST_F(MissionTest, ASetVariesItsBoatsAndRoutesAsFarAsThePlayerCanSailAndTheSameInstantDrawsItAgain)
+{
+    Open();
+    auto& controller = *Canvas().m_MissionElementController.Get();
+    using Draw = std::vector<std::pair<int, int>>;
+    const auto drawAt = [&](const DateTime& when)
+    {
+        Engine::Calendar::SetNow(when);
+        Missions().ClearAllMissions();
+        controller.CreateNewMissions();
+        Draw set;
+        for (const auto& mission : Missions()._ElementMissions())
+        {
+            set.emplace_back(mission.m_MissionBoatId, mission.m_MissionJourneyId);
+        }
+        return set;
+    };
+    const auto count = [](const Draw& set, bool routes)
+    {
+        std::set<int> seen;
+        for (const auto& [boat, journey] : set)
+        {
+            seen.insert(routes ? journey : boat);
+        }
+        return seen.size();
+    };
+    const DateTime dates[] = {
+        *DateTime::FromDate(2026, 3, 14, 10, 0, 0), *DateTime::FromDate(2026, 3, 14, 16, 0, 0),
+        *DateTime::FromDate(2026, 7, 1, 8, 30, 0), *DateTime::FromDate(2027, 1, 4, 23, 59, 59)};
+    // A new player can sail one journey only: the three missions share it, on three boats.
+    for (const DateTime& when : dates)
+    {
+        const Draw set = drawAt(when);
+        ASSERT_EQ(set.size(), 3u) << when.ToGeneralString();
+        EXPECT_EQ(count(set, false), 3u) << "three boats at " << when.ToGeneralString();
+        EXPECT_EQ(count(set, true), 1u) << "the one journey open at " << when.ToGeneralString();
+        EXPECT_EQ(drawAt(when), set) << "drawn again at " << when.ToGeneralString();
+    }
+    // A seasoned sailor (level 21, 5,000 miles, 60 voyages) has many: three routes as well.
+    auto* save = Data::SaveManager::Instance();
+    for (int level = 1; level <= 20; ++level)
+    {
+        save->_SavePlayerManager()->AddPlayerLevel();
+    }
+    save->_SaveBoatManager()->AddBoat(0);
+    save->_SaveBoatManager()->UpdateMilles(0, 5000.0f);
+    for (int voyage = 0; voyage < 60; ++voyage)
+    {
+        save->_SaveJourneyManager()->AddJourneyCount();
+    }
+    for (const DateTime& when : dates)
+    {
+        const Draw set = drawAt(when);
+        ASSERT_EQ(set.size(), 3u) << when.ToGeneralString();
+        EXPECT_EQ(count(set, false), 3u) << "three boats at " << when.ToGeneralString();
+        EXPECT_EQ(count(set, true), 3u) << "three routes at " << when.ToGeneralString();
+    }
 }
 
 TEST_F(MissionTest, EveryButtonIsAFingerWideAndTakesNoPressFromAnother)

@@ -6,6 +6,7 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Services/Notifications.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "game/Boats/BoatGrant.h"
@@ -30,29 +31,37 @@
 #include "game/Gameplay/LevelWater.h"
 #include "game/Gameplay/VoyageKeeper.h"
 #include "game/Gameplay/VoyageSettlement.h"
+#include "game/Interfaces/Buttons/ProfilButton.h"
 #include "game/Interfaces/Destinations/DestinationPopup.h"
 #include "game/Interfaces/Destinations/RequirementElement.h"
+#include "game/Interfaces/Kit/BackNavigation.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Missions/MissionCanvas.h"
+#include "game/Interfaces/Profile/ChangeUnitButton.h"
+#include "game/Interfaces/Voyage/CloseMainActionButton.h"
 #include "game/Interfaces/Voyage/Compass.h"
-#include "game/Interfaces/Voyage/EnginesAction.h"
 #include "game/Interfaces/Voyage/EngineElement.h"
 #include "game/Interfaces/Voyage/EngineElementButton.h"
+#include "game/Interfaces/Voyage/EnginesAction.h"
 #include "game/Interfaces/Voyage/EnginesButton.h"
 #include "game/Interfaces/Voyage/FrontSailAction.h"
 #include "game/Interfaces/Voyage/FrontSailButton.h"
 #include "game/Interfaces/Voyage/FrontSailElement.h"
 #include "game/Interfaces/Voyage/FrontSailElementButton.h"
 #include "game/Interfaces/Voyage/LevelCanvas.h"
+#include "game/Interfaces/Voyage/LevelHeaderController.h"
 #include "game/Interfaces/Voyage/MainActionButton.h"
 #include "game/Interfaces/Voyage/MainActionController.h"
 #include "game/Interfaces/Voyage/MainSailAction.h"
 #include "game/Interfaces/Voyage/MainSailButton.h"
 #include "game/Interfaces/Voyage/MainSailElement.h"
 #include "game/Interfaces/Voyage/Outcome/Condition.h"
+#include "game/Interfaces/Voyage/Outcome/DistanceCondition.h"
 #include "game/Interfaces/Voyage/Outcome/VoyageRewards.h"
 #include "game/Interfaces/Voyage/Outcome/Win.h"
+#include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/Distance.h"
+#include "game/Tools/DistanceUnit.h"
 
 #include <cmath>
 #include <filesystem>
@@ -165,6 +174,61 @@ TEST(VoyageRewards, ResultLinesSignWhatWasEarnedOrSpentAndLeaveNothingUnsigned)
     EXPECT_EQ(Condition::Signed(12, true), "-12");
     EXPECT_EQ(Condition::Signed(0, true), "0"); // no fuel burnt: not "-0"
     EXPECT_EQ(Condition::Signed(0, false), "0");
+}
+
+TEST(VoyageRewards, TheExperienceBarShowsTheLevelBeforeTheVoyageAndItsGainAfter)
+{
+    // With an offset of 100, level 3 begins at 300 experience and holds 300.
+    struct Case
+    {
+        int m_Level;
+        int m_Experience;
+        int m_Gained;
+        Condition::ExperienceBar m_Bar;
+    };
+    for (const Case& c :
+         {Case{3, 450, 60, {0.3f, 0.5f, false}}, Case{3, 330, 60, {0.0f, 0.1f, true}},
+          Case{3, 300, 0, {0.0f, 0.0f, false}}, Case{3, 450, 0, {0.5f, 0.5f, false}},
+          Case{1, 40, 40, {0.0f, 0.4f, false}},
+          // A saved experience under its level's start reads as the start, as the profile does.
+          Case{3, 120, 60, {0.0f, 0.0f, false}},
+          Case{Game::LibraryManager::PLAYER_LEVEL_MAX, 999999, 0, {1.0f, 1.0f, false}}})
+    {
+        const auto bar = Condition::ComputeExperienceBar(c.m_Level, c.m_Experience, c.m_Gained, 100);
+        EXPECT_NEAR(bar.m_Before, c.m_Bar.m_Before, 1e-6f) << c.m_Level << " " << c.m_Experience;
+        EXPECT_NEAR(bar.m_After, c.m_Bar.m_After, 1e-6f) << c.m_Level << " " << c.m_Experience;
+        EXPECT_EQ(bar.m_LevelUp, c.m_Bar.m_LevelUp) << c.m_Level << " " << c.m_Experience;
+    }
+}
+
+TEST(VoyageRewards, MilestoneMarkersStandAtTheirShareOfTheJourneyAndTickWhatWasPaid)
+{
+    using M = DistanceCondition::Marker;
+    struct Case
+    {
+        int m_Tokens;
+        int m_Diamonds;
+        int m_PaidTokens;
+        int m_PaidDiamonds;
+        std::vector<M> m_Markers;
+    };
+    for (const Case& c :
+         {Case{3,
+               2,
+               2,
+               1,
+               {{0.25f, false, true},
+                {0.5f, false, true},
+                {0.75f, false, false},
+                {0.5f, true, true},
+                {1.0f, true, false}}},
+          Case{1, 1, 1, 1, {{0.5f, false, true}, {1.0f, true, true}}},
+          Case{2, 0, 0, 0, {{1.0f / 3.0f, false, false}, {2.0f / 3.0f, false, false}}}, Case{0, 0, 0, 0, {}}})
+    {
+        EXPECT_EQ(DistanceCondition::Compute(c.m_Tokens, c.m_Diamonds, c.m_PaidTokens, c.m_PaidDiamonds),
+                  c.m_Markers)
+            << c.m_Tokens << " tokens, " << c.m_Diamonds << " diamonds";
+    }
 }
 
 TEST(SailDial, TouchesGiveAnglesAndLabelsBelowTheCentreOnly)
@@ -324,6 +388,88 @@ TEST_F(VoyageControls, AKeptVoyageTakesUpItsFrontSailAndEnginesAsTheyWereLeft)
     EXPECT_TRUE(engines->m_SecondEngine.Get()->IsActive());
     EXPECT_FALSE(engines->m_FirstEngine.Get()->IsActive());
     EXPECT_NEAR(Voyage().SpeedValue(), speed, 0.05f * speed) << "the same sails and engine drive it";
+}
+
+TEST_F(VoyageControls, TheSettingsOpenAtSeaOverAVoyageThatSailsOnAndTheBackKeyReturnsToIt)
+{
+    Depart();
+    Find<MainSailButton>().ButtonClicked();
+    Find<MainSailElement>().m_Slider.Get()->SetValue(6.0f);
+    Frames(30);
+    Find<CloseMainActionButton>().ButtonClicked();
+    // The fixture's first start left the terms open over everything; accepted, they go.
+    Data::SaveManager::Instance()->_SavePlayerManager()->SetGTUVersion(100);
+    while (Screens().CurrentPopupType() != Data::PopupType::Null)
+    {
+        Screens().CloseCurrentPopup();
+    }
+    Frames(30);
+
+    ProfilButton& settings = *Level().m_SettingsButton.Get();
+    ASSERT_TRUE(settings.GetGameObject().IsActiveInHierarchy());
+    settings.m_Button.Get()->Press();
+    Frames(30);
+    ASSERT_EQ(Screens().CurrentPopupType(), Data::PopupType::Profil);
+    const float miles = Voyage().MilesValue();
+    const auto speed = Voyage().SpeedValue();
+    ASSERT_GT(speed, 0.0f);
+    Frames(120);
+    EXPECT_LT(Voyage().MilesValue(), miles) << "the voyage sails on under the settings";
+
+    ASSERT_FALSE(Tools::DistanceUnit::UsesKilometres());
+    Find<ChangeUnitButton>().m_Button.Get()->Press();
+    EXPECT_TRUE(Tools::DistanceUnit::UsesKilometres());
+    Frames(2);
+    const std::string header = Level().m_LevelHeaderController.Get()->m_LocalizationDistance.Get()->m_Text;
+    EXPECT_NE(header.find("km"), std::string::npos) << header;
+
+    ASSERT_TRUE(BackNavigation::Press(*Engine::Scene::Active()));
+    Frames(40);
+    EXPECT_EQ(Screens().CurrentPopupType(), Data::PopupType::Null);
+    EXPECT_EQ(Screens().CurrentCanvasType(), Data::CanvasType::Level);
+    EXPECT_TRUE(Level().m_InGameContent.Get()->IsActiveSelf());
+    EXPECT_EQ(Find<MainSailElement>().m_Slider.Get()->Value(), 6.0f) << "the sail stays as it was set";
+}
+
+TEST_F(VoyageControls, TheResultCardTicksThePaidMilestonesAndBarsTheExperienceGained)
+{
+    const auto* journey = Gameplay::LevelDestination::GetJourney();
+    ASSERT_NE(journey, nullptr);
+    const int tokens = journey->m_JourneyWeatherTokenGain;
+    const int diamonds = journey->m_JourneyDiamondGain;
+    ASSERT_GT(tokens, 0) << "a journey with token milestones";
+    // What a settlement booked: the tokens paid, no diamond, 30 experience for a new player at level 1,
+    // which holds 75.
+    Data::SaveManager::Instance()->_SavePlayerManager()->AddPlayerExperience(30);
+    Gameplay::VoyageStatement statement;
+    statement.m_Win = true;
+    statement.m_JourneyRatio = 0.9f;
+    statement.m_WeatherTokens = tokens;
+    statement.m_Experience = 30;
+    auto& win = Find<Win>();
+    win.Show(statement);
+
+    const auto& milestones = *win.m_DistanceCondition.Get();
+    ASSERT_EQ(milestones.Markers().size(), static_cast<std::size_t>(tokens + diamonds));
+    for (const auto& marker : milestones.Markers())
+    {
+        EXPECT_EQ(marker.m_Ticked, !marker.m_IsDiamond) << marker.m_At;
+    }
+    EXPECT_EQ(milestones.m_TokenRoot.Get()->GetTransform().GetChildren().size(),
+              static_cast<std::size_t>(tokens));
+    EXPECT_EQ(milestones.m_DiamondRoot.Get()->GetTransform().GetChildren().size(),
+              static_cast<std::size_t>(diamonds));
+    EXPECT_EQ(win.m_Experience.Get()->m_Text, "+30 XP");
+    EXPECT_EQ(win.m_ExperienceLevel.Get()->m_Text, "Level 1");
+    EXPECT_FLOAT_EQ(win.m_ExperienceBefore.Get()->GetTransform().m_LocalScale.x, 0.0f);
+    EXPECT_FLOAT_EQ(win.m_ExperienceGain.Get()->GetTransform().m_LocalScale.x, 0.4f);
+
+    // Shown again for another voyage, the markers are built anew rather than added.
+    statement.m_WeatherTokens = 0;
+    win.Show(statement);
+    Frames(1);
+    EXPECT_EQ(milestones.m_TokenRoot.Get()->GetTransform().GetChildren().size(),
+              static_cast<std::size_t>(tokens));
 }
 
 TEST_F(VoyageControls, AnEmptyFrontSailSlotNeitherWearsNorAnnouncesNonsense)

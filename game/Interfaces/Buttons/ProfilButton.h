@@ -5,7 +5,7 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-// Opens the player's profile.
+// Opens the player's profile and its settings: from the header, and at sea from under the compass.
 class ProfilButton : public BaseInterfaceButton
 {
 public:

@@ -17,6 +17,7 @@
 #include "game/Interfaces/Hangar/GaugeWearController.h"
 #include "game/Interfaces/Hangar/PlayButton.h"
 #include "game/Interfaces/Improvement/GaugeImprovementController.h"
+#include "game/Interfaces/Kit/DotCoordinator.h"
 #include "game/Interfaces/Profile/ChangeBoatNamePopup.h"
 #include "game/Tools/AnalyticsManager.h"
 
@@ -146,9 +147,24 @@ void HangarCanvas::ManageSpecialBoat(int boatID)
     boats->SetBoatVersion(boatID, version);
 }
 
+void HangarCanvas::ShowRowPlace()
+{
+    const auto* selector = Boats::BoatSelector::Instance();
+    const int boats = selector != nullptr ? static_cast<int>(selector->UnlockedBoats().size()) : 0;
+    const int current = selector != nullptr ? std::clamp(selector->CurrentID(), 0, boats) : 0;
+    // Without a boat the buy slot is all there is: nothing to browse.
+    m_BoatArrows.Show(boats > 0 ? current : 0, boats);
+    if (DotCoordinator* dots = m_BoatDots.Get())
+    {
+        dots->GetGameObject().SetActive(boats > 0);
+        dots->Initialization(current, boats);
+    }
+}
+
 void HangarCanvas::Refresh(int boatID, bool withAnimation)
 {
     ManageSpecialBoat(boatID);
+    ShowRowPlace();
     const auto& localization = Engine::Localization::Instance();
     const auto* library = Game::LibraryManager::Instance();
     const Boats::BoatScriptableObject* boat =

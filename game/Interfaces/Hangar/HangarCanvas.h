@@ -2,6 +2,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
+#include "game/Interfaces/Buttons/BoatRowButton.h"
 #include "game/Interfaces/Kit/BaseInterface.h"
 
 #include <string>
@@ -20,6 +21,7 @@ namespace Brelto::Tidewake::Interfaces
 {
 
 class DetailBoat;
+class DotCoordinator;
 class GaugeImprovementController;
 class GaugeWearController;
 class LayoutKit;
@@ -42,6 +44,9 @@ public:
     Engine::Ref<GaugeWearController> m_GaugeWearController;
     Engine::Ref<Engine::UI::Text> m_ImprovementCountReady;
     Engine::Ref<Engine::UI::Text> m_MaintenanceCount;
+    // Under and beside the boat row: a dot per boat and one for the buy slot, and the arrows.
+    Engine::Ref<DotCoordinator> m_BoatDots;
+    BoatRowButton::Pair m_BoatArrows;
 
     static void BuildLayout(LayoutKit& kit);
 
@@ -59,6 +64,7 @@ public:
 private:
     void Refresh(int boatID, bool withAnimation);
     void ManageDetailBoat(int boatID);
+    void ShowRowPlace();
 
     std::vector<Engine::Ref<InternButton>> m_InternButtons;
     Engine::Subscription m_BoatChangedSubscription;

@@ -11,6 +11,7 @@
 #include "game/Interfaces/Hangar/PlayButton.h"
 #include "game/Interfaces/Improvement/GaugeImprovement.h"
 #include "game/Interfaces/Improvement/GaugeImprovementController.h"
+#include "game/Interfaces/Kit/DotCoordinator.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Interfaces/Profile/ChangeBoatNameButton.h"
 #include "game/Interfaces/Profile/ManualButton.h"
@@ -82,6 +83,11 @@ void HangarCanvas::BuildLayout(LayoutKit& kit)
     hangar.m_DetailBoat = detail.SelfRef<DetailBoat>();
     hangar.m_BoatName = name.SelfRef<Engine::UI::Text>();
     hangar.m_BoatDetails = details.SelfRef<Engine::UI::Text>();
+
+    // The row's place: arrows at its sides, the dots between the harbour band and the mast top.
+    hangar.m_BoatArrows = BoatRowButton::BuildPair(kit, root, hangar, 1180.0f);
+    hangar.m_BoatDots = DotCoordinator::BuildLayout(kit, root, {0.5f, 1.0f}, {0.0f, -W::TOP - 292.0f}, true)
+                            .SelfRef<DotCoordinator>();
 
     // The gauges card, under the boat row.
     Engine::GameObject& card =

@@ -49,6 +49,7 @@ const std::vector<ButtonCatalogue::Entry> ENTRIES = {
     {"ChangeUnitButton", Data::AudioID::ClickLow, Haptic::Medium},
     {"ValidateBoatNameButton", Data::AudioID::ClickLow, Haptic::Medium},
     {"ChangeElementsButton", Data::AudioID::ClickLow, Haptic::Medium},
+    {"BoatRowButton", Data::AudioID::ClickLow, Haptic::Light},
     {"UpdateMissionButton", Data::AudioID::ClickLow, Haptic::Medium},
     {"LaunchMissionButton", Data::AudioID::ClickLow, Haptic::Medium},
     {"NextMessageButton", Data::AudioID::ClickLow, Haptic::Medium},

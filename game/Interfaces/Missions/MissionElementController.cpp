@@ -1,9 +1,11 @@
 #include "game/Interfaces/Missions/MissionElementController.h"
 
+#include "engine/Calendar/DateTime.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
 #include "engine/Prefs/PreferenceStore.h"
+#include "engine/Random/Random.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Boats/BoatScriptableObject.h"
 #include "game/Data/SaveManager.h"
@@ -16,6 +18,8 @@
 #include "game/Interfaces/Missions/MissionUpdateController.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/Random.h"
+
+#include <algorithm>
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -147,6 +151,13 @@ void MissionElementController::PlaceDots()
     }
 }
 
+std::uint32_t MissionElementController::DrawSeed(const Engine::DateTime& now)
+{
+    // The instant of the draw to the second, folded into 32 bits: the same instant draws the same set.
+    const auto seconds = static_cast<std::uint64_t>(now.Ticks() / 10000000);
+    return static_cast<std::uint32_t>(seconds) ^ static_cast<std::uint32_t>(seconds >> 32) ^ 0x5EA5u;
+}
+
 void MissionElementController::CreateNewMissions()
 {
     StopElements();
@@ -159,13 +170,39 @@ void MissionElementController::CreateNewMissions()
     }
     const auto& templates = library->m_MissionElements;
     const auto& boats = library->m_BoatInBoatShopOnlyScriptableObjects;
+    // The set follows from the date alone, and the game's own sequence of draws is left as it was.
+    const Engine::Random::State saved = Engine::Random::GetState();
+    Engine::Random::InitState(DrawSeed(Engine::DateTime::Now()));
+    // A boat or a journey is drawn among those the set does not use yet while there are any, so that the
+    // missions offered differ whenever the catalogue allows.
+    std::vector<int> usedBoats;
+    std::vector<int> usedJourneys;
+    const auto fresh = [](const auto& candidates, const std::vector<int>& used, auto id)
+    {
+        std::vector<std::size_t> unused;
+        for (std::size_t k = 0; k < candidates.size(); ++k)
+        {
+            if (std::find(used.begin(), used.end(), id(candidates[k])) == used.end())
+            {
+                unused.push_back(k);
+            }
+        }
+        if (unused.empty())
+        {
+            for (std::size_t k = 0; k < candidates.size(); ++k)
+            {
+                unused.push_back(k);
+            }
+        }
+        return unused[static_cast<std::size_t>(Tools::Random::Range(0, static_cast<int>(unused.size())))];
+    };
     Engine::PreferenceBatch batch;
     for (int draw = 0; draw < m_ElementMaxCount; ++draw)
     {
         const auto& element =
             *templates[static_cast<std::size_t>(Tools::Random::Range(0, static_cast<int>(templates.size())))];
         const auto& boat =
-            *boats[static_cast<std::size_t>(Tools::Random::Range(0, static_cast<int>(boats.size())))];
+            *boats[fresh(boats, usedBoats, [](const auto& candidate) { return candidate->Id(); })];
         const Data::SectionData sections =
             boat.ComputeSectionData(element.m_RatioMinDifficulty, element.m_RatioMaxDifficulty);
         const auto& accessories = sections._AccessoryData._ElementTypeIDs;
@@ -182,10 +219,13 @@ void MissionElementController::CreateNewMissions()
             continue;
         }
         const auto* journey =
-            sailable[static_cast<std::size_t>(Tools::Random::Range(0, static_cast<int>(sailable.size())))];
+            sailable[fresh(sailable, usedJourneys, [](const auto* candidate) { return candidate->Id(); })];
         const bool direction = Tools::Random::Range(0.0f, 1.0f) > 0.5f;
+        usedBoats.push_back(boat.Id());
+        usedJourneys.push_back(journey->Id());
         missions->AddNewMission(element.m_Id, boat.Id(), sections, journey->Id(), direction);
     }
+    Engine::Random::SetState(saved);
 }
 
 void MissionElementController::MissionUpdateController_OnMissionUpdated()

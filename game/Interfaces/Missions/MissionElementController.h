@@ -4,13 +4,15 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace Engine
 {
+class DateTime;
 class GameObject;
-}
+} // namespace Engine
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -32,8 +34,11 @@ public:
     void Stop();
     void ManualUpdate();
     void ManageElementsInteraction(bool isActive);
-    // Draws a new set of missions into the saved list.
+    // Draws a new set into the saved list: for each mission a template, a boat of the shop and a journey it
+    // can sail, each boat and journey not yet in the set while the catalogue has one, all from the seed of
+    // the draw's instant.
     void CreateNewMissions();
+    static std::uint32_t DrawSeed(const Engine::DateTime& now);
 
     const std::vector<Engine::Ref<MissionElement>>& CurrentMissionElements() const
     {

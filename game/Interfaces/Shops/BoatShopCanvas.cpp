@@ -13,6 +13,7 @@
 #include "game/Interfaces/Buttons/HardBuyButton.h"
 #include "game/Interfaces/Buttons/SoftBuyButton.h"
 #include "game/Interfaces/Buttons/ValidateButton.h"
+#include "game/Interfaces/Kit/DotCoordinator.h"
 #include "game/Interfaces/Shops/BoatShopBuyCoordinator.h"
 #include "game/Interfaces/Shops/BoatShopDescriptionVisual.h"
 #include "game/Interfaces/Shops/BoatShopFilterVisual.h"
@@ -217,10 +218,13 @@ void BoatShopCanvas::ShowInformations(const Boats::BoatScriptableObject* boat)
 void BoatShopCanvas::ShowPosition(int currentID, int count)
 {
     m_Count = count;
-    SetText(m_PositionText,
-            count > 0 ? Engine::Localization::Instance().GetString(
-                            "BoatShop_Position", {std::to_string(currentID + 1), std::to_string(count)})
-                      : "");
+    m_RowArrows.Show(currentID, count - 1);
+    if (DotCoordinator* dots = m_PositionDots.Get())
+    {
+        // One boat has no place to show.
+        dots->GetGameObject().SetActive(count > 1);
+        dots->Initialization(currentID, count);
+    }
 }
 
 bool BoatShopCanvas::IsOwned(int boatID) const

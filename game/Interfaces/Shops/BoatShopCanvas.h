@@ -2,6 +2,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
+#include "game/Interfaces/Buttons/BoatRowButton.h"
 #include "game/Interfaces/Kit/BaseInterface.h"
 
 #include <string>
@@ -29,6 +30,7 @@ class BoatShopBuyCoordinator;
 class BoatShopDescriptionVisual;
 class BoatShopFilterVisual;
 class BoatShopScrollElements;
+class DotCoordinator;
 
 // The boats for sale in the hangar's row, filtered by brand, hull type and size: the boat shown with its
 // particulars or its description, its price in coins and in diamonds, and the purchase.
@@ -49,8 +51,9 @@ public:
     Engine::Ref<Engine::UI::Text> m_TypeText;
     Engine::Ref<Engine::UI::Text> m_SizeText;
     Engine::Ref<Engine::UI::Text> m_DescriptionText;
-    // "3 / 11": the place of the boat shown among the boats of the row.
-    Engine::Ref<Engine::UI::Text> m_PositionText;
+    // The place of the boat shown among the boats of the row: page dots, and arrows beside the boat.
+    Engine::Ref<DotCoordinator> m_PositionDots;
+    BoatRowButton::Pair m_RowArrows;
 
     // Lays the screen out with the kit (in BoatShopCanvasLayout.cpp) and registers it.
     static void BuildLayout(LayoutKit& kit);

@@ -6,6 +6,7 @@
 #include "game/Interfaces/Buttons/HardBuyButton.h"
 #include "game/Interfaces/Buttons/SoftBuyButton.h"
 #include "game/Interfaces/Buttons/ValidateButton.h"
+#include "game/Interfaces/Kit/DotCoordinator.h"
 #include "game/Interfaces/Kit/LayoutKit.h"
 #include "game/Interfaces/Shops/BoatShopBuyCoordinator.h"
 #include "game/Interfaces/Shops/BoatShopCanvas.h"
@@ -240,12 +241,11 @@ void BoatShopCanvas::BuildLayout(LayoutKit& kit)
                                      {0.5f, 1.0f}, {0.0f, -top - 56.0f}, {640.0f, 64.0f});
     GameObject& name = kit.TextNode(root, "BoatName", "", Style::TITLE_SHADOW, Style::INK_ON_DARK,
                                     {0.5f, 1.0f}, {0.0f, -top - 136.0f}, {640.0f, 112.0f});
-    GameObject& position =
-        kit.TextNode(root, "Position", "", Style::CAPTION, Style::INK_ON_DARK.WithAlpha(0.85f), {0.5f, 1.0f},
-                     {0.0f, -top - 216.0f}, {640.0f, 48.0f});
+    shop.m_PositionDots = DotCoordinator::BuildLayout(kit, root, {0.5f, 1.0f}, {0.0f, -top - 216.0f}, false)
+                              .SelfRef<DotCoordinator>();
+    shop.m_RowArrows = BoatRowButton::BuildPair(kit, root, shop, 1180.0f);
     shop.m_BrandText = TextRef(brand);
     shop.m_NameText = TextRef(name);
-    shop.m_PositionText = TextRef(position);
 
     // What a filter that leaves no boat takes away: the card under the boat and the price block.
     GameObject& boatBlock = LayoutKit::Stretch(kit.Node(root, "BoatBlock"));

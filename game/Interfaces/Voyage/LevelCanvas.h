@@ -18,6 +18,7 @@ class LayoutKit;
 class Compass;
 class InGameTransition;
 class LevelFooterController;
+class ProfilButton;
 class LevelHeaderController;
 class MainActionController;
 
@@ -38,6 +39,8 @@ public:
     Engine::Ref<LevelFooterController> m_LevelFooterController;
     // The compass of the top band, which the footer turns.
     Engine::Ref<Compass> m_CompassTarget;
+    // Under the compass: the way to the settings during the voyage.
+    Engine::Ref<ProfilButton> m_SettingsButton;
 
     void Show() override;
     void Hide() override;

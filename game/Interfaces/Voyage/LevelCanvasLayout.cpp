@@ -2,6 +2,7 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
+#include "game/Interfaces/Buttons/ProfilButton.h"
 #include "game/Interfaces/Kit/LayoutKit.h"
 #include "game/Interfaces/Voyage/AccessoryAction.h"
 #include "game/Interfaces/Voyage/AccessoryButton.h"
@@ -101,8 +102,8 @@ InGameTransition& HudSlide(LayoutKit& kit, GameObject& content, bool show)
     for (Engine::Transform* child : content.GetTransform().GetChildren())
     {
         const std::string& name = child->GetGameObject().GetName();
-        if (name == "Distance" || name == "Compass" || name == "Footer" || name == "PanelSlot" ||
-            name == "Dock")
+        if (name == "Distance" || name == "Compass" || name == "Settings" || name == "Footer" ||
+            name == "PanelSlot" || name == "Dock")
         {
             parts.push_back(&child->GetGameObject());
         }
@@ -112,7 +113,8 @@ InGameTransition& HudSlide(LayoutKit& kit, GameObject& content, bool show)
     const float duration = show ? HUD_SHOW_DURATION : HUD_HIDE_DURATION;
     for (GameObject* part : parts)
     {
-        const bool top = part->GetName() == "Distance" || part->GetName() == "Compass";
+        const bool top =
+            part->GetName() == "Distance" || part->GetName() == "Compass" || part->GetName() == "Settings";
         const float away = top ? HUD_TOP_SLIDE : HUD_BOTTOM_SLIDE;
         auto& move = object.AddComponent<Tools::MoveYAnimation>();
         move.m_TargetNode = part->SelfRef();
@@ -580,6 +582,15 @@ void BuildHeader(LayoutKit& kit, GameObject& content, LevelCanvas& level)
     compass.m_DirectionWeatherArrow = arrow.SelfRef();
     compass.m_DirectionWeatherArrowImage = shaftImage.SelfRef<Engine::UI::Image>();
     level.m_CompassTarget = compass.SelfRef<Compass>();
+
+    // The settings at sea (the unit, the sound, the language): the profile opens over the voyage, which
+    // sails on meanwhile; closing it, or the back key, is back at sea.
+    GameObject& settings = kit.PlacedNode(content, "Settings", {1.0f, 1.0f},
+                                          {-Style::MARGIN - 80.0f, y - 168.0f}, {120.0f, 120.0f});
+    level.m_SettingsButton =
+        kit.RoundButton<ProfilButton>(settings, level, "mdi-tune", {0.5f, 0.5f}, {0.0f, 0.0f}, 120.0f,
+                                      Style::SURFACE.WithAlpha(0.94f), Style::INK)
+            .SelfRef<ProfilButton>();
 }
 
 void BuildFooter(LayoutKit& kit, GameObject& content, LevelCanvas& level)

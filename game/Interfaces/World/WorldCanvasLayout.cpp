@@ -1,3 +1,4 @@
+#include "engine/UI/Text.h"
 #include "game/Interfaces/Buttons/HangarButton.h"
 #include "game/Interfaces/Kit/ChangeElementsButton.h"
 #include "game/Interfaces/Kit/DotCoordinator.h"
@@ -44,6 +45,11 @@ void WorldCanvas::BuildLayout(LayoutKit& kit)
     world.m_RightButton = right.GetGameObject().SelfRef();
     world.m_DotCoordinator = DotCoordinator::BuildLayout(kit, browser, {0.5f, 0.0f}, {0.0f, 40.0f}, false)
                                  .SelfRef<DotCoordinator>();
+    world.m_Notice =
+        LayoutKit::TextOf(kit.TextNode(browser, "Notice", "", Style::CAPTION, Style::WARNING, {0.5f, 0.0f},
+                                       {0.0f, 40.0f}, {BROWSER_WIDTH - 2.0f * ARROW - 80.0f, 48.0f}))
+            .SelfRef<Engine::UI::Text>();
+    world.m_Notice.Get()->GetGameObject().SetActive(false);
 }
 
 } // namespace Brelto::Tidewake::Interfaces

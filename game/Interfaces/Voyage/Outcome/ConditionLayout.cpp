@@ -5,6 +5,7 @@
 #include "game/Interfaces/Kit/LayoutKit.h"
 #include "game/Interfaces/Voyage/Outcome/Condition.h"
 #include "game/Interfaces/Voyage/Outcome/ConditionCanvas.h"
+#include "game/Interfaces/Voyage/Outcome/DistanceCondition.h"
 #include "game/Interfaces/Voyage/Outcome/FinishButton.h"
 #include "game/Interfaces/Voyage/Outcome/Lose.h"
 #include "game/Interfaces/Voyage/VoyageLayoutParts.h"
@@ -29,24 +30,37 @@ GameObject& ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Cond
     background.m_UseGradient = true;
     background.m_GradientColor = lose ? Style::BACKGROUND_LOW : Style::PRIMARY_ACTION;
     const float top = Style::STATUS_BAR + Style::HEADER_HEIGHT;
-    kit.Badge(root, lose ? "mdi-alert-octagon" : "mdi-trophy-outline", {0.5f, 1.0f}, {0.0f, -top - 140.0f},
+    kit.Badge(root, lose ? "mdi-alert-octagon" : "mdi-trophy-outline", {0.5f, 1.0f}, {0.0f, -top - 104.0f},
               200.0f, 120.0f, (lose ? Style::WARNING : Style::COIN).WithAlpha(0.25f),
               lose ? Style::WARNING : Style::COIN);
     kit.TextNode(root, "Title", lose ? "Lose_Title" : "Win_Title", Style::TITLE, Style::INK_ON_DARK,
-                 {0.5f, 1.0f}, {0.0f, -top - 310.0f}, {960.0f, 110.0f});
+                 {0.5f, 1.0f}, {0.0f, -top - 272.0f}, {960.0f, 110.0f});
     kit.TextNode(root, "Subtitle", lose ? "Lose_Subtitle" : "Win_Subtitle", Style::BODY_MEDIUM,
-                 Style::SURFACE_SOFT, {0.5f, 1.0f}, {0.0f, -top - 396.0f}, {960.0f, 64.0f});
+                 Style::SURFACE_SOFT, {0.5f, 1.0f}, {0.0f, -top - 358.0f}, {960.0f, 64.0f});
 
-    const float cardHeight = lose ? 872.0f : 784.0f;
-    GameObject& card = kit.Card(root, "Result", {0.5f, 1.0f}, {0.0f, -top - 460.0f - cardHeight * 0.5f},
+    const float cardHeight = lose ? 904.0f : 816.0f;
+    GameObject& card = kit.Card(root, "Result", {0.5f, 1.0f}, {0.0f, -top - 420.0f - cardHeight * 0.5f},
                                 {Style::CARD_WIDTH, cardHeight}, Style::PANEL);
     kit.Icon(card, "mdi-map-marker", Style::ACCENT, {0.0f, 1.0f}, {88.0f, -72.0f}, 56.0f);
     result.m_LocalizationDistance = Parts::Value(kit, card, "Distance", 44.0f, Style::INK, {0.0f, 1.0f},
-                                                 {460.0f, -72.0f}, {680.0f, 64.0f}, true, 0)
+                                                 {460.0f, -60.0f}, {680.0f, 64.0f}, true, 0)
                                         .SelfRef<Engine::UI::Text>();
+    // The distance bar with the journey's milestones: the tokens above it, the diamonds under it.
+    constexpr float BAR_Y = -176.0f;
+    constexpr float BAR_WIDTH = 888.0f;
     result.m_SliderDistance =
-        Parts::Bar(kit, card, {0.5f, 1.0f}, {0.0f, -140.0f}, {888.0f, 28.0f}, Style::PROGRESS, Style::TRACK)
+        Parts::Bar(kit, card, {0.5f, 1.0f}, {0.0f, BAR_Y}, {BAR_WIDTH, 28.0f}, Style::PROGRESS, Style::TRACK)
             .SelfRef();
+    auto& milestones = card.AddComponent<DistanceCondition>();
+    milestones.m_Length = BAR_WIDTH;
+    milestones.m_MarkerSize = 56.0f;
+    milestones.m_TokenRoot =
+        kit.PlacedNode(card, "TokenMilestones", {0.5f, 1.0f}, {0.0f, BAR_Y + 48.0f}, {BAR_WIDTH, 56.0f})
+            .SelfRef();
+    milestones.m_DiamondRoot =
+        kit.PlacedNode(card, "DiamondMilestones", {0.5f, 1.0f}, {0.0f, BAR_Y - 48.0f}, {BAR_WIDTH, 56.0f})
+            .SelfRef();
+    result.m_DistanceCondition = milestones.SelfRef<DistanceCondition>();
 
     struct Line
     {
@@ -64,7 +78,7 @@ GameObject& ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Cond
     {
         lines.push_back({"Condition_SOSPrice", "mdi-alert-octagon", &rescue->m_SOSPrice, Style::WARNING});
     }
-    float y = -220.0f;
+    float y = -300.0f;
     for (const Line& line : lines)
     {
         GameObject& row = kit.PlacedNode(card, "Line", {0.5f, 1.0f}, {0.0f, y}, {888.0f, 88.0f});
@@ -74,7 +88,7 @@ GameObject& ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Cond
         *line.m_Target = Parts::Value(kit, row, "Value", 44.0f, line.m_Color, {1.0f, 0.5f}, {-160.0f, 0.0f},
                                       {320.0f, 72.0f}, true, 2)
                              .SelfRef<Engine::UI::Text>();
-        y -= 96.0f;
+        y -= 88.0f;
     }
     GameObject& rule = kit.PlacedNode(card, "Rule", {0.5f, 1.0f}, {0.0f, y + 40.0f}, {888.0f, 4.0f});
     LayoutKit::Panel(rule, Style::TRACK, 2.0f, false, false);
@@ -84,19 +98,35 @@ GameObject& ConditionLayout::Build(LayoutKit& kit, ConditionCanvas& canvas, Cond
     result.m_Total = Parts::Value(kit, total, "Value", 56.0f, Style::INK, {1.0f, 0.5f}, {-180.0f, 0.0f},
                                   {360.0f, 80.0f}, true, 2)
                          .SelfRef<Engine::UI::Text>();
-    y -= 120.0f;
-    GameObject& experience = kit.Card(card, "Experience", {0.5f, 1.0f}, {0.0f, y - 40.0f}, {888.0f, 96.0f},
+    y -= 100.0f;
+    // The experience: the level left by the voyage and its bar, the voyage's gain in its own tone.
+    GameObject& experience = kit.Card(card, "Experience", {0.5f, 1.0f}, {0.0f, y - 52.0f}, {888.0f, 112.0f},
                                       Style::INK_ON_DARK, Style::RADIUS_SMALL);
-    kit.Icon(experience, "mdi-star", Style::COIN, {0.0f, 0.5f}, {48.0f, 0.0f}, 52.0f);
-    result.m_Experience = Parts::Value(kit, experience, "Value", 36.0f, Style::INK, {0.0f, 0.5f},
-                                       {460.0f, 0.0f}, {760.0f, 64.0f}, false, 0)
+    kit.Icon(experience, "mdi-star", Style::COIN, {0.0f, 1.0f}, {48.0f, -40.0f}, 48.0f);
+    result.m_ExperienceLevel = Parts::Value(kit, experience, "Level", 34.0f, Style::INK, {0.0f, 1.0f},
+                                            {340.0f, -40.0f}, {520.0f, 56.0f}, false, 0)
+                                   .SelfRef<Engine::UI::Text>();
+    result.m_Experience = Parts::Value(kit, experience, "Value", 34.0f, Style::ACCENT, {1.0f, 1.0f},
+                                       {-150.0f, -40.0f}, {260.0f, 56.0f}, true, 2)
                               .SelfRef<Engine::UI::Text>();
-    GameObject& milestones = kit.Card(card, "Milestones", {0.5f, 1.0f}, {0.0f, y - 152.0f}, {888.0f, 96.0f},
-                                      Style::INK_ON_DARK, Style::RADIUS_SMALL);
-    kit.TextNode(milestones, "Label", "Condition_Milestones", Style::BODY, Style::INK, {0.0f, 0.5f},
-                 {230.0f, 0.0f}, {400.0f, 64.0f}, TextAlignment::Left);
-    result.m_Milestones = Parts::Value(kit, milestones, "Value", 40.0f, Style::INK, {1.0f, 0.5f},
-                                       {-220.0f, 0.0f}, {420.0f, 64.0f}, true, 2)
+    GameObject& track =
+        kit.PlacedNode(experience, "ExperienceBar", {0.5f, 0.0f}, {0.0f, 30.0f}, {824.0f, 22.0f});
+    LayoutKit::Panel(track, Style::TRACK, 11.0f, false, false);
+    const auto fill = [&](const char* name, Engine::Color color) -> GameObject&
+    {
+        GameObject& bar = LayoutKit::Stretch(kit.Node(track, name));
+        LayoutKit::Rect(bar).m_Pivot = {0.0f, 0.5f};
+        LayoutKit::Panel(bar, color, 11.0f, false, false);
+        return bar;
+    };
+    result.m_ExperienceGain = fill("Gain", Style::COIN).SelfRef();
+    result.m_ExperienceBefore = fill("Before", Style::PROGRESS).SelfRef();
+    GameObject& paid = kit.Card(card, "Milestones", {0.5f, 1.0f}, {0.0f, y - 168.0f}, {888.0f, 96.0f},
+                                Style::INK_ON_DARK, Style::RADIUS_SMALL);
+    kit.TextNode(paid, "Label", "Condition_Milestones", Style::BODY, Style::INK, {0.0f, 0.5f}, {230.0f, 0.0f},
+                 {400.0f, 64.0f}, TextAlignment::Left);
+    result.m_Milestones = Parts::Value(kit, paid, "Value", 40.0f, Style::INK, {1.0f, 0.5f}, {-220.0f, 0.0f},
+                                       {420.0f, 64.0f}, true, 2)
                               .SelfRef<Engine::UI::Text>();
 
     kit.PillButton<FinishButton>(root, canvas, "Condition_Finish", {0.5f, 0.0f}, {0.0f, 176.0f},
