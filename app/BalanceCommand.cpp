@@ -31,6 +31,7 @@
 #include "game/Interfaces/Improvement/ImprovementCategory.h"
 #include "game/Interfaces/Improvement/ImprovementElement.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Kit/PurchaseConfirmYesButton.h"
 #include "game/Interfaces/Maintenance/MaintenanceCanvas.h"
 #include "game/Interfaces/Maintenance/MaintenanceCategory.h"
 #include "game/Interfaces/Missions/MissionCanvas.h"
@@ -145,6 +146,21 @@ public:
         Frames(5);
     }
 
+    // A press on a buy button, then "Buy" on the question a dear price asks, as the player says yes.
+    template <typename Press> void Buy(Press press)
+    {
+        press();
+        Frames(3);
+        if (Screens().CurrentPopupType() == Tidewake::Data::PopupType::PurchaseConfirmation)
+        {
+            if (auto* yes = Engine::Scene::Active()
+                                ->FindObjectOfType<Tidewake::Interfaces::PurchaseConfirmYesButton>())
+            {
+                yes->ButtonClicked();
+            }
+        }
+    }
+
     // The boat shop's first-boat grant, then the boat it shows bought with it, as a new player does.
     int BuyFirstBoat()
     {
@@ -152,7 +168,7 @@ public:
         auto* shop =
             dynamic_cast<Tidewake::Interfaces::BoatShopCanvas*>(Screens().GetCanvas(CanvasType::BoatShop));
         const int boat = shop != nullptr ? shop->BoatID() : -1;
-        Tidewake::Interfaces::SoftBuyButton::OnButtonClicked.Invoke();
+        Buy([] { Tidewake::Interfaces::SoftBuyButton::OnButtonClicked.Invoke(); });
         Frames(2);
         Show(CanvasType::Hangar);
         Select(boat);
@@ -186,7 +202,7 @@ public:
             std::find_if(owned.begin(), owned.end(), [&](const auto& boat) { return boat.get() == next; });
         shop->BoatSelector_OnBoatChanged(next->Id(), static_cast<int>(at - owned.begin()));
         Frames(2);
-        Tidewake::Interfaces::SoftBuyButton::OnButtonClicked.Invoke();
+        Buy([] { Tidewake::Interfaces::SoftBuyButton::OnButtonClicked.Invoke(); });
         Frames(2);
         Show(CanvasType::Hangar);
         if (!Boats().IsBoatUnlocked(next->Id()))
@@ -223,7 +239,7 @@ public:
             if (category != nullptr && category->GeneralSoftPrice() > 0 &&
                 category->GeneralSoftPrice() <= Tidewake::Data::Currencies::GetSoftCurrency())
             {
-                category->SoftBuyButton_OnButtonClicked();
+                Buy([category] { category->SoftBuyButton_OnButtonClicked(); });
                 Frames(2);
             }
         }
@@ -272,7 +288,7 @@ public:
             auto* category = screen->m_ImprovementCategory.Get();
             category->ImprovementElementButton_OnButtonClicked(bestID);
             Frames(2);
-            category->SoftBuyButton_OnButtonClicked();
+            Buy([category] { category->SoftBuyButton_OnButtonClicked(); });
             Frames(2);
         }
         Show(CanvasType::Hangar);

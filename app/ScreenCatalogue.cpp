@@ -314,6 +314,10 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
              "wait 1\n")},
         {"CustomizationSails",
          FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton 0\nwait 1\n")},
+        // A sail look not owned, tried on the boat before it is paid for.
+        {"CustomizationSailTried",
+         FromWornHangar("tap InternButton 2\nwait 1\ntap CustomizationButton 0\nwait "
+                        "0.5\ntap ElementButton 2\nwait 1\n")},
         {"CustomizationHullPage2",
          FromWornHangar(
              "tap InternButton 2\nwait 1\ntap CustomizationButton 1\nwait 0.5\ntap ChangeElementsButton\n"
@@ -326,6 +330,8 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         {"BoatShop", Shops(BOAT_SHOP)},
         {"BoatShopOwned", Shops("tap InternButton 3\nwait 1\nexpect-screen BoatShop\n")},
         {"BoatShopDescription", Shops(BOAT_SHOP + "tap DescriptionButton\nwait 0.5\n")},
+        // A boat for diamonds: a dear price asks before it is paid.
+        {"PurchaseConfirmation", Shops(BOAT_SHOP + "tap HardBuyButton\nwait 0.8\n")},
         {"BoatShopFilter", Shops(BOAT_SHOP + LAGOON_ONLY)},
         {"BoatShopFiltered", Shops(BOAT_SHOP + LAGOON_ONLY + "tap ValidateButton\nwait 1\n")},
         {"BoatShopNoBoat",
@@ -392,10 +398,14 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
          }},
         // A few seconds into the voyage, both sails drawing.
         {"Level", AtSea(SAILS_SET)},
-        {"LevelMainSail", AtSea("tap MainSailButton\nwait 0.6\n")},
+        // The sail panels with their sail let out full and turned off the wind, the panel left open: the
+        // readout above it shows the speed gained and how well the sail draws.
+        {"LevelMainSail", AtSea("tap MainSailButton\nwait 0.6\ndrag 160 1414 920 1414 0.4\nwait 0.2\n"
+                                "drag 538 1090 420 1150 0.4\nwait 2\n")},
         {"LevelFrontSails", AtSea("tap FrontSailButton\nwait 0.6\n")},
         {"LevelFrontSailTrim",
-         AtSea("tap FrontSailButton\nwait 0.6\ntap FrontSailElementButton 0\nwait 0.3\n")},
+         AtSea("tap FrontSailButton\nwait 0.6\ntap FrontSailElementButton 0\nwait 0.3\n"
+               "drag 160 1468 920 1468 0.4\nwait 0.2\ndrag 538 1160 420 1220 0.4\nwait 2\n")},
         {"LevelEngines", AtSea("tap EnginesButton\nwait 0.6\ntap EngineElementButton 0\nwait 0.3\n")},
         {"LevelWeather", AtSea("tap WeatherButton\nwait 0.6\n")},
         {"LevelStructure", AtSea("tap StructureButton\nwait 0.6\n")},

@@ -7,7 +7,9 @@
 #include "engine/Platform/PlatformError.h"
 #include "engine/UI/UIRenderer.h"
 #include "game/Game/GameIdentity.h"
+#include "game/Interfaces/Kit/BaseInterfaceButton.h"
 #include "game/Interfaces/Kit/Style.h"
+#include "game/Tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,7 +154,20 @@ bool PictureShots(const std::string& command, std::vector<ScreenShot>& shots, in
                                   shot.m_Language);
                 frame.SetOverlay([&](glm::ivec2 size) { renderer.Draw(stage.Scene(), size); });
                 shot.m_Entry->m_Prepare(stage);
-                if (std::string error; !stage.Picture(shot.m_File, error))
+                // A tutorial's message never lies over a control a finger could press there.
+                std::string covered;
+                if (const auto* tutorial = Brelto::Tidewake::Tutorial::TutorialManager::Instance())
+                {
+                    for (const auto* button : tutorial->ControlsUnderMessage())
+                    {
+                        covered += (covered.empty() ? "" : ", ") + std::string(button->ClassName());
+                    }
+                }
+                if (!covered.empty())
+                {
+                    shot.m_Problem = "the tutorial's message covers " + covered;
+                }
+                else if (std::string error; !stage.Picture(shot.m_File, error))
                 {
                     shot.m_Problem = error;
                 }

@@ -14,6 +14,7 @@
 #include "game/Interfaces/Kit/BaseInterfaceButton.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
 #include "game/Tutorial/IndicatorController.h"
+#include "game/Tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <array>
@@ -182,6 +183,10 @@ std::string CheckCommand(const ScriptRunner::Command& command)
     if (name == "expect-screen")
     {
         return args.size() == 1 && IsCanvasName(args[0]) ? "" : "expect-screen wants a screen type";
+    }
+    if (name == "expect-message-clear")
+    {
+        return args.empty() ? "" : "expect-message-clear takes no argument";
     }
     if (name == "wait-screen")
     {
@@ -484,6 +489,23 @@ void ScriptRunner::Advance(Engine::Scene& scene, Engine::Input& input)
             {
                 Fail(command, std::string("expected the screen ") + args[0] + ", the game shows " +
                                   CanvasName(current));
+            }
+            continue;
+        }
+        if (command.m_Name == "expect-message-clear")
+        {
+            const auto* tutorial = Brelto::Tidewake::Tutorial::TutorialManager::Instance();
+            std::string covered;
+            for (const auto* button :
+                 tutorial != nullptr
+                     ? tutorial->ControlsUnderMessage()
+                     : std::vector<const Brelto::Tidewake::Interfaces::BaseInterfaceButton*>{})
+            {
+                covered += (covered.empty() ? "" : ", ") + std::string(button->ClassName());
+            }
+            if (!covered.empty())
+            {
+                Fail(command, "the tutorial's message covers " + covered);
             }
             continue;
         }

@@ -54,6 +54,7 @@ void BoatSelector::Initialization()
 
 void BoatSelector::Stop()
 {
+    m_PreviewLooks.reset();
     DestroyBoats();
     StopRootAnimation();
     m_CanvasChangedSubscription.Reset();
@@ -103,6 +104,10 @@ void BoatSelector::BuildModel(Engine::GameObject& model, const BoatScriptableObj
     {
         m_ModelBuilder(model, boat);
     }
+    else if (m_PreviewLooks)
+    {
+        BoatModelBuilder::Build(model, boat, *m_PreviewLooks);
+    }
     else
     {
         BoatModelBuilder::Build(model, boat);
@@ -124,6 +129,21 @@ void BoatSelector::RefreshLooks()
             GetScene().Destroy(child->GetGameObject());
         }
         BuildModel(*model, *entry.m_Boat);
+    }
+}
+
+void BoatSelector::PreviewLooks(const BoatLooks& looks)
+{
+    m_PreviewLooks = looks;
+    RefreshLooks();
+}
+
+void BoatSelector::EndPreview()
+{
+    if (m_PreviewLooks)
+    {
+        m_PreviewLooks.reset();
+        RefreshLooks();
     }
 }
 
@@ -156,6 +176,10 @@ void BoatSelector::InterfaceManager_OnCanvasChanged(Data::CanvasType canvasType)
     // A snap of the previous screen must not keep moving the row once the next screen arranged it.
     StopRootAnimation();
     m_Lock = true;
+    if (canvasType != Data::CanvasType::Customization)
+    {
+        EndPreview();
+    }
     HideAllBoats();
     switch (canvasType)
     {

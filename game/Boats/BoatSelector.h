@@ -3,6 +3,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/Core/Routine.h"
+#include "game/Boats/BoatLooks.h"
 #include "game/Data/Enumerations.h"
 #include "game/Patterns/SingletonComponent.h"
 
@@ -10,6 +11,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -74,6 +76,12 @@ public:
     void InterfaceManager_OnCanvasChanged(Data::CanvasType canvasType);
     // Builds every model again, so that the looks the player applied show at once.
     void RefreshLooks();
+    // A look tried on before it is paid for: the models wear `looks` instead of the applied ones until the
+    // preview ends (with EndPreview, or when a screen other than the customization shows). Nothing is
+    // saved.
+    void PreviewLooks(const BoatLooks& looks);
+    void EndPreview();
+    bool IsPreviewing() const { return m_PreviewLooks.has_value(); }
 
     int BoatID() const { return m_BoatID; }
     int CurrentID() const { return m_CurrentID; }
@@ -140,6 +148,7 @@ private:
     int m_StepRequest = 0;
     Engine::RoutineHandle m_RootAnimation;
     Engine::Subscription m_CanvasChangedSubscription;
+    std::optional<BoatLooks> m_PreviewLooks;
 };
 
 } // namespace Brelto::Tidewake::Boats

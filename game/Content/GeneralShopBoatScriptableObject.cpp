@@ -59,6 +59,12 @@ int GeneralShopBoatScriptableObject::HardPrice() const
     return boat != nullptr ? boat->HardPrice() : 0;
 }
 
+int GeneralShopBoatScriptableObject::DiamondPrice() const
+{
+    const auto* boat = Boat();
+    return boat != nullptr ? boat->HardPrice() : 0;
+}
+
 GeneralShopBuyResult GeneralShopBoatScriptableObject::BuyElement() const
 {
     const auto* boat = Boat();

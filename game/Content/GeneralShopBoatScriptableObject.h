@@ -36,6 +36,7 @@ public:
     // Unavailable, changing nothing, when the boat is not in the catalogue; AlreadyBought when owned;
     // NotEnoughDiamonds when the balance is short. The boat is saved before the diamonds are taken.
     GeneralShopBuyResult BuyElement() const override;
+    int DiamondPrice() const override;
 
     // The boat asset's name.
     std::string m_BoatScriptableObject;

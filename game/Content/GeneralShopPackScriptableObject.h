@@ -11,6 +11,7 @@ class GeneralShopPackScriptableObject : public GeneralShopSubElementScriptableOb
 {
 public:
     GeneralShopBuyResult BuyElement() const final;
+    int DiamondPrice() const final { return m_HardPrice; }
 
     int m_Quantity = 0;
     int m_HardPrice = 0;

@@ -20,6 +20,9 @@ public:
     virtual bool ElementIsAlreadyBought() const { return false; }
     // Grants the item when it can be granted and says what happened; only Granted changed anything.
     virtual GeneralShopBuyResult BuyElement() const { return GeneralShopBuyResult::Unavailable; }
+    // The diamonds a grant takes (0 for what the store sells or the shop gives), which the purchase's
+    // confirmation states.
+    virtual int DiamondPrice() const { return 0; }
 
     const std::string& Name() const { return m_Name; }
 

@@ -132,6 +132,7 @@ template <> const std::vector<std::pair<PopupType, std::string_view>>& Enumerati
         {PopupType::GTUANDPP, "GTUANDPP"},
         {PopupType::Manual, "Manual"},
         {PopupType::LeaveGame, "LeaveGame"},
+        {PopupType::PurchaseConfirmation, "PurchaseConfirmation"},
     };
     return table;
 }

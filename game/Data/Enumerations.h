@@ -45,7 +45,8 @@ enum class PopupType
     ChangeBoatName = 7,
     GTUANDPP = 8,
     Manual = 9,
-    LeaveGame = 10
+    LeaveGame = 10,
+    PurchaseConfirmation = 11
 };
 
 enum class CustomizationType

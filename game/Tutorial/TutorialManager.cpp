@@ -559,6 +559,52 @@ void TutorialManager::Update()
     UpdateGuidance();
 }
 
+std::vector<const Interfaces::BaseInterfaceButton*> TutorialManager::ControlsUnderMessage() const
+{
+    std::vector<const Interfaces::BaseInterfaceButton*> covered;
+    const auto* canvas = m_TutorialCanvas.Get();
+    const auto* events = Engine::UI::EventSystem::Current();
+    if (canvas == nullptr || events == nullptr || m_CurrentTutorialType == nullptr || m_SetAside)
+    {
+        return covered;
+    }
+    for (const auto* box : {canvas->m_MessageUp.Get(), canvas->m_MessageDown.Get()})
+    {
+        const Engine::GameObject* root = box != nullptr && box->IsShown() ? box->m_Root.Get() : nullptr;
+        const auto* rect = root != nullptr ? root->GetComponent<Engine::UI::RectTransform>() : nullptr;
+        if (rect == nullptr || !root->IsActiveInHierarchy())
+        {
+            continue;
+        }
+        const Engine::UI::Rect message = rect->CanvasRect();
+        for (const auto* button :
+             GetGameObject().GetScene().FindObjectsOfType<Interfaces::BaseInterfaceButton>())
+        {
+            const Engine::GameObject& object = button->GetGameObject();
+            const auto* buttonRect = object.GetComponent<Engine::UI::RectTransform>();
+            if (buttonRect == nullptr || !object.IsActiveInHierarchy() || !button->IsInteractable() ||
+                !button->IsHandlerRegistered() || IsInside(object, canvas->GetGameObject()) ||
+                !AllowsPress(object))
+            {
+                continue;
+            }
+            // Live: a press at its middle reaches it, or would but for the message itself.
+            const Engine::GameObject* hit =
+                events->Raycast(buttonRect->LocalToScreen(buttonRect->LocalRect().Center()));
+            if (hit == nullptr || !(IsInside(*hit, object) || IsInside(*hit, *root)))
+            {
+                continue;
+            }
+            if (buttonRect->CanvasRect().Overlaps(message) &&
+                std::find(covered.begin(), covered.end(), button) == covered.end())
+            {
+                covered.push_back(button);
+            }
+        }
+    }
+    return covered;
+}
+
 bool TutorialManager::AllowsPress(const Engine::GameObject& hit) const
 {
     if (!m_TakingOver)

@@ -21,7 +21,8 @@ class GameObject;
 namespace Brelto::Tidewake::Interfaces
 {
 class BaseInterface;
-}
+class BaseInterfaceButton;
+} // namespace Brelto::Tidewake::Interfaces
 
 namespace Brelto::Tidewake::Tutorial
 {
@@ -87,6 +88,11 @@ public:
     // A popup lies over the step on screen, which waits, hidden, until it closes.
     bool IsSetAside() const { return m_SetAside; }
     bool IsVoyagePaused() const { return m_VoyagePaused; }
+    // The step on screen keeps the touch controls of the game area still.
+    bool AreControlsLocked() const { return m_ControlsLocked; }
+    // The controls a finger could press now (the step lets the press land, and nothing but the message
+    // lies over their middle) whose rectangle the shown message overlaps; none when no message shows.
+    std::vector<const Interfaces::BaseInterfaceButton*> ControlsUnderMessage() const;
 
 protected:
     void TearDown() override;

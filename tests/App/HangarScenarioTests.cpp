@@ -64,6 +64,9 @@ tap SectionButton 0
 wait 1
 tap MaintenanceSoftBuyButton 0
 wait 0.5
+# 8,000 coins ask first
+tap PurchaseConfirmYesButton
+wait 0.5
 tap CloseMaintenanceButton
 wait 0.3
 tap SectionButton 1
@@ -82,6 +85,8 @@ wait 1
 # the laminate main sail: its parent, the dacron main sail, is owned
 tap ImprovementElementButton 4
 tap SoftBuyButton
+wait 0.5
+tap PurchaseConfirmYesButton
 wait 0.5
 )";
 

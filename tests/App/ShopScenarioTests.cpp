@@ -136,7 +136,7 @@ TEST_F(ShopScenario, ANewPlayerFiltersTheBoatShopToOneBrandAndBackAndBuysABoatWi
                          "tap ValidateButton\nwait 0.6\n"
                          "tap SoftBuyButton\nwait 0.3\n"
                          "drag 860 760 220 760 0.4\nwait 1\n"
-                         "tap SoftBuyButton\nwait 0.6\n"
+                         "tap SoftBuyButton\nwait 0.6\ntap PurchaseConfirmYesButton\nwait 0.6\n"
                          "tap FilterButton\nwait 0.5\ntap ResetButton 1\ntap CloseFilterButton\nwait 0.5\n"
                          "tap SoftBuyButton\nwait 0.6\nexpect-screen BoatShop\n"
                          "tap CloseButton\nwait 1.2\nexpect-screen Hangar\n");
@@ -170,7 +170,8 @@ TEST_F(ShopScenario, APlayerWithDiamondsBuysACoinPackAndIsRefusedWhatTheDiamonds
     // The first coin pack, then the dearest one, then a diamond pack at the bottom of the shop.
     const auto run =
         Play("packs", "wait 3\nexpect-screen Hangar\ntap ShopButton\nwait 1\nexpect-screen GeneralShop\n"
-                      "tap GeneralShopButton 0\nwait 0.6\ntap GeneralShopBuyButton\nwait 0.8\n"
+                      "tap GeneralShopButton 0\nwait 0.6\ntap GeneralShopBuyButton\nwait 0.6\n"
+                      "tap PurchaseConfirmYesButton\nwait 0.8\n"
                       "tap GeneralShopButton 2\nwait 0.6\ntap GeneralShopBuyButton\nwait 0.3\n"
                       "tap ClosePopupButton\nwait 0.6\n"
                       "drag 540 1700 540 200 0.3\ndrag 540 1700 540 200 0.3\nwait 2.5\n"

@@ -1,5 +1,6 @@
 #include "Support/CommitLog.h"
 #include "Support/GameHarness.h"
+#include "Support/PurchaseQuestion.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Services/Analytics.h"
 #include "engine/Services/Localization.h"
@@ -95,7 +96,14 @@ TEST_F(BoatShopTest, AFirstBoatIsPaidByTheTutorialGrantAndBoughtOnceForItsExactP
     Shop().BuyBoatTutorial();
     EXPECT_EQ(Data::Currencies::GetSoftCurrency(), first.SoftPrice()) << "only a balance of 0 is topped up";
 
-    const auto commits = TestSupport::Commits([] { Interfaces::SoftBuyButton::OnButtonClicked.Invoke(); });
+    const auto commits = TestSupport::Commits(
+        [&first]
+        {
+            Interfaces::SoftBuyButton::OnButtonClicked.Invoke();
+            EXPECT_EQ(Data::Currencies::GetSoftCurrency(), first.SoftPrice())
+                << "nothing paid before the yes";
+            ASSERT_TRUE(TestSupport::AnswerPurchaseQuestion()) << "the whole balance asks first";
+        });
     EXPECT_EQ(Data::Currencies::GetSoftCurrency(), 0);
     EXPECT_EQ(Boats().GetUnlockedBoats(), std::vector<int>{first.Id()});
     ASSERT_EQ(commits.size(), 1u) << "the boat and its price reach the disk together";
@@ -127,8 +135,12 @@ TEST_F(BoatShopTest, AFirstBoatIsPaidByTheTutorialGrantAndBoughtOnceForItsExactP
     EXPECT_EQ(Buy().m_HardText.Get()->m_FontMaterial,
               Game::LibraryManager::Instance()->m_HardCurrencyFontMaterial)
         << "the price takes the currency's look as soon as the balance pays it";
-    const auto hardCommits =
-        TestSupport::Commits([] { Interfaces::HardBuyButton::OnButtonClicked.Invoke(); });
+    const auto hardCommits = TestSupport::Commits(
+        []
+        {
+            Interfaces::HardBuyButton::OnButtonClicked.Invoke();
+            ASSERT_TRUE(TestSupport::AnswerPurchaseQuestion());
+        });
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), 0);
     EXPECT_TRUE(Boats().IsBoatUnlocked(other));
     ASSERT_EQ(hardCommits.size(), 1u);

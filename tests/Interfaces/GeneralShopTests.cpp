@@ -1,5 +1,6 @@
 #include "Support/CommitLog.h"
 #include "Support/GameHarness.h"
+#include "Support/PurchaseQuestion.h"
 #include "engine/Services/Localization.h"
 #include "engine/Services/Store.h"
 #include "engine/UI/Text.h"
@@ -130,6 +131,11 @@ protected:
         ASSERT_EQ(Popup().CurrentItem(), &item);
         Interfaces::GeneralShopBuyButton::OnButtonClicked.Invoke();
         m_Game.Frames(30);
+        // A dear price asks first; the player says yes.
+        if (TestSupport::AnswerPurchaseQuestion())
+        {
+            m_Game.Frames(30);
+        }
     }
     std::string PopupMessage() { return Popup().m_MessageText.Get()->m_Text; }
     std::string Text(const std::string& key, const std::vector<std::string>& arguments = {})

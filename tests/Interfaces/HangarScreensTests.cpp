@@ -1,7 +1,11 @@
+#include "Support/CommitLog.h"
 #include "Support/GameHarness.h"
+#include "Support/PurchaseQuestion.h"
 #include "Support/TouchTargets.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Prefs/PreferenceStore.h"
+#include "engine/Render/Mesh.h"
+#include "engine/Render/MeshRenderer.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/RichText.h"
@@ -47,6 +51,7 @@
 #include "game/Interfaces/Profile/ValidateBoatNameButton.h"
 #include "game/Interfaces/Profile/ValidateBoatNameVisual.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -143,6 +148,8 @@ TEST_F(HangarScreens, RepairingARowChargesItOnceSavesItAndSlidesItToTheBottom)
     EXPECT_EQ(category.GeneralSoftPrice(), 8000 + rows[1]->SoftPrice());
 
     Interfaces::MaintenanceSoftBuyButton::OnButtonClicked.Invoke(0);
+    EXPECT_EQ(Condition(SectionType::Structure, 0), 0.0f) << "8,000 coins ask first";
+    ASSERT_TRUE(TestSupport::AnswerPurchaseQuestion());
     EXPECT_EQ(Data::Currencies::GetSoftCurrency(), 12000);
     EXPECT_EQ(Condition(SectionType::Structure, 0), 1.0f);
     EXPECT_EQ(Saved()._StructureData._Maintenances[0], 1.0f) << "written at once";
@@ -175,6 +182,7 @@ TEST_F(HangarScreens, RepairAllChargesTheWornRowsOnceAndAShortBalanceChangesNoth
 
     SetBalances(20000, 200);
     Interfaces::HardBuyButton::OnButtonClicked.Invoke();
+    ASSERT_TRUE(TestSupport::AnswerPurchaseQuestion()) << "34 diamonds ask first";
     EXPECT_EQ(Data::Currencies::GetHardCurrency(), 200 - hardTotal);
     for (auto* row : category.Rows())
     {
@@ -252,6 +260,7 @@ TEST_F(HangarScreens, AnElementIsSoldOnlyOnceAndOnlyBehindAnOwnedParent)
     EXPECT_EQ(Data::Currencies::GetSoftCurrency(), 3999);
     SetBalances(4150, 200);
     Interfaces::SoftBuyButton::OnButtonClicked.Invoke();
+    ASSERT_TRUE(TestSupport::AnswerPurchaseQuestion()) << "most of the balance asks first";
     EXPECT_TRUE(Owns(SectionType::Acastillage, 2));
     EXPECT_EQ(Data::Currencies::GetSoftCurrency(), 150);
     EXPECT_EQ(category.Node(3)->CurrentLook(), Interfaces::ImprovementElement::Look::Buyable)
@@ -342,6 +351,97 @@ TEST_F(HangarScreens, ApplyingASailLookTakesTheOtherOffWhileDeckPiecesAddUp)
     EXPECT_EQ(records.GetAddedCustomization(Data::CustomizationType::Equipment), (std::vector<int>{0, 1}));
     EXPECT_EQ(Boats::BoatLooks::FromSave().m_Equipment.size(), 2u);
     EXPECT_EQ(Data::Currencies::GetSoftCurrency(), 20000) << "owned looks are applied for free";
+}
+
+TEST_F(HangarScreens, ALookNotOwnedIsTriedOnTheBoatUntilTheChoiceEndsAndNothingIsSavedBeforeItIsPaid)
+{
+    using Data::CustomizationType;
+    auto& records = *Data::SaveManager::Instance()->_SaveCustomizationManager();
+    records.AddUnlockedCustomization(CustomizationType::Sail, 0);
+    records.AddAddedCustomization(CustomizationType::Sail, 0);
+    const auto* sails = Game::LibraryManager::Instance()->GetCustomization(CustomizationType::Sail);
+    // Look 2, a sand sail, tried on over look 0, a white one.
+    constexpr int TRIED = 2;
+    const Engine::Color tried = sails->Find(TRIED)->m_Color;
+    ASSERT_NE(sails->Find(0)->m_Color, tried);
+    ASSERT_NE(sails->Find(0)->m_SecondColor, tried);
+    Go(CanvasType::Customization);
+    auto& screen = Canvas<Interfaces::CustomizationCanvas>(CanvasType::Customization);
+    auto& category = *screen.m_CustomizationCategory.Get();
+    auto& selector = *Boats::BoatSelector::Instance();
+    // The colours of the main sail the hangar boat wears (a model built again shows after the frame).
+    const auto wears = [&](Engine::Color color)
+    {
+        m_Game.Frames(1);
+        for (auto* renderer : selector.CurrentBoat()->GetComponentsInChildren<Engine::MeshRenderer>())
+        {
+            if (renderer->GetGameObject().GetName() == "MainSailCloth")
+            {
+                const auto& colors = renderer->GetMesh()->GetColors();
+                return std::find(colors.begin(), colors.end(), color) != colors.end();
+            }
+        }
+        return false;
+    };
+    const auto savedSails = [&]
+    {
+        return std::pair(records.GetUnlockedCustomization(CustomizationType::Sail),
+                         records.GetAddedCustomization(CustomizationType::Sail));
+    };
+    const auto before = savedSails();
+    ASSERT_FALSE(wears(tried));
+
+    const auto tryOn = [&]
+    {
+        if (Manager().CurrentCanvasType() != CanvasType::Customization)
+        {
+            Go(CanvasType::Customization);
+        }
+        screen.CustomizationButton_OnButtonClicked(CustomizationType::Sail);
+        const auto commits = TestSupport::Commits([&] { category.ElementButton_OnButtonClicked(TRIED); });
+        EXPECT_TRUE(commits.empty()) << "trying a look on saves nothing";
+        EXPECT_TRUE(selector.IsPreviewing());
+        EXPECT_TRUE(wears(tried));
+        EXPECT_EQ(savedSails(), before);
+    };
+    // Back to an owned look, the kind closed, the screen left: each gives the boat back its own look.
+    const std::vector<std::pair<const char*, std::function<void()>>> endings{
+        {"an owned look selected",
+         [&]
+         {
+             category.ElementButton_OnButtonClicked(0);
+         }},
+        {"the kind closed",
+         [&]
+         {
+             screen.CloseCustomizationButton_OnButtonClicked();
+         }},
+        {"the screen left",
+         [&]
+         {
+             Go(CanvasType::Hangar);
+         }},
+    };
+    for (const auto& [name, end] : endings)
+    {
+        SCOPED_TRACE(name);
+        tryOn();
+        end();
+        EXPECT_FALSE(selector.IsPreviewing());
+        EXPECT_FALSE(wears(tried));
+        EXPECT_EQ(savedSails(), before);
+        EXPECT_EQ(Data::Currencies::GetSoftCurrency(), 20000);
+    }
+
+    // Paid for: it is owned and applied, and worn as the boat's own.
+    tryOn();
+    Interfaces::SoftBuyButton::OnButtonClicked.Invoke();
+    EXPECT_FALSE(selector.IsPreviewing());
+    EXPECT_TRUE(wears(tried));
+    EXPECT_EQ(records.GetAddedCustomization(CustomizationType::Sail), std::vector<int>{TRIED});
+    EXPECT_EQ(Data::Currencies::GetSoftCurrency(), 20000 - sails->Find(TRIED)->m_SoftPrice);
+    Go(CanvasType::Hangar);
+    EXPECT_TRUE(wears(tried));
 }
 
 TEST_F(HangarScreens, ShortcutsFollowTheSelectedBoat)

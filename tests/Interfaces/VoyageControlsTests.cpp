@@ -1,3 +1,4 @@
+#include "Support/GameHarness.h"
 #include "Support/HeadlessApp.h"
 #include "app/GameApp.h"
 #include "engine/Calendar/DateTime.h"
@@ -5,6 +6,7 @@
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Mesh.h"
+#include "engine/Services/Localization.h"
 #include "engine/Services/Notifications.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Slider.h"
@@ -49,6 +51,7 @@
 #include "game/Interfaces/Voyage/FrontSailElement.h"
 #include "game/Interfaces/Voyage/FrontSailElementButton.h"
 #include "game/Interfaces/Voyage/LevelCanvas.h"
+#include "game/Interfaces/Voyage/LevelFooterController.h"
 #include "game/Interfaces/Voyage/LevelHeaderController.h"
 #include "game/Interfaces/Voyage/MainActionButton.h"
 #include "game/Interfaces/Voyage/MainActionController.h"
@@ -59,6 +62,7 @@
 #include "game/Interfaces/Voyage/Outcome/DistanceCondition.h"
 #include "game/Interfaces/Voyage/Outcome/VoyageRewards.h"
 #include "game/Interfaces/Voyage/Outcome/Win.h"
+#include "game/Interfaces/Voyage/SailTrimReadout.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/Distance.h"
 #include "game/Tools/DistanceUnit.h"
@@ -557,6 +561,109 @@ TEST_F(VoyageControls, ASailPanelFramesItsSailAboveThePanelAndClosingGoesBackToT
     EXPECT_NEAR(camera._AngleX(), chaseAngle, 0.5f);
     EXPECT_NEAR(camera._Zoom(), chaseZoom, 0.3f);
     EXPECT_EQ(camera.ScreenLift(), 0.0f);
+}
+
+TEST(SailTrimReadoutText, TheChangeCarriesItsSignAndTheShareIsWholePerCent)
+{
+    // The game's string tables, for the unit in both languages.
+    TestSupport::GameHarness game;
+    game.Activate();
+    struct Case
+    {
+        const char* m_Locale;
+        float m_Knots;
+        const char* m_Shown;
+    };
+    for (const Case& c :
+         {Case{"en", 1.24f, "+1.2 kn"}, Case{"en", -0.76f, "\u22120.8 kn"}, Case{"en", 0.04f, "0.0 kn"},
+          Case{"en", -0.04f, "0.0 kn"}, Case{"en", 0.0f, "0.0 kn"}, Case{"fr", 2.35f, "+2,4\u00a0nd"},
+          Case{"fr", -12.0f, "\u221212,0\u00a0nd"}})
+    {
+        ASSERT_TRUE(Engine::Localization::Instance().SelectLocale(c.m_Locale));
+        EXPECT_EQ(SailTrimReadout::ChangeText(c.m_Knots), c.m_Shown) << c.m_Locale << " " << c.m_Knots;
+    }
+    for (const auto& [share, percent] : {std::pair{0.0f, 0}, std::pair{0.846f, 85}, std::pair{0.996f, 100},
+                                         std::pair{1.3f, 100}, std::pair{-0.2f, 0}})
+    {
+        EXPECT_EQ(SailTrimReadout::SharePercent(share), percent) << share;
+    }
+}
+
+TEST_F(VoyageControls, AnOpenSailPanelShowsTheSpeedItsChangeAndHowWellTheSailDraws)
+{
+    Depart();
+    auto& readout = *Panel().m_SailTrimReadout.Get();
+    auto& card = *readout.m_Card.Get();
+    const auto text = [](const Engine::Ref<Engine::UI::Text>& label)
+    {
+        return label.Get()->m_Text;
+    };
+    EXPECT_FALSE(card.IsActiveInHierarchy()) << "no panel open";
+
+    Find<MainSailButton>().ButtonClicked();
+    Frames(30);
+    ASSERT_TRUE(card.IsActiveInHierarchy());
+    EXPECT_EQ(readout.Tracked(), SailTrimReadout::Sail::Main);
+    EXPECT_EQ(text(readout.m_Speed), "0.0 kn");
+    EXPECT_EQ(text(readout.m_Change), "0.0 kn");
+    EXPECT_EQ(text(readout.m_Share), "Furled") << "a furled sail draws nothing";
+    EXPECT_EQ(readout.m_ShareFill.Get()->GetTransform().m_LocalScale.x, 0.0f);
+
+    // Turned through every angle of the dial: the gauge reads the sail's share of the best at this wind,
+    // full at the best angle and short of it elsewhere.
+    auto& sail = Find<MainSailElement>();
+    sail.m_Slider.Get()->SetValue(6.0f);
+    float best = 0.0f;
+    float worst = 1.0f;
+    int bestAngle = 0;
+    for (int angle = -180; angle <= 0; angle += 5)
+    {
+        const float radians = static_cast<float>(angle) / 57.29578f;
+        sail.UpdateAngle({std::cos(radians), std::sin(radians)});
+        ASSERT_EQ(sail.CurrentAngle(), angle);
+        if (sail.DrawShare() > best)
+        {
+            best = sail.DrawShare();
+            bestAngle = angle;
+        }
+        worst = std::min(worst, sail.DrawShare());
+    }
+    EXPECT_LT(worst, MainSailElement::WELL_TRIMMED_SHARE);
+    EXPECT_GT(best, 0.98f);
+    const float radians = static_cast<float>(bestAngle) / 57.29578f;
+    sail.UpdateAngle({std::cos(radians), std::sin(radians)});
+    Frames(10);
+    const float knots = Voyage().SpeedValue();
+    ASSERT_GT(knots, 0.0f);
+    EXPECT_EQ(text(readout.m_Speed), Tools::DistanceUnit::Speed(knots));
+    EXPECT_EQ(text(readout.m_Change), "+" + Tools::DistanceUnit::Speed(knots)) << "counted from the opening";
+    EXPECT_EQ(text(readout.m_Share), std::to_string(SailTrimReadout::SharePercent(sail.DrawShare())) + " %");
+    EXPECT_FLOAT_EQ(readout.m_ShareFill.Get()->GetTransform().m_LocalScale.x, sail.DrawShare());
+    EXPECT_EQ(text(readout.m_Speed), text(Level().m_LevelFooterController.Get()->m_LocalizationSpeed))
+        << "the same speed as the footer the panel covers";
+
+    // Another panel hides it; the front sails' list trims nothing; a chosen front sail shows it again,
+    // its change counted from that moment.
+    Find<EnginesButton>().ButtonClicked();
+    Frames(5);
+    EXPECT_FALSE(card.IsActiveInHierarchy());
+    Find<FrontSailButton>().ButtonClicked();
+    Frames(5);
+    EXPECT_FALSE(card.IsActiveInHierarchy());
+    auto& front = Find<FrontSailAction>();
+    auto& slot = *front.m_FrontSailElements[0].Get();
+    slot.m_FrontSailElementButton.Get()->ButtonClicked();
+    Frames(5);
+    ASSERT_EQ(front.CurrentFrontSailElement(), &slot);
+    ASSERT_TRUE(card.IsActiveInHierarchy());
+    EXPECT_EQ(readout.Tracked(), SailTrimReadout::Sail::Front);
+    EXPECT_FLOAT_EQ(readout.OpeningSpeed(), knots);
+    EXPECT_EQ(text(readout.m_Change), "0.0 kn");
+    EXPECT_EQ(text(readout.m_Share), "Furled");
+
+    Panel().CloseMainActionButton_OnButtonClicked();
+    Frames(30);
+    EXPECT_FALSE(card.IsActiveInHierarchy());
 }
 
 TEST_F(VoyageControls, TheCompassIsNorthUpOverTheSatelliteMapAndTurnsBackWithTheChase)

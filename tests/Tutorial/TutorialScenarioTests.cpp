@@ -125,9 +125,29 @@ tap NextMessageButton
 wait 1
 )";
 
+// The whole tutorial with, once each step has settled, the check that its message lies over no control a
+// finger could press there.
+std::string CheckedAtEveryStep(const std::string& script)
+{
+    std::string checked;
+    std::size_t start = 0;
+    while (start < script.size())
+    {
+        const std::size_t end = std::min(script.find('\n', start), script.size());
+        const std::string line = script.substr(start, end - start);
+        checked += line + "\n";
+        if (line.starts_with("wait "))
+        {
+            checked += "expect-message-clear\n";
+        }
+        start = end + 1;
+    }
+    return checked;
+}
+
 TEST_F(TutorialScenario, ANewPlayerFollowsThePointerFromTheTermsToTheFirstImprovementAndIsNotGuidedAgain)
 {
-    const auto whole = Run("whole.txt", WHOLE_TUTORIAL, "540x960 --fixed-dt 0.1");
+    const auto whole = Run("whole.txt", CheckedAtEveryStep(WHOLE_TUTORIAL), "540x960 --fixed-dt 0.1");
     ASSERT_EQ(whole.m_Status, 0) << whole.m_Output;
     const auto prefs = Prefs();
     EXPECT_EQ(prefs["TutorialOrderID"], 4) << "every tutorial of the sequence is recorded as played";

@@ -183,6 +183,10 @@ TEST_F(TutorialTest, AStepTakesScreensOverAndLocksTheControlsUntilItsTriggerFire
         working += button.Get() != nullptr && button.Get()->IsHandlerRegistered() ? 1 : 0;
     }
     EXPECT_EQ(working, 1) << "only the button pointed at works";
+    hangar->Hide();
+    hangar->Show();
+    EXPECT_TRUE(Controls::ControlManager::Instance()->m_Lock)
+        << "the hangar shown again keeps the step's lock";
     Press("PlayButton");
     EXPECT_FALSE(hangar->IsTutorial());
     EXPECT_FALSE(Controls::ControlManager::Instance()->m_Lock);
@@ -232,6 +236,30 @@ TEST_F(TutorialTest, AStepHoldsItsScreenForItsButtonAndArrowWithItsMessageClearO
         EXPECT_FALSE(boxRect.Overlaps(shown->GetComponent<Engine::UI::RectTransform>()->CanvasRect()))
             << shown->GetName();
     }
+}
+
+TEST_F(TutorialTest, TheControlsUnderTheMessageAreThoseAFingerCouldPressThere)
+{
+    ToHangar();
+    Tutorial::NextMessageButton::OnButtonClicked.Invoke();
+    m_Game.Frames(2);
+    ASSERT_EQ(ShownMessage(), "Tutorial_FirstBoat");
+    EXPECT_TRUE(Manager().ControlsUnderMessage().empty());
+
+    // The button pointed at, and another one the step holds still, both moved under the message (before
+    // the message can move out of the way): only the one a press would reach counts.
+    const auto* box = Overlay().m_MessageUp.Get();
+    const glm::vec2 middle =
+        box->m_Root.Get()->GetComponent<Engine::UI::RectTransform>()->CanvasRect().Center();
+    for (const auto& [name, along] : {std::pair{"PlayButton", -250.0f}, std::pair{"ShopButton", 250.0f}})
+    {
+        auto& rect = *Button(name).GetComponent<Engine::UI::RectTransform>();
+        rect.m_AnchoredPosition += middle + glm::vec2(along, 0.0f) - rect.CanvasRect().Center();
+    }
+    const auto covered = Manager().ControlsUnderMessage();
+    ASSERT_EQ(covered.size(), 1u);
+    EXPECT_EQ(covered[0]->ClassName(), "PlayButton");
+    EXPECT_FALSE(Manager().AllowsPress(Button("ShopButton")));
 }
 
 TEST_F(TutorialTest, APopupOverAStepSetsItAsideAndAPressThatDoesNotMoveOnFreesTheScreen)

@@ -5,11 +5,13 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
+#include "game/Boats/BoatLooks.h"
 #include "game/Boats/BoatSelector.h"
 #include "game/Content/CustomizationScriptableObject.h"
 #include "game/Data/Currencies.h"
 #include "game/Data/SaveCustomizationManager.h"
 #include "game/Data/SaveManager.h"
+#include "game/Game/LibraryManager.h"
 #include "game/Interfaces/Buttons/HardBuyButton.h"
 #include "game/Interfaces/Buttons/SoftBuyButton.h"
 #include "game/Interfaces/Customization/AddButton.h"
@@ -19,6 +21,7 @@
 #include "game/Interfaces/Hangar/HangarWidgets.h"
 #include "game/Interfaces/Kit/ChangeElementsButton.h"
 #include "game/Interfaces/Kit/Purchase.h"
+#include "game/Interfaces/Kit/PurchaseConfirmation.h"
 #include "game/Interfaces/Kit/PurchaseNotice.h"
 
 #include <algorithm>
@@ -134,6 +137,10 @@ void CustomizationCategory::Resume()
 
 void CustomizationCategory::Stop()
 {
+    if (auto* selector = Boats::BoatSelector::Instance())
+    {
+        selector->EndPreview();
+    }
     m_IsInitialized = false;
     m_DotIndex = 0;
     if (m_LastElementID < static_cast<int>(m_Elements.size()))
@@ -243,6 +250,7 @@ void CustomizationCategory::SelectElement(int ID)
         {
             title->m_Text = Engine::Localization::Instance().GetString("Customization_Empty");
         }
+        PreviewSelected();
         return;
     }
     if (CustomizationElement* slot = m_Elements[static_cast<std::size_t>(ID)].Get())
@@ -284,9 +292,50 @@ void CustomizationCategory::SelectElement(int ID)
     SetActive(m_CustomizeVisual, owned);
     SetActive(m_AddButton, !IsApplied(look));
     SetActive(m_RemoveButton, IsApplied(look));
+    PreviewSelected();
 }
 
-void CustomizationCategory::Buy(bool hard)
+void CustomizationCategory::PreviewSelected()
+{
+    auto* selector = Boats::BoatSelector::Instance();
+    if (selector == nullptr)
+    {
+        return;
+    }
+    const int look = SelectedLook();
+    const auto* records = Records();
+    const auto* library = Game::LibraryManager::Instance();
+    if (look < 0 || IsOwned(look) || records == nullptr || library == nullptr ||
+        m_CurrentCustomization == nullptr || m_CurrentCustomization->Find(look) == nullptr)
+    {
+        selector->EndPreview();
+        return;
+    }
+    using Data::CustomizationType;
+    auto added = [&](CustomizationType type)
+    {
+        std::vector<int> looks = records->GetAddedCustomization(type);
+        if (type != m_Type)
+        {
+            return looks;
+        }
+        if (type != CustomizationType::Equipment)
+        {
+            return std::vector<int>{look};
+        }
+        if (std::find(looks.begin(), looks.end(), look) == looks.end())
+        {
+            looks.push_back(look);
+        }
+        return looks;
+    };
+    selector->PreviewLooks(Boats::BoatLooks::From(
+        library->GetCustomization(CustomizationType::Sail), added(CustomizationType::Sail),
+        library->GetCustomization(CustomizationType::Hull), added(CustomizationType::Hull),
+        library->GetCustomization(CustomizationType::Equipment), added(CustomizationType::Equipment)));
+}
+
+void CustomizationCategory::Buy(bool hard, bool confirmed)
 {
     const int look = SelectedLook();
     const auto* data = m_CurrentCustomization != nullptr ? m_CurrentCustomization->Find(look) : nullptr;
@@ -306,6 +355,19 @@ void CustomizationCategory::Buy(bool hard)
     const int price = hard ? data->m_HardPrice : data->m_SoftPrice;
     if (price <= 0)
     {
+        return;
+    }
+    if (!confirmed)
+    {
+        PurchaseConfirmation::Confirm(
+            hard ? PurchaseConfirmation::Currency::Diamonds : PurchaseConfirmation::Currency::Coins, price,
+            [self = SelfRef<CustomizationCategory>(), hard]
+            {
+                if (auto* category = self.Get())
+                {
+                    category->Buy(hard, true);
+                }
+            });
         return;
     }
     if (!Purchase::Make(hard, price, m_Notice.Get(),

@@ -29,7 +29,8 @@ class SoftBuyButton;
 // The catalogue of one kind of looks, a page of slots at a time. A look not owned shows its price and is
 // bought for it (recorded as owned and applied); an owned one is applied or taken off for free. Sails and
 // hull wear one look at a time, so applying one takes the other off; deck pieces add up. The boat in the
-// hangar shows every change at once.
+// hangar shows every change at once, and wears a look not owned while it is selected, before it is paid
+// for; leaving the category or the screen gives it back the looks the player owns and applied.
 class CustomizationCategory : public Engine::Component
 {
 public:
@@ -83,7 +84,11 @@ private:
     void ManageElements();
     void ManageButtons();
     void SelectElement(int ID);
-    void Buy(bool hard);
+    // The selected look not owned is tried on the hangar boat as applying it would dress it; an owned
+    // one, or none, shows the boat as the player dressed it.
+    void PreviewSelected();
+    // `confirmed`: the player said yes to a dear price (PurchaseConfirmation).
+    void Buy(bool hard, bool confirmed = false);
     void Apply(int look);
     void ReadRecords();
     void LooksChanged();

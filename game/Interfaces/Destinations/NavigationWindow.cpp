@@ -20,6 +20,7 @@
 #include "game/Interfaces/Destinations/SkipButton.h"
 #include "game/Interfaces/Destinations/SkipButtonVisual.h"
 #include "game/Interfaces/Kit/BaseInterfaceButton.h"
+#include "game/Interfaces/Kit/PurchaseConfirmation.h"
 #include "game/Interfaces/Voyage/NauticalElement.h"
 #include "game/Interfaces/Voyage/WeatherElement.h"
 #include "game/Tools/AnalyticsManager.h"
@@ -200,13 +201,27 @@ void NavigationWindow::ManageButtons()
     }
 }
 
-void NavigationWindow::SkipButton_OnButtonClicked()
+void NavigationWindow::SkipButton_OnButtonClicked(bool confirmed)
 {
     if (!m_IsSkipOn)
     {
         return;
     }
     const int days = m_CurrentTokenPrice;
+    if (!confirmed)
+    {
+        PurchaseConfirmation::Confirm(PurchaseConfirmation::Currency::Tokens, days,
+                                      [self = SelfRef<NavigationWindow>(), days]
+                                      {
+                                          // Only for the days the question was about.
+                                          auto* window = self.Get();
+                                          if (window != nullptr && window->m_CurrentTokenPrice == days)
+                                          {
+                                              window->SkipButton_OnButtonClicked(true);
+                                          }
+                                      });
+        return;
+    }
     auto* save = Data::SaveManager::Instance();
     auto* player = save != nullptr ? save->_SavePlayerManager() : nullptr;
     if (player == nullptr || days < 0 || Data::Currencies::GetWeatherTokenCurrency() < days)

@@ -54,7 +54,8 @@ public:
     void ManageButtons();
 
     void OnSelectorValueChanged(float value);
-    void SkipButton_OnButtonClicked();
+    // `confirmed`: the player said yes to a dear price (PurchaseConfirmation).
+    void SkipButton_OnButtonClicked(bool confirmed = false);
 
     int CurrentTokenPrice() const { return m_CurrentTokenPrice; }
     bool IsSkipOn() const { return m_IsSkipOn; }

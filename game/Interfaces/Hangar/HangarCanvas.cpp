@@ -20,6 +20,7 @@
 #include "game/Interfaces/Kit/DotCoordinator.h"
 #include "game/Interfaces/Profile/ChangeBoatNamePopup.h"
 #include "game/Tools/AnalyticsManager.h"
+#include "game/Tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -60,9 +61,11 @@ void HangarCanvas::Show()
     {
         analytics->ManageSpecificEventsWithParameters();
     }
+    // The game area answers again, unless a tutorial step on screen keeps it still.
     if (auto* controls = Controls::ControlManager::Instance())
     {
-        controls->m_Lock = false;
+        const auto* tutorial = Tutorial::TutorialManager::Instance();
+        controls->ManageControls(tutorial != nullptr && tutorial->AreControlsLocked());
     }
     m_InternButtons.clear();
     for (const auto& ref : m_Buttons)

@@ -20,6 +20,7 @@
 #include "game/Interfaces/Improvement/ImprovementElementButton.h"
 #include "game/Interfaces/Kit/InformationPopup.h"
 #include "game/Interfaces/Kit/Purchase.h"
+#include "game/Interfaces/Kit/PurchaseConfirmation.h"
 #include "game/Interfaces/Kit/PurchaseNotice.h"
 #include "game/Interfaces/Kit/Style.h"
 #include "game/Tools/LocalizationManager.h"
@@ -334,7 +335,7 @@ void ImprovementCategory::SelectElement(int ID)
     }
 }
 
-void ImprovementCategory::Buy(bool hard)
+void ImprovementCategory::Buy(bool hard, bool confirmed)
 {
     ImprovementElement* node = Node(m_LastElementID);
     PurchaseNotice* notice = m_Notice.Get();
@@ -365,6 +366,19 @@ void ImprovementCategory::Buy(bool hard)
     const int price = hard ? data.m_HardPrice : data.m_SoftPrice;
     if (price <= 0)
     {
+        return;
+    }
+    if (!confirmed)
+    {
+        PurchaseConfirmation::Confirm(
+            hard ? PurchaseConfirmation::Currency::Diamonds : PurchaseConfirmation::Currency::Coins, price,
+            [self = SelfRef<ImprovementCategory>(), hard]
+            {
+                if (auto* category = self.Get())
+                {
+                    category->Buy(hard, true);
+                }
+            });
         return;
     }
     if (Purchase::Make(hard, price, notice, [this] { UnlockElement(); }))

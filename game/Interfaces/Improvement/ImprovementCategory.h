@@ -84,7 +84,8 @@ protected:
 
 private:
     void BuildTree();
-    void Buy(bool hard);
+    // `confirmed`: the player said yes to a dear price (PurchaseConfirmation).
+    void Buy(bool hard, bool confirmed = false);
     void UnlockElement();
     bool IsOwned(int ID) const;
 

@@ -43,6 +43,7 @@ const std::vector<std::string_view>& BackNavigation::BackButtons()
 {
     static const std::vector<std::string_view> buttons{
         "LeaveGameNoButton",
+        "PurchaseConfirmNoButton",
         "CloseFilterButton",
         "CloseFlagButton",
         "ClosePictureButton",

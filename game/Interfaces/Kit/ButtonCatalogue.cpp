@@ -31,6 +31,9 @@ const std::vector<ButtonCatalogue::Entry> ENTRIES = {
     {"SOSYesButton", Data::AudioID::ClickLow, Haptic::Medium},
     {"LeaveGameNoButton", Data::AudioID::ClickDefault, Haptic::Light},
     {"LeaveGameYesButton", Data::AudioID::ClickLow, Haptic::Medium},
+    {"PurchaseConfirmNoButton", Data::AudioID::ClickDefault, Haptic::Light},
+    // The purchase that follows plays its own sound, taken or refused.
+    {"PurchaseConfirmYesButton", Data::AudioID::Null, Haptic::Medium},
     {"AcceptGTUButton", Data::AudioID::ClickLow, Haptic::Medium},
     {"OpenGTUButton", Data::AudioID::ClickLow, Haptic::Medium},
     {"CloseGTUButton", Data::AudioID::ClickLow, Haptic::Medium},

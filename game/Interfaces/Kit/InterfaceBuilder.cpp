@@ -10,6 +10,7 @@
 #include "game/Interfaces/Kit/HeaderCanvas.h"
 #include "game/Interfaces/Kit/InformationPopup.h"
 #include "game/Interfaces/Kit/LayoutKit.h"
+#include "game/Interfaces/Kit/PurchaseConfirmationPopup.h"
 #include "game/Interfaces/Kit/SaveNoticeBanner.h"
 #include "game/Interfaces/Kit/ScreenTransition.h"
 #include "game/Interfaces/Kit/StyleSheet.h"
@@ -69,6 +70,7 @@ const InterfaceBuilder::Layout LAYOUTS[] = {
     &GTUANDPPPopup::BuildLayout,
     // The last popup: the question to leave may come over any other, the terms too.
     &LeaveGamePopup::BuildLayout,
+    &PurchaseConfirmationPopup::BuildLayout,
     &Tutorial::TutorialCanvas::BuildLayout,
     &ScreenTransition::BuildLayout,
     &WorldTransition::BuildLayout,

@@ -56,7 +56,7 @@ bool IsKnownPopup(Data::PopupType popupType)
 {
     const int value = static_cast<int>(popupType);
     return value >= static_cast<int>(Data::PopupType::Profil) &&
-           value <= static_cast<int>(Data::PopupType::LeaveGame);
+           value <= static_cast<int>(Data::PopupType::PurchaseConfirmation);
 }
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "game/Interfaces/Hangar/HangarWidgets.h"
 #include "game/Interfaces/Kit/InformationPopup.h"
 #include "game/Interfaces/Kit/Purchase.h"
+#include "game/Interfaces/Kit/PurchaseConfirmation.h"
 #include "game/Interfaces/Kit/PurchaseNotice.h"
 #include "game/Interfaces/Maintenance/MaintenanceElement.h"
 
@@ -202,7 +203,7 @@ void MaintenanceCategory::MaintenanceElement_OnElementPriceChanged(int softPrice
     RecordRepair();
 }
 
-void MaintenanceCategory::RepairAll(bool hard)
+void MaintenanceCategory::RepairAll(bool hard, bool confirmed)
 {
     std::vector<MaintenanceElement*> worn;
     int price = 0;
@@ -223,6 +224,19 @@ void MaintenanceCategory::RepairAll(bool hard)
         {
             notice->Refuse("Maintenance_AlreadyRepaired");
         }
+        return;
+    }
+    if (!confirmed)
+    {
+        PurchaseConfirmation::Confirm(
+            hard ? PurchaseConfirmation::Currency::Diamonds : PurchaseConfirmation::Currency::Coins, price,
+            [self = SelfRef<MaintenanceCategory>(), hard]
+            {
+                if (auto* category = self.Get())
+                {
+                    category->RepairAll(hard, true);
+                }
+            });
         return;
     }
     const bool paid = Purchase::Make(hard, price, notice,

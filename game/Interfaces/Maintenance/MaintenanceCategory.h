@@ -57,7 +57,8 @@ protected:
 
 private:
     void BuildRows();
-    void RepairAll(bool hard);
+    // `confirmed`: the player said yes to a dear price (PurchaseConfirmation).
+    void RepairAll(bool hard, bool confirmed = false);
     void ManageMaintenanceElement();
     void ShowTotals();
     void Repaired(const MaintenanceElement& row);

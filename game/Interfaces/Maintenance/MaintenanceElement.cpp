@@ -12,6 +12,7 @@
 #include "game/Interfaces/Hangar/HangarWidgets.h"
 #include "game/Interfaces/Kit/Gauge.h"
 #include "game/Interfaces/Kit/Purchase.h"
+#include "game/Interfaces/Kit/PurchaseConfirmation.h"
 #include "game/Interfaces/Kit/PurchaseNotice.h"
 #include "game/Interfaces/Maintenance/MaintenanceHardBuyButton.h"
 #include "game/Interfaces/Maintenance/MaintenanceSoftBuyButton.h"
@@ -140,7 +141,7 @@ void MaintenanceElement::Stop()
     Listen(false);
 }
 
-void MaintenanceElement::Buy(bool hard)
+void MaintenanceElement::Buy(bool hard, bool confirmed)
 {
     PurchaseNotice* notice = m_Notice.Get();
     // A row already in order keeps its last prices on display; charging them again would buy nothing.
@@ -150,6 +151,20 @@ void MaintenanceElement::Buy(bool hard)
         {
             notice->Refuse("Maintenance_AlreadyRepaired");
         }
+        return;
+    }
+    if (!confirmed)
+    {
+        PurchaseConfirmation::Confirm(hard ? PurchaseConfirmation::Currency::Diamonds
+                                           : PurchaseConfirmation::Currency::Coins,
+                                      hard ? m_HardPrice : m_SoftPrice,
+                                      [self = SelfRef<MaintenanceElement>(), hard]
+                                      {
+                                          if (auto* row = self.Get())
+                                          {
+                                              row->Buy(hard, true);
+                                          }
+                                      });
         return;
     }
     const bool paid = Purchase::Make(

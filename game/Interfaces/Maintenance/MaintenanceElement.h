@@ -78,7 +78,8 @@ public:
 
 private:
     void ChangeBuyButtonValue(float value, bool withAnimation);
-    void Buy(bool hard);
+    // `confirmed`: the player said yes to a dear price (PurchaseConfirmation).
+    void Buy(bool hard, bool confirmed = false);
 
     std::shared_ptr<const Elements::ElementScriptableObject> m_Element;
     int m_CurrentID = 0;

@@ -8,6 +8,7 @@
 #include "game/Data/SaveManager.h"
 #include "game/Data/SaveMissionManager.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Interfaces/Kit/PurchaseConfirmation.h"
 #include "game/Interfaces/Missions/UpdateMissionButton.h"
 #include "game/Tools/AnalyticsManager.h"
 #include "game/Tools/AudioManager.h"
@@ -154,10 +155,22 @@ void MissionUpdateController::ChangeUpdateButtonTimer()
     }
 }
 
-void MissionUpdateController::UpdateMissionButton_OnButtonClicked()
+void MissionUpdateController::UpdateMissionButton_OnButtonClicked(bool confirmed)
 {
     if (m_UpdateHardPrice < 0 || Data::Currencies::GetHardCurrency() < m_UpdateHardPrice)
     {
+        return;
+    }
+    if (!confirmed)
+    {
+        PurchaseConfirmation::Confirm(PurchaseConfirmation::Currency::Diamonds, m_UpdateHardPrice,
+                                      [self = SelfRef<MissionUpdateController>()]
+                                      {
+                                          if (auto* update = self.Get())
+                                          {
+                                              update->UpdateMissionButton_OnButtonClicked(true);
+                                          }
+                                      });
         return;
     }
     {

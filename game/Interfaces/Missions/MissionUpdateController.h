@@ -62,7 +62,8 @@ private:
     void ShowTime();
     void ChangeUpdateButtonTimer();
     void Save();
-    void UpdateMissionButton_OnButtonClicked();
+    // `confirmed`: the player said yes to a dear price (PurchaseConfirmation).
+    void UpdateMissionButton_OnButtonClicked(bool confirmed = false);
 
     float m_CurrentTimeInSecond = 0.0f;
     bool m_IsOnPause = false;

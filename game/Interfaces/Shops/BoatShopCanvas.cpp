@@ -14,6 +14,7 @@
 #include "game/Interfaces/Buttons/SoftBuyButton.h"
 #include "game/Interfaces/Buttons/ValidateButton.h"
 #include "game/Interfaces/Kit/DotCoordinator.h"
+#include "game/Interfaces/Kit/PurchaseConfirmation.h"
 #include "game/Interfaces/Shops/BoatShopBuyCoordinator.h"
 #include "game/Interfaces/Shops/BoatShopDescriptionVisual.h"
 #include "game/Interfaces/Shops/BoatShopFilterVisual.h"
@@ -278,24 +279,50 @@ void BoatShopCanvas::Buy(Pay pay, bool withCoins, const std::string& missingKey,
 
 void BoatShopCanvas::SoftBuyButton_OnButtonClicked()
 {
-    if (m_BoatScriptableObject == nullptr)
+    if (m_BoatScriptableObject == nullptr || IsOwned(m_BoatID))
     {
         return;
     }
-    const int price = m_BoatScriptableObject->SoftPrice();
-    Buy([price] { return Data::Currencies::RemoveSoftCurrency(price); }, true, "BoatShop_NotEnoughCoins",
-        price - Data::Currencies::GetSoftCurrency());
+    const int boat = m_BoatID;
+    PurchaseConfirmation::Confirm(
+        PurchaseConfirmation::Currency::Coins, m_BoatScriptableObject->SoftPrice(),
+        [self = SelfRef<BoatShopCanvas>(), boat]
+        {
+            // Only for the boat the question was about, in the shop.
+            auto* shop = self.Get();
+            if (shop == nullptr || !shop->IsActive() || shop->m_BoatID != boat ||
+                shop->m_BoatScriptableObject == nullptr)
+            {
+                return;
+            }
+            const int price = shop->m_BoatScriptableObject->SoftPrice();
+            shop->Buy([price] { return Data::Currencies::RemoveSoftCurrency(price); }, true,
+                      "BoatShop_NotEnoughCoins", price - Data::Currencies::GetSoftCurrency());
+        });
 }
 
 void BoatShopCanvas::HardBuyButton_OnButtonClicked()
 {
-    if (m_BoatScriptableObject == nullptr)
+    if (m_BoatScriptableObject == nullptr || IsOwned(m_BoatID))
     {
         return;
     }
-    const int price = m_BoatScriptableObject->HardPrice();
-    Buy([price] { return Data::Currencies::RemoveHardCurrency(price); }, false, "BoatShop_NotEnoughDiamonds",
-        price - Data::Currencies::GetHardCurrency());
+    const int boat = m_BoatID;
+    PurchaseConfirmation::Confirm(
+        PurchaseConfirmation::Currency::Diamonds, m_BoatScriptableObject->HardPrice(),
+        [self = SelfRef<BoatShopCanvas>(), boat]
+        {
+            // Only for the boat the question was about, in the shop.
+            auto* shop = self.Get();
+            if (shop == nullptr || !shop->IsActive() || shop->m_BoatID != boat ||
+                shop->m_BoatScriptableObject == nullptr)
+            {
+                return;
+            }
+            const int price = shop->m_BoatScriptableObject->HardPrice();
+            shop->Buy([price] { return Data::Currencies::RemoveHardCurrency(price); }, false,
+                      "BoatShop_NotEnoughDiamonds", price - Data::Currencies::GetHardCurrency());
+        });
 }
 
 void BoatShopCanvas::ShowFilter(bool show)

@@ -12,6 +12,7 @@
 #include "game/Data/Currencies.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Interfaces/Kit/InterfaceManager.h"
+#include "game/Interfaces/Kit/PurchaseConfirmation.h"
 #include "game/Interfaces/Shops/GeneralShopBuyButton.h"
 #include "game/Interfaces/Shops/GeneralShopDefaultElement.h"
 #include "game/Interfaces/Shops/GeneralShopElement.h"
@@ -198,7 +199,7 @@ void GeneralShopPopup::Hide()
     m_IsWaitingForStore = false;
 }
 
-void GeneralShopPopup::GeneralShopBuyButton_OnButtonClicked()
+void GeneralShopPopup::GeneralShopBuyButton_OnButtonClicked(bool confirmed)
 {
     const GeneralShopSubElementScriptableObject* item = m_CurrentGeneralShopSubElement;
     // A second press while the store is asked must not start a second purchase.
@@ -214,6 +215,21 @@ void GeneralShopPopup::GeneralShopBuyButton_OnButtonClicked()
     if (item->ElementIsAlreadyBought())
     {
         Finish(GeneralShopBuyResult::AlreadyBought);
+        return;
+    }
+    if (!confirmed && item->DiamondPrice() > 0)
+    {
+        PurchaseConfirmation::Confirm(PurchaseConfirmation::Currency::Diamonds, item->DiamondPrice(),
+                                      [self = SelfRef<GeneralShopPopup>(), item]
+                                      {
+                                          // Only for the item the question was about, in a shop still open.
+                                          auto* popup = self.Get();
+                                          if (popup != nullptr && popup->IsActive() &&
+                                              popup->m_CurrentGeneralShopSubElement == item)
+                                          {
+                                              popup->GeneralShopBuyButton_OnButtonClicked(true);
+                                          }
+                                      });
         return;
     }
     const GeneralShopBuyResult result = item->BuyElement();

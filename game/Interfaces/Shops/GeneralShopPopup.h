@@ -62,7 +62,8 @@ public:
     static std::string MessageKey(GeneralShopBuyResult result);
 
 private:
-    void GeneralShopBuyButton_OnButtonClicked();
+    // `confirmed`: the player said yes to a dear price (PurchaseConfirmation).
+    void GeneralShopBuyButton_OnButtonClicked(bool confirmed = false);
     void GeneralShopHardScriptableObject_OnPurchaseFinished(const std::string& itemName,
                                                             GeneralShopBuyResult result);
     void Finish(GeneralShopBuyResult result);

@@ -118,6 +118,11 @@ void FrontSailElement::ChangeResistance()
     SendValues();
 }
 
+float FrontSailElement::DrawShare() const
+{
+    return SailFeedback::DrawShare(m_CurrentAngle, m_WeatherIndex);
+}
+
 void FrontSailElement::SendValues()
 {
     const float power = CurrentWindPower();

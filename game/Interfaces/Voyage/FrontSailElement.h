@@ -64,6 +64,8 @@ public:
     float SliderRatio() const { return m_SliderRatio; }
     float WeatherKnotOptimal() const { return m_WeatherKnotOptimal; }
     float SentKnots() const { return m_SentKnots; }
+    // How well the sail draws at its angle (SailFeedback::DrawShare).
+    float DrawShare() const;
     const Elements::AcastillageElementScriptableObject* Sail() const
     {
         return m_AcastillageElementScriptableObject;

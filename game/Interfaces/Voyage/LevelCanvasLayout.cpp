@@ -39,6 +39,7 @@
 #include "game/Interfaces/Voyage/SOSAction.h"
 #include "game/Interfaces/Voyage/SOSActionButton.h"
 #include "game/Interfaces/Voyage/SOSButton.h"
+#include "game/Interfaces/Voyage/SailTrimReadout.h"
 #include "game/Interfaces/Voyage/StructureAction.h"
 #include "game/Interfaces/Voyage/StructureButton.h"
 #include "game/Interfaces/Voyage/VoyageLayoutParts.h"
@@ -593,6 +594,44 @@ void BuildHeader(LayoutKit& kit, GameObject& content, LevelCanvas& level)
             .SelfRef<ProfilButton>();
 }
 
+// The speed, its change and how well the sail draws, on a card that rides above the panel's top edge while
+// a sail's panel is open (the panel covers the footer's speed).
+SailTrimReadout& BuildTrimReadout(LayoutKit& kit, GameObject& panel)
+{
+    constexpr float HEIGHT = 176.0f;
+    constexpr float HALF = Style::CARD_WIDTH * 0.5f;
+    GameObject& card = kit.Card(panel, "TrimReadout", {0.5f, 1.0f}, {0.0f, Style::SPACING + HEIGHT * 0.5f},
+                                {Style::CARD_WIDTH, HEIGHT}, Style::SURFACE.WithAlpha(0.94f));
+    auto& readout = card.AddComponent<SailTrimReadout>();
+    readout.m_Card = card.SelfRef();
+    Caption(kit, card, "Trim_Speed", {0.0f, 1.0f}, {48.0f + 150.0f, -40.0f}, {300.0f, 44.0f},
+            TextAlignment::Left);
+    readout.m_Speed = Parts::Value(kit, card, "Speed", 56.0f, Style::INK, {0.0f, 1.0f},
+                                   {48.0f + 140.0f, -112.0f}, {280.0f, 72.0f}, true, 0)
+                          .SelfRef<Engine::UI::Text>();
+    Caption(kit, card, "Trim_Change", {0.0f, 1.0f}, {48.0f + 300.0f + 70.0f, -40.0f}, {140.0f, 44.0f},
+            TextAlignment::Left);
+    readout.m_Change = Parts::Value(kit, card, "Change", 36.0f, Style::INK_SOFT, {0.0f, 1.0f},
+                                    {48.0f + 300.0f + 70.0f, -112.0f}, {140.0f, 56.0f}, true, 0)
+                           .SelfRef<Engine::UI::Text>();
+    Caption(kit, card, "Trim_DrawShare", {0.0f, 1.0f}, {HALF + 32.0f + 196.0f, -40.0f}, {392.0f, 44.0f},
+            TextAlignment::Left);
+    constexpr float BAR = 264.0f;
+    GameObject& fill = Parts::Bar(kit, card, {0.0f, 1.0f}, {HALF + 32.0f + BAR * 0.5f, -112.0f}, {BAR, 28.0f},
+                                  Style::PERFORMANCE, Style::TRACK);
+    readout.m_ShareFill = fill.SelfRef();
+    // The mark of a good trim, where the harbour master's "well trimmed" begins.
+    GameObject& mark =
+        kit.PlacedNode(fill.GetTransform().GetParent()->GetGameObject(), "WellTrimmed",
+                       {MainSailElement::WELL_TRIMMED_SHARE, 0.5f}, {0.0f, 0.0f}, {6.0f, 44.0f});
+    LayoutKit::Panel(mark, Style::INK, 3.0f, false, false);
+    readout.m_Share = Parts::Value(kit, card, "Share", 36.0f, Style::INK, {1.0f, 1.0f},
+                                   {-32.0f - 60.0f, -112.0f}, {120.0f, 56.0f}, true, 2)
+                          .SelfRef<Engine::UI::Text>();
+    card.SetActive(false);
+    return readout;
+}
+
 void BuildFooter(LayoutKit& kit, GameObject& content, LevelCanvas& level)
 {
     GameObject& band =
@@ -682,6 +721,7 @@ void LevelCanvas::BuildLayout(LayoutKit& kit)
                                            Style::SURFACE_SOFT, Style::INK);
     closeRoot.SetActive(false);
     controller.m_CloseMainActionRoot = closeRoot.SelfRef();
+    controller.m_SailTrimReadout = BuildTrimReadout(kit, panel).SelfRef<SailTrimReadout>();
     controller.m_ShowMainActionTransition = Slide(kit, content, panel, true).SelfRef<MainActionTransition>();
     controller.m_HideMainActionTransition = Slide(kit, content, panel, false).SelfRef<MainActionTransition>();
     level.m_MainActionController = controller.SelfRef<MainActionController>();

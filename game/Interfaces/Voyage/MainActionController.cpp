@@ -23,6 +23,7 @@
 #include "game/Interfaces/Voyage/MainSailElement.h"
 #include "game/Interfaces/Voyage/SOSAction.h"
 #include "game/Interfaces/Voyage/SOSActionButton.h"
+#include "game/Interfaces/Voyage/SailTrimReadout.h"
 #include "game/Interfaces/Voyage/StructureAction.h"
 #include "game/Interfaces/Voyage/StructureButton.h"
 #include "game/Interfaces/Voyage/WeatherAction.h"
@@ -84,6 +85,10 @@ void MainActionController::Initialization()
     {
         m_Subscriptions.push_back(fuel->OnOutOfFuel.Subscribe([this] { Instance_OnOutOfFuel(); }, this));
     }
+    if (auto* readout = m_SailTrimReadout.Get())
+    {
+        readout->Initialization();
+    }
 }
 
 void MainActionController::ManualUpdate()
@@ -96,6 +101,38 @@ void MainActionController::ManualUpdate()
         }
     }
     FrameTrimmedSail();
+    TrackTrim();
+}
+
+void MainActionController::TrackTrim()
+{
+    auto* readout = m_SailTrimReadout.Get();
+    if (readout == nullptr)
+    {
+        return;
+    }
+    const MainAction* open = m_IsOpen ? m_MainAction.Get() : nullptr;
+    if (open != nullptr && open == static_cast<const MainAction*>(m_MainSailAction.Get()))
+    {
+        const auto* sail = m_MainSailAction.Get()->m_MainSailElement.Get();
+        if (sail != nullptr && sail->HasElement())
+        {
+            readout->Track(SailTrimReadout::Sail::Main, sail->DrawShare(), sail->SliderRatio() > 0.0f);
+            return;
+        }
+    }
+    if (open != nullptr && open == static_cast<const MainAction*>(m_FrontSailAction.Get()))
+    {
+        // Only once a sail is chosen: the list of the three slots trims nothing.
+        const auto* sail = m_FrontSailAction.Get()->CurrentFrontSailElement();
+        const auto* trim = m_FrontSailAction.Get()->m_SystemContainer.Get();
+        if (sail != nullptr && trim != nullptr && trim->IsActiveSelf())
+        {
+            readout->Track(SailTrimReadout::Sail::Front, sail->DrawShare(), sail->SliderRatio() > 0.0f);
+            return;
+        }
+    }
+    readout->Track(SailTrimReadout::Sail::None, 0.0f, false);
 }
 
 void MainActionController::FrameTrimmedSail()
@@ -253,6 +290,7 @@ void MainActionController::Finished()
 {
     ResetAction();
     FrameTrimmedSail();
+    TrackTrim();
     for (MainAction* action : Actions())
     {
         if (action != nullptr)
@@ -274,6 +312,10 @@ void MainActionController::Stop()
         {
             action->Finish();
         }
+    }
+    if (auto* readout = m_SailTrimReadout.Get())
+    {
+        readout->Stop();
     }
     m_Subscriptions.clear();
 }

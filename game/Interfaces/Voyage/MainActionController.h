@@ -27,6 +27,7 @@ class MainActionButton;
 class MainActionTransition;
 class MainSailAction;
 class SOSAction;
+class SailTrimReadout;
 class StructureAction;
 class WeatherAction;
 
@@ -48,6 +49,8 @@ public:
     Engine::Ref<AccessoryAction> m_AccessoryAction;
     Engine::Ref<SOSAction> m_SOSAction;
     Engine::Ref<Engine::GameObject> m_CloseMainActionRoot;
+    // The speed and the trim's share over an open sail panel.
+    Engine::Ref<SailTrimReadout> m_SailTrimReadout;
 
     // The voyage screen is shown.
     void Initialization();
@@ -80,6 +83,7 @@ private:
     void StopRunningTransition();
     void OnShowEnd();
     void FrameTrimmedSail();
+    void TrackTrim();
 
     Engine::Ref<MainActionButton> m_MainActionButton;
     Engine::Ref<MainAction> m_MainAction;

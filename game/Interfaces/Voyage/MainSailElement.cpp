@@ -142,17 +142,7 @@ void MainSailElement::ChangeResistance()
 
 float MainSailElement::DrawShare() const
 {
-    float best = 0.0f;
-    for (int angle = -180; angle <= 0; ++angle)
-    {
-        best = std::max(best, SailFeedback::KnotSpeedRatio(static_cast<float>(angle), m_WeatherIndex));
-    }
-    if (best <= 0.0f)
-    {
-        return 1.0f;
-    }
-    return Engine::Mathf::Clamp01(
-        SailFeedback::KnotSpeedRatio(static_cast<float>(m_CurrentAngle), m_WeatherIndex) / best);
+    return SailFeedback::DrawShare(static_cast<float>(m_CurrentAngle), m_WeatherIndex);
 }
 
 void MainSailElement::SendValues()

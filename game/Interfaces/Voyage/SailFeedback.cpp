@@ -1,11 +1,14 @@
 #include "game/Interfaces/Voyage/SailFeedback.h"
 
+#include "engine/Math/Mathf.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelTime.h"
 #include "game/Gameplay/NauticalController.h"
 #include "game/Gameplay/VoyageDay.h"
 #include "game/Tools/AudioManager.h"
 #include "game/Tools/VibrationManager.h"
+
+#include <algorithm>
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -50,6 +53,20 @@ float SailFeedback::SailWearRatio(float angle, int weatherIndex)
     return nautical->GetWearRatioWithAngle(angle, day, weatherIndex) +
            Gameplay::VoyageDay::Library().m_SailFlogWear *
                nautical->GetFlogRatioWithAngle(angle, day, weatherIndex);
+}
+
+float SailFeedback::DrawShare(float angle, int weatherIndex)
+{
+    float best = 0.0f;
+    for (int whole = -180; whole <= 0; ++whole)
+    {
+        best = std::max(best, KnotSpeedRatio(static_cast<float>(whole), weatherIndex));
+    }
+    if (best <= 0.0f)
+    {
+        return 1.0f;
+    }
+    return Engine::Mathf::Clamp01(KnotSpeedRatio(angle, weatherIndex) / best);
 }
 
 } // namespace Brelto::Tidewake::Interfaces

@@ -15,6 +15,9 @@ public:
     // The wear ratio of a sail set at `angle`, its flogging included: the angle's own wear plus the
     // library's flogging wear times how far the sail falls short of its best angle.
     static float SailWearRatio(float angle, int weatherIndex);
+    // How well a sail set at `angle` draws: its speed ratio against the best any whole-degree angle gives
+    // at this wind (1 at the best angle). A wind that no angle draws on counts as drawn in full.
+    static float DrawShare(float angle, int weatherIndex);
 };
 
 } // namespace Brelto::Tidewake::Interfaces
