@@ -325,7 +325,7 @@ public:
             {
                 window->Initialization();
                 window->OnSelectorValueChanged(static_cast<float>(day));
-                window->SkipButton_OnButtonClicked();
+                Buy([window] { window->SkipButton_OnButtonClicked(); });
                 window->Stop();
                 return tokens - Tidewake::Data::Currencies::GetWeatherTokenCurrency();
             }
@@ -356,7 +356,7 @@ public:
     {
         const int before = Tidewake::Data::Currencies::GetHardCurrency();
         Show(CanvasType::Mission);
-        Tidewake::Interfaces::UpdateMissionButton::OnButtonClicked.Invoke();
+        Buy([] { Tidewake::Interfaces::UpdateMissionButton::OnButtonClicked.Invoke(); });
         Frames(3);
         Show(CanvasType::Hangar);
         return before - Tidewake::Data::Currencies::GetHardCurrency();

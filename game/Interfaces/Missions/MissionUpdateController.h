@@ -33,7 +33,7 @@ public:
     Engine::Ref<Tools::LocalizationDynamic> m_LocalizationUpdate;
     Engine::Ref<Engine::UI::Text> m_UpdateValueText;
     int m_TimeMaxInSecond = 21600;
-    int m_UpdateHardPrice = 30;
+    int m_UpdateHardPrice = 20;
 
     // Seconds left from a saved countdown and stop time at `now`. A stop time in the future (the clock was
     // set back) counts as no time elapsed, and the result never exceeds one period; an unreadable stop
