@@ -22,12 +22,6 @@ namespace Brelto::Tidewake::Boats
 
 namespace
 {
-Data::SaveBoatManager* SavedBoats()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SaveBoatManager() : nullptr;
-}
-
 Engine::Ref<Engine::GameObject> ObjectRef(Engine::GameObject* object)
 {
     return object != nullptr ? object->SelfRef() : Engine::Ref<Engine::GameObject>();
@@ -213,7 +207,7 @@ void BoatSelector::SetInitializeMethods(std::function<void(float)> actionSelecto
 void BoatSelector::InitializationUnlockedBoats()
 {
     m_DeltaX = 0.0f;
-    auto* saved = SavedBoats();
+    auto* saved = Data::SavedBoats();
     m_UnlockedBoats.clear();
     const auto* library = Game::LibraryManager::Instance();
     for (const int boatID : saved != nullptr ? saved->GetUnlockedBoats() : std::vector<int>{})
@@ -246,7 +240,7 @@ void BoatSelector::InitializationUnlockedBoats()
 
 void BoatSelector::ShowOnlyUnlockedBoats()
 {
-    auto* saved = SavedBoats();
+    auto* saved = Data::SavedBoats();
     m_BoatID = saved != nullptr ? saved->BoatID() : -1;
     m_CurrentID = saved != nullptr ? saved->CurrentBoatID() : 0;
     const int count = static_cast<int>(m_UnlockedBoats.size());
@@ -452,7 +446,7 @@ void BoatSelector::ResetMoveUnlockedBoats()
     }
     m_CurrentBoat = ObjectRef(m_BoatID >= 0 ? ModelOf(m_BoatID) : nullptr);
     RestartRootAnimation();
-    if (auto* saved = SavedBoats())
+    if (auto* saved = Data::SavedBoats())
     {
         saved->SetCurrentBoatID(m_CurrentID);
         saved->SetBoatID(m_BoatID);

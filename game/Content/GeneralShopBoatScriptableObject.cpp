@@ -11,15 +11,6 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-namespace
-{
-Data::SaveBoatManager* SavedBoats()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SaveBoatManager() : nullptr;
-}
-} // namespace
-
 std::shared_ptr<GeneralShopBoatScriptableObject>
 GeneralShopBoatScriptableObject::FromAsset(const Engine::AssetReader& reader)
 {
@@ -49,7 +40,7 @@ const Boats::BoatScriptableObject* GeneralShopBoatScriptableObject::Boat() const
 bool GeneralShopBoatScriptableObject::ElementIsAlreadyBought() const
 {
     const auto* boat = Boat();
-    const auto* saved = SavedBoats();
+    const auto* saved = Data::SavedBoats();
     return boat != nullptr && saved != nullptr && saved->IsBoatUnlocked(boat->Id());
 }
 
@@ -68,7 +59,7 @@ int GeneralShopBoatScriptableObject::DiamondPrice() const
 GeneralShopBuyResult GeneralShopBoatScriptableObject::BuyElement() const
 {
     const auto* boat = Boat();
-    auto* saved = SavedBoats();
+    auto* saved = Data::SavedBoats();
     if (boat == nullptr || saved == nullptr)
     {
         return GeneralShopBuyResult::Unavailable;

@@ -59,4 +59,31 @@ private:
     Engine::Ref<SaveAnalyticsManager> m_SaveAnalyticsManager;
 };
 
+// The running game's records, or nullptr while there is no save manager (a tool or test that loads none).
+inline SavePlayerManager* SavedPlayer()
+{
+    auto* save = SaveManager::Instance();
+    return save != nullptr ? save->_SavePlayerManager() : nullptr;
+}
+inline SaveBoatManager* SavedBoats()
+{
+    auto* save = SaveManager::Instance();
+    return save != nullptr ? save->_SaveBoatManager() : nullptr;
+}
+inline SaveCustomizationManager* SavedCustomizations()
+{
+    auto* save = SaveManager::Instance();
+    return save != nullptr ? save->_SaveCustomizationManager() : nullptr;
+}
+inline SaveTutorialManager* SavedTutorial()
+{
+    auto* save = SaveManager::Instance();
+    return save != nullptr ? save->_SaveTutorialManager() : nullptr;
+}
+inline SaveMissionManager* SavedMissions()
+{
+    auto* save = SaveManager::Instance();
+    return save != nullptr ? save->_SaveMissionManager() : nullptr;
+}
+
 } // namespace Brelto::Tidewake::Data

@@ -10,24 +10,15 @@
 namespace Brelto::Tidewake::Tools
 {
 
-namespace
-{
-Data::SavePlayerManager* Player()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SavePlayerManager() : nullptr;
-}
-} // namespace
-
 bool DistanceUnit::UsesKilometres()
 {
-    const auto* player = Player();
+    const auto* player = Data::SavedPlayer();
     return player != nullptr && player->PlayerUsesKilometres();
 }
 
 void DistanceUnit::SetUsesKilometres(bool kilometres)
 {
-    auto* player = Player();
+    auto* player = Data::SavedPlayer();
     if (player == nullptr || player->PlayerUsesKilometres() == kilometres)
     {
         return;

@@ -10,15 +10,6 @@
 namespace Brelto::Tidewake::Tools
 {
 
-namespace
-{
-Data::SavePlayerManager* SavedPlayer()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SavePlayerManager() : nullptr;
-}
-} // namespace
-
 void LocalizationManager::LoadTables(const Engine::AssetDatabase& assets)
 {
     Engine::Localization::Instance().LoadTables(assets.Root() / "localization");
@@ -31,7 +22,7 @@ void LocalizationManager::WakeUp()
 
 void LocalizationManager::Initialization()
 {
-    const Data::SavePlayerManager* player = SavedPlayer();
+    const Data::SavePlayerManager* player = Data::SavedPlayer();
     const std::string saved = player != nullptr ? player->PlayerLocalesCode() : std::string();
     // A saved code that names none of the game's languages (an older build, a hand-edited store) is treated
     // like no choice at all, so the player gets a readable interface and a flag list that matches it.
@@ -67,7 +58,7 @@ Engine::Routine LocalizationManager::CO_ChangeLocales(std::string code, bool wit
     }
     if (!code.empty() && localization.SelectLocale(code) && withSave)
     {
-        if (Data::SavePlayerManager* player = SavedPlayer())
+        if (Data::SavePlayerManager* player = Data::SavedPlayer())
         {
             player->ChangePlayerLocalesCode(code);
         }

@@ -70,12 +70,6 @@ bool IsInside(const Engine::GameObject& object, const Engine::GameObject& ancest
     return false;
 }
 
-Data::SaveTutorialManager* SavedTutorial()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SaveTutorialManager() : nullptr;
-}
-
 // The screen names triggers use, and the tutorials each screen tries when it shows, in order.
 struct ScreenTutorials
 {
@@ -132,7 +126,7 @@ TutorialTriggerScriptableObject& TutorialManager::Trigger(const std::string& nam
 
 void TutorialManager::Initialization()
 {
-    const auto* saved = SavedTutorial();
+    const auto* saved = Data::SavedTutorial();
     m_CurrentOrderID = saved != nullptr ? saved->_TutorialOrderID() : 0;
     m_CurrentRandomID = 0;
     m_CurrentTutorialElement = nullptr;
@@ -202,7 +196,7 @@ void TutorialManager::PlayTutorial(TutorialStep step)
     TutorialElement& element = *found;
     if (element.m_OrderID < 0)
     {
-        const auto* saved = SavedTutorial();
+        const auto* saved = Data::SavedTutorial();
         if (saved == nullptr || !saved->CanPlayTutorial(element.m_OrderID))
         {
             return;
@@ -460,7 +454,7 @@ void TutorialManager::PutAwayStepLeftBehind(CanvasType current)
 
 void TutorialManager::RecordProgress(const TutorialElement& element)
 {
-    auto* saved = SavedTutorial();
+    auto* saved = Data::SavedTutorial();
     if (m_IsRandom)
     {
         m_IsRandom = false;
@@ -530,7 +524,7 @@ void TutorialManager::ResetWeatherToken()
 
 void TutorialManager::MarkAllPlayed()
 {
-    auto* saved = SavedTutorial();
+    auto* saved = Data::SavedTutorial();
     for (const auto& element : m_TutorialElements)
     {
         if (element.m_OrderID < 0 && saved != nullptr)

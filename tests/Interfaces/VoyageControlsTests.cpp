@@ -757,7 +757,8 @@ TEST_F(VoyageControls, AWonMissionIsMarkedDoneWhenItIsPaidBeforeTheEndAnimation)
         if (item.m_Value > 0)
         {
             ++shown;
-            EXPECT_EQ(item.m_Text.Get()->m_Text, "+" + std::to_string(item.m_Value) + item.m_Suffix);
+            EXPECT_EQ(item.m_Text.Get()->m_Text,
+                      std::string("+").append(std::to_string(item.m_Value)).append(item.m_Suffix));
         }
     }
     EXPECT_GT(shown, 0);

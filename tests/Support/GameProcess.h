@@ -47,7 +47,12 @@ inline CommandResult RunGame(const std::string& arguments, bool withErrors = tru
 // A path as one shell word.
 inline std::string Quoted(const std::filesystem::path& path)
 {
-    return "'" + path.string() + "'";
+    // Appended rather than `"'" + ...`: GCC 12 at -O3 takes that insertion at the front for an overlapping
+    // copy (a false -Wrestrict).
+    std::string word = "'";
+    word += path.string();
+    word += '\'';
+    return word;
 }
 
 } // namespace TestSupport

@@ -104,7 +104,7 @@ TEST(Browser, TheTermsGateLeadsToTheSameHangarAsOffscreenAndAReloadKeepsTheTerms
     TestSupport::TempFolder folder;
     std::ofstream(folder / "first.txt") << WithShot("browser.png");
     std::ofstream(folder / "second.txt") << AFTER_RELOAD;
-    const std::string second = "/" + PageAddress("second", "");
+    const std::string second = std::string("/").append(PageAddress("second", ""));
     const std::string first = PageAddress("first", second);
     const std::string command = "TIDEWAKE_SERVE_QUIET=1 python3 " +
                                 Quoted(std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "web" / "serve.py") +

@@ -20,6 +20,7 @@
 #include "game/Interfaces/Customization/RemoveButton.h"
 #include "game/Interfaces/Hangar/HangarWidgets.h"
 #include "game/Interfaces/Kit/ChangeElementsButton.h"
+#include "game/Interfaces/Kit/Nodes.h"
 #include "game/Interfaces/Kit/Purchase.h"
 #include "game/Interfaces/Kit/PurchaseConfirmation.h"
 #include "game/Interfaces/Kit/PurchaseNotice.h"
@@ -31,20 +32,6 @@ namespace Brelto::Tidewake::Interfaces
 
 namespace
 {
-void SetActive(const Engine::Ref<Engine::GameObject>& ref, bool active)
-{
-    if (Engine::GameObject* object = ref.Get())
-    {
-        object->SetActive(active);
-    }
-}
-
-Data::SaveCustomizationManager* Records()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SaveCustomizationManager() : nullptr;
-}
-
 const char* KindKey(Data::CustomizationType type)
 {
     switch (type)
@@ -85,7 +72,7 @@ bool CustomizationCategory::IsApplied(int look) const
 
 void CustomizationCategory::ReadRecords()
 {
-    const auto* records = Records();
+    const auto* records = Data::SavedCustomizations();
     m_UnlockedCustomization =
         records != nullptr ? records->GetUnlockedCustomization(m_Type) : std::vector<int>{};
     m_AddedCustomization = records != nullptr ? records->GetAddedCustomization(m_Type) : std::vector<int>{};
@@ -339,7 +326,7 @@ void CustomizationCategory::Buy(bool hard, bool confirmed)
 {
     const int look = SelectedLook();
     const auto* data = m_CurrentCustomization != nullptr ? m_CurrentCustomization->Find(look) : nullptr;
-    auto* records = Records();
+    auto* records = Data::SavedCustomizations();
     if (data == nullptr || records == nullptr)
     {
         return;
@@ -380,7 +367,7 @@ void CustomizationCategory::Buy(bool hard, bool confirmed)
 
 void CustomizationCategory::Apply(int look)
 {
-    auto* records = Records();
+    auto* records = Data::SavedCustomizations();
     if (records == nullptr)
     {
         return;
@@ -413,7 +400,7 @@ void CustomizationCategory::AddButton_OnButtonClicked()
 void CustomizationCategory::RemoveButton_OnButtonClicked()
 {
     const int look = SelectedLook();
-    auto* records = Records();
+    auto* records = Data::SavedCustomizations();
     if (look < 0 || records == nullptr)
     {
         return;

@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Image.h"
 #include "game/Interfaces/Customization/ElementButton.h"
+#include "game/Interfaces/Kit/Nodes.h"
 #include "game/Interfaces/Kit/Style.h"
 
 namespace Brelto::Tidewake::Interfaces
@@ -10,14 +11,6 @@ namespace Brelto::Tidewake::Interfaces
 
 namespace
 {
-void SetActive(const Engine::Ref<Engine::GameObject>& ref, bool active)
-{
-    if (Engine::GameObject* object = ref.Get())
-    {
-        object->SetActive(active);
-    }
-}
-
 using Pattern = CustomizationScriptableObject::SailPattern;
 
 // Which of the swatch's three bands (foot, middle, head) take the second colour.

@@ -5,22 +5,12 @@
 #include "engine/Services/Localization.h"
 #include "engine/UI/Text.h"
 #include "game/Game/LibraryManager.h"
+#include "game/Interfaces/Kit/Nodes.h"
 #include "game/Tools/DistanceUnit.h"
 #include "game/Tools/LocalizationManager.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
-
-namespace
-{
-void SetActive(const Engine::Ref<Engine::GameObject>& ref, bool active)
-{
-    if (Engine::GameObject* object = ref.Get())
-    {
-        object->SetActive(active);
-    }
-}
-} // namespace
 
 void DetailBoat::Initialize(float miles, const std::string& location, const std::string& name,
                             bool isSpecialBoat)

@@ -29,12 +29,6 @@ namespace Brelto::Tidewake::Interfaces
 
 namespace
 {
-Data::SaveBoatManager* Boats()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SaveBoatManager() : nullptr;
-}
-
 std::string LocationKey(int locationID)
 {
     const auto* tables = Game::CsvHelperManager::Instance();
@@ -115,7 +109,7 @@ void HangarCanvas::BoatSelector_OnBoatChanged(int boatID, int /*currentID*/)
 
 void HangarCanvas::ManageSpecialBoat(int boatID)
 {
-    auto* boats = Boats();
+    auto* boats = Data::SavedBoats();
     const auto* library = Game::LibraryManager::Instance();
     const Boats::BoatScriptableObject* boat =
         library != nullptr && boatID >= 0 ? library->GetBoat(boatID) : nullptr;
@@ -233,7 +227,7 @@ void HangarCanvas::Refresh(int boatID, bool withAnimation)
 void HangarCanvas::ManageDetailBoat(int boatID)
 {
     DetailBoat* detail = m_DetailBoat.Get();
-    const auto* boats = Boats();
+    const auto* boats = Data::SavedBoats();
     const auto* library = Game::LibraryManager::Instance();
     const Boats::BoatScriptableObject* boat =
         library != nullptr && boatID >= 0 ? library->GetBoat(boatID) : nullptr;

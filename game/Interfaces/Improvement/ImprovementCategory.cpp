@@ -19,6 +19,7 @@
 #include "game/Interfaces/Improvement/ImprovementElement.h"
 #include "game/Interfaces/Improvement/ImprovementElementButton.h"
 #include "game/Interfaces/Kit/InformationPopup.h"
+#include "game/Interfaces/Kit/Nodes.h"
 #include "game/Interfaces/Kit/Purchase.h"
 #include "game/Interfaces/Kit/PurchaseConfirmation.h"
 #include "game/Interfaces/Kit/PurchaseNotice.h"
@@ -36,14 +37,6 @@ namespace Brelto::Tidewake::Interfaces
 namespace
 {
 using W = HangarWidgets;
-
-void SetActive(const Engine::Ref<Engine::GameObject>& ref, bool active)
-{
-    if (Engine::GameObject* object = ref.Get())
-    {
-        object->SetActive(active);
-    }
-}
 
 void SetText(const Engine::Ref<Engine::UI::Text>& ref, const std::string& value)
 {

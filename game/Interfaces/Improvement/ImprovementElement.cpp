@@ -6,6 +6,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/Interfaces/Improvement/ImprovementElementButton.h"
+#include "game/Interfaces/Kit/Nodes.h"
 #include "game/Interfaces/Kit/Style.h"
 #include "game/Tools/RomanConverter.h"
 
@@ -16,13 +17,6 @@ namespace Brelto::Tidewake::Interfaces
 
 namespace
 {
-void SetActive(const Engine::Ref<Engine::GameObject>& ref, bool active)
-{
-    if (Engine::GameObject* object = ref.Get())
-    {
-        object->SetActive(active);
-    }
-}
 constexpr float GROW_SECONDS = 0.3f;
 } // namespace
 

@@ -151,6 +151,11 @@ Engine::UI::Text& LayoutKit::TextOf(GameObject& node)
     return *node.GetComponent<Engine::UI::Text>();
 }
 
+Engine::Ref<Engine::UI::Text> LayoutKit::TextRefOf(GameObject& node)
+{
+    return TextOf(node).SelfRef<Engine::UI::Text>();
+}
+
 GameObject& LayoutKit::Icon(GameObject& parent, const std::string& sprite, Color color, glm::vec2 anchor,
                             glm::vec2 offset, float size)
 {

@@ -93,6 +93,7 @@ public:
                          glm::vec2 box,
                          Engine::UI::TextAlignment alignment = Engine::UI::TextAlignment::Center);
     static Engine::UI::Text& TextOf(GameObject& node);
+    static Engine::Ref<Engine::UI::Text> TextRefOf(GameObject& node);
     GameObject& Icon(GameObject& parent, const std::string& sprite, Engine::Color color, glm::vec2 anchor,
                      glm::vec2 offset, float size);
     // A round tinted disc with an icon in its middle.

@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Text.h"
 #include "game/Elements/ElementManager.h"
+#include "game/Interfaces/Kit/Nodes.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
@@ -14,13 +15,6 @@ void SetText(const Engine::Ref<Engine::UI::Text>& ref, const std::string& value)
     if (Engine::UI::Text* text = ref.Get())
     {
         text->m_Text = value;
-    }
-}
-void SetActive(const Engine::Ref<Engine::GameObject>& ref, bool active)
-{
-    if (Engine::GameObject* object = ref.Get())
-    {
-        object->SetActive(active);
     }
 }
 } // namespace

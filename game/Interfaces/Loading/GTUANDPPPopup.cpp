@@ -15,22 +15,13 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-namespace
-{
-Data::SavePlayerManager* SavedPlayer()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SavePlayerManager() : nullptr;
-}
-} // namespace
-
 void GTUANDPPPopup::Show()
 {
     if (m_IsActive)
     {
         return;
     }
-    const Data::SavePlayerManager* player = SavedPlayer();
+    const Data::SavePlayerManager* player = Data::SavedPlayer();
     const bool isUpdate = player != nullptr && player->PlayerGTUANDPPVersion() >= 0;
     if (Engine::GameObject* notice = m_GTUANDPPUpdate.Get())
     {
@@ -67,7 +58,7 @@ void GTUANDPPPopup::Hide()
     {
         return;
     }
-    if (Data::SavePlayerManager* player = SavedPlayer())
+    if (Data::SavePlayerManager* player = Data::SavedPlayer())
     {
         const Engine::UI::Toggle* toggle = m_EnableDisableAnalytics.Get();
         player->SetAnalytics(toggle != nullptr && toggle->IsOn());

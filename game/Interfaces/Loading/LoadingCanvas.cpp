@@ -18,12 +18,6 @@ namespace Brelto::Tidewake::Interfaces
 
 namespace
 {
-Data::SavePlayerManager* SavedPlayer()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SavePlayerManager() : nullptr;
-}
-
 int LibraryVersion()
 {
     const auto* library = Game::LibraryManager::Instance();
@@ -99,7 +93,7 @@ Engine::Routine LoadingCanvas::CO_LaunchLoading()
 
 void LoadingCanvas::LaunchGTU()
 {
-    const Data::SavePlayerManager* player = SavedPlayer();
+    const Data::SavePlayerManager* player = Data::SavedPlayer();
     const int accepted = player != nullptr ? player->PlayerGTUANDPPVersion() : -1;
     if (accepted >= LibraryVersion())
     {
@@ -122,7 +116,7 @@ Engine::Routine LoadingCanvas::CO_LaunchGTU()
         co_await Engine::NextFrame{};
     }
     co_await Engine::WaitSeconds{m_AfterGTUAcceptedDelay};
-    if (Data::SavePlayerManager* player = SavedPlayer())
+    if (Data::SavePlayerManager* player = Data::SavedPlayer())
     {
         player->SetGTUVersion(LibraryVersion());
     }
@@ -131,7 +125,7 @@ Engine::Routine LoadingCanvas::CO_LaunchGTU()
 
 void LoadingCanvas::LoadingFinish()
 {
-    const Data::SavePlayerManager* player = SavedPlayer();
+    const Data::SavePlayerManager* player = Data::SavedPlayer();
     const bool consent = player != nullptr && player->PlayerAnalytics() == 1;
     if (auto* analytics = Tools::AnalyticsManager::Instance())
     {

@@ -18,6 +18,7 @@
 #include "game/Interfaces/Hangar/GaugeWearController.h"
 #include "game/Interfaces/Hangar/HangarWidgets.h"
 #include "game/Interfaces/Kit/InformationPopup.h"
+#include "game/Interfaces/Kit/Nodes.h"
 #include "game/Interfaces/Kit/Purchase.h"
 #include "game/Interfaces/Kit/PurchaseConfirmation.h"
 #include "game/Interfaces/Kit/PurchaseNotice.h"
@@ -30,14 +31,6 @@ namespace Brelto::Tidewake::Interfaces
 
 namespace
 {
-void SetActive(const Engine::Ref<Engine::GameObject>& ref, bool active)
-{
-    if (Engine::GameObject* object = ref.Get())
-    {
-        object->SetActive(active);
-    }
-}
-
 void RecordRepair()
 {
     if (auto* save = Data::SaveManager::Instance())

@@ -11,6 +11,7 @@
 #include "game/Interfaces/Buttons/InfoElementButton.h"
 #include "game/Interfaces/Hangar/HangarWidgets.h"
 #include "game/Interfaces/Kit/Gauge.h"
+#include "game/Interfaces/Kit/Nodes.h"
 #include "game/Interfaces/Kit/Purchase.h"
 #include "game/Interfaces/Kit/PurchaseConfirmation.h"
 #include "game/Interfaces/Kit/PurchaseNotice.h"
@@ -23,17 +24,6 @@
 
 namespace Brelto::Tidewake::Interfaces
 {
-
-namespace
-{
-void SetActive(const Engine::Ref<Engine::GameObject>& ref, bool active)
-{
-    if (Engine::GameObject* object = ref.Get())
-    {
-        object->SetActive(active);
-    }
-}
-} // namespace
 
 int MaintenanceElement::Price(float value, int maxPrice)
 {

@@ -24,15 +24,6 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-namespace
-{
-Data::SaveMissionManager* Missions()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SaveMissionManager() : nullptr;
-}
-} // namespace
-
 void MissionElementController::Initialization()
 {
     InitializeMissionElements(false);
@@ -100,7 +91,7 @@ void MissionElementController::InitializeMissionElements(bool isNewMission)
             content->GetScene().Destroy(child->GetGameObject());
         }
     }
-    auto* missions = Missions();
+    auto* missions = Data::SavedMissions();
     const auto* library = Game::LibraryManager::Instance();
     if (missions == nullptr || library == nullptr)
     {
@@ -161,7 +152,7 @@ std::uint32_t MissionElementController::DrawSeed(const Engine::DateTime& now)
 void MissionElementController::CreateNewMissions()
 {
     StopElements();
-    auto* missions = Missions();
+    auto* missions = Data::SavedMissions();
     const auto* library = Game::LibraryManager::Instance();
     if (missions == nullptr || library == nullptr || library->m_MissionElements.empty() ||
         library->m_BoatInBoatShopOnlyScriptableObjects.empty())

@@ -20,15 +20,6 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-namespace
-{
-Data::SaveMissionManager* Missions()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SaveMissionManager() : nullptr;
-}
-} // namespace
-
 float MissionUpdateController::ComputeRemainingTime(float savedTimer, const std::string& stopTime,
                                                     const Engine::DateTime& now, float period)
 {
@@ -78,7 +69,7 @@ void MissionUpdateController::Stop()
 
 void MissionUpdateController::Save()
 {
-    if (auto* missions = Missions())
+    if (auto* missions = Data::SavedMissions())
     {
         missions->SetUpdateTimerValue(m_CurrentTimeInSecond);
         missions->SetStopPlayTime();
@@ -87,7 +78,7 @@ void MissionUpdateController::Save()
 
 void MissionUpdateController::InitializeUpdateTimer()
 {
-    const auto* missions = Missions();
+    const auto* missions = Data::SavedMissions();
     if (missions == nullptr)
     {
         return;
@@ -107,7 +98,7 @@ void MissionUpdateController::ResetTimer(float removeTimerValue)
     m_CurrentTimeInSecond = period - std::fmod(removeTimerValue, period);
     // The old set goes and the new one comes in one commit: a kill never leaves a set half drawn.
     Engine::PreferenceBatch batch;
-    if (auto* missions = Missions())
+    if (auto* missions = Data::SavedMissions())
     {
         missions->ClearAllMissions();
     }

@@ -5,23 +5,13 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/Interfaces/Kit/Gauge.h"
+#include "game/Interfaces/Kit/Nodes.h"
 #include "game/Interfaces/Overview/InfoElementOverviewButton.h"
 #include "game/Interfaces/Overview/OverviewElementButton.h"
 #include "game/Tools/RomanConverter.h"
 
 namespace Brelto::Tidewake::Interfaces
 {
-
-namespace
-{
-void SetActive(const Engine::Ref<Engine::GameObject>& ref, bool active)
-{
-    if (Engine::GameObject* object = ref.Get())
-    {
-        object->SetActive(active);
-    }
-}
-} // namespace
 
 void OverviewElement::Initialization(OverviewElements* block, int index,
                                      const Game::LibraryManager::ElementParameter* parameter, bool isLock,

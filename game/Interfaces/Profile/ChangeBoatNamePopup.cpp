@@ -17,15 +17,6 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-namespace
-{
-Data::SaveBoatManager* Boats()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SaveBoatManager() : nullptr;
-}
-} // namespace
-
 std::string ChangeBoatNamePopup::Trimmed(std::string_view name)
 {
     const auto first = name.find_first_not_of(' ');
@@ -46,7 +37,7 @@ bool ChangeBoatNamePopup::IsNameCorrect(std::string_view name, std::string_view 
 
 std::string ChangeBoatNamePopup::CurrentBoatName()
 {
-    const auto* boats = Boats();
+    const auto* boats = Data::SavedBoats();
     if (boats == nullptr)
     {
         return {};
@@ -135,7 +126,7 @@ void ChangeBoatNamePopup::BoatNameInputField_OnSubmit()
 void ChangeBoatNamePopup::ValidateBoatNameButton_OnButtonClicked()
 {
     Engine::UI::InputField* field = m_BoatNameInputField.Get();
-    auto* boats = Boats();
+    auto* boats = Data::SavedBoats();
     if (!m_IsNameCorrect || field == nullptr || boats == nullptr || !boats->IsBoatUnlocked(boats->BoatID()))
     {
         return;

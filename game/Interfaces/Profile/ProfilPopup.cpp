@@ -49,10 +49,6 @@ Data::SaveManager* Save()
 {
     return Data::SaveManager::Instance();
 }
-Data::SavePlayerManager* Player()
-{
-    return Save() != nullptr ? Save()->_SavePlayerManager() : nullptr;
-}
 void ShowFlagOf(Engine::UI::Image* image, int id)
 {
     const auto* library = Game::LibraryManager::Instance();
@@ -132,7 +128,7 @@ void ProfilPopup::Show()
             root->SetActive(false);
         }
     }
-    const auto* player = Player();
+    const auto* player = Data::SavedPlayer();
     if (auto* field = m_PlayerName.Get())
     {
         field->SetTextWithoutNotify(player != nullptr ? player->PlayerName() : std::string());
@@ -291,7 +287,7 @@ void ProfilPopup::ShowPicture(int id, bool withSave)
     }
     if (withSave)
     {
-        if (auto* player = Player())
+        if (auto* player = Data::SavedPlayer())
         {
             player->ChangePlayerPictureID(id);
         }
@@ -344,7 +340,7 @@ void ProfilPopup::EndNameEditing()
     {
         icon->SetActive(false);
     }
-    if (auto* player = Player())
+    if (auto* player = Data::SavedPlayer())
     {
         player->ChangePlayerName(name);
     }

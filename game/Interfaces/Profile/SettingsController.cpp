@@ -11,18 +11,9 @@
 namespace Brelto::Tidewake::Interfaces
 {
 
-namespace
-{
-Data::SavePlayerManager* Player()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SavePlayerManager() : nullptr;
-}
-} // namespace
-
 void SettingsController::Initialization()
 {
-    if (const auto* player = Player())
+    if (const auto* player = Data::SavedPlayer())
     {
         ManageMasterVolume(player->PlayerMasterVolumeValue(), false);
         ManageMusicVolume(player->PlayerMusicVolumeValue(), false);
@@ -76,7 +67,7 @@ void SettingsController::ManageVolume(Engine::UI::Slider* slider, int& lastStep,
         return;
     }
     Click(lastStep, value);
-    if (auto* player = Player())
+    if (auto* player = Data::SavedPlayer())
     {
         (player->*save)(value);
     }
@@ -102,7 +93,7 @@ void SettingsController::ManageVibration(bool isActive, bool withSave)
     }
     if (withSave)
     {
-        if (auto* player = Player())
+        if (auto* player = Data::SavedPlayer())
         {
             player->SetVibration(isActive);
         }

@@ -31,12 +31,6 @@ namespace Brelto::Tidewake::Interfaces
 
 namespace
 {
-Data::SaveBoatManager* SavedBoats()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SaveBoatManager() : nullptr;
-}
-
 void SetText(const Engine::Ref<Engine::UI::Text>& reference, const std::string& value)
 {
     if (Engine::UI::Text* text = reference.Get())
@@ -78,7 +72,7 @@ void BoatShopCanvas::Show()
     }
     ShowBoat(first, false);
     ShowPosition(0, count);
-    if (const auto* saved = SavedBoats(); saved != nullptr && saved->GetUnlockedBoats().empty())
+    if (const auto* saved = Data::SavedBoats(); saved != nullptr && saved->GetUnlockedBoats().empty())
     {
         BuyBoatTutorial();
     }
@@ -230,7 +224,7 @@ void BoatShopCanvas::ShowPosition(int currentID, int count)
 
 bool BoatShopCanvas::IsOwned(int boatID) const
 {
-    const auto* saved = SavedBoats();
+    const auto* saved = Data::SavedBoats();
     return saved != nullptr && saved->IsBoatUnlocked(boatID);
 }
 
@@ -238,7 +232,7 @@ template <typename Pay>
 void BoatShopCanvas::Buy(Pay pay, bool withCoins, const std::string& missingKey, int missing)
 {
     auto* buy = m_BoatShopBuyCoordinator.Get();
-    auto* saved = SavedBoats();
+    auto* saved = Data::SavedBoats();
     if (m_BoatScriptableObject == nullptr || saved == nullptr || IsOwned(m_BoatID))
     {
         return;

@@ -32,11 +32,6 @@ constexpr float ZONE_HEIGHT = 248.0f;
 constexpr float SECTION_HEADER = 152.0f;
 constexpr int COLUMNS = 3;
 
-Engine::Ref<Engine::UI::Text> TextRef(GameObject& node)
-{
-    return LayoutKit::TextOf(node).SelfRef<Engine::UI::Text>();
-}
-
 Engine::Ref<Engine::UI::Image> ImageRef(GameObject& node)
 {
     return node.GetComponent<Engine::UI::Image>()->SelfRef<Engine::UI::Image>();
@@ -54,7 +49,7 @@ SlotT& Slot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject& node, float ico
     slot.m_Image = ImageRef(icon);
     GameObject& title = kit.TextNode(node, "Title", "", Style::BODY_BOLD.Sized(32.0f), Style::INK,
                                      {0.5f, 1.0f}, {0.0f, titleY}, {titleWidth, 88.0f});
-    slot.m_TitleText = TextRef(title);
+    slot.m_TitleText = LayoutKit::TextRefOf(title);
     return slot;
 }
 
@@ -63,12 +58,12 @@ GeneralShopElement& PackSlot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject
     auto& slot = Slot<GeneralShopDefaultElement>(kit, shop, node, -96.0f, 120.0f, -274.0f, 280.0f);
     GameObject& quantity = kit.TextNode(node, "Quantity", "", Style::NUMBER.Sized(44.0f), Style::INK,
                                         {0.5f, 1.0f}, {0.0f, -196.0f}, {288.0f, 64.0f});
-    slot.m_QuantityText = TextRef(quantity);
+    slot.m_QuantityText = LayoutKit::TextRefOf(quantity);
     GameObject& chip = kit.PlacedNode(node, "Price", {0.5f, 0.0f}, {0.0f, 56.0f}, {256.0f, 72.0f});
     LayoutKit::Panel(chip, Style::SURFACE_SOFT, 36.0f, false, false);
     GameObject& price = kit.TextNode(chip, "Text", "", Style::NUMBER.Sized(36.0f), Style::INK, {0.5f, 0.5f},
                                      {0.0f, 0.0f}, {240.0f, 64.0f});
-    slot.m_PriceText = TextRef(price);
+    slot.m_PriceText = LayoutKit::TextRefOf(price);
     return slot;
 }
 
@@ -79,7 +74,7 @@ GeneralShopElement& BoatSlot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject
     LayoutKit::Panel(offer, Style::SURFACE_SOFT, 36.0f, false, false);
     GameObject& price = kit.TextNode(offer, "Text", "", Style::NUMBER.Sized(36.0f), Style::INK, {0.5f, 0.5f},
                                      {0.0f, 0.0f}, {240.0f, 64.0f});
-    slot.m_PriceText = TextRef(price);
+    slot.m_PriceText = LayoutKit::TextRefOf(price);
     GameObject& owned = kit.PlacedNode(node, "Owned", {0.5f, 0.0f}, {0.0f, 56.0f}, {256.0f, 72.0f});
     LayoutKit::Panel(owned, Style::HIGHLIGHT.WithAlpha(0.25f), 36.0f, false, false);
     kit.Icon(owned, "mdi-check-circle", Style::ACCENT, {0.0f, 0.5f}, {40.0f, 0.0f}, 44.0f);
@@ -110,14 +105,14 @@ GeneralShopElement& ZoneSlot(LayoutKit& kit, GeneralShopCanvas& shop, GameObject
     slot.m_Image = ImageRef(kit.Icon(disc, "", Style::INK_ON_DARK, {0.5f, 0.5f}, {0.0f, 0.0f}, 96.0f));
     GameObject& title = kit.TextNode(node, "Title", "", Style::HEADING.Sized(44.0f), Style::INK, {0.0f, 0.5f},
                                      {216.0f + 250.0f, 64.0f}, {500.0f, 72.0f}, TextAlignment::Left);
-    slot.m_TitleText = TextRef(title);
+    slot.m_TitleText = LayoutKit::TextRefOf(title);
 
     auto& journey = node.AddComponent<GeneralShopGeographicalZoneRequirementJourney>();
     journey.m_LocalizationRequirementJourney =
-        TextRef(RequirementRow(kit, node, -4.0f, journey.m_IsOn, journey.m_IsOff));
+        LayoutKit::TextRefOf(RequirementRow(kit, node, -4.0f, journey.m_IsOn, journey.m_IsOff));
     auto& area = node.AddComponent<GeneralShopGeographicalZoneRequirementArea>();
     area.m_LocalizationRequirementArea =
-        TextRef(RequirementRow(kit, node, -64.0f, area.m_IsOn, area.m_IsOff));
+        LayoutKit::TextRefOf(RequirementRow(kit, node, -64.0f, area.m_IsOn, area.m_IsOff));
     // The area's tick says whether it is open; the zone's own state is the mark at the right, so the row
     // writes no status word beside them ("Locked" twice side by side).
     slot.m_GeneralShopGeographicalZoneRequirementJourney =
@@ -200,12 +195,12 @@ void GeneralShopCanvas::BuildLayout(LayoutKit& kit)
     {
         GameObject& block = LayoutKit::Stretch(kit.Node(holder, "Section"));
         auto& title = block.AddComponent<GeneralShopElementTitle>();
-        title.m_LocalizationTitle =
-            TextRef(kit.TextNode(block, "Title", "", Style::HEADING.Sized(52.0f), Style::INK, {0.5f, 1.0f},
-                                 {0.0f, y - 40.0f}, {CONTENT_WIDTH, 72.0f}, TextAlignment::Left));
-        title.m_LocalizationSubTitle = TextRef(kit.TextNode(block, "Subtitle", "", Style::BODY.Sized(34.0f),
-                                                            Style::INK_SOFT, {0.5f, 1.0f}, {0.0f, y - 100.0f},
-                                                            {CONTENT_WIDTH, 52.0f}, TextAlignment::Left));
+        title.m_LocalizationTitle = LayoutKit::TextRefOf(
+            kit.TextNode(block, "Title", "", Style::HEADING.Sized(52.0f), Style::INK, {0.5f, 1.0f},
+                         {0.0f, y - 40.0f}, {CONTENT_WIDTH, 72.0f}, TextAlignment::Left));
+        title.m_LocalizationSubTitle = LayoutKit::TextRefOf(
+            kit.TextNode(block, "Subtitle", "", Style::BODY.Sized(34.0f), Style::INK_SOFT, {0.5f, 1.0f},
+                         {0.0f, y - 100.0f}, {CONTENT_WIDTH, 52.0f}, TextAlignment::Left));
         y -= SECTION_HEADER;
         auto& buttons = block.AddComponent<GeneralShopElementButtons>();
         const SectionKind kind = KindOf(*section);

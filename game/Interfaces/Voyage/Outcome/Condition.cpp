@@ -33,11 +33,6 @@ void SetText(const Engine::Ref<Engine::UI::Text>& ref, const std::string& text)
     }
 }
 
-Data::SavePlayerManager* Player()
-{
-    auto* save = Data::SaveManager::Instance();
-    return save != nullptr ? save->_SavePlayerManager() : nullptr;
-}
 } // namespace
 
 Condition::ExperienceBar Condition::ComputeExperienceBar(int level, int experience, int gained,
@@ -96,7 +91,7 @@ void Condition::ManageTexts()
             localization.GetString("Condition_Experience",
                                    {Tools::LocalizationManager::FormatBigNumber(m_Statement.m_Experience)}));
     const auto* library = Game::LibraryManager::Instance();
-    if (auto* player = Player(); player != nullptr && library != nullptr)
+    if (auto* player = Data::SavedPlayer(); player != nullptr && library != nullptr)
     {
         // The settlement has already booked the gain: the saved level and experience are after it.
         const ExperienceBar bar = ComputeExperienceBar(player->PlayerLevel(), player->PlayerExperience(),
