@@ -290,7 +290,7 @@ void CustomizationCategory::PreviewSelected()
         return;
     }
     const int look = SelectedLook();
-    const auto* records = Records();
+    const auto* records = Data::SavedCustomizations();
     const auto* library = Game::LibraryManager::Instance();
     if (look < 0 || IsOwned(look) || records == nullptr || library == nullptr ||
         m_CurrentCustomization == nullptr || m_CurrentCustomization->Find(look) == nullptr)
