@@ -179,6 +179,9 @@ void SailToWin(ScreenStage& stage)
     stage.Play("wait 1.5\nexpect-screen Win\n");
 }
 
+// The main sail let out full and turned off the wind through its panel, the panel closed.
+constexpr const char* MAIN_SAIL_SET = "tap MainSailButton\nwait 0.6\ndrag 160 1414 920 1414 0.4\nwait 0.2\n"
+                                      "drag 538 1090 420 1150 0.4\nwait 0.2\ntap 952 996\nwait 0.4\n";
 // Under way as a player sails: the main sail and the first front sail let out full and turned off the
 // wind through their panels, then a few seconds to fill and gather way.
 constexpr const char* SAILS_SET = "tap MainSailButton\nwait 0.6\ndrag 160 1414 920 1414 0.4\nwait 0.2\n"
@@ -399,12 +402,14 @@ const std::vector<ScreenCatalogue::Entry>& ScreenCatalogue::Entries()
         // A few seconds into the voyage, both sails drawing.
         {"Level", AtSea(SAILS_SET)},
         // The sail panels with their sail let out full and turned off the wind, the panel left open: the
-        // readout above it shows the speed gained and how well the sail draws.
+        // readout above it shows the speed gained and how well the sail draws. The front sails' pictures
+        // have the main sail set and drawing first, as a player would.
         {"LevelMainSail", AtSea("tap MainSailButton\nwait 0.6\ndrag 160 1414 920 1414 0.4\nwait 0.2\n"
                                 "drag 538 1090 420 1150 0.4\nwait 2\n")},
-        {"LevelFrontSails", AtSea("tap FrontSailButton\nwait 0.6\n")},
+        {"LevelFrontSails", AtSea(std::string(MAIN_SAIL_SET) + "tap FrontSailButton\nwait 0.6\n")},
         {"LevelFrontSailTrim",
-         AtSea("tap FrontSailButton\nwait 0.6\ntap FrontSailElementButton 0\nwait 0.3\n"
+         AtSea(std::string(MAIN_SAIL_SET) +
+               "tap FrontSailButton\nwait 0.6\ntap FrontSailElementButton 0\nwait 0.3\n"
                "drag 160 1468 920 1468 0.4\nwait 0.2\ndrag 538 1160 420 1220 0.4\nwait 2\n")},
         {"LevelEngines", AtSea("tap EnginesButton\nwait 0.6\ntap EngineElementButton 0\nwait 0.3\n")},
         {"LevelWeather", AtSea("tap WeatherButton\nwait 0.6\n")},

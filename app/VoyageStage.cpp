@@ -137,18 +137,23 @@ void VoyageStage::Show(const std::shared_ptr<const Gameplay::WeatherScriptableOb
     {
         coast->ManualUpdate(progress);
     }
-    if (auto* camera = scene.FindObjectOfType<Brelto::Tidewake::Cameras::LevelCameraData>())
-    {
-        // Leaving: the harbour behind the boat; at sea and arriving: the voyage's own chase view.
-        using Gameplay::VoyageSceneBuilder;
-        camera->ChangeRotation(progress < 0.1f ? 25.0f : VoyageSceneBuilder::CHASE_ANGLE_X,
-                               VoyageSceneBuilder::CHASE_ANGLE_Y);
-        camera->ChangeZoom(VoyageSceneBuilder::CHASE_ZOOM);
-    }
     Interfaces::MainSailElement::OnMainSailSliderChanged.Invoke(0.9f);
     Interfaces::FrontSailElement::OnFrontSailSliderChanged.Invoke(0.9f);
     Interfaces::MainSailElement::OnMainSailAngleChanged.Invoke(-35.0f);
     Interfaces::FrontSailElement::OnFrontSailAngleChanged.Invoke(-40.0f);
+    if (auto* camera = scene.FindObjectOfType<Brelto::Tidewake::Cameras::LevelCameraData>())
+    {
+        // Leaving: the harbour behind the boat; at sea and arriving: the voyage's own chase view, on the
+        // quarter the voyage would have come round to (the coast in sight, else the sails from windward).
+        using Gameplay::VoyageSceneBuilder;
+        const Brelto::Tidewake::Cameras::LevelCameraSurroundings* surroundings = camera->m_Surroundings.Get();
+        const std::optional<float> chase =
+            surroundings != nullptr ? surroundings->ChaseAngle() : std::nullopt;
+        camera->ChangeRotation(progress < 0.1f ? 25.0f : chase.value_or(VoyageSceneBuilder::CHASE_ANGLE_X),
+                               VoyageSceneBuilder::CHASE_ANGLE_Y);
+        camera->ChangeZoom(VoyageSceneBuilder::CHASE_ZOOM);
+        camera->Chase(progress >= 0.1f);
+    }
     for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i)
     {
         Step();
@@ -189,6 +194,7 @@ void VoyageStage::Look(float angle)
 {
     if (auto* camera = m_App.Scene().FindObjectOfType<Brelto::Tidewake::Cameras::LevelCameraData>())
     {
+        camera->Chase(false);
         camera->ChangeRotation(angle, camera->_AngleY());
         camera->Follow(0.0f);
     }

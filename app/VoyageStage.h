@@ -48,7 +48,8 @@ public:
     // A lightning burst in the air (for a picture of a thunderstorm).
     void Strike();
     // Turns the voyage camera round the boat to `angle` (degrees of its orbit; the chase view is at
-    // VoyageSceneBuilder::CHASE_ANGLE_X, from the port quarter).
+    // VoyageSceneBuilder::CHASE_ANGLE_X, from the starboard quarter, or its mirror from the port quarter),
+    // where it then stays.
     void Look(float angle);
     // The satellite view at `progress` of the route.
     void OpenSatellite(float progress);

@@ -1,5 +1,6 @@
 #include "engine/Render/Image.h"
 #include "game/Earth/CoastDetail.h"
+#include "game/Gameplay/SateliteController.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -49,5 +50,16 @@ void BM_CoastPatchPaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CoastPatchPaint)->Unit(benchmark::kMillisecond);
+
+// The satellite view's cloud sheet, painted when the view opens and again when the cover changes by a
+// twentieth.
+void BM_SatelliteCloudsPicture(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(Brelto::Tidewake::Gameplay::SateliteController::SatelliteClouds(0.6f));
+    }
+}
+BENCHMARK(BM_SatelliteCloudsPicture)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -67,8 +67,14 @@ def main():
         # The browser's SQLite has no write-ahead log: the seed is handed over with a rollback journal.
         seed = folder / "seed.sqlite3"
         seed.write_bytes((data / "prefs.sqlite3").read_bytes())
+        # The tutorial played, as the figures are of the screens (its steps hold them until followed).
+        orders = [json.loads(path.read_text())["m_OrderID"]
+                  for path in (ROOT / "assets" / "data" / "tutorial").glob("*.json")]
         with sqlite3.connect(seed) as database:
             database.execute("PRAGMA journal_mode=DELETE")
+            database.execute("UPDATE prefs SET value = ? WHERE key = 'TutorialOrderID'", (max(orders) + 1,))
+            database.execute("UPDATE prefs SET value = ? WHERE key = 'TutorialRandomIDs'",
+                             (json.dumps({"m_Array": sorted(o for o in orders if o < 0)}),))
         database.close()
         (folder / "hangar.txt").write_text(TO_HANGAR + f"frames {MEASURED}\n")
         (folder / "voyage.txt").write_text(TO_SEA + f"frames {MEASURED}\n")
@@ -82,7 +88,8 @@ def main():
         baseline = run_page(folder, "test/baseline.html?report=/test/report/baseline", "baseline/result.json")
     for name, result in (("hangar", hangar), ("voyage", voyage)):
         if result["status"] != 0:
-            sys.exit(f"web/bench.py: the {name} run failed in the browser (status {result['status']})")
+            printed = "\n".join(result.get("output", []))
+            sys.exit(f"web/bench.py: the {name} run failed in the browser (status {result['status']}):\n{printed}")
     total = sum(sizes.values())
     print(f"browser: {hangar.get('renderer', '')}")
     for name, size in sizes.items():

@@ -78,19 +78,21 @@ def safe_join(folder, relative):
     return target if target == folder or folder in target.parents else None
 
 
-def chromium_command(url, profile, extra):
+def chromium_command(url, profile, extra, autoplay=True):
     browser = shutil.which("chromium") or shutil.which("chromium-browser")
     if browser is None:
         sys.exit("serve.py: chromium is not installed (scripts/setup installs it)")
     command = [browser, "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                "--disable-background-networking", "--disable-component-update", "--disable-sync",
                "--no-first-run", "--no-default-browser-check", "--mute-audio",
-               "--autoplay-policy=no-user-gesture-required", "--window-size=540,960",
+               "--window-size=540,960",
                "--force-device-scale-factor=1", "--enable-logging=stderr", "--log-level=0",
                "--user-data-dir=" + str(profile)]
+    if autoplay:
+        command.append("--autoplay-policy=no-user-gesture-required")
     if os.geteuid() == 0:
         command.append("--no-sandbox")
-    return command + extra + [url]
+    return command + extra + ([url] if url else [])
 
 
 def main():

@@ -54,7 +54,7 @@
       audio.resume();
     }
   }
-  for (const type of ['pointerdown', 'touchstart', 'touchend', 'mousedown', 'keydown']) {
+  for (const type of ['pointerdown', 'pointerup', 'touchstart', 'touchend', 'mousedown', 'keydown']) {
     document.addEventListener(type, wakeAudio, {capture: true, passive: true});
   }
 
@@ -94,6 +94,85 @@
     }
   });
 
+  // IndexedDB as promises: the database IDBFS keeps a mounted folder in (named after the folder, its
+  // files in the object store FILE_DATA, indexed by their time).
+  const IDB_VERSION = 21;
+  function openDatabase(name, create) {
+    return new Promise((resolve, reject) => {
+      const request = indexedDB.open(name, IDB_VERSION);
+      request.onupgradeneeded = () => {
+        const store = request.result.objectStoreNames.contains('FILE_DATA')
+          ? request.transaction.objectStore('FILE_DATA')
+          : request.result.createObjectStore('FILE_DATA');
+        if (!store.indexNames.contains('timestamp')) {
+          store.createIndex('timestamp', 'timestamp', {unique: false});
+        }
+        if (!create) {
+          request.transaction.abort();
+        }
+      };
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+  }
+  function finished(request) {
+    return new Promise((resolve, reject) => {
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+  }
+  function stampNow() {
+    const now = new Date();
+    const two = (n) => String(n).padStart(2, '0');
+    return now.getFullYear() + two(now.getMonth() + 1) + two(now.getDate()) + '-' + two(now.getHours()) +
+           two(now.getMinutes()) + two(now.getSeconds());
+  }
+  // Copies every record of the folder's database, as it is, into a database of its own named as the
+  // desktop names a damaged file kept aside (FOLDER.unreadable-yyyyMMdd-HHmmss), then empties the folder's.
+  // Resolves with the new name; rejects when the storage cannot be opened (then nothing was read either).
+  async function keepAside(folder) {
+    const source = await openDatabase(folder, false);
+    const read = source.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA');
+    const [keys, values] = await Promise.all([finished(read.getAllKeys()), finished(read.getAll())]);
+    let name = folder + '.unreadable-' + stampNow();
+    const existing = indexedDB.databases ? (await indexedDB.databases()).map((database) => database.name) : [];
+    for (let suffix = 1; existing.includes(name); ++suffix) {
+      name = folder + '.unreadable-' + stampNow() + '-' + suffix;
+    }
+    const target = await openDatabase(name, true);
+    const write = target.transaction('FILE_DATA', 'readwrite');
+    keys.forEach((key, i) => write.objectStore('FILE_DATA').put(values[i], key));
+    await new Promise((resolve, reject) => {
+      write.oncomplete = resolve;
+      write.onerror = () => reject(write.error);
+      write.onabort = () => reject(write.error);
+    });
+    target.close();
+    const clear = source.transaction('FILE_DATA', 'readwrite');
+    clear.objectStore('FILE_DATA').clear();
+    await new Promise((resolve, reject) => {
+      clear.oncomplete = resolve;
+      clear.onerror = () => reject(clear.error);
+    });
+    source.close();
+    return name;
+  }
+  // What was read of an unreadable store is left out: the game starts on an empty folder.
+  function emptyFolder(folder) {
+    for (const name of FS.readdir(folder)) {
+      if (name === '.' || name === '..') {
+        continue;
+      }
+      const path = folder + '/' + name;
+      if (FS.isDir(FS.stat(path).mode)) {
+        emptyFolder(path);
+        FS.rmdir(path);
+      } else {
+        FS.unlink(path);
+      }
+    }
+  }
+
   // The test parameters after the script's act only in a scripted run, and only towards this site.
   const ownAddress = (name) => {
     if (!scripted || !params.get(name)) {
@@ -107,6 +186,12 @@
 
   // Frame times for the figures of a test run: the work of each frame, measured around it.
   const frames = [];
+  // What the program printed, for a test run's report.
+  const output = [];
+  if (reportTo) {
+    window.tidewakeOutput = output;
+    window.tidewakeFrames = frames;
+  }
   const onePixel = new Uint8Array(4);
   let frameStarted = 0;
   let firstFrame = null;
@@ -123,6 +208,11 @@
         await put(name, FS.readFile('/' + name));
       }
     }
+    // A scripted run's saved game, for the test to read what the game booked.
+    const saved = SCRIPTED_DATA + '/prefs.sqlite3';
+    if (scripted && FS.analyzePath(saved).exists) {
+      await put('prefs.sqlite3', FS.readFile(saved));
+    }
     let frameLog = '';
     try {
       frameLog = FS.readFile('/frames.log', {encoding: 'utf8'});
@@ -133,6 +223,7 @@
       firstFrameMs: firstFrame,
       frameMs: frames,
       frameLog: frameLog,
+      output: output,
       canvas: [canvas.width, canvas.height],
       renderer: (() => {
         const gl = canvas.getContext('webgl2');
@@ -181,8 +272,18 @@
     window.Module = {
       canvas: canvas,
       arguments: args,
-      print: (text) => console.log(text),
-      printErr: (text) => console.warn(text),
+      print: (text) => {
+        console.log(text);
+        if (reportTo) {
+          output.push(text);
+        }
+      },
+      printErr: (text) => {
+        console.warn(text);
+        if (reportTo) {
+          output.push(text);
+        }
+      },
       tidewakeFlushSaves: flushSaves,
       tidewakeExited: (status) => {
         console.log('tidewake: exit status ' + status);
@@ -197,9 +298,26 @@
         FS.mount(IDBFS, {}, SAVE_FOLDER);
         Module.addRunDependency('saved-game');
         FS.syncfs(true, (error) => {
-          if (error) {
-            console.error('tidewake: the browser storage cannot be read; this game is not kept', error);
+          if (!error) {
+            ready();
+            return;
           }
+          // As a damaged file on the desktop: the records are kept aside, untouched, and the game starts
+          // afresh and tells the player (the program reads what happened from its environment).
+          console.error('tidewake: the browser storage cannot be read', error);
+          ENV.TIDEWAKE_STORE_ERROR = String((error && error.message) || error);
+          keepAside(SAVE_FOLDER)
+            .then((keptAs) => {
+              ENV.TIDEWAKE_STORE_KEPT_AS = keptAs;
+              console.error('tidewake: the unreadable saved game was kept as ' + keptAs);
+            })
+            .catch((reason) => console.error('tidewake: the browser storage cannot be opened', reason))
+            .finally(() => {
+              emptyFolder(SAVE_FOLDER);
+              ready();
+            });
+        });
+        function ready() {
           if (scripted) {
             try {
               FS.mkdir(SCRIPTED_DATA);
@@ -210,7 +328,7 @@
             }
           }
           Module.removeRunDependency('saved-game');
-        });
+        }
         if (scripted) {
           FS.writeFile('/script.txt', scriptText);
         }

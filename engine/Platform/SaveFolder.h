@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace Engine
 {
 
@@ -12,6 +15,19 @@ class SaveFolder
 {
 public:
     static void Flush();
+
+    // The persistent store could not be read when the game started. In the browser its records were then
+    // copied, untouched, into a store of their own (`m_KeptAs`) and the game starts afresh; `m_KeptAs` is
+    // empty when the browser's storage could not be opened at all (nothing was read, nothing is lost, and
+    // saving is tried again at every write-through). The desktop reads its folder directly and never says
+    // this (a damaged file there is the store's own to keep aside).
+    struct Unreadable
+    {
+        std::string m_KeptAs;
+        std::string m_Error;
+    };
+    // Once: later calls return nothing.
+    static std::optional<Unreadable> TakeUnreadable();
 };
 
 } // namespace Engine

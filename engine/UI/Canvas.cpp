@@ -58,7 +58,8 @@ float Canvas::ScaleFactor() const
     const float widthScale = s_ScreenSize.x / m_ReferenceResolution.x;
     const float heightScale = s_ScreenSize.y / m_ReferenceResolution.y;
     const float match = std::fmin(std::fmax(m_MatchWidthOrHeight, 0.0f), 1.0f);
-    return std::exp2(std::log2(widthScale) * (1.0f - match) + std::log2(heightScale) * match);
+    const float matched = std::exp2(std::log2(widthScale) * (1.0f - match) + std::log2(heightScale) * match);
+    return m_KeepReferenceWidth ? std::fmin(matched, widthScale) : matched;
 }
 
 glm::vec2 Canvas::Size() const

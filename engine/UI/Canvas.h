@@ -35,6 +35,9 @@ public:
     glm::vec2 m_ReferenceResolution{REFERENCE_WIDTH, REFERENCE_HEIGHT};
     // 0 matches the width, 1 the height.
     float m_MatchWidthOrHeight = 0.5f;
+    // On a screen taller than the reference (a 19.5:9 phone), the canvas is never narrower than the
+    // reference width: what is laid out across that width keeps its margins instead of meeting the edges.
+    bool m_KeepReferenceWidth = false;
     // Canvases draw and receive the pointer in increasing order; the later one is on top.
     int m_SortOrder = 0;
     // World-space canvases: size in canvas units and the world length of one canvas unit.

@@ -31,7 +31,11 @@ using Piece = Interfaces::CustomizationScriptableObject::EquipmentPiece;
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr int HULL_STATIONS = 24;
 constexpr int SAIL_ROWS = 8;
-constexpr int SAIL_COLUMNS = 5;
+constexpr int SAIL_COLUMNS = 6;
+// A filled sail's deepest belly as a share of its chord, and how far its head section turns off to
+// leeward (radians) against its foot.
+constexpr float SAIL_CAMBER = 0.15f;
+constexpr float SAIL_TWIST = 0.44f;
 // Where the topsides end and the underwater body begins, as a fraction of the way from the sheer round to
 // the keel.
 constexpr float WATERLINE_Q = 0.4f;
@@ -134,7 +138,8 @@ struct HullColors
     Color m_Deck;
 };
 
-// The skin in bands of colour (sheer stripe, topsides, boot stripe at the waterline, antifouling below),
+// The skin in bands of colour (sheer stripe, topsides, boot stripe over the waterline, antifouling from just
+// above it down),
 // each band its own rows of vertices so that the stripes keep crisp edges; then the deck and the transom.
 void AddHull(MeshCombiner& mesh, const HullForm& form, glm::vec3 offset, const HullColors& colors)
 {
@@ -146,8 +151,10 @@ void AddHull(MeshCombiner& mesh, const HullForm& form, glm::vec3 offset, const H
     };
     const Band bands[] = {
         {0.0f, 0.05f, 1, colors.m_Accent},
-        {0.05f, WATERLINE_Q - 0.05f, 3, colors.m_Topsides},
-        {WATERLINE_Q - 0.05f, WATERLINE_Q, 1, colors.m_Boot},
+        {0.05f, WATERLINE_Q - 0.1f, 3, colors.m_Topsides},
+        {WATERLINE_Q - 0.1f, WATERLINE_Q - 0.05f, 1, colors.m_Boot},
+        // The antifouling shows a little above the sea, so the waterline reads as the boat heaves.
+        {WATERLINE_Q - 0.05f, WATERLINE_Q, 1, colors.m_Bottom},
         {WATERLINE_Q, 1.0f, 5, colors.m_Bottom},
     };
     for (const float side : {-1.0f, 1.0f})
@@ -294,7 +301,8 @@ std::vector<ClothBand> ClothBands(const SailCloth& cloth)
 
 // A sail from its head, tack and clew, cut with a belly: deepest a little aft of the luff and fuller
 // low down, bellied out `belly` times its depth to the side its clew is sheeted to (+Z when it lies on
-// the centreline; 0 lies flat, -1 bellies to the other side).
+// the centreline; 0 lies flat, -1 bellies to the other side). A filled sail twists too: its leech falls
+// off to leeward the higher it goes, so from astern the cloth shows its curve rather than its edge.
 void AddSail(MeshCombiner& mesh, glm::vec3 head, glm::vec3 tack, glm::vec3 clew, const SailCloth& cloth,
              float belly = 1.0f)
 {
@@ -312,9 +320,11 @@ void AddSail(MeshCombiner& mesh, glm::vec3 head, glm::vec3 tack, glm::vec3 clew,
     {
         const glm::vec3 luff = tack + (head - tack) * height;
         const glm::vec3 leech = clew + (head - clew) * height;
-        const float depth = 0.1f * glm::length(leech - luff) * std::sin(std::pow(chord, 0.8f) * PI) *
+        const float section = glm::length(leech - luff);
+        const float depth = SAIL_CAMBER * section * std::sin(std::pow(chord, 0.8f) * PI) *
                             (0.55f + 0.45f * std::sin(std::min(height * 1.6f, 1.0f) * PI * 0.5f));
-        return luff + (leech - luff) * chord + normal * depth * belly;
+        const float twist = chord * section * std::sin(SAIL_TWIST * height);
+        return luff + (leech - luff) * chord + normal * (depth + twist) * belly;
     };
     for (const ClothBand& band : ClothBands(cloth))
     {
@@ -597,7 +607,7 @@ void AddRig(Engine::GameObject& model, MeshCombiner& body, float length, float m
         gooseneck + (boomEnd - gooseneck) * 0.96f + glm::vec3(0.0f, lift, 0.0f),
         glm::vec3(mastX - length * 0.014f, boomHeight + lift, 0.0f), mainHead, length * 0.014f, sailColor);
     MeshCombiner boom;
-    AddRod(boom, glm::vec3(0.0f), boomEnd - gooseneck, length * 0.009f, Interfaces::Style::METAL);
+    AddRod(boom, glm::vec3(0.0f), boomEnd - gooseneck, length * 0.014f, Interfaces::Style::METAL);
     Engine::GameObject& boomNode = model.GetScene().CreateGameObject("Boom", &main);
     boomNode.GetTransform().m_LocalRotation = glm::inverse(main.GetTransform().m_LocalRotation);
     boomNode.AddComponent<Engine::MeshRenderer>(boom.Build(), PartMaterial(false));

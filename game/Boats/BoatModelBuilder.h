@@ -20,8 +20,9 @@ class BoatScriptableObject;
 // Generates a boat's hangar model in code from its size and hull type: a monohull has one lofted hull
 // (raked bow, full stern, sheer line, deck) with a coachroof, keel, bulb and rudder; a catamaran two slender
 // hulls joined by a bridge deck with a glazed saloon and hardtop, the trampoline forward (and a flybridge
-// from 50 feet). Both carry a metal mast, a boom, a main and a jib cut with a belly, in the colours of the
-// boat's brand: a sheer stripe and a boot stripe in its accent colour. The body is one mesh; each sail
+// from 50 feet). Both carry a metal mast, a boom, a main and a jib cut with a belly that twists off to
+// leeward aloft, in the colours of the boat's brand: a sheer stripe and a boot stripe in its accent colour,
+// the antifouling showing a little above the waterline. The body is one mesh; each sail
 // turns on its own node ("MainSail" with the boom, "FrontSail"), its double-sided cloth carrying two belly
 // shapes and its furled roll hidden while the sail is set. The waterline is y = 0. One world unit is about
 // 3 m, so a 45-foot boat is about 4.6 units long. The bow points along +X (the row's direction), the mast

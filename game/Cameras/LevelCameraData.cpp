@@ -40,6 +40,8 @@ void LevelCameraData::Initialization()
     m_PanelView.reset();
     m_ReturnView.reset();
     m_ScreenLift = 0.0f;
+    m_Chasing = false;
+    m_ChaseTurn = false;
     m_Zoom = m_InitialZoom;
     Rotate(m_InitialRotation);
     Zoom(0.0f);
@@ -55,6 +57,10 @@ void LevelCameraData::UpdateCamera()
         Rotate(controls->Delta());
         Zoom(controls->ZoomOffset());
     }
+    if (m_Chasing)
+    {
+        TurnChase();
+    }
     const float step = std::clamp(Engine::Time::DeltaTime(), 0.0f, MAX_FOLLOW_STEP);
     EasePanel(step);
     Follow(step);
@@ -66,7 +72,41 @@ void LevelCameraData::FramePanel(std::optional<PanelView> view)
     {
         m_ReturnView = PanelView{m_AngleX, m_AngleY, m_Zoom, 0.0f};
     }
+    if (view)
+    {
+        m_ChaseTurn = false;
+    }
+    const LevelCameraSurroundings* surroundings = m_Surroundings.Get();
+    if (view && surroundings != nullptr && surroundings->SailsSide() < 0)
+    {
+        view->m_AngleX = 360.0f - view->m_AngleX;
+    }
     m_PanelView = view;
+}
+
+void LevelCameraData::TurnChase()
+{
+    const LevelCameraSurroundings* surroundings = m_Surroundings.Get();
+    const std::optional<float> angle = surroundings != nullptr ? surroundings->ChaseAngle() : std::nullopt;
+    if (!angle)
+    {
+        return;
+    }
+    // Where the camera is going, or is, when no panel is open.
+    const float heading = m_ReturnView ? m_ReturnView->m_AngleX : m_AngleX;
+    if (std::abs(std::fmod(*angle - heading + 540.0f, 360.0f) - 180.0f) < 1.0f)
+    {
+        return;
+    }
+    if (m_ReturnView)
+    {
+        m_ReturnView->m_AngleX = *angle;
+    }
+    else
+    {
+        m_ReturnView = PanelView{*angle, m_AngleY, m_Zoom, m_ScreenLift};
+        m_ChaseTurn = true;
+    }
 }
 
 void LevelCameraData::EasePanel(float step)
@@ -76,9 +116,24 @@ void LevelCameraData::EasePanel(float step)
     {
         return;
     }
-    const float ease = Ease(m_PanelSharpness, step);
+    // Round to another chase quarter slowly, as a camera operator would; to a panel's view and back briskly.
     // The short way round.
     const float turn = std::fmod(goal->m_AngleX - m_AngleX + 540.0f, 360.0f) - 180.0f;
+    if (m_ChaseTurn && !m_PanelView)
+    {
+        // Only round the boat, keeping its height and field of view.
+        const float limit = m_ChaseTurnRate * step;
+        if (std::abs(turn) < 0.5f)
+        {
+            ChangeRotation(goal->m_AngleX, m_AngleY);
+            m_ReturnView.reset();
+            m_ChaseTurn = false;
+            return;
+        }
+        ChangeRotation(m_AngleX + std::clamp(turn * Ease(m_ChaseSharpness, step), -limit, limit), m_AngleY);
+        return;
+    }
+    const float ease = Ease(m_PanelSharpness, step);
     ChangeRotation(m_AngleX + turn * ease, m_AngleY + (goal->m_AngleY - m_AngleY) * ease);
     ChangeZoom(m_Zoom + (goal->m_Zoom - m_Zoom) * ease);
     m_ScreenLift += (goal->m_ScreenLift - m_ScreenLift) * ease;
@@ -89,11 +144,22 @@ void LevelCameraData::EasePanel(float step)
         ChangeZoom(goal->m_Zoom);
         m_ScreenLift = 0.0f;
         m_ReturnView.reset();
+        m_ChaseTurn = false;
     }
 }
 
 void LevelCameraData::Rotate(glm::vec2 angleOffset)
 {
+    if (angleOffset != glm::vec2(0.0f))
+    {
+        // The player's own turn: no more coming round on the camera's own until the next departure.
+        m_Chasing = false;
+        if (m_ChaseTurn && !m_PanelView)
+        {
+            m_ReturnView.reset();
+        }
+        m_ChaseTurn = false;
+    }
     ChangeRotation(m_AngleX - angleOffset.x * m_SpeedRatio.x, m_AngleY + angleOffset.y * m_SpeedRatio.y);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Core/Component.h"
 
 #include <glm/glm.hpp>
+#include <optional>
 
 namespace Brelto::Tidewake::Cameras
 {
@@ -22,6 +23,11 @@ public:
     // How much farther than its rig says the camera stands (and how much higher it looks), so a big boat
     // fits the view as a small one does.
     virtual float FramingScale() const { return 1.0f; }
+    // The angle round the boat (LevelCameraData's x angle) that the chase view would rather stand at now,
+    // or none when either quarter will do.
+    virtual std::optional<float> ChaseAngle() const { return std::nullopt; }
+    // The side the sails are sheeted out to: -1 to port, +1 to starboard, 0 amidships.
+    virtual int SailsSide() const { return 0; }
 };
 
 } // namespace Brelto::Tidewake::Cameras

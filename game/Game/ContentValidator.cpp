@@ -499,8 +499,8 @@ private:
 
     void CheckNauticalTables(const Engine::AssetReader&)
     {
-        const auto areas = [&](const char* name, bool isPower,
-                               bool isClimate = false) -> std::optional<std::vector<std::string>>
+        const auto areas = [&](const char* name, bool isPower, bool isClimate = false,
+                               bool isCurrents = false) -> std::optional<std::vector<std::string>>
         {
             const Engine::TextAsset* table = m_Assets->FindText(name);
             if (table == nullptr)
@@ -529,6 +529,18 @@ private:
                 keys.push_back(cells[0]);
                 for (std::size_t cell = 1; cell < cells.size(); ++cell)
                 {
+                    if (isCurrents)
+                    {
+                        if (!NauticalCsvHelper::ParseCurrentCell(cells[cell]))
+                        {
+                            m_Problems.emplace_back(
+                                file, Tools::CsvHelper::Position(row, cell),
+                                "\"" + cells[cell] + "\" is not \"weakest;strongest\" in knots (0 to " +
+                                    std::to_string(static_cast<int>(NauticalCsvHelper::CURRENT_MAX)) +
+                                    ", the weakest first)");
+                        }
+                        continue;
+                    }
                     if (isClimate)
                     {
                         if (!NauticalCsvHelper::ParseClimateCell(cells[cell]))
@@ -550,9 +562,16 @@ private:
         const auto power = areas("wind_power", true);
         const auto direction = areas("wind_direction", false);
         const auto climate = areas("climate", false, true);
-        if (!power || !direction || !climate)
+        const auto currents = areas("currents", false, false, true);
+        if (!power || !direction || !climate || !currents)
         {
             return;
+        }
+        if (*currents != *power)
+        {
+            m_Problems.emplace_back(
+                m_Assets->FindText("currents")->m_File.string(), "column 1",
+                "the currents table must list the sea areas of wind_power.csv in the same order");
         }
         if (*power != *direction)
         {
@@ -574,7 +593,7 @@ private:
         {
             for (const auto& [table, keys] :
                  {std::pair{"wind_power", &*power}, std::pair{"wind_direction", &*direction},
-                  std::pair{"climate", &*climate}})
+                  std::pair{"climate", &*climate}, std::pair{"currents", &*currents}})
             {
                 if (std::find(keys->begin(), keys->end(), rows[row].m_Location) == keys->end())
                 {

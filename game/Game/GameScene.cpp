@@ -151,7 +151,7 @@ void GameScene::Build(Engine::Scene& scene, const Engine::AssetDatabase& assets)
     auto& nautical = tablesObject.AddComponent<NauticalCsvHelper>();
     countries.SetTextAsset(&assets.RequireText("countries"));
     nautical.SetTextAssets(&assets.RequireText("wind_power"), &assets.RequireText("wind_direction"),
-                           &assets.RequireText("climate"));
+                           &assets.RequireText("climate"), &assets.RequireText("currents"));
     tables.SetHelpers(&countries, &nautical);
 
     auto& save = AddManager<Data::SaveManager>(scene, "SaveManager");

@@ -125,6 +125,72 @@ std::optional<NauticalCsvHelper::MonthClimate> NauticalCsvHelper::ParseClimateCe
     return climate;
 }
 
+std::optional<NauticalCsvHelper::CurrentRange> NauticalCsvHelper::ParseCurrentCell(const std::string& text)
+{
+    const std::size_t separator = text.find(';');
+    if (separator == std::string::npos || text.find(';', separator + 1) != std::string::npos)
+    {
+        return std::nullopt;
+    }
+    const auto number = [](std::string part) -> std::optional<float>
+    {
+        const std::size_t first = part.find_first_not_of(WHITE_SPACE);
+        if (first == std::string::npos)
+        {
+            return std::nullopt;
+        }
+        part = part.substr(first, part.find_last_not_of(WHITE_SPACE) - first + 1);
+        float value = 0.0f;
+        const auto [stop, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (error != std::errc() || stop != part.data() + part.size() || !std::isfinite(value))
+        {
+            return std::nullopt;
+        }
+        return value;
+    };
+    const auto weakest = number(text.substr(0, separator));
+    const auto strongest = number(text.substr(separator + 1));
+    if (!weakest || !strongest || *weakest < 0.0f || *strongest < *weakest || *strongest > CURRENT_MAX)
+    {
+        return std::nullopt;
+    }
+    return CurrentRange{*weakest, *strongest};
+}
+
+void NauticalCsvHelper::GenerateCurrents(const std::vector<std::vector<std::string>>& rows,
+                                         const std::string& file)
+{
+    Tools::CsvHelper::RequireCells(rows, CELL_COUNT, file);
+    std::vector<CurrentData> table;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+    {
+        CurrentData data;
+        data.m_Location = rows[row][0];
+        for (std::size_t month = 0; month < MONTH_COUNT; ++month)
+        {
+            const std::string& cell = rows[row][month + 1];
+            const auto range = ParseCurrentCell(cell);
+            if (!range)
+            {
+                throw Engine::AssetError(
+                    file, Tools::CsvHelper::Position(row, month + 1),
+                    "\"" + cell + "\" is not a current range \"weakest;strongest\" in knots (0 to " +
+                        std::to_string(static_cast<int>(CURRENT_MAX)) + ", the weakest first)");
+            }
+            data.m_Months[month] = *range;
+        }
+        table.push_back(std::move(data));
+    }
+    m_CurrentData = std::move(table);
+}
+
+const NauticalCsvHelper::CurrentRange* NauticalCsvHelper::GetMonthCurrent(const std::string& location,
+                                                                          int month)
+{
+    const CurrentData* data = FindLocation(m_CurrentData, location);
+    return data != nullptr ? &data->m_Months[MonthIndex(month)] : nullptr;
+}
+
 void NauticalCsvHelper::GenerateClimate(const std::vector<std::vector<std::string>>& rows,
                                         const std::string& file)
 {
@@ -182,6 +248,9 @@ void NauticalCsvHelper::Initialization()
     GenerateClimate(m_Climate != nullptr ? Tools::CsvHelper::GetValues(*m_Climate)
                                          : std::vector<std::vector<std::string>>{},
                     m_Climate != nullptr ? m_Climate->m_File.string() : "climate");
+    GenerateCurrents(m_Currents != nullptr ? Tools::CsvHelper::GetValues(*m_Currents)
+                                           : std::vector<std::vector<std::string>>{},
+                     m_Currents != nullptr ? m_Currents->m_File.string() : "currents");
 }
 
 void NauticalCsvHelper::GenerateData(const std::vector<std::vector<std::string>>& powerRows,

@@ -13,8 +13,9 @@
 namespace Brelto::Tidewake::Game
 {
 
-// The monthly tables of the sea areas: the range of the day winds, the wind-direction difficulty and the
-// climate (the spread of the day winds and the share of each weather) of each month. The tables are read
+// The monthly tables of the sea areas: the range of the day winds, the wind-direction difficulty, the
+// climate (the spread of the day winds and the share of each weather) and the range of the day currents of
+// each month. The tables are read
 // once at start and shared by every query of the run.
 class NauticalCsvHelper : public Engine::Component
 {
@@ -54,13 +55,31 @@ public:
         std::array<MonthClimate, MONTH_COUNT> m_Months;
     };
 
+    // The weakest and strongest day current of one month of an area, knots.
+    struct CurrentRange
+    {
+        float m_Weakest = 0.0f;
+        float m_Strongest = 0.0f;
+    };
+
+    struct CurrentData
+    {
+        std::string m_Location;
+        std::array<CurrentRange, MONTH_COUNT> m_Months;
+    };
+
+    // The highest current a table may give, knots (the strongest tidal races run at about 8).
+    static constexpr float CURRENT_MAX = 10.0f;
+
     void SetTextAssets(const Engine::TextAsset* weatherPower,
                        const Engine::TextAsset* weatherDirectionDifficulty,
-                       const Engine::TextAsset* climate = nullptr)
+                       const Engine::TextAsset* climate = nullptr,
+                       const Engine::TextAsset* currents = nullptr)
     {
         m_WeatherPower = weatherPower;
         m_WeatherDirectionDifficulty = weatherDirectionDifficulty;
         m_Climate = climate;
+        m_Currents = currents;
     }
 
     // Builds both tables; throws Engine::AssetError naming the file, line and cell of a malformed line, or
@@ -81,6 +100,17 @@ public:
     // A climate cell "scale;shape;cloudy;fog;rain;thunder;storm"; nothing when it is malformed or out of
     // range (scale and shape above 0, shares whole percents that add up to 100 at most).
     static std::optional<MonthClimate> ParseClimateCell(const std::string& text);
+    // Builds the currents table from already split rows (header removed); throws Engine::AssetError naming
+    // the file, line and cell of a malformed cell. No rows leave the currents to the library's range.
+    static void GenerateCurrents(const std::vector<std::vector<std::string>>& rows,
+                                 const std::string& file = "currents");
+    // A currents cell "weakest;strongest", knots, 0 <= weakest <= strongest <= CURRENT_MAX; nothing when it
+    // is malformed or out of range.
+    static std::optional<CurrentRange> ParseCurrentCell(const std::string& text);
+    // The current range of a month 1 to 12 (an unknown location reads the first line); none without a
+    // currents table.
+    static const CurrentRange* GetMonthCurrent(const std::string& location, int month);
+    static const std::vector<CurrentData>& GetCurrentData() { return m_CurrentData; }
 
     static const std::vector<NauticalPowerData>& GetNauticalPowerData() { return m_NauticalPowerData; }
     static const std::vector<ClimateData>& GetClimateData() { return m_ClimateData; }
@@ -107,10 +137,12 @@ private:
     const Engine::TextAsset* m_WeatherPower = nullptr;
     const Engine::TextAsset* m_WeatherDirectionDifficulty = nullptr;
     const Engine::TextAsset* m_Climate = nullptr;
+    const Engine::TextAsset* m_Currents = nullptr;
 
     static inline std::vector<NauticalPowerData> m_NauticalPowerData;
     static inline std::vector<NauticalDirectionData> m_NauticalDirectionData;
     static inline std::vector<ClimateData> m_ClimateData;
+    static inline std::vector<CurrentData> m_CurrentData;
 };
 
 } // namespace Brelto::Tidewake::Game

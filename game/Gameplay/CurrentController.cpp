@@ -1,6 +1,7 @@
 #include "game/Gameplay/CurrentController.h"
 
 #include "game/Game/LibraryManager.h"
+#include "game/Game/NauticalCsvHelper.h"
 #include "game/Gameplay/VoyageDay.h"
 #include "game/Tools/Random.h"
 
@@ -19,19 +20,38 @@ const Game::LibraryManager& Library()
 
 float CurrentController::GetCurrentPower(int dayAddedCount) const
 {
-    const Game::LibraryManager& library = Library();
-    return Tools::Random::Range(library.m_CurrentPowerMin, library.m_CurrentPowerMax,
-                                VoyageDay::Of(dayAddedCount).m_DaySeed);
+    return PowerIn(dayAddedCount, VoyageDay::SeaArea(dayAddedCount));
 }
 
 CurrentController::SubCurrent CurrentController::GetSubCurrent(int dayAddedCount, int subIndex) const
 {
+    return SubCurrentIn(dayAddedCount, subIndex, VoyageDay::SeaArea(dayAddedCount, subIndex));
+}
+
+float CurrentController::PowerIn(int dayAddedCount, const std::string& area) const
+{
+    const Game::LibraryManager& library = Library();
+    const VoyageDay day = VoyageDay::Of(dayAddedCount);
+    if (const auto* range = Game::NauticalCsvHelper::GetMonthCurrent(area, day.Month()))
+    {
+        return Tools::Random::Range(range->m_Weakest, range->m_Strongest, day.m_DaySeed);
+    }
+    return Tools::Random::Range(library.m_CurrentPowerMin, library.m_CurrentPowerMax, day.m_DaySeed);
+}
+
+CurrentController::SubCurrent CurrentController::SubCurrentIn(int dayAddedCount, int subIndex,
+                                                              const std::string& area) const
+{
     const Game::LibraryManager& library = Library();
     const VoyageDay day = VoyageDay::Of(dayAddedCount);
     SubCurrent current;
-    current.m_Power = GetCurrentPower(dayAddedCount) + Tools::Random::Range(-library.m_CurrentPowerOffset,
-                                                                            library.m_CurrentPowerOffset,
-                                                                            day.SubSeed(subIndex));
+    current.m_Power = PowerIn(dayAddedCount, area) + Tools::Random::Range(-library.m_CurrentPowerOffset,
+                                                                          library.m_CurrentPowerOffset,
+                                                                          day.SubSeed(subIndex));
+    if (const auto* range = Game::NauticalCsvHelper::GetMonthCurrent(area, day.Month()))
+    {
+        current.m_Power = std::clamp(current.m_Power, range->m_Weakest, range->m_Strongest);
+    }
     const auto& presets = library.m_CurrentScriptableObjects;
     if (!presets.empty())
     {

@@ -31,11 +31,13 @@ Engine::Routine LevelAnimation::CO_StartAnimation()
 
 Engine::Routine LevelAnimation::CO_CameraAnimation()
 {
-    const Cameras::LevelCameraData* camera = m_LevelCameraData.Get();
+    Cameras::LevelCameraData* camera = m_LevelCameraData.Get();
     if (camera == nullptr)
     {
         co_return;
     }
+    // The move alone turns the camera while it lasts.
+    camera->Chase(false);
     m_InitialAngleX = camera->_AngleX();
     m_InitialAngleY = camera->_AngleY();
     m_InitialZoom = camera->_Zoom();

@@ -160,14 +160,15 @@ Boat& LevelBoat::CreateBoatModel(Engine::GameObject& parent, const Boats::BoatSc
     {
         renderer->SetLayer(VoyageSceneBuilder::LAYER);
     }
-    // Her navigation lights, lit after dusk: red to port and green to starboard at the bow, white astern.
+    // Her navigation lights, lit after dusk: red to port and green to starboard at the bow, white astern. As
+    // the screen shows the scene, a model's +Z (its left, the bow along +X) is its port side.
     if (auto* sky = scene.FindObjectOfType<VoyageSky>())
     {
         const float beam = twoHulls ? length * 0.26f : length * 0.15f;
         const float height = length * 0.11f;
         const float size = length * 0.12f;
-        sky->AddLamp(model, glm::vec3(length * 0.4f, height, -beam), Interfaces::Style::LAMP_PORT, size);
-        sky->AddLamp(model, glm::vec3(length * 0.4f, height, beam), Interfaces::Style::LAMP_STARBOARD, size);
+        sky->AddLamp(model, glm::vec3(length * 0.4f, height, beam), Interfaces::Style::LAMP_PORT, size);
+        sky->AddLamp(model, glm::vec3(length * 0.4f, height, -beam), Interfaces::Style::LAMP_STARBOARD, size);
         sky->AddLamp(model, glm::vec3(-length * 0.5f, height, 0.0f), Interfaces::Style::LAMP_STERN, size);
     }
     return boat;

@@ -473,12 +473,14 @@ void SateliteController::ShowWeather(float cover, float night)
         Engine::Color::Lerp(Interfaces::Style::CLOUD_FAIR, Interfaces::Style::CLOUD_STORM, 0.7f * night));
 }
 
-Engine::Image SateliteController::SatelliteClouds(float cover)
+namespace
 {
-    constexpr int SIZE = 256;
-    Engine::Image image(SIZE, SIZE);
-    // A cover below 0 is a sheet of one tone, fading at its rim only.
-    const float threshold = cover < 0.0f ? -1.0f : 1.0f - 0.7f * cover;
+// Fine enough for crisp edges where the view's closest zoom spreads the sheet over the screen.
+constexpr int CLOUD_PIXELS = 512;
+
+// The cloud field the sheets are cut from.
+std::vector<float> CloudField()
+{
     const auto hash = [](int x, int y, std::uint32_t seed)
     {
         std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
@@ -500,21 +502,77 @@ Engine::Image SateliteController::SatelliteClouds(float cover)
         const float d = hash(ix + 1, iy + 1, seed);
         return a + (b - a) * sx + (c - a) * sy + (a - b - c + d) * sx * sy;
     };
+    std::vector<float> values(static_cast<std::size_t>(CLOUD_PIXELS * CLOUD_PIXELS));
+    for (int y = 0; y < CLOUD_PIXELS; ++y)
+    {
+        for (int x = 0; x < CLOUD_PIXELS; ++x)
+        {
+            const float u = static_cast<float>(x) / CLOUD_PIXELS;
+            const float v = static_cast<float>(y) / CLOUD_PIXELS;
+            values[static_cast<std::size_t>(y * CLOUD_PIXELS + x)] =
+                0.45f * noise(u * 5.0f, v * 5.0f, 1u) + 0.27f * noise(u * 11.0f, v * 11.0f, 2u) +
+                0.15f * noise(u * 23.0f, v * 23.0f, 3u) + 0.08f * noise(u * 47.0f, v * 47.0f, 4u) +
+                0.05f * noise(u * 97.0f, v * 97.0f, 5u);
+        }
+    }
+    return values;
+}
+
+// The cloud field, the same for every cover, worked out once: heaps of cloud
+// whose finer octaves break their outlines up into tufts. With it, its values in order, so that a cover
+// clouds that share of the sheet.
+struct CloudPicture
+{
+    std::vector<float> m_Field;
+    std::vector<float> m_Sorted;
+};
+
+const CloudPicture& Clouds()
+{
+    static const CloudPicture clouds = []
+    {
+        CloudPicture picture;
+        picture.m_Field = CloudField();
+        picture.m_Sorted = picture.m_Field;
+        std::sort(picture.m_Sorted.begin(), picture.m_Sorted.end());
+        return picture;
+    }();
+    return clouds;
+}
+
+} // namespace
+
+Engine::Image SateliteController::SatelliteClouds(float cover)
+{
+    constexpr int SIZE = CLOUD_PIXELS;
+    Engine::Image image(SIZE, SIZE);
+    // A cover below 0 is a sheet of one tone, fading at its rim only; a cover clouds nine tenths of its
+    // share of the sheet (the heaps' tops: the field above the value that many of its pixels exceed).
+    const CloudPicture& clouds = Clouds();
+    const std::vector<float>& field = clouds.m_Field;
+    const float share = std::clamp(cover, 0.0f, 1.0f) * 0.9f;
+    const std::size_t rank =
+        std::min(clouds.m_Sorted.size() - 1,
+                 static_cast<std::size_t>((1.0f - share) * static_cast<float>(clouds.m_Sorted.size())));
+    const float threshold = cover < 0.0f ? -1.0f : share <= 0.0f ? 2.0f : clouds.m_Sorted[rank];
     for (int y = 0; y < SIZE; ++y)
     {
         for (int x = 0; x < SIZE; ++x)
         {
             const float u = static_cast<float>(x) / SIZE;
             const float v = static_cast<float>(y) / SIZE;
-            const float n = 0.5f * noise(u * 5.0f, v * 5.0f, 1u) + 0.3f * noise(u * 11.0f, v * 11.0f, 2u) +
-                            0.2f * noise(u * 23.0f, v * 23.0f, 3u);
-            const float t = std::clamp((n - threshold) / 0.1f, 0.0f, 1.0f);
+            const float n = field[static_cast<std::size_t>(y * SIZE + x)];
+            // Sharp-edged: the last twentieth of the field below a heap's top.
+            const float t = std::clamp((n - threshold) / 0.05f, 0.0f, 1.0f);
             // Fading out towards the sheet's rim.
             const float rim =
                 std::clamp(std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v)) / 0.12f, 0.0f, 1.0f);
             const auto alpha =
                 static_cast<std::uint8_t>(std::lround(255.0f * 0.8f * t * t * (3.0f - 2.0f * t) * rim));
-            image.SetPixel(x, y, {255, 255, 255, alpha});
+            // Thin at the edges, a shade greyer there than over the thick of a heap.
+            const auto tone = static_cast<std::uint8_t>(
+                std::lround(215.0f + 40.0f * std::clamp((n - threshold) / 0.15f, 0.0f, 1.0f)));
+            image.SetPixel(x, y, {tone, tone, tone, alpha});
         }
     }
     return image;

@@ -103,6 +103,53 @@ int VoyageCoast::LandBearings() const
         std::count_if(m_Distances.begin(), m_Distances.end(), [](float d) { return d >= 0.0f; }));
 }
 
+int VoyageCoast::LandSideAhead(const std::vector<float>& distances, float course)
+{
+    // The chase view looks some 35 degrees off the bow: land from 10 to 80 degrees off counts, the nearer
+    // the more.
+    float port = 0.0f;
+    float starboard = 0.0f;
+    const int count = static_cast<int>(distances.size());
+    for (int i = 0; i < count; ++i)
+    {
+        const float d = distances[static_cast<std::size_t>(i)];
+        if (d < 0.0f)
+        {
+            continue;
+        }
+        const float off =
+            std::fmod(360.0f * static_cast<float>(i) / static_cast<float>(count) - course + 540.0f, 360.0f) -
+            180.0f;
+        const float weight = 1.0f - std::min(d, SIGHT_KM) / (SIGHT_KM * 1.25f);
+        if (off >= 10.0f && off <= 80.0f)
+        {
+            starboard += weight;
+        }
+        else if (off <= -10.0f && off >= -80.0f)
+        {
+            port += weight;
+        }
+    }
+    // One side clearly more than the other, so the choice does not flicker between two shores.
+    if (starboard > 1.5f * port && starboard > 0.5f)
+    {
+        return 1;
+    }
+    if (port > 1.5f * starboard && port > 0.5f)
+    {
+        return -1;
+    }
+    return 0;
+}
+
+int VoyageCoast::LandSideAhead() const
+{
+    const Engine::GameObject* ring = m_Ring.Get();
+    return m_HarboursInView || ring == nullptr || !ring->IsActiveSelf()
+               ? 0
+               : LandSideAhead(m_Distances, m_Course);
+}
+
 void VoyageCoast::ManualUpdate(float progress)
 {
     const SateliteController* satellite = SateliteController::Instance();
@@ -115,7 +162,8 @@ void VoyageCoast::ManualUpdate(float progress)
     const float ahead = std::min(1.0f, progress + 0.01f);
     const float behind = std::max(0.0f, ahead - 0.02f);
     // Leaving and arriving, the harbour's own model and its hills stand there.
-    if (progress < HARBOUR_SHARE || progress > 1.0f - HARBOUR_SHARE * 2.0f)
+    m_HarboursInView = progress < HARBOUR_SHARE || progress > 1.0f - HARBOUR_SHARE * 2.0f;
+    if (m_HarboursInView)
     {
         if (Engine::GameObject* ring = m_Ring.Get())
         {
@@ -176,20 +224,33 @@ void VoyageCoast::Paint()
     const Engine::Color land = Engine::Color::Lerp(Interfaces::Style::COAST_LAND, haze,
                                                    0.25f + 0.5f * (1.0f - std::min(1.0f, level * 1.6f)));
     const int count = static_cast<int>(m_Distances.size());
+    // Hills of a few hundred metres, drawn a little higher than they stand, the nearer the higher; each
+    // bearing's height eased with its neighbours', so capes slope into the sea and a nearer headland does
+    // not stand up as a block.
+    std::vector<float> heights(static_cast<std::size_t>(count), 0.0f);
+    for (int k = 0; k < count; ++k)
+    {
+        const float d = m_Distances[static_cast<std::size_t>(k)];
+        const float hill =
+            0.25f + 0.45f * Hash(std::floor(m_LookedFrom.x * 20.0f) + static_cast<float>(k) * 0.37f,
+                                 std::floor(m_LookedFrom.y * 20.0f));
+        heights[static_cast<std::size_t>(k)] =
+            d < 0.0f ? 0.0f : std::clamp(glm::degrees(std::atan(hill / d)) * 1.6f, 0.3f, 1.2f + 1.6f * hill);
+    }
     const auto corner = [&](int i, bool top)
     {
         const int k = (i % count + count) % count;
         const float d = m_Distances[static_cast<std::size_t>(k)];
-        // Hills of a few hundred metres, drawn a little higher than they stand, the nearer the higher.
-        const float hill =
-            0.25f + 0.45f * Hash(std::floor(m_LookedFrom.x * 20.0f) + static_cast<float>(k) * 0.37f,
-                                 std::floor(m_LookedFrom.y * 20.0f));
-        const float elevation =
-            d < 0.0f ? 0.0f : std::clamp(glm::degrees(std::atan(hill / d)) * 1.6f, 0.3f, 1.2f + 1.6f * hill);
+        const auto at = [&](int j)
+        {
+            return heights[static_cast<std::size_t>((j % count + count) % count)];
+        };
+        const float elevation = d < 0.0f ? 0.0f : (at(k - 1) + 2.0f * at(k) + at(k + 1)) * 0.25f;
         const float angle = top ? VoyageSky::SEA_EDGE + elevation : VoyageSky::SEA_EDGE - 1.5f;
-        // Bearings turn clockwise, to starboard; the scene's turns about its vertical go to port.
+        // Bearings turn clockwise, to starboard, and so do the scene's turns about its vertical as the
+        // screen shows them (ahead is -Z, starboard -X).
         const float relative = 360.0f * static_cast<float>(k) / static_cast<float>(count) - m_Course;
-        const glm::quat turn(glm::radians(glm::vec3(0.0f, -relative, 0.0f)));
+        const glm::quat turn(glm::radians(glm::vec3(0.0f, relative, 0.0f)));
         positions.push_back(turn *
                             glm::vec3(0.0f, RING_DISTANCE * std::tan(glm::radians(angle)), -RING_DISTANCE));
         const float far = d < 0.0f ? 1.0f : d / SIGHT_KM;

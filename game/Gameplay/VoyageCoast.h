@@ -51,6 +51,14 @@ public:
 
     // Bearings at which land shows.
     int LandBearings() const;
+    // The side on which the land in sight lies ahead of the beam, where a chase view from the other quarter
+    // looks: -1 to port, +1 to starboard, 0 when there is none or as much on each side. `distances` as
+    // LandAround gives them, `course` in degrees clockwise from north.
+    static int LandSideAhead(const std::vector<float>& distances, float course);
+    // The same for the land shown now: 0 while the harbours' own models stand there instead.
+    int LandSideAhead() const;
+    // Leaving or arriving, the harbours' models are in view and the coast is not drawn.
+    bool HarboursInView() const { return m_HarboursInView; }
     const std::vector<float>& Distances() const { return m_Distances; }
 
 private:
@@ -62,6 +70,7 @@ private:
     std::vector<float> m_Distances;
     glm::vec2 m_LookedFrom{1000.0f};
     float m_Course = 0.0f;
+    bool m_HarboursInView = true;
     Engine::Color m_PaintedHaze{-1.0f, -1.0f, -1.0f, 1.0f};
     float m_PaintedFog = -1.0f;
     float m_PaintedCourse = -1000.0f;

@@ -24,7 +24,8 @@ class VoyageSceneBuilder
 {
 public:
     static constexpr int LAYER = 1;
-    // The camera's pose at sea (angles in degrees, field of view), reached by the departure's camera move.
+    // The camera's pose at sea (angles in degrees, field of view), reached by the departure's camera move:
+    // from the starboard quarter, looking ahead to port.
     static constexpr float CHASE_ANGLE_X = 145.0f;
     static constexpr float CHASE_ANGLE_Y = 15.0f;
     static constexpr float CHASE_ZOOM = 35.0f;

@@ -115,8 +115,8 @@ expect-screen Hangar
     const auto boat = Boat(prefs);
     const auto library = Library();
     const double miles = boat["_Milles"];
-    EXPECT_GT(miles, 45.8);
-    EXPECT_LT(miles, 47.0);
+    EXPECT_GT(miles, 45.3);
+    EXPECT_LT(miles, 46.5);
     EXPECT_EQ(boat["_LocationID"], 2);
     EXPECT_EQ(boat["_LocationData"].back()["m_LocationID"], 2);
     EXPECT_EQ(prefs["JourneyCount"], 1.0);

@@ -184,8 +184,8 @@ wait 600
     EXPECT_EQ(boat["_LocationID"], 2);
     // The whole journey's miles were sailed and paid, across the two runs.
     const double miles = boat["_Milles"];
-    EXPECT_GT(miles, 45.8);
-    EXPECT_LT(miles, 47.0);
+    EXPECT_GT(miles, 45.3);
+    EXPECT_LT(miles, 46.5);
     std::ifstream in(std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "assets/data/library/Library.json");
     const float coinValue = nlohmann::json::parse(in)["m_TravelledDistanceCoinValue"];
     const int paid = static_cast<int>(std::nearbyint(coinValue * static_cast<float>(miles)));
@@ -256,8 +256,8 @@ quit
     const auto boat = Boat(booked);
     EXPECT_EQ(boat["_LocationID"], 2);
     const double miles = boat["_Milles"];
-    EXPECT_GT(miles, 45.8);
-    EXPECT_LT(miles, 47.0);
+    EXPECT_GT(miles, 45.3);
+    EXPECT_LT(miles, 46.5);
     const auto sails = boat["_SectionData"]["_AcastillageData"]["_Maintenances"];
     EXPECT_LT(*std::min_element(sails.begin(), sails.end()), 1.0);
     const auto again = RunGame("--headless --size 540x960 --fixed-dt 0.1" + Data() + " --script " +
@@ -352,7 +352,7 @@ TEST_F(Resume, AKeptVoyageThatCannotBeSailedIsKeptAsideAndTheGameOpensInTheHanga
 {
     const std::string good =
         R"({"m_DepartureID":1,"m_DestinationID":2,"m_MissionIndex":-1,"m_BoatID":0,)"
-        R"("m_InitialMiles":45.9,"m_MilesLeft":20.0,"m_ClockSeconds":80.0,"m_Fuel":400.0})";
+        R"("m_InitialMiles":45.4,"m_MilesLeft":20.0,"m_ClockSeconds":80.0,"m_Fuel":400.0})";
     struct Case
     {
         const char* m_Name;
@@ -361,13 +361,13 @@ TEST_F(Resume, AKeptVoyageThatCannotBeSailedIsKeptAsideAndTheGameOpensInTheHanga
     const Case cases[] = {
         {"not JSON", "{\"m_DepartureID\":1,"},
         {"no journey between its harbours", R"({"m_DepartureID":1,"m_DestinationID":1,"m_BoatID":0,)"
-                                            R"("m_InitialMiles":45.9,"m_MilesLeft":20.0})"},
+                                            R"("m_InitialMiles":45.4,"m_MilesLeft":20.0})"},
         {"a boat not in the fleet", R"({"m_DepartureID":1,"m_DestinationID":2,"m_BoatID":7,)"
-                                    R"("m_InitialMiles":45.9,"m_MilesLeft":20.0})"},
+                                    R"("m_InitialMiles":45.4,"m_MilesLeft":20.0})"},
         {"more miles left than the journey", R"({"m_DepartureID":1,"m_DestinationID":2,"m_BoatID":0,)"
-                                             R"("m_InitialMiles":45.9,"m_MilesLeft":90.0})"},
+                                             R"("m_InitialMiles":45.4,"m_MilesLeft":90.0})"},
         {"a mission that is not there", R"({"m_DepartureID":1,"m_DestinationID":2,"m_MissionIndex":400,)"
-                                        R"("m_BoatID":0,"m_InitialMiles":45.9,"m_MilesLeft":20.0})"},
+                                        R"("m_BoatID":0,"m_InitialMiles":45.4,"m_MilesLeft":20.0})"},
     };
     for (const auto& [name, text] : cases)
     {

@@ -127,6 +127,26 @@ TEST(BoatModelBuilderTests, HullSkinFacesOutwardAndSailsBellyToLeeward)
                                    Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
     EXPECT_GT(sail->GetBoundsMax().z, 0.1f);
     EXPECT_GT(sail->GetBoundsMin().z, -1e-4f);
+    // Read from astern, a filled sail shows its curve: a belly of 15 % of the chord (fuller low down), and a
+    // leech that falls off to leeward aloft, by sin(0.22) of the section's chord at half height.
+    float footDepth = 0.0f;
+    float leechAtHalf = -1.0f;
+    float leechAtFoot = -1.0f;
+    for (const glm::vec3& p : sail->GetVertices())
+    {
+        footDepth = std::abs(p.y) < 1e-4f ? std::max(footDepth, p.z) : footDepth;
+        if (std::abs(p.y - 2.0f) < 1e-4f && std::abs(p.x + 1.0f) < 1e-4f)
+        {
+            leechAtHalf = p.z;
+        }
+        if (std::abs(p.y) < 1e-4f && std::abs(p.x + 2.0f) < 1e-4f)
+        {
+            leechAtFoot = p.z;
+        }
+    }
+    EXPECT_NEAR(footDepth, 0.15f * 2.0f * 0.55f, 0.01f);
+    EXPECT_NEAR(leechAtHalf, std::sin(0.22f), 0.005f);
+    EXPECT_NEAR(leechAtFoot, 0.0f, 1e-4f);
 }
 
 // Colours of the part `name` of a model, and its triangle count.

@@ -4,10 +4,12 @@
 #include "engine/Core/Transform.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Camera.h"
+#include "engine/Time/Time.h"
 #include "game/Cameras/BaseCameraData.h"
 #include "game/Cameras/CameraManager.h"
 #include "game/Cameras/HangarCameraData.h"
 #include "game/Cameras/LevelCameraData.h"
+#include "game/Cameras/LevelCameraSurroundings.h"
 #include "game/Cameras/SateliteCameraData.h"
 #include "game/Cameras/WorldCameraData.h"
 #include "game/Controls/ControlManager.h"
@@ -272,6 +274,75 @@ TEST_F(CameraTest, TheManagerEnablesTheStatesCamerasAndRestartsThemOnAChange)
     Switch(StateType::Level);
     EXPECT_FLOAT_EQ(m_Level->_AngleX(), 0.0f);
     EXPECT_FLOAT_EQ(m_Level->_AngleY(), 5.0f);
+}
+
+// Open sea all round, and a chase quarter set by the test.
+class ChaseSurroundings : public Cameras::LevelCameraSurroundings
+{
+public:
+    glm::vec3 FollowPoint() const override { return glm::vec3(0.0f); }
+    float SurfaceHeight(glm::vec2, float) const override { return -100.0f; }
+    float ClearShare(glm::vec3, glm::vec3, float) const override { return 1.0f; }
+    std::optional<float> ChaseAngle() const override { return m_Angle; }
+    std::optional<float> m_Angle;
+};
+
+TEST_F(CameraTest, TheChaseComesRoundGentlyToTheQuarterAskedForUntilThePlayerTurnsIt)
+{
+    Switch(StateType::Level);
+    auto& surroundings = m_Scene.CreateGameObject("Surroundings").AddComponent<ChaseSurroundings>();
+    m_Level->m_Surroundings = surroundings.SelfRef<Cameras::LevelCameraSurroundings>();
+    const auto frames = [&](int count)
+    {
+        float largest = 0.0f;
+        for (int i = 0; i < count; ++i)
+        {
+            const float before = m_Level->_AngleX();
+            Engine::Time::BeginFrame(1.0f / 60.0f);
+            m_Level->UpdateCamera();
+            largest = std::max(largest, std::abs(m_Level->_AngleX() - before));
+        }
+        return largest;
+    };
+    m_Level->ChangeRotation(145.0f, 15.0f);
+    surroundings.m_Angle = 215.0f;
+    frames(30);
+    EXPECT_FLOAT_EQ(m_Level->_AngleX(), 145.0f) << "not chasing: the camera stays where it is put";
+
+    m_Level->Chase(true);
+    // Round by the stern, at most 40 degrees a second, its height and field of view kept.
+    EXPECT_LE(frames(60), 40.0f / 60.0f + 1e-4f);
+    EXPECT_GT(m_Level->_AngleX(), 145.0f);
+    frames(300);
+    EXPECT_FLOAT_EQ(m_Level->_AngleX(), 215.0f);
+    EXPECT_FLOAT_EQ(m_Level->_AngleY(), 15.0f);
+    EXPECT_FLOAT_EQ(m_Level->_Zoom(), 50.0f);
+    EXPECT_FALSE(m_Level->FramedPanel().has_value());
+
+    // A sail's panel takes the camera; the quarter asked for meanwhile is where closing it goes back to.
+    m_Level->FramePanel(LevelCameraData::MAIN_SAIL_VIEW);
+    frames(120);
+    EXPECT_NEAR(m_Level->_AngleX(), LevelCameraData::MAIN_SAIL_VIEW.m_AngleX, 0.5f);
+    surroundings.m_Angle = 145.0f;
+    frames(2);
+    m_Level->FramePanel(std::nullopt);
+    frames(240);
+    EXPECT_FLOAT_EQ(m_Level->_AngleX(), 145.0f);
+
+    // Amidships, no preference: it stays.
+    surroundings.m_Angle.reset();
+    frames(60);
+    EXPECT_FLOAT_EQ(m_Level->_AngleX(), 145.0f);
+
+    // The player's turn ends it, midway too.
+    surroundings.m_Angle = 215.0f;
+    frames(20);
+    m_Level->Rotate(glm::vec2(-4.0f, 0.0f));
+    const float turned = m_Level->_AngleX();
+    frames(300);
+    EXPECT_FALSE(m_Level->Chasing());
+    EXPECT_FLOAT_EQ(m_Level->_AngleX(), turned);
+    Engine::Time::Reset();
 }
 
 // The shipped tuning: every state's zoom starts inside its limits, and hard pinches and drags end on them.

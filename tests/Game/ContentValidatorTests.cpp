@@ -89,7 +89,7 @@ TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
         {"data/elements/Boat_Bali46_Acastillage_02_Solent.json",
          "\"m_UnlockableElement\": \"Boat_Bali46_Acastillage_00_DacronMainSail\"",
          "\"m_UnlockableElement\": \"Boat_Bali46_Acastillage_05_Code0\"", "which stands after it"},
-        {"data/journeys/Journey_001_Marseille_Toulon.json", "\"m_JourneyDistance\": 85.0",
+        {"data/journeys/Journey_001_Marseille_Toulon.json", "\"m_JourneyDistance\": 84.0",
          "\"m_JourneyDistance\": 300.0",
          "Journey_001_Marseille_Toulon.json: m_JourneyDistance: 300.0 km is not within 0.95 to 1.3 times"},
         {"data/journeys/Journey_001_Marseille_Toulon.json", "\"m_GeographicalZoneType\": \"Mediterranean\"",
@@ -107,6 +107,10 @@ TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
          "\"scale;shape;cloudy;fog;rain;thunder;storm\""},
         {"tables/climate.csv", "\nGulfOfLion,", "\nGulfOfLyon,",
          "the sea area \"GulfOfLion\" has no row in climate.csv"},
+        {"tables/currents.csv", "\nGulfOfLion,0.3;1.5,", "\nGulfOfLion,1.5;0.3,",
+         "currents.csv: line 3, cell 2: \"1.5;0.3\" is not \"weakest;strongest\" in knots"},
+        {"tables/currents.csv", "\nGulfOfLion,", "\nGulfOfLyon,",
+         "the sea area \"GulfOfLion\" has no row in currents.csv"},
         {"data/library/Library.json", "\"Weather_Fog\"\n  ]", "\"Weather_Rain\"\n  ]",
          "m_WeatherScriptableObjects: lacks Weather_Fog, which shows the climate table's days"},
         {"data/library/Library.json", "\"m_CountryQG\": 1", "\"m_CountryQG\": 999",
@@ -130,7 +134,7 @@ TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
          "\"m_JourneySOSPrice\": 900",
          "Journey_001_Marseille_Toulon.json: m_JourneySOSPrice: the rescue price 900 is above the journey's "
          "full "
-         "pay of 551 coins"},
+         "pay of 544 coins"},
         {"data/elements/Boat_Bali46_Acastillage_00_DacronMainSail.json", "\"m_WearValue\": 0.45",
          "\"m_WearValue\": 30.0",
          "Boat_Bali46_Acastillage_00_DacronMainSail.json: m_WearValue: a service life of"},

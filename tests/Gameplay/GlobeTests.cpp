@@ -149,6 +149,105 @@ TEST(Globe, WorldMapMarksTheReachedHarboursWithTheirBoats)
     EXPECT_TRUE(world->CountryPoints().empty());
 }
 
+// The route the satellite view draws keeps to the sea of the coasts it draws (the Natural Earth outline the
+// route check uses), sailed either way, on every journey up to 300 km (those seen over the sharp coasts): out
+// of 3 km round each harbour, no stretch of the drawn route is over land.
+TEST(Globe, TheSatelliteRouteOfEveryShortJourneyKeepsToTheSeaItsCoastsDraw)
+{
+    TestSupport::GameHarness game;
+    game.Activate();
+    game.Frames(2);
+    auto* satellite = Gameplay::SateliteController::Instance();
+    auto* coasts = game.Scene().FindObjectOfType<Earth::CoastDetail>();
+    ASSERT_NE(satellite, nullptr);
+    ASSERT_NE(coasts, nullptr);
+    std::string error;
+    ASSERT_TRUE(coasts->Load(TestSupport::ShippedAssets() / Earth::CoastDetail::COAST_FILE, error)) << error;
+    const auto& table = Game::CsvHelperManager::Instance()->_CountriesCsvHelper()->GetCountryData();
+    Game::GameManager::Instance()->OpenSatelite();
+    constexpr float EARTH_KM = 6371.0f;
+    constexpr float PIXEL_DEGREES = 0.002f;
+    const auto coordinates = [](glm::vec3 p)
+    {
+        p = glm::normalize(p);
+        return glm::vec2(glm::degrees(std::asin(std::clamp(p.y, -1.0f, 1.0f))),
+                         glm::degrees(std::atan2(p.x, -p.z)));
+    };
+    // Along the sphere from the chord, which keeps its precision for points a few kilometres apart.
+    const auto kilometres = [&](glm::vec3 a, glm::vec3 b)
+    {
+        return 2.0f * EARTH_KM *
+               std::asin(std::min(1.0f, 0.5f * glm::distance(glm::normalize(a), glm::normalize(b))));
+    };
+    bool sawToulon = false;
+    for (const auto& journey : Game::LibraryManager::Instance()->m_JourneyScriptableObjects)
+    {
+        if (journey->JourneyDistance() > 300.0f)
+        {
+            continue;
+        }
+        sawToulon = sawToulon || journey->Name() == "Journey_001_Marseille_Toulon";
+        std::vector<glm::vec3> harbours;
+        for (const int index : {journey->FirstIndex(), journey->LastIndex()})
+        {
+            const auto& country = table[static_cast<std::size_t>(index)];
+            harbours.push_back(Earth::GeographicCoordinates::FromCoordinatesToPoint(
+                {country.m_Latitude, country.m_Longitude}));
+        }
+        for (const int departure : {journey->FirstIndex(), journey->LastIndex()})
+        {
+            const std::string name = journey->Name() + " from " + std::to_string(departure);
+            Gameplay::LevelDestination::SetDepartureID(departure);
+            satellite->Initialization(journey.get());
+            const auto& route = satellite->_CountryLine()->Positions();
+            ASSERT_GE(route.size(), 2u) << name;
+            EXPECT_LT(glm::distance(route.front(), harbours[departure == journey->FirstIndex() ? 0 : 1]),
+                      1e-4f)
+                << name << ": the route starts at the departure";
+            Earth::CoastDetail::Bounds bounds{90.0f, -90.0f, 180.0f, -180.0f};
+            for (const glm::vec3& point : route)
+            {
+                const glm::vec2 c = coordinates(point);
+                bounds = {std::min(bounds.m_South, c.x - 0.05f), std::max(bounds.m_North, c.x + 0.05f),
+                          std::min(bounds.m_West, c.y - 0.05f), std::max(bounds.m_East, c.y + 0.05f)};
+            }
+            const int width = static_cast<int>(std::ceil((bounds.m_East - bounds.m_West) / PIXEL_DEGREES));
+            const int height = static_cast<int>(std::ceil((bounds.m_North - bounds.m_South) / PIXEL_DEGREES));
+            const auto coverage = Earth::CoastDetail::LandCoverage(coasts->Rings(), bounds, width, height);
+            float landKm = 0.0f;
+            float longestKm = 0.0f;
+            for (std::size_t i = 0; i + 1 < route.size(); ++i)
+            {
+                const float legKm = kilometres(route[i], route[i + 1]);
+                const int steps = std::max(1, static_cast<int>(legKm / 0.1f));
+                for (int k = 0; k < steps; ++k)
+                {
+                    const glm::vec3 p =
+                        glm::normalize(glm::mix(route[i], route[i + 1], static_cast<float>(k) / steps));
+                    bool nearHarbour = false;
+                    for (const glm::vec3& harbour : harbours)
+                    {
+                        nearHarbour = nearHarbour || kilometres(p, harbour) < 3.0f;
+                    }
+                    const glm::vec2 c = coordinates(p);
+                    const int x =
+                        std::clamp(static_cast<int>((c.y - bounds.m_West) / PIXEL_DEGREES), 0, width - 1);
+                    const int y =
+                        std::clamp(static_cast<int>((bounds.m_North - c.x) / PIXEL_DEGREES), 0, height - 1);
+                    const bool land =
+                        !nearHarbour && coverage[static_cast<std::size_t>(y) * width + x] > 0.5f;
+                    landKm = land ? landKm + legKm / steps : 0.0f;
+                    longestKm = std::max(longestKm, landKm);
+                }
+            }
+            // A pixel is 200 m: a route passing a cape within a pixel may touch it, never cross land.
+            EXPECT_LT(longestKm, 0.5f) << name << ": the drawn route goes over land";
+        }
+    }
+    EXPECT_TRUE(sawToulon);
+    Gameplay::LevelDestination::SetDepartureID(-1);
+}
+
 TEST(Globe, SatelliteFramesEveryJourneyWithItsHarboursApartAndTheRouteClearOfTheBadges)
 {
     // Every journey of the content as the phone's portrait screen shows it: both harbours inside the band

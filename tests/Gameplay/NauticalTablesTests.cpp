@@ -116,6 +116,54 @@ TEST(LibraryPresets, DrawsThatWouldIndexOutsideAListAreRejected)
     EXPECT_EQ(fieldOfError(library), "m_WeatherToMoveForwardTutorial.m_RandomWeathers");
 }
 
+TEST(NauticalTables, CurrentCellsHoldTheWeakestAndStrongestCurrentInKnots)
+{
+    struct Case
+    {
+        const char* m_Cell;
+        float m_Weakest;
+        float m_Strongest;
+    };
+    for (const Case& c : {Case{"0.2;1.2", 0.2f, 1.2f}, Case{" 0 ; 3.5\r", 0.0f, 3.5f},
+                          Case{"2;2", 2.0f, 2.0f}, Case{"0;10", 0.0f, 10.0f}})
+    {
+        const auto range = NauticalCsvHelper::ParseCurrentCell(c.m_Cell);
+        ASSERT_TRUE(range.has_value()) << c.m_Cell;
+        EXPECT_FLOAT_EQ(range->m_Weakest, c.m_Weakest) << c.m_Cell;
+        EXPECT_FLOAT_EQ(range->m_Strongest, c.m_Strongest) << c.m_Cell;
+    }
+    for (const char* bad :
+         {"1.2;0.2", "-0.1;1", "0;10.5", "1", "0;1;2", "0,5;1", "x;1", "nan;1", "0;inf", ";", ""})
+    {
+        EXPECT_FALSE(NauticalCsvHelper::ParseCurrentCell(bad).has_value()) << bad;
+    }
+
+    std::string table = "Location,Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec\nFirst";
+    for (int month = 1; month <= 12; ++month)
+    {
+        // Half a knot more each month: January 0.5 to 1.5, December 6 to 7.
+        table += "," + std::to_string(0.5 * month) + ";" + std::to_string(0.5 * month + 1.0);
+    }
+    table += "\nSecond,0;1,0;1,0;1,0;1,0;1,0;1,0;1,0;1,0;1,0;1,0;1,3;1";
+    try
+    {
+        NauticalCsvHelper::GenerateCurrents(Tools::CsvHelper::GetValues(table), "currents.csv");
+        ADD_FAILURE() << "a range from 3 down to 1 was taken";
+    }
+    catch (const Engine::AssetError& error)
+    {
+        EXPECT_EQ(error.File() + ": " + error.Field(), "currents.csv: line 3, cell 13");
+    }
+    table.replace(table.rfind("3;1"), 3, "1;3");
+    NauticalCsvHelper::GenerateCurrents(Tools::CsvHelper::GetValues(table), "currents.csv");
+    ASSERT_NE(NauticalCsvHelper::GetMonthCurrent("First", 7), nullptr);
+    EXPECT_FLOAT_EQ(NauticalCsvHelper::GetMonthCurrent("First", 7)->m_Strongest, 4.5f);
+    EXPECT_FLOAT_EQ(NauticalCsvHelper::GetMonthCurrent("Unknown", 2)->m_Weakest, 1.0f);
+    EXPECT_FLOAT_EQ(NauticalCsvHelper::GetMonthCurrent("Second", 12)->m_Strongest, 3.0f);
+    NauticalCsvHelper::GenerateCurrents({});
+    EXPECT_EQ(NauticalCsvHelper::GetMonthCurrent("First", 1), nullptr);
+}
+
 } // namespace Brelto::Tidewake::Tests
 
 namespace Brelto::Tidewake::Tests

@@ -1,3 +1,4 @@
+#include "Support/GameHarness.h"
 #include "Support/HeadlessApp.h"
 #include "app/GameApp.h"
 #include "engine/Core/GameObject.h"
@@ -5,10 +6,14 @@
 #include "engine/Core/Transform.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/Mesh.h"
+#include "engine/Render/MeshRenderer.h"
 #include "engine/Render/RenderSettings.h"
 #include "game/Cameras/LevelCameraData.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveManager.h"
+#include "game/Earth/CoastDetail.h"
 #include "game/Elements/ElementManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
@@ -21,7 +26,11 @@
 #include "game/Gameplay/LevelHarborController.h"
 #include "game/Gameplay/LevelWater.h"
 #include "game/Gameplay/MovementBoat.h"
+#include "game/Gameplay/VoyageCameraSurroundings.h"
+#include "game/Gameplay/VoyageCoast.h"
+#include "game/Gameplay/VoyageSceneBuilder.h"
 #include "game/Gameplay/WeatherScriptableObject.h"
+#include "game/Interfaces/Kit/Style.h"
 #include "game/Interfaces/Voyage/MainSailElement.h"
 
 #include <cmath>
@@ -148,6 +157,75 @@ TEST_F(VoyageCamera, StaysAboveTheRoughestSeaAndTheBoatWithinItsLimitsForAMinute
     EXPECT_GT(steepestRoll, 1.0f) << "the boat still rolls with the sea";
     // Dragging turns the camera a degree or so a frame; the follow and the clearances add no jumps.
     EXPECT_LT(longestStep, 0.6f);
+}
+
+TEST_F(VoyageCamera, PortIsOnTheLeftFromAsternWithTheRedLightTheLandToPortAndTheChaseLookingThere)
+{
+    Depart([] {});
+    auto& camera = CameraData();
+    const Gameplay::Boat& boat = *Gameplay::LevelBoat::Instance()->_Boat();
+    const glm::vec3 hull = boat.GetTransform().WorldPosition();
+    const glm::ivec2 frame(540, 960);
+    // The lamps hang on the boat's model, lit or not.
+    const auto lamp = [&](Engine::Color color)
+    {
+        for (const Engine::Transform* child : boat.GetTransform().GetChildren())
+        {
+            const auto* renderer = child->GetGameObject().GetComponent<Engine::MeshRenderer>();
+            const Engine::Color lit = renderer != nullptr
+                                          ? renderer->GetMaterial()->GetColor(Engine::Material::BASE_COLOR)
+                                          : Engine::Color{};
+            // By its hue: the glow's strength is in its alpha.
+            if (child->GetGameObject().GetName() == "Lamp" && lit.r == color.r && lit.g == color.g &&
+                lit.b == color.b)
+            {
+                return child->WorldPosition();
+            }
+        }
+        ADD_FAILURE() << "no such lamp";
+        return hull;
+    };
+    const glm::vec3 red = lamp(Interfaces::Style::LAMP_PORT);
+    const glm::vec3 green = lamp(Interfaces::Style::LAMP_STARBOARD);
+    // From right astern, as the screen shows it.
+    camera.Chase(false);
+    camera.ChangeRotation(180.0f, camera._AngleY());
+    camera.Follow(0.0f);
+    const Engine::Camera& view = *camera._Camera();
+    EXPECT_LT(view.WorldToScreenPoint(red, frame).x, frame.x * 0.5f) << "red to port";
+    EXPECT_GT(view.WorldToScreenPoint(green, frame).x, frame.x * 0.5f) << "green to starboard";
+
+    // Off Cap Ferrat heading east, its point to the north is to port: on the red light's side.
+    auto* coasts = Engine::Scene::Active()->FindObjectOfType<Earth::CoastDetail>();
+    ASSERT_NE(coasts, nullptr);
+    std::string error;
+    ASSERT_TRUE(coasts->Load(TestSupport::ShippedAssets() / Earth::CoastDetail::COAST_FILE, error)) << error;
+    auto* coast = Gameplay::VoyageCoast::Instance();
+    ASSERT_NE(coast, nullptr);
+    coast->Show({43.6468f, 7.3332f}, 90.0f);
+    glm::vec3 land(0.0f);
+    int count = 0;
+    for (auto* renderer : Engine::Scene::Active()->FindObjectsOfType<Engine::MeshRenderer>())
+    {
+        if (renderer->GetGameObject().GetName() == "Coast" && renderer->GetMesh() != nullptr)
+        {
+            for (const glm::vec3& vertex : renderer->GetMesh()->GetVertices())
+            {
+                land += renderer->GetTransform().WorldRotation() * vertex;
+                ++count;
+            }
+        }
+    }
+    ASSERT_GT(count, 0);
+    land /= static_cast<float>(count);
+    EXPECT_GT(land.x * (red.x - hull.x), 0.0f) << "the land to port";
+    // The chase view of the departure stands on the starboard quarter and looks across the boat to port.
+    EXPECT_EQ(*Gameplay::VoyageCameraSurroundings::ChaseAngleFor(-1, false, 0.0f),
+              Gameplay::VoyageSceneBuilder::CHASE_ANGLE_X);
+    camera.ChangeRotation(Gameplay::VoyageSceneBuilder::CHASE_ANGLE_X, camera._AngleY());
+    camera.Follow(0.0f);
+    const glm::vec3 from = camera._Camera()->GetTransform().WorldPosition();
+    EXPECT_LT((from.x - hull.x) * (red.x - hull.x), 0.0f) << "the camera to starboard";
 }
 
 TEST_F(VoyageCamera, KeepsOutOfTheHarboursFromDepartureToMooring)

@@ -8,7 +8,9 @@
 #include "game/Effects/LevelEffects.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelEnvironment.h"
+#include "game/Gameplay/VoyageCameraSurroundings.h"
 #include "game/Gameplay/VoyageCoast.h"
+#include "game/Gameplay/VoyageSceneBuilder.h"
 #include "game/Gameplay/VoyageSky.h"
 #include "tests/Support/GameHarness.h"
 
@@ -91,6 +93,70 @@ TEST(VoyageCoast, TheLandInSightStandsAtItsBearingAndTheOpenSeaHasNone)
     // Between the Balearics and Sardinia nothing is in sight.
     const auto offshore = VoyageCoast::LandAround(coasts.Rings(), {40.0f, 6.0f});
     EXPECT_TRUE(std::all_of(offshore.begin(), offshore.end(), [](float d) { return d < 0.0f; }));
+}
+
+TEST(VoyageCoast, TheChaseViewLooksAcrossToTheShoreAheadElseFromWindward)
+{
+    using Gameplay::VoyageCameraSurroundings;
+    using Gameplay::VoyageCoast;
+    // Land at `distance` km on the true bearings from `from` to `to` (degrees, clockwise from north).
+    const auto shore = [](float from, float to, float distance)
+    {
+        std::vector<float> distances(VoyageCoast::BEARINGS, -1.0f);
+        for (int i = 0; i < VoyageCoast::BEARINGS; ++i)
+        {
+            const float bearing = 360.0f * static_cast<float>(i) / VoyageCoast::BEARINGS;
+            const bool inside =
+                from <= to ? bearing >= from && bearing <= to : bearing >= from || bearing <= to;
+            distances[static_cast<std::size_t>(i)] = inside ? distance : -1.0f;
+        }
+        return distances;
+    };
+    struct Case
+    {
+        const char* m_Name;
+        std::vector<float> m_Distances;
+        float m_Course;
+        int m_Side;
+    };
+    const Case cases[] = {
+        {"the Riviera to port heading east", shore(0.0f, 60.0f, 12.0f), 90.0f, -1},
+        {"a shore to starboard heading west", shore(300.0f, 345.0f, 12.0f), 270.0f, 1},
+        {"across north heading 350", shore(355.0f, 40.0f, 8.0f), 350.0f, 1},
+        {"land only abeam and astern", shore(200.0f, 250.0f, 5.0f), 90.0f, 0},
+        {"a lone far headland", shore(30.0f, 30.0f, 30.0f), 0.0f, 0},
+        {"the open sea", std::vector<float>(VoyageCoast::BEARINGS, -1.0f), 0.0f, 0},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(VoyageCoast::LandSideAhead(c.m_Distances, c.m_Course), c.m_Side) << c.m_Name;
+    }
+    // A channel: both shores at once.
+    auto channel = shore(30.0f, 60.0f, 10.0f);
+    const auto other = shore(300.0f, 330.0f, 10.0f);
+    for (std::size_t i = 0; i < channel.size(); ++i)
+    {
+        channel[i] = std::max(channel[i], other[i]);
+    }
+    EXPECT_EQ(VoyageCoast::LandSideAhead(channel, 0.0f), 0);
+
+    const float starboardQuarter = Gameplay::VoyageSceneBuilder::CHASE_ANGLE_X;
+    const float portQuarter = 360.0f - starboardQuarter;
+    struct Chase
+    {
+        int m_Land;
+        bool m_Harbours;
+        float m_MainSail;
+        std::optional<float> m_Angle;
+    };
+    for (const Chase& c :
+         {Chase{0, true, -30.0f, starboardQuarter}, Chase{-1, false, -30.0f, starboardQuarter},
+          Chase{1, false, 30.0f, portQuarter}, Chase{0, false, -30.0f, portQuarter},
+          Chase{0, false, 30.0f, starboardQuarter}, Chase{0, false, 3.0f, std::nullopt}})
+    {
+        EXPECT_EQ(VoyageCameraSurroundings::ChaseAngleFor(c.m_Land, c.m_Harbours, c.m_MainSail), c.m_Angle)
+            << c.m_Land << " " << c.m_Harbours << " " << c.m_MainSail;
+    }
 }
 
 // The voyage's environment in the real scene, showing one weather at one hour.

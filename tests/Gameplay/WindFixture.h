@@ -88,6 +88,7 @@ protected:
         SetTables("10;30", "2");
         // These worlds draw from the weather lists of the library unless a test gives them a climate.
         Game::NauticalCsvHelper::GenerateClimate({});
+        Game::NauticalCsvHelper::GenerateCurrents({});
 
         auto& save = m_Scene.CreateGameObject("SaveManager").AddComponent<Data::SaveManager>();
         save.CreateManagers();
@@ -135,6 +136,7 @@ protected:
         m_Scene.Clear();
         Game::NauticalCsvHelper::GenerateData({}, {});
         Game::NauticalCsvHelper::GenerateClimate({});
+        Game::NauticalCsvHelper::GenerateCurrents({});
         Gameplay::LevelDestination::SetDepartureID(-1);
         Gameplay::LevelDestination::SetDestinationID(-1);
         Engine::Preferences::Install(nullptr);

@@ -215,6 +215,59 @@ TEST_F(WindModel, CurrentsStayInTheirBoundsAndTheStrongestShowTheStrongestBand)
     EXPECT_EQ(CurrentController::GetCurrentBand(6.5f, thresholds, 4), 3);
 }
 
+// With a currents table, each area's currents keep to its range for the month, a section's too; two areas
+// differ on the same date, and a section sails in the current of the area it is in.
+TEST_F(WindModel, CurrentsFollowTheSeaAreaAndKeepToItsRange)
+{
+    std::vector<std::string> gentle{"Gentle"}, windy{"Windy"};
+    for (int month = 0; month < 12; ++month)
+    {
+        gentle.push_back(month == 6 ? "0.1;0.3" : "0.2;0.8");
+        windy.push_back("2;4");
+    }
+    Game::NauticalCsvHelper::GenerateCurrents({gentle, windy});
+    struct Case
+    {
+        const char* m_Area;
+        int m_Month;
+        float m_Weakest;
+        float m_Strongest;
+    };
+    for (const Case& c : {Case{"Gentle", 3, 0.2f, 0.8f}, Case{"Gentle", 7, 0.1f, 0.3f},
+                          Case{"Windy", 7, 2.0f, 4.0f}, Case{"Nowhere", 3, 0.2f, 0.8f}})
+    {
+        SetDates("01/" + std::string(c.m_Month < 10 ? "0" : "") + std::to_string(c.m_Month) + "/2024",
+                 "01/01/2020");
+        float lowest = 100.0f;
+        float highest = -100.0f;
+        for (int day = 0; day < 25; ++day)
+        {
+            const float power = m_Current->PowerIn(day, c.m_Area);
+            lowest = std::min(lowest, power);
+            highest = std::max(highest, power);
+            for (int sub = 0; sub < 4; ++sub)
+            {
+                const float section = m_Current->SubCurrentIn(day, sub, c.m_Area).m_Power;
+                lowest = std::min(lowest, section);
+                highest = std::max(highest, section);
+                EXPECT_LE(std::abs(section - power), m_Library->m_CurrentPowerOffset + 1e-5f);
+            }
+        }
+        EXPECT_GE(lowest, c.m_Weakest) << c.m_Area << " month " << c.m_Month;
+        EXPECT_LE(highest, c.m_Strongest) << c.m_Area << " month " << c.m_Month;
+        EXPECT_GT(highest - lowest, 0.25f * (c.m_Strongest - c.m_Weakest))
+            << c.m_Area << ": the range is used";
+    }
+    SetDates("15/03/2024", "01/01/2020");
+    EXPECT_LE(m_Current->PowerIn(0, "Gentle"), 0.8f);
+    EXPECT_GE(m_Current->PowerIn(0, "Windy"), 2.0f);
+    // Before departure a day reads the departure's area (Country_East, Windy).
+    EXPECT_EQ(m_Current->GetCurrentPower(0), m_Current->PowerIn(0, "Windy"));
+    EXPECT_EQ(m_Current->GetSubCurrent(0, 2).m_Power, m_Current->SubCurrentIn(0, 2, "Windy").m_Power);
+    // A light current shows the weakest band (thresholds 2, 4, 6).
+    EXPECT_EQ(m_Current->SubCurrentIn(0, 0, "Gentle").m_Preset->m_Name, "Current0");
+}
+
 TEST_F(WindModel, UnknownAreaReadsTheFirstLineOfTheTables)
 {
     EXPECT_EQ(Game::NauticalCsvHelper::GetNauticalPowerDataWithLocationMonth("Nowhere", 5),

@@ -547,7 +547,10 @@ TEST_F(VoyageControls, ASailPanelFramesItsSailAboveThePanelAndClosingGoesBackToT
         panel.m_Button->ButtonClicked();
         Frames(60);
         ASSERT_TRUE(camera.FramedPanel().has_value());
-        EXPECT_NEAR(camera._AngleX(), panel.m_View.m_AngleX, 1.0f);
+        // By the side the sails are out to: the views as given are for sails out to starboard.
+        const float side =
+            camera.m_Surroundings->SailsSide() < 0 ? 360.0f - panel.m_View.m_AngleX : panel.m_View.m_AngleX;
+        EXPECT_NEAR(std::remainder(camera._AngleX() - side, 360.0f), 0.0f, 1.0f);
         EXPECT_NEAR(camera._Zoom(), panel.m_View.m_Zoom, 0.5f);
         const glm::vec2 at = heights();
         EXPECT_GT(at.x, 0.55f) << "the hull above the panel";

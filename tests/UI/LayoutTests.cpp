@@ -37,6 +37,37 @@ TEST(CanvasScaling, MatchesWidthHeightOrBetween)
     Canvas::SetScreenSize({1080.0f, 1920.0f});
 }
 
+// A canvas that keeps the reference width: on a screen taller than the reference it matches the width
+// (a 19.5:9 phone sees the whole 1080 units across, with the layout's margins); on one as tall or wider
+// the match applies as before.
+TEST(CanvasScaling, KeepingTheReferenceWidthMatchesTheWidthOfTallScreensOnly)
+{
+    struct Case
+    {
+        glm::vec2 m_Screen;
+        float m_Match;
+        float m_Scale;
+    };
+    const Case cases[] = {
+        {{1080.0f, 2340.0f}, 0.5f, 1.0f}, {{540.0f, 1170.0f}, 1.0f, 0.5f},
+        {{540.0f, 960.0f}, 0.5f, 0.5f},   {{1440.0f, 1920.0f}, 0.5f, std::sqrt(4.0f / 3.0f)},
+        {{1440.0f, 1920.0f}, 1.0f, 1.0f},
+    };
+    Engine::Scene scene;
+    auto& object = scene.CreateGameObject("Canvas");
+    object.AddComponent<RectTransform>();
+    auto& canvas = object.AddComponent<Canvas>();
+    canvas.m_KeepReferenceWidth = true;
+    for (const Case& c : cases)
+    {
+        Canvas::SetScreenSize(c.m_Screen);
+        canvas.m_MatchWidthOrHeight = c.m_Match;
+        EXPECT_NEAR(canvas.ScaleFactor(), c.m_Scale, 1e-4f) << c.m_Screen.x << " x " << c.m_Screen.y;
+        EXPECT_GE(canvas.Size().x, Canvas::REFERENCE_WIDTH - 1e-2f);
+    }
+    Canvas::SetScreenSize({1080.0f, 1920.0f});
+}
+
 using Layout = UiTestScene;
 
 TEST_F(Layout, AnchorsPivotAndOffsetsPlaceRectsInCanvasUnits)

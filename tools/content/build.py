@@ -60,7 +60,7 @@ def build_tables():
     for c in places.COUNTRIES:
         lines.append(f"{key('Country_' + c[0])},{c[1]:.3f},{c[2]:.3f},{'TRUE' if c[3] else 'FALSE'},{c[4]}")
     write_table("countries.csv", lines)
-    # The three tables of the sea areas come from climate.py alone.
+    # The four tables of the sea areas come from climate.py alone.
     for name, lines in climate.tables():
         write_table(name, lines)
 
@@ -96,12 +96,28 @@ def plan_journeys():
     return built
 
 
+def _coins_per_mile():
+    """The library's pay per mile (what a journey pays in full is its distance times this)."""
+    try:
+        with open(os.path.join(DATA, "library", "Library.json"), encoding="utf-8") as f:
+            return float(json.load(f)["m_TravelledDistanceCoinValue"])
+    except (OSError, KeyError, ValueError):
+        return 12.0
+
+
+COINS_PER_MILE = _coins_per_mile()
+
+
 def journey_gains(jr):
     """The distress price and the arrival gains, from the journey's distance and zone."""
     zone_factor = {"Mediterranean": 1.0, "NorthAtlantic": 1.5, "CaribbeanSea": 2.0, "GulfOfMexico": 2.2}
     length_nm = jr["km"] / 1.852
+    # A rescue never costs more than the journey pays in full (check-data holds it): a short journey's
+    # price is its full pay rounded down to 50.
+    full_pay = round(COINS_PER_MILE * length_nm)
     return {
-        "m_JourneySOSPrice": int(50 * round((length_nm * 3 + 100) * zone_factor[jr["zone"]] / 50)),
+        "m_JourneySOSPrice": min(int(50 * round((length_nm * 3 + 100) * zone_factor[jr["zone"]] / 50)),
+                                 50 * (full_pay // 50)),
         "m_JourneyWeatherTokenGain": min(10, 1 + int(length_nm // 150)),
         "m_JourneyDiamondGain": int(length_nm // 200) + (ZONE_ORDER.index(jr["zone"]) if length_nm >= 200 else 0),
     }
@@ -492,7 +508,7 @@ def build_library(boats, mission_boats, journeys, weathers, tutorial, waters, cu
         "m_NauticalDirectionOffset": 45,
         "m_CurrentScriptableObjects": currents,
         "m_CurrentPowerColors": ["#5FC3E4", "#F5B700", "#FF6B5B"],
-        "m_CurrentThresholds": [2.5, 5.0, 8.0],
+        "m_CurrentThresholds": [1.0, 2.0, 3.5],
         "m_CurrentPowerMin": 0.6,
         "m_CurrentPowerMax": 7.2,
         "m_CurrentPowerOffset": 0.6,

@@ -9,6 +9,7 @@ Prints every fault; exits 1 if there is one."""
 
 import glob
 import json
+import math
 import os
 import re
 import sys
@@ -73,7 +74,7 @@ def main():
         fault("countries.csv: fewer than 40 rows or harbours")
     areas = {r[4] for r in countries}
     tables = {}
-    for name in ("wind_power.csv", "wind_direction.csv", "climate.csv"):
+    for name in ("wind_power.csv", "wind_direction.csv", "climate.csv", "currents.csv"):
         _, rows = table(name, 13)
         tables[name] = {r[0]: r[1:] for r in rows}
         if len(tables[name]) != len(rows):
@@ -99,6 +100,19 @@ def main():
                 good = False
             if not good:
                 fault(f"climate.csv: {area} month {m + 1} {cell}")
+
+    if list(tables["currents.csv"]) != list(tables["wind_power.csv"]):
+        fault("currents.csv: the areas of wind_power.csv in the same order are needed")
+    for area, months in tables["currents.csv"].items():
+        for m, cell in enumerate(months):
+            try:
+                lo, hi = map(float, cell.split(";"))
+                good = 0 <= lo <= hi <= 10 and math.isfinite(hi)
+            except ValueError:
+                good = False
+            if not good:
+                fault(f"currents.csv: {area} month {m + 1} {cell} is not a current range \"weakest;strongest\" "
+                      "in knots (0 to 10)")
 
     lib = load("library")["Library"]
     boats, elements, journeys = load("boats"), load("elements"), load("journeys")

@@ -1,7 +1,7 @@
 """The climate of every sea area, month by month: the day winds and the day weather.
 
-Run it from the repository root to rewrite `assets/tables/wind_power.csv`, `wind_direction.csv` and
-`climate.csv` (`python3 tools/content/climate.py`), with `--check` to compare them with what it would write
+Run it from the repository root to rewrite `assets/tables/wind_power.csv`, `wind_direction.csv`,
+`climate.csv` and `currents.csv` (`python3 tools/content/climate.py`), with `--check` to compare them with what it would write
 (the test suite runs it as `Content.ClimateTables`), or with `--table` to print what the game's draws give for every area
 and month (mean day wind, share of calm days under 7 kn, share of days at 21 kn or more, share of each
 weather). `tests/Gameplay/WindClimateTests.cpp` holds the game to the same figures.
@@ -270,6 +270,33 @@ def climate_lines():
     return lines
 
 
+# Currents. The weakest and strongest day current of every area, knots, the same every month: the set of the
+# general circulation where it is steady (the Canary, North Equatorial and Caribbean currents, 0.3 to 1 kn;
+# the Florida Current and the Gulf Stream off Florida and the Carolinas and the Loop and Yucatan currents, 1 to
+# 4 kn), the inflow through the Strait of Gibraltar (1 to 3 kn) and the streams of the straits of Bonifacio
+# and Messina, and the tidal streams of the Channel, Brittany and New England (2 to 4 kn at springs off Ushant
+# and in Nantucket Sound); from the US Pilot Charts (NGA Pub. 106), the Sailing Directions (Pub. 131, 140,
+# 143, 147) and the Admiralty tidal stream atlases named in assets/README.md. Elsewhere in the Mediterranean
+# and the open Atlantic the drift is 0.2 to 1 kn.
+CURRENTS = {
+    "Balearic": (0.2, 1.2), "GulfOfLion": (0.3, 1.5), "Ligurian": (0.2, 1.2), "Bonifacio": (0.5, 3.0),
+    "Tyrrhenian": (0.2, 2.0), "Alboran": (0.5, 3.0), "CentralMed": (0.2, 1.2), "Adriatic": (0.2, 1.0),
+    "Ionian": (0.2, 1.2), "Aegean": (0.3, 1.5), "Levant": (0.2, 1.0), "Iberian": (0.3, 1.5),
+    "Biscay": (0.5, 4.0), "Macaronesia": (0.3, 1.0), "CapeVerde": (0.3, 1.0), "Azores": (0.2, 0.8),
+    "NorthAmerica": (0.5, 3.0), "Bermuda": (0.2, 1.0), "Carolinas": (0.8, 3.5), "LesserAntilles": (0.4, 1.5),
+    "GreaterAntilles": (0.4, 1.5), "SouthCaribbean": (0.5, 2.0), "WestCaribbean": (0.5, 2.5),
+    "EasternGulf": (0.8, 3.5), "NorthernGulf": (0.2, 1.2), "WesternGulf": (0.2, 1.0),
+}
+
+
+def current_lines():
+    lines = [header()]
+    for area in MEANS:
+        lo, hi = CURRENTS[area]
+        lines.append(",".join([area] + [f"{lo:g};{hi:g}"] * 12))
+    return lines
+
+
 # What build.py reads: the power and direction cells of every area, as strings of 12 cells.
 AREAS = {
     area: (" ".join(f"{lo};{hi}" for lo, hi in (bounds(area, m) for m in MONTHS)), DIRECTIONS[area])
@@ -279,7 +306,7 @@ AREAS = {
 
 def tables():
     return (("wind_power.csv", power_lines()), ("wind_direction.csv", direction_lines()),
-            ("climate.csv", climate_lines()))
+            ("climate.csv", climate_lines()), ("currents.csv", current_lines()))
 
 
 def write(root):

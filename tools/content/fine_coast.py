@@ -7,15 +7,22 @@ Earth 10 m outline lacks or draws out of place.
 python3 tools/content/fine_coast.py --extract   rewrite the corridor extract (needs the Debian packages gmt
                                                  and gmt-gshhg-full: `gmt coast -Df -M -W1`)
 python3 tools/content/fine_coast.py             list every stretch of a leg that goes over land, beyond
-                                                 3 km of a harbour; exit 1 if one is not in KNOWN
+                                                 3 km of a harbour, however short; exit 1 if one is not in
+                                                 KNOWN
 python3 tools/content/fine_coast.py --mend      redraw in routes.json every leg over land with points off
                                                  it (then build.py --routes, check.py, and --extract)
 
-GSHHG gives the shore as lines cut at its bins, not as closed rings, so a leg is followed from its start:
-each crossing of the shore toggles land and sea, and the first point 3 km out of the harbour starts at sea
-or on land as the Natural Earth outline says. The extract is `{"scale": [d, d], "translate": [lon0, lat0],
-"lines": [[x, y, dx, dy, ...], ...]}` with the first point of each line on the integer grid and the others as
-steps from the one before (longitude lon0 + x * d, latitude lat0 + y * d)."""
+GSHHG gives the shore as lines cut at its bins, not as closed rings, so the extract also keeps, for each
+0.05-degree cell of the corridor, whether one reference point of the cell lies on land, as GMT's own test
+of GSHHG's closed polygons says (`gmt select -Df -N`; lakes count as land, their shores being left out). A
+point is on land when its cell's reference point is and the shore crosses the segment between them an even
+number of times, or the other way round: every point is placed on its own, so a crossing missed or counted
+twice cannot carry along a leg. A leg point outside the corridor is an error (run --extract again).
+
+The extract is `{"scale": [d, d], "translate": [lon0, lat0], "lines": [[x, y, dx, dy, ...], ...], "sea":
+runs, "land": runs}` with the first point of each line on the integer grid and the others as steps from the
+one before (longitude lon0 + x * d, latitude lat0 + y * d); `sea` and `land` list the cells (row * 4096 +
+column) whose reference point is at sea or on land, as [gap, count, gap, count, ...] runs of keys."""
 
 import glob
 import gzip
@@ -36,7 +43,7 @@ GRID = 1e-5  # degrees, about a metre
 CELL = 0.05  # degrees, the cells of the corridor and of the edge index
 CORRIDOR_CELLS = 2  # cells either side of a leg's cells (about 10 km)
 STEP_KM = 0.2
-REPORT_KM = 0.25  # the shortest stretch over land that counts
+REPORT_KM = 0.0  # every stretch counts, however short
 
 
 def journeys():
@@ -86,20 +93,38 @@ def extract():
             lines.append(list(current))
         current.clear()
 
+    previous = None  # the last point read of this line, when it lies in a dropped cell
     for line in text.split("\n"):
         if not line or line.startswith(">"):
             flush()
+            previous = None
             continue
         lon, lat = (float(v) for v in line.split()[:2])
         point = (round((lon - REGION[0]) / GRID), round((lat - REGION[2]) / GRID))
         if cell(lat, lon) in keep:
+            # The edges into and out of a dropped cell are kept, so no crossing at the corridor's rim is
+            # lost.
+            if not current and previous is not None:
+                current.append(previous)
             current.append(point)
+            previous = None
         else:
-            # The edge into a dropped cell is kept, so no crossing at the corridor's rim is lost.
             if current:
                 current.append(point)
             flush()
+            previous = point
     flush()
+    # The state of one reference point per corridor cell, from GMT's own land test of GSHHG's closed
+    # polygons (level 1: lakes count as land, as their shores are not in the extract).
+    cells = sorted(keep)
+    refs = "".join(f"{lon:.6f} {lat:.6f}\n" for lat, lon in (reference(r, c) for r, c in cells))
+    sea_text = subprocess.run(["gmt", "select", f"-R{region}", "-Df", "-Nk/s/s/s/s"], input=refs, check=True,
+                              capture_output=True, text=True).stdout
+    sea_refs = set()
+    for line in sea_text.split("\n"):
+        if line.strip() and not line.startswith(">"):
+            lon, lat = (float(v) for v in line.split()[:2])
+            sea_refs.add(cell(lat, lon))
     flat = []
     for pts in lines:
         x0, y0 = pts[0]
@@ -108,9 +133,52 @@ def extract():
             out += [xb - xa, yb - ya]
         flat.append(out)
     with gzip.GzipFile(EXTRACT, "wb", mtime=0) as f:
-        f.write(json.dumps({"scale": [GRID, GRID], "translate": [REGION[0], REGION[2]], "lines": flat},
+        f.write(json.dumps({"scale": [GRID, GRID], "translate": [REGION[0], REGION[2]], "lines": flat,
+                            "sea": run_lengths([k for k in map(cell_key, cells) if key_cell(k) in sea_refs]),
+                            "land": run_lengths([k for k in map(cell_key, cells) if key_cell(k) not in sea_refs])},
                            separators=(",", ":")).encode("utf-8"))
-    print(f"{EXTRACT}: {len(flat)} lines, {sum(len(l) // 2 for l in flat)} points")
+    print(f"{EXTRACT}: {len(flat)} lines, {sum(len(l) // 2 for l in flat)} points, {len(cells)} cells "
+          f"({len(cells) - len(sea_refs)} with their reference point on land)")
+
+
+KEY_COLUMNS = 4096  # cell keys: row * KEY_COLUMNS + column (the region is 2,000 cells wide)
+
+
+def cell_key(rc):
+    return rc[0] * KEY_COLUMNS + rc[1]
+
+
+def key_cell(k):
+    return divmod(k, KEY_COLUMNS)
+
+
+def run_lengths(keys):
+    """Sorted cell keys as [first, count, gap to the next first, count, ...]."""
+    out = []
+    last = None
+    for k in sorted(keys):
+        if last is not None and k == last + 1:
+            out[-1] += 1
+        else:
+            out += [k - (last + 1 if last is not None else 0), 1]
+        last = k
+    return out
+
+
+def from_run_lengths(runs):
+    keys = []
+    at = 0
+    for i in range(0, len(runs), 2):
+        at += runs[i]
+        keys.extend(range(at, at + runs[i + 1]))
+        at += runs[i + 1]
+    return keys
+
+
+def reference(r, c):
+    """A cell's reference point (lat, lon): off its centre and off the extract's grid, so that it lies on no
+    shore vertex or edge."""
+    return (REGION[2] + (r + 0.4937) * CELL + 0.3 * GRID, REGION[0] + (c + 0.5113) * CELL + 0.3 * GRID)
 
 
 class FineCoast:
@@ -135,6 +203,21 @@ class FineCoast:
                     for c in range(c0, c1 + 1):
                         self.edges.setdefault((r, c), []).append(e)
                 prev = here
+        # Whether each corridor cell's reference point lies on land: every point of a cell is then known
+        # from the shore crossings between it and that point, so no missed crossing carries along a leg.
+        self.land = {}
+        for k in from_run_lengths(data.get("sea", [])):
+            self.land[key_cell(k)] = False
+        for k in from_run_lengths(data.get("land", [])):
+            self.land[key_cell(k)] = True
+
+    def is_land(self, p):
+        """Whether the point p (lat, lon) lies on land; None outside the extract's corridor."""
+        rc = cell(*p)
+        ref_land = self.land.get(rc)
+        if ref_land is None:
+            return None
+        return ref_land != (self.crossings(reference(*rc), p) % 2 == 1)
 
     def crossings(self, a, b):
         """How many times the short step a-b, points (lat, lon), crosses the shore."""
@@ -153,35 +236,32 @@ class FineCoast:
         return count
 
 
+class OutsideCorridor(Exception):
+    """A leg goes where the extract holds no shore: run --extract again."""
+
+
 def inland_stretches(coast, outline, a, b, a_is_harbour, b_is_harbour):
-    """(km from a, km long) of each stretch of the leg a-b over land, 3 km round a harbour end left out."""
+    """(km from a, km long) of each stretch of the leg a-b over land, 3 km round a harbour end left out.
+    Each point is placed on its own against its cell's reference point, so one odd count cannot spread."""
     points = geo.sample_leg(a, b, STEP_KM)
     length = geo.great_circle_km(a, b)
     n = len(points) - 1
     stretches = []
-    on_land = None
-    start = 0.0
+    start = None
     for k in range(n + 1):
         km = length * k / n if n else 0.0
         free = (a_is_harbour and km < route.HARBOUR_TOLERANCE_KM) or (
             b_is_harbour and length - km < route.HARBOUR_TOLERANCE_KM)
-        if free:
-            if on_land:
-                stretches.append((start, km - start))
-            on_land = None
-            continue
-        if on_land is None:
-            # Out of the harbour's 3 km the leg is at sea; every crossing of the shore from there toggles.
-            on_land = False
+        land = False if free else coast.is_land(points[k])
+        if land is None:
+            raise OutsideCorridor(f"{points[k]} on the leg {a}-{b} lies outside the extract's corridor: run "
+                                  "fine_coast.py --extract")
+        if land and start is None:
             start = km
-            continue
-        if coast.crossings(points[k - 1], points[k]) % 2 == 1:
-            on_land = not on_land
-            if on_land:
-                start = km
-            else:
-                stretches.append((start, km - start))
-    if on_land:
+        elif not land and start is not None:
+            stretches.append((start, km - start))
+            start = None
+    if start is not None:
         stretches.append((start, length - start))
     return [s for s in stretches if s[1] >= REPORT_KM]
 
@@ -218,10 +298,13 @@ def mend_piece(coast, outline, a, b, ha, hb):
     for d in OFFSETS_KM:
         for side in (1, -1):
             c = offset(a, b, mid, side * (d + min(km, 10.0) / 2))
-            if not outline.covers(*c) or outline.is_land(*c):
+            if not outline.covers(*c) or outline.is_land(*c) or coast.is_land(c) is not False:
                 continue
-            first = inland_stretches(coast, outline, a, c, ha, False)
-            second = inland_stretches(coast, outline, c, b, False, hb)
+            try:
+                first = inland_stretches(coast, outline, a, c, ha, False)
+                second = inland_stretches(coast, outline, c, b, False, hb)
+            except OutsideCorridor:
+                continue
             coarse = (route.leg_land_km(outline, a, c, ha, False, step_km=STEP_KM) +
                       route.leg_land_km(outline, c, b, False, hb, step_km=STEP_KM))
             if coarse > 0:
@@ -268,7 +351,9 @@ def mend_pass(coast, outline, by_key, routes, places):
         legs = routes[key]
         for i in range(len(stops) - 1):
             p, q = by_key[stops[i]], by_key[stops[i + 1]]
-            chain = [(p[1], p[2])] + [tuple(x) for x in legs[i]] + [(q[1], q[2])]
+            # A bonus point on land is dropped first: no point off the leg can clear a leg that starts there.
+            chain = [(p[1], p[2])] + [tuple(x) for x in legs[i] if coast.is_land(tuple(x)) is not True] + [
+                (q[1], q[2])]
             ends = [p[3]] + [False] * len(legs[i]) + [q[3]]
             out = [chain[0]]
             for k in range(len(chain) - 1):
@@ -281,18 +366,8 @@ def mend_pass(coast, outline, by_key, routes, places):
     return failed
 
 
-# Legs still to redraw by hand: harbour approaches through narrow passes (New York's Upper Bay, Pensacola
-# Pass, Government Cut at Miami), the shoals of Monomoy off Cape Cod, and the Split channels, where no single
-# point off the land clears the finest shore. Any other leg over land fails the check.
-KNOWN = {
-    ("Journey_024_Dubrovnik_Split", 9),
-    ("Journey_053_Newport_Halifax", 6),
-    ("Journey_053_Newport_Halifax", 7),
-    ("Journey_054_NewYork_Charleston", 0),
-    ("Journey_055_Charleston_Miami", 7),
-    ("Journey_084_StPetersburg_Pensacola", 7),
-    ("Journey_085_Pensacola_Galveston", 1),
-}
+# Legs allowed over land, as (journey, leg): none. A leg added here must say why.
+KNOWN = set()
 
 
 def main():

@@ -252,6 +252,8 @@ GameObject& LayoutKit::MakeCanvas(const std::string& name, int sortOrder)
     object.AddComponent<RectTransform>();
     auto& canvas = object.AddComponent<Engine::UI::Canvas>();
     canvas.m_SortOrder = sortOrder;
+    // Tall phones get the margins of the layout, not a narrower canvas.
+    canvas.m_KeepReferenceWidth = true;
     return object;
 }
 

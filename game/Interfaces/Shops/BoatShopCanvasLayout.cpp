@@ -36,11 +36,6 @@ namespace
 using Engine::GameObject;
 using Engine::UI::TextAlignment;
 
-Engine::Ref<Engine::UI::Text> TextRef(GameObject& node)
-{
-    return LayoutKit::TextOf(node).SelfRef<Engine::UI::Text>();
-}
-
 // The boats the shop sells, from the catalogue: a new boat, brand or size shows in the filter by itself.
 std::vector<std::shared_ptr<const Boats::BoatScriptableObject>> ShopBoats()
 {
@@ -191,8 +186,8 @@ void BuildFilterPanel(LayoutKit& kit, BoatShopCanvas& shop, GameObject& root)
     GameObject& maxText =
         kit.TextNode(sizeRow, "Max", "", Style::NUMBER.Sized(40.0f), Style::INK, {1.0f, 1.0f},
                      {-120.0f, -32.0f}, {240.0f, 64.0f}, TextAlignment::Right);
-    slider.m_MinSizeText = TextRef(minText);
-    slider.m_MaxSizeText = TextRef(maxText);
+    slider.m_MinSizeText = LayoutKit::TextRefOf(minText);
+    slider.m_MaxSizeText = LayoutKit::TextRefOf(maxText);
     GameObject& track = kit.PlacedNode(sizeRow, "Track", {0.5f, 0.0f}, {0.0f, 96.0f}, {760.0f, 16.0f});
     LayoutKit::Panel(track, Style::TRACK, 8.0f, false, false);
     GameObject& band = LayoutKit::Stretch(kit.Node(track, "Band"));
@@ -244,8 +239,8 @@ void BoatShopCanvas::BuildLayout(LayoutKit& kit)
     shop.m_PositionDots = DotCoordinator::BuildLayout(kit, root, {0.5f, 1.0f}, {0.0f, -top - 216.0f}, false)
                               .SelfRef<DotCoordinator>();
     shop.m_RowArrows = BoatRowButton::BuildPair(kit, root, shop, 1180.0f);
-    shop.m_BrandText = TextRef(brand);
-    shop.m_NameText = TextRef(name);
+    shop.m_BrandText = LayoutKit::TextRefOf(brand);
+    shop.m_NameText = LayoutKit::TextRefOf(name);
 
     // What a filter that leaves no boat takes away: the card under the boat and the price block.
     GameObject& boatBlock = LayoutKit::Stretch(kit.Node(root, "BoatBlock"));
@@ -278,13 +273,13 @@ void BoatShopCanvas::BuildLayout(LayoutKit& kit)
         return kit.TextNode(cell, "Value", "", Style::BODY_BOLD.Sized(42.0f), Style::INK, {0.0f, 0.5f},
                             {280.0f, -20.0f}, {320.0f, 64.0f}, TextAlignment::Left);
     };
-    shop.m_TypeText = TextRef(fact("mdi-ferry", "BoatShop_Hull", -228.0f));
-    shop.m_SizeText = TextRef(fact("mdi-ruler", "BoatShop_Length", 228.0f));
+    shop.m_TypeText = LayoutKit::TextRefOf(fact("mdi-ferry", "BoatShop_Hull", -228.0f));
+    shop.m_SizeText = LayoutKit::TextRefOf(fact("mdi-ruler", "BoatShop_Length", 228.0f));
     GameObject& descriptionRoot =
         LayoutKit::Stretch(kit.Node(card, "Description"), {48.0f, 24.0f}, {48.0f, 144.0f});
     GameObject& descriptionText = kit.TextNode(descriptionRoot, "Text", "", Style::BODY.Sized(38.0f),
                                                Style::INK, {0.5f, 0.5f}, {0.0f, 0.0f}, {888.0f, 220.0f});
-    shop.m_DescriptionText = TextRef(descriptionText);
+    shop.m_DescriptionText = LayoutKit::TextRefOf(descriptionText);
     description.m_DetailRoot = detail.SelfRef();
     description.m_DescriptionRoot = descriptionRoot.SelfRef();
     descriptionRoot.SetActive(false);
@@ -295,14 +290,14 @@ void BoatShopCanvas::BuildLayout(LayoutKit& kit)
     GameObject& prices = LayoutKit::Stretch(kit.Node(boatBlock, "Prices"));
     GameObject& buyBlock =
         kit.PlacedNode(prices, "BuyBlock", {0.5f, 0.0f}, {0.0f, 200.0f}, {Style::CARD_WIDTH, 224.0f});
-    buy.m_SoftText = TextRef(PriceButton<SoftBuyButton>(kit, shop, buyBlock, -248.0f));
-    buy.m_HardText = TextRef(PriceButton<HardBuyButton>(kit, shop, buyBlock, 248.0f));
+    buy.m_SoftText = LayoutKit::TextRefOf(PriceButton<SoftBuyButton>(kit, shop, buyBlock, -248.0f));
+    buy.m_HardText = LayoutKit::TextRefOf(PriceButton<HardBuyButton>(kit, shop, buyBlock, 248.0f));
     // Why a purchase was refused, on a chip of its own so it reads over the sea.
     GameObject& chip = kit.PlacedNode(buyBlock, "Message", {0.5f, 1.0f}, {0.0f, -4.0f}, {720.0f, 64.0f});
     LayoutKit::Panel(chip, Style::WARNING, 32.0f, false, false);
     GameObject& message = kit.TextNode(chip, "Text", "", Style::BODY_BOLD.Sized(32.0f), Style::INK_ON_DARK,
                                        {0.5f, 0.5f}, {0.0f, 0.0f}, {688.0f, 56.0f});
-    buy.m_MessageText = TextRef(message);
+    buy.m_MessageText = LayoutKit::TextRefOf(message);
     buy.m_MessageRoot = chip.SelfRef();
     chip.SetActive(false);
     buy.m_BuyScaleAnimation = SwapAnimation(buyBlock, true).SelfRef<Tools::ScaleAnimation>();
