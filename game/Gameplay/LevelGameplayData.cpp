@@ -262,7 +262,8 @@ void LevelGameplayData::CatchUp()
     {
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - *m_CatchUpStart;
         const double spent = std::max(elapsed.count(), m_CatchUpFrames * PACED_FRAME_SECONDS);
-        m_CatchUpBar = spent / done > CATCH_UP_BAR_SECONDS;
+        // Not before a quarter of a second: a catch-up over by then never flashes its bar.
+        m_CatchUpBar = spent >= CATCH_UP_BAR_DELAY && spent / done > CATCH_UP_BAR_SECONDS;
     }
     if (m_CatchUpLeft <= 0.0f)
     {

@@ -31,6 +31,7 @@ public:
     // at least PACED_FRAME_SECONDS in a window (a headless run plays its frames faster than that).
     static constexpr double CATCH_UP_BAR_SECONDS = 1.0;
     static constexpr double PACED_FRAME_SECONDS = 1.0 / 60.0;
+    static constexpr double CATCH_UP_BAR_DELAY = 0.25;
 
     // (miles, knots) once the start animation has finished.
     static inline Engine::Event<float, float> OnValueInitialized;

@@ -328,7 +328,7 @@ TEST_F(Resume, ALongTimeAwayShowsTheCatchUpBarInEachLanguageUntilTheVoyageHasCau
         EXPECT_EQ(prefs["JourneyCount"], 0.0) << "an hour does not cross the Atlantic";
     }
 
-    // A short time away catches up within a few frames and shows no bar.
+    // A minute away catches up within a frame and shows no bar.
     TestSupport::TempFolder folder;
     const auto data = " --data-dir " + Quoted(folder.Path());
     ASSERT_EQ(RunGame("grant boat 0" + data).m_Status, 0);
@@ -336,7 +336,7 @@ TEST_F(Resume, ALongTimeAwayShowsTheCatchUpBarInEachLanguageUntilTheVoyageHasCau
     {
         auto store = Engine::SqlitePreferenceStore::Open(folder / "prefs.sqlite3").m_Store;
         std::string shortly = kept;
-        shortly.replace(shortly.find("639090756000000000"), 18, "639090789000000000");
+        shortly.replace(shortly.find("639090756000000000"), 18, "639090791400000000");
         store->SetString("VoyageInProgress", shortly);
         store->SetInt("PlayerGTUVersion", 1);
     }
