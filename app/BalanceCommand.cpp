@@ -6,19 +6,27 @@
 #include "engine/Core/Scene.h"
 #include "engine/Prefs/PreferenceStore.h"
 #include "engine/Random/Random.h"
+#include "game/Boats/BoatGrant.h"
 #include "game/Boats/BoatScriptableObject.h"
+#include "game/Content/GeneralShopElementScriptableObject.h"
 #include "game/Content/GeneralShopGeographicalZoneScriptableObject.h"
+#include "game/Content/GeneralShopPackScriptableObject.h"
 #include "game/Data/Currencies.h"
 #include "game/Data/Enumerations.h"
 #include "game/Data/SaveBoatManager.h"
 #include "game/Data/SaveJourneyManager.h"
 #include "game/Data/SaveManager.h"
+#include "game/Data/SaveMissionManager.h"
 #include "game/Data/SavePlayerManager.h"
 #include "game/Elements/ElementManager.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/LibraryManager.h"
 #include "game/Gameplay/LevelDestination.h"
+#include "game/Gameplay/LevelMission.h"
+#include "game/Gameplay/WeatherController.h"
+#include "game/Gameplay/WeatherScriptableObject.h"
 #include "game/Interfaces/Buttons/SoftBuyButton.h"
+#include "game/Interfaces/Destinations/NavigationWindow.h"
 #include "game/Interfaces/Improvement/ImprovementCanvas.h"
 #include "game/Interfaces/Improvement/ImprovementCategory.h"
 #include "game/Interfaces/Improvement/ImprovementElement.h"
@@ -26,6 +34,9 @@
 #include "game/Interfaces/Kit/PurchaseConfirmYesButton.h"
 #include "game/Interfaces/Maintenance/MaintenanceCanvas.h"
 #include "game/Interfaces/Maintenance/MaintenanceCategory.h"
+#include "game/Interfaces/Missions/MissionCanvas.h"
+#include "game/Interfaces/Missions/MissionUpdateController.h"
+#include "game/Interfaces/Missions/UpdateMissionButton.h"
 #include "game/Interfaces/Shops/BoatShopCanvas.h"
 #include "game/Journeys/JourneyScriptableObject.h"
 #include "game/Tools/Distance.h"
@@ -48,10 +59,11 @@ using Tidewake::Data::CanvasType;
 
 constexpr const char* USAGE =
     "usage: tidewake balance [--voyages N] [--pilot trim|naive|noengine] [--seed S] "
-    "[--repair worn|never] [--assets DIR]\n";
+    "[--repair worn|never] [--journey NAME|ID] [--boat ID] [--assets DIR]\n";
 constexpr int DAY_LIMIT = 30;
 // The length a sensible player looks for: a medium journey, the longest one up to this many miles.
 constexpr float MEDIUM_MILES_MAX = 400.0f;
+constexpr float MEDIUM_MILES_MIN = 200.0f;
 // A sensible player buys an improvement of the boat sailed, the cheapest one buyable, when it costs at most
 // this share of the coins held and the next boat is still out of reach.
 constexpr double IMPROVEMENT_SHARE_MAX = 0.1;
@@ -89,6 +101,26 @@ Tidewake::Interfaces::InterfaceManager& Screens()
 float Miles(const Tidewake::Journeys::JourneyScriptableObject& journey)
 {
     return Brelto::Tidewake::Tools::Distance::KilometresToMiles(journey.m_JourneyDistance);
+}
+
+// Coins a diamond at the general shop's best coin pack.
+double CoinsPerDiamond()
+{
+    double best = 0.0;
+    for (const auto& section : Tidewake::Game::LibraryManager::Instance()->m_GeneralShopElements)
+    {
+        for (const auto& item :
+             section != nullptr ? section->m_GeneralShopElements : decltype(section->m_GeneralShopElements){})
+        {
+            const auto* pack =
+                dynamic_cast<const Tidewake::Interfaces::GeneralShopPackScriptableObject*>(item.get());
+            if (pack != nullptr && pack->m_HardPrice > 0)
+            {
+                best = std::max(best, static_cast<double>(pack->m_Quantity) / pack->m_HardPrice);
+            }
+        }
+    }
+    return best;
 }
 
 class Player
@@ -264,6 +296,87 @@ public:
         return before - Tidewake::Data::Currencies::GetSoftCurrency();
     }
 
+    // A sailor wants a breeze and no storm: when today's forecast is a storm, a thunderstorm, fog or sun (too
+    // little wind), the days up to the first one of few clouds, clouds or rain in the forecast are skipped
+    // through the navigation window, when the tokens pay them. The days skipped.
+    int SkipToWind()
+    {
+        auto* window = m_App.Scene().FindObjectOfType<Tidewake::Interfaces::NavigationWindow>();
+        const auto* weathers = Tidewake::Gameplay::WeatherController::Instance();
+        if (window == nullptr || weathers == nullptr)
+        {
+            return 0;
+        }
+        const auto breezy = [&](int day)
+        {
+            const auto weather = weathers->GetRandomWeather(day);
+            return weather == nullptr || weather->Name() == "Weather_FewClouds" ||
+                   weather->Name() == "Weather_Cloudy" || weather->Name() == "Weather_Rain";
+        };
+        if (breezy(0))
+        {
+            return 0;
+        }
+        const int tokens = Tidewake::Data::Currencies::GetWeatherTokenCurrency();
+        const int forecast = static_cast<int>(window->m_WeatherElements.size());
+        for (int day = 1; day < forecast && day <= tokens; ++day)
+        {
+            if (breezy(day))
+            {
+                window->Initialization();
+                window->OnSelectorValueChanged(static_cast<float>(day));
+                Buy([window] { window->SkipButton_OnButtonClicked(); });
+                window->Stop();
+                return tokens - Tidewake::Data::Currencies::GetWeatherTokenCurrency();
+            }
+        }
+        return 0;
+    }
+
+    // The first open mission whose journey is at most a medium one (a session's voyage), or -1.
+    int OpenMission() const
+    {
+        const auto* missions = Save()._SaveMissionManager();
+        const auto& library = *Tidewake::Game::LibraryManager::Instance();
+        for (std::size_t i = 0; missions != nullptr && i < missions->_ElementMissions().size(); ++i)
+        {
+            const auto& mission = missions->_ElementMissions()[i];
+            const auto* journey = library.GetJourney(mission.m_MissionJourneyId);
+            if (!mission.m_MissionValidated && journey != nullptr && Miles(*journey) <= MEDIUM_MILES_MAX &&
+                Tidewake::Gameplay::LevelMission::IsPlayable(mission))
+            {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    // A new set of missions bought with diamonds through the missions screen; the diamonds it took.
+    int RenewMissions()
+    {
+        const int before = Tidewake::Data::Currencies::GetHardCurrency();
+        Show(CanvasType::Mission);
+        Buy([] { Tidewake::Interfaces::UpdateMissionButton::OnButtonClicked.Invoke(); });
+        Frames(3);
+        Show(CanvasType::Hangar);
+        return before - Tidewake::Data::Currencies::GetHardCurrency();
+    }
+
+    // Mission `index` set up as its card launches it: its journey and its own boat.
+    bool LaunchMission(int index)
+    {
+        Show(CanvasType::Mission);
+        return Tidewake::Interfaces::MissionCanvas::LaunchMission(index);
+    }
+
+    // Back to the player's own boat after a mission.
+    void EndMission(int boat)
+    {
+        Tidewake::Gameplay::LevelMission::SetMissionIndex(-1);
+        Show(CanvasType::Hangar);
+        Select(boat);
+    }
+
     // Zones the general shop grants now, taken.
     std::vector<int> OpenZones()
     {
@@ -280,10 +393,22 @@ public:
         return opened;
     }
 
+    // The journey every voyage sails, to and fro, whatever its requirements (nothing: the player's choice).
+    void Keep(const Tidewake::Journeys::JourneyScriptableObject* journey) { m_Kept = journey; }
+
     // The longest unlocked journey from the boat's harbour up to a medium length, or the shortest longer one.
     const Tidewake::Journeys::JourneyScriptableObject* ChooseJourney(int& destination)
     {
         const int harbour = Boats().GetLocationBoat();
+        if (m_Kept != nullptr)
+        {
+            if (m_Kept->FirstIndex() != harbour && m_Kept->LastIndex() != harbour)
+            {
+                return nullptr;
+            }
+            destination = m_Kept->FirstIndex() == harbour ? m_Kept->LastIndex() : m_Kept->FirstIndex();
+            return m_Kept;
+        }
         const Tidewake::Journeys::JourneyScriptableObject* best = nullptr;
         for (const auto& journey : Tidewake::Game::LibraryManager::Instance()->m_JourneyScriptableObjects)
         {
@@ -311,6 +436,7 @@ public:
 
 private:
     GameApp& m_App;
+    const Tidewake::Journeys::JourneyScriptableObject* m_Kept = nullptr;
 };
 
 } // namespace
@@ -318,7 +444,8 @@ private:
 int RunBalanceCommand(const std::vector<std::string>& args)
 {
     const OptionReader options(args);
-    if (auto problem = options.Problem({"--voyages", "--pilot", "--seed", "--repair", "--assets"}, {}))
+    if (auto problem = options.Problem(
+            {"--voyages", "--pilot", "--seed", "--repair", "--journey", "--boat", "--assets"}, {}))
     {
         return Refuse(*problem + "\n" + USAGE);
     }
@@ -371,8 +498,47 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         tutorial->MarkAllPlayed();
     }
     Player player(app);
+    if (const auto name = options.Value("--journey"))
+    {
+        const auto number = Whole(name);
+        const Tidewake::Journeys::JourneyScriptableObject* kept = nullptr;
+        for (const auto& journey : Tidewake::Game::LibraryManager::Instance()->m_JourneyScriptableObjects)
+        {
+            if (journey->Name() == *name || (number && journey->Id() == *number))
+            {
+                kept = journey.get();
+            }
+        }
+        if (kept == nullptr)
+        {
+            return Refuse("no journey \"" + *name + "\"\n" + USAGE);
+        }
+        player.Keep(kept);
+    }
     player.Frames(60);
-    int boat = player.BuyFirstBoat();
+    // With --boat, that catalogue boat is given and sailed alone (one rung of the price ladder measured);
+    // otherwise the new player buys the first boat and climbs the ladder.
+    const auto only = Whole(options.Value("--boat"));
+    if (options.Value("--boat") && (!only || *only < 0 || *only > 1'000'000))
+    {
+        return Refuse("--boat needs a boat ID\n" + std::string(USAGE));
+    }
+    int boat = -1;
+    if (only)
+    {
+        const auto* asset = Tidewake::Game::LibraryManager::Instance()->GetBoat(static_cast<int>(*only));
+        if (asset == nullptr)
+        {
+            return Refuse("no boat " + std::to_string(*only) + "\n" + USAGE);
+        }
+        Tidewake::Boats::BoatGrant::Grant(*asset);
+        boat = asset->Id();
+        player.Select(boat);
+    }
+    else
+    {
+        boat = player.BuyFirstBoat();
+    }
     if (boat < 0)
     {
         std::cerr << "tidewake balance: the new player could not buy a first boat\n";
@@ -391,7 +557,19 @@ int RunBalanceCommand(const std::vector<std::string>& args)
     long long repairs = 0;
     double seconds = 0.0;
     int firstBreak = -1;
+    // Voyages of a medium length so far: the first break is counted in them too.
+    int mediumVoyages = 0;
     int tokensSum = 0;
+    int daysSkipped = 0;
+    // Missions sailed between the voyages, and the sets bought for them.
+    int renewals = 0;
+    int renewalDiamonds = 0;
+    int missionVoyages = 0;
+    int missionWon = 0;
+    double missionSeconds = 0.0;
+    long long missionCoinsSum = 0;
+    long long missionDiamondsSum = 0;
+    double missionForgone = 0.0;
     int improvements = 0;
     long long improvementCoins = 0;
     // Per boat sailed: voyages, seconds, pay and repairs, for the price ladder.
@@ -413,13 +591,18 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         const auto* journey = player.ChooseJourney(destination);
         if (journey == nullptr)
         {
-            std::cerr << "tidewake balance: no journey leaves harbour " << Boats().GetLocationBoat() << "\n";
+            std::cerr << "tidewake balance: no journey of the run leaves harbour "
+                      << Boats().GetLocationBoat() << "\n";
             return GameApp::EXIT_FAILURE_STATUS;
         }
         using Tidewake::Gameplay::LevelDestination;
         LevelDestination::SetDepartureID(Boats().GetLocationBoat());
         LevelDestination::SetDestinationID(destination);
         LevelDestination::SetRealDistance(LevelDestination::ToRealDistance(journey->m_JourneyDistance));
+        const int skipped = player.SkipToWind();
+        daysSkipped += skipped;
+        // Through the departure's overview, as a player leaves: it fits on board what was bought since.
+        player.Show(CanvasType::Overview);
         const int coinsBefore = Tidewake::Data::Currencies::GetSoftCurrency();
         VoyageAutopilot autopilot(app, pilot);
         const auto result = autopilot.Sail(DAY_LIMIT, [](const nlohmann::ordered_json&) {});
@@ -433,10 +616,11 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         income += earned;
         won += result.m_Won ? 1 : 0;
         seconds += result.m_Seconds;
+        mediumVoyages += Miles(*journey) >= MEDIUM_MILES_MIN && Miles(*journey) <= MEDIUM_MILES_MAX ? 1 : 0;
         if (result.m_Broke && firstBreak < 0)
         {
             firstBreak = voyage;
-            milestones["first_break"] = {{"voyage", voyage}};
+            milestones["first_break"] = {{"voyage", voyage}, {"medium_voyage", mediumVoyages}};
         }
         const auto* profile = Save()._SavePlayerManager();
         tokensSum += Tidewake::Data::Currencies::GetWeatherTokenCurrency();
@@ -460,7 +644,7 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         sailed.m_Pay += earned;
         sailed.m_Repairs += repaid;
         int improved = 0;
-        if (const int bought = player.BuyNextBoat(boat); bought >= 0)
+        if (const int bought = only ? -1 : player.BuyNextBoat(boat); bought >= 0)
         {
             boat = bought;
             if (!milestones.contains("second_boat"))
@@ -478,6 +662,47 @@ int RunBalanceCommand(const std::vector<std::string>& args)
                     {"voyage", voyage}, {"minutes", std::lround(seconds / 60.0)}, {"price", improved}};
             }
         }
+        // Then a mission, when one of a session's length is open; a new set bought with diamonds when
+        // none is left and the diamonds pay it.
+        const auto* renewal = app.Scene().FindObjectOfType<Tidewake::Interfaces::MissionUpdateController>();
+        const int renewalPrice = renewal != nullptr ? renewal->m_UpdateHardPrice : 0;
+        if (player.OpenMission() < 0 && renewalPrice > 0 &&
+            Tidewake::Data::Currencies::GetHardCurrency() >= renewalPrice)
+        {
+            const int spent = player.RenewMissions();
+            renewals += spent > 0 ? 1 : 0;
+            renewalDiamonds += spent;
+        }
+        nlohmann::ordered_json missionLine;
+        if (const int index = player.OpenMission(); index >= 0 && player.LaunchMission(index))
+        {
+            const int coins = Tidewake::Data::Currencies::GetSoftCurrency();
+            const int diamonds = Tidewake::Data::Currencies::GetHardCurrency();
+            VoyageAutopilot missionPilot(app, pilot);
+            const auto sailed = missionPilot.Sail(DAY_LIMIT, [](const nlohmann::ordered_json&) {});
+            if (auto* game = Tidewake::Game::GameManager::Instance())
+            {
+                game->EndLevel();
+            }
+            player.Frames(30);
+            player.EndMission(boat);
+            const int missionCoins = Tidewake::Data::Currencies::GetSoftCurrency() - coins;
+            const int missionDiamonds = Tidewake::Data::Currencies::GetHardCurrency() - diamonds;
+            ++missionVoyages;
+            missionWon += sailed.m_Won ? 1 : 0;
+            missionSeconds += sailed.m_Seconds;
+            missionCoinsSum += missionCoins;
+            missionDiamondsSum += missionDiamonds;
+            // What the same minutes would have paid on the player's own boat, at its pace so far.
+            if (seconds > 0.0)
+            {
+                missionForgone += static_cast<double>(income - repairs) / seconds * sailed.m_Seconds;
+            }
+            missionLine["won"] = sailed.m_Won;
+            missionLine["minutes"] = ShortestDouble(sailed.m_Seconds / 60.0f);
+            missionLine["coins"] = missionCoins;
+            missionLine["diamonds"] = missionDiamonds;
+        }
         nlohmann::ordered_json line;
         line["voyage"] = voyage;
         line["boat"] = sailedBoat;
@@ -489,6 +714,21 @@ int RunBalanceCommand(const std::vector<std::string>& args)
         line["coins"] = earned;
         line["repair"] = repaid;
         line["improvement"] = improved;
+        line["days_skipped"] = skipped;
+        if (!missionLine.is_null())
+        {
+            line["mission"] = missionLine;
+        }
+        // What sailed: the parts on board of each section (the overview's slots).
+        using Tidewake::Data::SectionData;
+        line["on_board"] = {
+            {"structure",
+             Boats().GetOverviewElements(&SectionData::_StructureData).value_or(std::vector<int>())},
+            {"sails",
+             Boats().GetOverviewElements(&SectionData::_AcastillageData).value_or(std::vector<int>())},
+            {"engines", Boats().GetOverviewElements(&SectionData::_EngineData).value_or(std::vector<int>())},
+            {"accessories",
+             Boats().GetOverviewElements(&SectionData::_AccessoryData).value_or(std::vector<int>())}};
         line["coins_held"] = Tidewake::Data::Currencies::GetSoftCurrency();
         line["lowest_condition"] = ShortestDouble(static_cast<float>(result.m_LowestDrive));
         line["level"] = profile->PlayerLevel();
@@ -521,6 +761,23 @@ int RunBalanceCommand(const std::vector<std::string>& args)
     figures["improvements"] = improvements;
     figures["improvement_coins"] = improvementCoins;
     figures["level"] = Save()._SavePlayerManager()->PlayerLevel();
+    figures["days_skipped"] = daysSkipped;
+    figures["renewals"] = renewals;
+    figures["renewal_diamonds"] = renewalDiamonds;
+    figures["mission_voyages"] = missionVoyages;
+    figures["missions_won"] = missionWon;
+    figures["mission_minutes"] = ShortestDouble(static_cast<float>(missionSeconds / 60.0));
+    figures["mission_coins"] = missionCoinsSum;
+    figures["mission_diamonds"] = missionDiamondsSum;
+    // A renewal's worth over its price: what its missions paid (diamonds at the coin packs' best rate)
+    // beyond what the same minutes pay on the player's own boat.
+    const double rate = CoinsPerDiamond();
+    figures["renewal_worth"] = renewalDiamonds > 0 && rate > 0.0
+                                   ? ShortestDouble(static_cast<float>(
+                                         (static_cast<double>(missionCoinsSum) +
+                                          rate * static_cast<double>(missionDiamondsSum) - missionForgone) /
+                                         (rate * static_cast<double>(renewalDiamonds))))
+                                   : 0.0;
     figures["mean_tokens"] = ShortestDouble(static_cast<float>(tokensSum) / static_cast<float>(*voyages));
     figures["diamonds"] = Tidewake::Data::Currencies::GetHardCurrency();
     figures["coins"] = Tidewake::Data::Currencies::GetSoftCurrency();

@@ -12,7 +12,9 @@
 #include "app/SceneCommand.h"
 #include "app/ScreensCommand.h"
 #include "engine/Calendar/DateTime.h"
+#include "game/Gameplay/LevelGameplayData.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -87,10 +89,31 @@ bool ApplyFixedDate(std::string& error)
     return true;
 }
 
+// TIDEWAKE_CATCH_UP_STEPS (1 to 100000) lets a voyage taken up again sail at most that many steps a frame
+// while it catches up with the time away, as a slower phone would: a test sees its progress bar.
+bool ApplyCatchUpSteps(std::string& error)
+{
+    const char* text = std::getenv("TIDEWAKE_CATCH_UP_STEPS");
+    if (text == nullptr || *text == '\0')
+    {
+        return true;
+    }
+    const std::string value(text);
+    int steps = 0;
+    const auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), steps);
+    if (problem != std::errc() || end != value.data() + value.size() || steps < 1 || steps > 100000)
+    {
+        error = "TIDEWAKE_CATCH_UP_STEPS must be a whole number from 1 to 100000, not \"" + value + "\"";
+        return false;
+    }
+    Brelto::Tidewake::Gameplay::LevelGameplayData::SetCatchUpStepsPerFrame(steps);
+    return true;
+}
+
 int Run(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (std::string dateError; !ApplyFixedDate(dateError))
+    if (std::string dateError; !ApplyFixedDate(dateError) || !ApplyCatchUpSteps(dateError))
     {
         std::cerr << "tidewake: " << dateError << "\n";
         return 2;

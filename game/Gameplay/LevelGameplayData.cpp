@@ -44,7 +44,10 @@ void LevelGameplayData::Initialization()
     m_Lock = true;
     m_IsFinished = false;
     m_KeptSettings.reset();
-    m_CatchUpLeft = 0.0f;
+    m_CatchUpLeft = m_CatchUpTotal = 0.0f;
+    m_CatchUpStart.reset();
+    m_CatchUpBar = false;
+    m_CatchUpFrames = 0;
     m_Statement = {};
     m_Tutorial = false;
     if (auto* nautical = NauticalManager::Instance())
@@ -135,7 +138,11 @@ void LevelGameplayData::LevelStartAnimation_OnAnimationFinished()
     {
         m_InitialeMilesValue = kept->m_InitialMiles;
         m_MilesValue = kept->m_MilesLeft;
-        m_CatchUpLeft = VoyageKeeper::SecondsAway(*kept);
+        m_CatchUpLeft = m_CatchUpTotal = VoyageKeeper::SecondsAway(*kept);
+        m_CatchUpMiles = m_MilesValue;
+        m_CatchUpStart.reset();
+        m_CatchUpBar = false;
+        m_CatchUpFrames = 0;
         if (auto* time = LevelTime::Instance())
         {
             time->Resume(kept->m_ClockSeconds, kept->m_ClockDays);
@@ -183,6 +190,17 @@ std::optional<float> LevelGameplayData::SecondsToArrival() const
     return m_MilesValue / perSecond;
 }
 
+float LevelGameplayData::CatchUpProgress() const
+{
+    if (m_CatchUpTotal <= 0.0f)
+    {
+        return 1.0f;
+    }
+    const float time = 1.0f - m_CatchUpLeft / m_CatchUpTotal;
+    const float miles = m_CatchUpMiles > 0.0f ? 1.0f - m_MilesValue / m_CatchUpMiles : 0.0f;
+    return std::clamp(std::max(time, miles), 0.0f, 1.0f);
+}
+
 float LevelGameplayData::Progress() const
 {
     return m_InitialeMilesValue > 0.0f ? 1.0f - m_MilesValue / m_InitialeMilesValue : 1.0f;
@@ -214,11 +232,19 @@ void LevelGameplayData::CatchUp()
 {
     // A slice of the time away each frame, so that the screen stays alive while the voyage catches up.
     const auto start = std::chrono::steady_clock::now();
+    if (!m_CatchUpStart)
+    {
+        m_CatchUpStart = start;
+    }
     auto* controls = GetScene().FindObjectOfType<Interfaces::MainActionController>();
+    ++m_CatchUpFrames;
+    int steps = 0;
     while (m_CatchUpLeft > 0.0f && !m_IsFinished &&
+           (s_CatchUpStepsPerFrame == 0 || steps < s_CatchUpStepsPerFrame) &&
            std::chrono::steady_clock::now() - start <
                std::chrono::milliseconds(CATCH_UP_MILLISECONDS_PER_FRAME))
     {
+        ++steps;
         const float step = std::min(CATCH_UP_STEP, m_CatchUpLeft);
         m_CatchUpLeft -= step;
         const Engine::Time::StepScope scope(step);
@@ -228,6 +254,16 @@ void LevelGameplayData::CatchUp()
         {
             controls->ManualUpdate();
         }
+    }
+    // The bar shows once the whole catch-up, at the pace of the frames so far, is expected to take longer
+    // than a second: of the wall time, or of paced frames when the frames run faster than a window's.
+    const double done = CatchUpProgress();
+    if (!m_CatchUpBar && m_CatchUpLeft > 0.0f && !m_IsFinished && done > 0.0)
+    {
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - *m_CatchUpStart;
+        const double spent = std::max(elapsed.count(), m_CatchUpFrames * PACED_FRAME_SECONDS);
+        // Not before a quarter of a second: a catch-up over by then never flashes its bar.
+        m_CatchUpBar = spent >= CATCH_UP_BAR_DELAY && spent / done > CATCH_UP_BAR_SECONDS;
     }
     if (m_CatchUpLeft <= 0.0f)
     {

@@ -6,6 +6,7 @@
 #include "game/Gameplay/VoyageSettlement.h"
 #include "game/Gameplay/VoyageSnapshot.h"
 
+#include <chrono>
 #include <optional>
 
 namespace Brelto::Tidewake::Gameplay
@@ -26,6 +27,11 @@ public:
     // The step the time away is sailed in (the autopilot's frame) and the wall time a frame gives to it.
     static constexpr float CATCH_UP_STEP = 0.2f;
     static constexpr int CATCH_UP_MILLISECONDS_PER_FRAME = 25;
+    // A catch-up expected to last longer than this many real seconds shows its progress bar; a frame lasts
+    // at least PACED_FRAME_SECONDS in a window (a headless run plays its frames faster than that).
+    static constexpr double CATCH_UP_BAR_SECONDS = 1.0;
+    static constexpr double PACED_FRAME_SECONDS = 1.0 / 60.0;
+    static constexpr double CATCH_UP_BAR_DELAY = 0.25;
 
     // (miles, knots) once the start animation has finished.
     static inline Engine::Event<float, float> OnValueInitialized;
@@ -62,6 +68,14 @@ public:
     bool IsFinished() const { return m_IsFinished; }
     // True while the time the game was away is being sailed.
     bool IsCatchingUp() const { return m_CatchUpLeft > 0.0f; }
+    // Part of the catch-up done, 0 to 1: of the time away, or of the miles that were left, whichever ends
+    // it first.
+    float CatchUpProgress() const;
+    // True while a catch-up that takes longer than CATCH_UP_BAR_SECONDS runs: its progress bar shows.
+    bool ShowsCatchUpBar() const { return m_CatchUpBar && IsCatchingUp() && !m_IsFinished; }
+    // At most this many catch-up steps a frame, besides its wall time (a slower device, in a test); 0 for
+    // no such limit.
+    static void SetCatchUpStepsPerFrame(int steps) { s_CatchUpStepsPerFrame = steps < 0 ? 0 : steps; }
     bool IsTutorial() const { return m_Tutorial; }
     // Real seconds until the arrival at the present speed; nothing when the boat lies still or no voyage
     // runs.
@@ -102,6 +116,13 @@ private:
     std::optional<VoyageSnapshot> m_KeptSettings;
     // Seconds of the time the game was away still to sail.
     float m_CatchUpLeft = 0.0f;
+    // The whole time away, when its first slice started, and whether its bar shows.
+    float m_CatchUpTotal = 0.0f;
+    float m_CatchUpMiles = 0.0f;
+    std::optional<std::chrono::steady_clock::time_point> m_CatchUpStart;
+    bool m_CatchUpBar = false;
+    int m_CatchUpFrames = 0;
+    static inline int s_CatchUpStepsPerFrame = 0;
     VoyageStatement m_Statement;
 
     Engine::Subscription m_StartAnimationSubscription;

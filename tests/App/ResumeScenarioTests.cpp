@@ -269,6 +269,85 @@ quit
     EXPECT_EQ(after["PlayerSoftCurrency"], booked["PlayerSoftCurrency"]);
 }
 
+TEST_F(Resume, ALongTimeAwayShowsTheCatchUpBarInEachLanguageUntilTheVoyageHasCaughtUp)
+{
+    // Left mid-Atlantic an hour before the test's instant, the sail set; a slower phone's pace (120 steps of
+    // 0.2 s a frame) makes the hour's catch-up last 150 frames, two and a half seconds of a window's.
+    const std::string kept = R"({"m_DepartureID":43,"m_DestinationID":70,"m_MissionIndex":-1,"m_BoatID":0,)"
+                             R"("m_InitialMiles":2837.47,"m_MilesLeft":2800.0,"m_ClockSeconds":80.0,)"
+                             R"("m_Fuel":400.0,"m_MainSailAngle":-177,"m_MainSailStep":6,)"
+                             R"("m_SavedAt":639090756000000000})";
+    struct Case
+    {
+        const char* m_Language;
+        const char* m_Title;
+        const char* m_PercentSign;
+    };
+    for (const Case& language : {Case{"en", "Catching up with your voyage", "%"},
+                                 Case{"fr", "Votre voyage rattrape le temps passé", "\u202f%"}})
+    {
+        SCOPED_TRACE(language.m_Language);
+        TestSupport::TempFolder folder;
+        const auto data = " --data-dir " + Quoted(folder.Path());
+        ASSERT_EQ(RunGame("grant boat 0" + data).m_Status, 0);
+        TestSupport::MarkTutorialPlayed(folder.Path());
+        {
+            auto store = Engine::SqlitePreferenceStore::Open(folder / "prefs.sqlite3").m_Store;
+            store->SetString("VoyageInProgress", kept);
+            store->SetString("PlayerLocalesCode", language.m_Language);
+            store->SetInt("PlayerGTUVersion", 1);
+        }
+        const auto picture = folder / (std::string("catch-up-") + language.m_Language + ".png");
+        const auto script = folder / "away.txt";
+        std::ofstream(script) << "wait 10\nexpect-screen Level\nprint-text CatchUp/Card/Title\n"
+                                 "print-text CatchUp/Card/Percent\nscreenshot "
+                              << picture.string()
+                              << "\nwait 40\nexpect-screen Level\nprint-text Distance/Miles\n"
+                                 "print-text CatchUp/Card/Percent\n";
+        const auto run =
+            RunGame("--headless --size 540x960 --fixed-dt 0.1" + data + " --script " + Quoted(script), true,
+                    "TIDEWAKE_CATCH_UP_STEPS=120");
+        // Caught up, the card is gone: its label is no longer shown, and the voyage sails on.
+        EXPECT_EQ(run.m_Status, 1) << run.m_Output;
+        EXPECT_NE(run.m_Output.find("no shown label at CatchUp/Card/Percent"), std::string::npos)
+            << run.m_Output;
+        EXPECT_NE(run.m_Output.find("Distance/Miles: "), std::string::npos) << run.m_Output;
+        EXPECT_NE(run.m_Output.find(std::string("CatchUp/Card/Title: ") + language.m_Title),
+                  std::string::npos)
+            << run.m_Output;
+        const auto shown = run.m_Output.find("CatchUp/Card/Percent: ");
+        ASSERT_NE(shown, std::string::npos) << run.m_Output;
+        const std::string percent =
+            run.m_Output.substr(shown + 22, run.m_Output.find('\n', shown) - shown - 22);
+        const int value = std::stoi(percent);
+        EXPECT_GT(value, 0) << percent;
+        EXPECT_LT(value, 100) << percent;
+        EXPECT_EQ(percent, std::to_string(value) + language.m_PercentSign);
+        EXPECT_TRUE(std::filesystem::exists(picture));
+        const auto prefs = nlohmann::json::parse(RunGame("prefs" + data, false).m_Output);
+        EXPECT_EQ(prefs["JourneyCount"], 0.0) << "an hour does not cross the Atlantic";
+    }
+
+    // A minute away catches up within a frame and shows no bar.
+    TestSupport::TempFolder folder;
+    const auto data = " --data-dir " + Quoted(folder.Path());
+    ASSERT_EQ(RunGame("grant boat 0" + data).m_Status, 0);
+    TestSupport::MarkTutorialPlayed(folder.Path());
+    {
+        auto store = Engine::SqlitePreferenceStore::Open(folder / "prefs.sqlite3").m_Store;
+        std::string shortly = kept;
+        shortly.replace(shortly.find("639090756000000000"), 18, "639090791400000000");
+        store->SetString("VoyageInProgress", shortly);
+        store->SetInt("PlayerGTUVersion", 1);
+    }
+    const auto script = folder / "away.txt";
+    std::ofstream(script) << "wait 3.2\nexpect-screen Level\nwait 0.3\nprint-text CatchUp/Card/Percent\n";
+    const auto run =
+        RunGame("--headless --size 540x960 --fixed-dt 0.1" + data + " --script " + Quoted(script));
+    EXPECT_EQ(run.m_Status, 1) << run.m_Output;
+    EXPECT_NE(run.m_Output.find("no shown label at CatchUp/Card/Percent"), std::string::npos) << run.m_Output;
+}
+
 TEST_F(Resume, AKeptVoyageThatCannotBeSailedIsKeptAsideAndTheGameOpensInTheHangar)
 {
     const std::string good =

@@ -1,6 +1,8 @@
 #include "Support/GameProcess.h"
 #include "Support/TempFolder.h"
+#include "engine/Prefs/PreferenceStore.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -87,6 +89,88 @@ TEST(SailCommand, ACatalogueBoatSailsAsNewOnATrialOnly)
         const auto result = RunGame(std::string(refused.m_Arguments) + Data(folder));
         EXPECT_EQ(result.m_Status, 2) << refused.m_Arguments;
         EXPECT_NE(result.m_Output.find(refused.m_Message), std::string::npos) << result.m_Output;
+    }
+}
+
+TEST(SailCommand, ABoatWithoutSailsOrEngineCallsForRescueWhenItMakesNoWayAndPaysOnlyTheRescue)
+{
+    TestSupport::TempFolder folder;
+    ASSERT_EQ(RunGame("grant boat 0" + Data(folder)).m_Status, 0);
+    ASSERT_EQ(RunGame("grant coins 1000" + Data(folder)).m_Status, 0);
+    {
+        // Every sail and engine of the boat destroyed: nothing drives it.
+        auto store = Engine::SqlitePreferenceStore::Open(folder / "data" / "prefs.sqlite3").m_Store;
+        auto boats = nlohmann::json::parse(*store->GetString("BoatElements"));
+        for (const char* section : {"_AcastillageData", "_EngineData"})
+        {
+            for (auto& condition : boats["m_BoatsData"][0]["_SectionData"][section]["_Maintenances"])
+            {
+                condition = 0.0;
+            }
+        }
+        store->SetString("BoatElements", boats.dump());
+    }
+    std::ifstream in(std::filesystem::path(TIDEWAKE_SOURCE_DIR) /
+                     "assets/data/journeys/Journey_001_Marseille_Toulon.json");
+    const int rescue = nlohmann::json::parse(in)["m_JourneySOSPrice"];
+    ASSERT_GT(rescue, 0);
+    ASSERT_LT(rescue, 1000);
+
+    const auto sailed = RunGame("sail --departure 1 --destination 2 --save" + Data(folder), false);
+    ASSERT_EQ(sailed.m_Status, 0) << sailed.m_Output;
+    const auto lines = Lines(sailed.m_Output);
+    const auto& last = lines.back();
+    EXPECT_EQ(last["result"], "lost");
+    EXPECT_EQ(last["reason"], "no way");
+    // Two whole days without a mile made (a line each of their four sections), then the call at dawn.
+    ASSERT_EQ(lines.size(), 9u) << sailed.m_Output;
+    EXPECT_EQ(lines[7]["day"], 1);
+    EXPECT_EQ(lines[7]["section"], 3);
+    EXPECT_EQ(last["days"], 3);
+    EXPECT_EQ(lines.front()["miles_left"], lines[7]["miles_left"]);
+    EXPECT_EQ(last["miles"], 0.0);
+    EXPECT_EQ(last["coins"], -rescue);
+    const auto prefs = nlohmann::json::parse(RunGame("prefs" + Data(folder), false).m_Output);
+    EXPECT_EQ(prefs["PlayerSoftCurrency"], 1000 - rescue);
+    EXPECT_EQ(prefs["RescueCount"], 1.0);
+    EXPECT_EQ(prefs["JourneyCount"], 0.0);
+    EXPECT_EQ(prefs["PlayerExperience"], 0);
+    const auto boat = nlohmann::json::parse(prefs["BoatElements"].get<std::string>())["m_BoatsData"][0];
+    EXPECT_EQ(boat["_LocationID"], 1) << "a rescued boat stays in its harbour";
+}
+
+TEST(SailCommand, EachBoatIsPaidItsOwnRatioOfTheCoinsAMile)
+{
+    const std::filesystem::path assets = std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "assets/data";
+    std::ifstream library(assets / "library/Library.json");
+    const float coinValue = nlohmann::json::parse(library)["m_TravelledDistanceCoinValue"];
+    struct Case
+    {
+        int m_Boat;
+        const char* m_File;
+    };
+    // The cheapest boat, the first one a new player gets, and the dearest.
+    for (const Case& boat :
+         {Case{8, "Boat_LagoonSloop36.json"}, Case{0, "Boat_Excess11.json"}, Case{12, "Boat_Catana70.json"}})
+    {
+        SCOPED_TRACE(boat.m_File);
+        std::ifstream in(assets / "boats" / boat.m_File);
+        const auto asset = nlohmann::json::parse(in);
+        ASSERT_EQ(asset["m_Id"], boat.m_Boat);
+        const float ratio = asset["m_PayRatio"];
+        TestSupport::TempFolder folder;
+        ASSERT_EQ(RunGame("grant boat " + std::to_string(boat.m_Boat) + Data(folder)).m_Status, 0);
+        const auto sailed = RunGame("sail --departure 1 --destination 2 --save" + Data(folder), false);
+        ASSERT_EQ(sailed.m_Status, 0) << sailed.m_Output;
+        const auto last = Lines(sailed.m_Output).back();
+        ASSERT_EQ(last["result"], "won");
+        // Paid for the miles booked on the boat, at the coins a mile times its ratio, less the fuel.
+        const auto prefs = nlohmann::json::parse(RunGame("prefs" + Data(folder), false).m_Output);
+        const auto saved = nlohmann::json::parse(prefs["BoatElements"].get<std::string>())["m_BoatsData"][0];
+        const float miles = saved["_Milles"].get<float>();
+        const int pay = static_cast<int>(std::nearbyint(coinValue * ratio * miles));
+        EXPECT_EQ(last["distance_coins"], pay);
+        EXPECT_EQ(prefs["PlayerSoftCurrency"], pay - last["fuel_coins"].get<int>());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "game/Data/Currencies.h"
 #include "game/Data/SaveManager.h"
 #include "game/Data/SavePlayerManager.h"
+#include "game/Game/LibraryManager.h"
 #include "game/Game/TotalHoursController.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,32 @@ TEST(SavePlayerManager, ExperienceRaisesTheLevelByOneAtMost)
     top.Activate();
     EXPECT_FALSE(Player().GainExperience(50, 1, 375));
     EXPECT_EQ(Player().PlayerExperience(), 0) << "no experience at the highest level";
+}
+
+TEST(SavePlayerManager, TheShippedLevelCurveAsksSeventyFiveMoreExperienceAtEachLevel)
+{
+    // Level L is reached with 75 * L * (L - 1) / 2 experience: 75 more for each level than for the one
+    // before, so a medium voyage (300 NM, about 300 experience) raises the first levels at once and a level
+    // about every three voyages between levels 10 and 20.
+    struct Case
+    {
+        int m_Experience;
+        int m_Level;
+    };
+    for (const Case& step : {Case{0, 1}, Case{50, 1}, Case{75, 2}, Case{200, 2}, Case{225, 3}, Case{3350, 9},
+                             Case{3375, 10}, Case{14225, 19}, Case{14250, 20}, Case{15750, 21}})
+    {
+        TestSupport::GameHarness game;
+        game.Activate();
+        const auto& library = *Game::LibraryManager::Instance();
+        // Small gains, so that no gain spans two levels.
+        for (int gained = 0; gained < step.m_Experience; gained += 25)
+        {
+            Player().GainExperience(25, library.m_ExperienceOffset, Game::LibraryManager::PLAYER_LEVEL_MAX);
+        }
+        EXPECT_EQ(Player().PlayerExperience(), step.m_Experience);
+        EXPECT_EQ(Player().PlayerLevel(), step.m_Level) << step.m_Experience << " experience";
+    }
 }
 
 TEST(Currencies, SpendingAndTheWeatherTokenCap)

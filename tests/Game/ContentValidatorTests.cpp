@@ -138,7 +138,7 @@ TEST(CheckData, EachKindOfContentFaultIsReportedWithFileAndField)
         {"data/elements/Boat_Bali46_Acastillage_00_DacronMainSail.json", "\"m_WearValue\": 0.45",
          "\"m_WearValue\": 30.0",
          "Boat_Bali46_Acastillage_00_DacronMainSail.json: m_WearValue: a service life of"},
-        {"data/boats/Boat_Catana53.json", "\"m_PayRatio\": 2.38", "\"m_PayRatio\": 1.2",
+        {"data/boats/Boat_Catana53.json", "\"m_PayRatio\": 1.65", "\"m_PayRatio\": 1.2",
          "Boat_Catana53.json: m_PayRatio: pays less a mile than the cheaper"},
         {"data/boats/Boat_Excess15.json", "\"m_HardPrice\": 380", "\"m_HardPrice\": 0",
          "ShopBoat_Excess15.json: m_BoatScriptableObject: \"Boat_Excess15\" has no diamond price"},

@@ -42,6 +42,8 @@
 #include "game/Interfaces/Profile/ChangeUnitButton.h"
 #include "game/Interfaces/Voyage/CloseMainActionButton.h"
 #include "game/Interfaces/Voyage/Compass.h"
+#include "game/Interfaces/Voyage/EngineElement.h"
+#include "game/Interfaces/Voyage/EngineElementButton.h"
 #include "game/Interfaces/Voyage/EnginesAction.h"
 #include "game/Interfaces/Voyage/EnginesButton.h"
 #include "game/Interfaces/Voyage/FrontSailAction.h"
@@ -321,6 +323,75 @@ TEST_F(VoyageControls, LeavingTheGameAtSeaRemindsOfTheArrivalAndKeepsTheVoyage)
     Engine::Scene::Active()->SendApplicationPause(false);
     EXPECT_TRUE(reminders->Scheduled().empty());
     Engine::Notifications::Install(nullptr);
+}
+
+TEST_F(VoyageControls, AKeptVoyageTakesUpItsFrontSailAndEnginesAsTheyWereLeft)
+{
+    Depart();
+    // The front sail chosen, turned and half out, as a player's presses do.
+    Find<FrontSailButton>().ButtonClicked();
+    Frames(30);
+    auto* front = &Find<FrontSailAction>();
+    int slot = -1;
+    for (std::size_t i = 0; i < front->m_FrontSailElements.size() && slot < 0; ++i)
+    {
+        const auto* element = front->m_FrontSailElements[i].Get();
+        if (element != nullptr && element->Sail() != nullptr && !element->IsLocked())
+        {
+            slot = static_cast<int>(i);
+        }
+    }
+    ASSERT_GE(slot, 0) << "the new boat carries a front sail";
+    front->m_FrontSailElements[static_cast<std::size_t>(slot)]
+        .Get()
+        ->m_FrontSailElementButton.Get()
+        ->ButtonClicked();
+    Frames(2);
+    const float radians = -40.0f / 57.29578f;
+    front->UpdateAngle({std::cos(radians), std::sin(radians)});
+    front->m_Slider.Get()->SetValue(0.5f);
+    Frames(2);
+    // The second engine started.
+    Find<EnginesButton>().ButtonClicked();
+    Frames(30);
+    auto* engines = &Find<EnginesAction>();
+    ASSERT_NE(engines->m_SecondEngine.Get(), nullptr);
+    engines->m_SecondEngine.Get()->m_EngineElementButton.Get()->ButtonClicked();
+    Frames(2);
+    const int angle = front->CurrentAngle();
+    const float ratio = front->CurrentFrontSailElement()->SliderRatio();
+    ASSERT_NE(angle, FrontSailAction::START_ANGLE);
+    ASSERT_GT(ratio, 0.0f);
+    ASSERT_TRUE(engines->m_SecondEngine.Get()->IsActive());
+    ASSERT_FALSE(engines->m_FirstEngine.Get()->IsActive());
+    const float speed = Voyage().SpeedValue();
+    ASSERT_GT(speed, 0.0f);
+
+    // The game closes at sea and starts again on the same saved game, its terms accepted.
+    Data::SaveManager::Instance()->_SavePlayerManager()->SetGTUVersion(
+        Game::LibraryManager::Instance()->m_GTUANDPPVersion);
+    Engine::Scene::Active()->SendApplicationQuit();
+    m_App.reset();
+    std::string error;
+    m_App = TestSupport::StartHeadlessApp(m_DataDir, FRAME, error);
+    ASSERT_NE(m_App, nullptr) << error;
+    for (int frame = 0; frame < 1200 && !(Screens().CurrentCanvasType() == Data::CanvasType::Level &&
+                                          !Voyage().IsLocked() && Voyage().SpeedValue() > 0.0f);
+         ++frame)
+    {
+        Frames(1);
+    }
+    Frames(5);
+    ASSERT_EQ(Screens().CurrentCanvasType(), Data::CanvasType::Level);
+    front = &Find<FrontSailAction>();
+    engines = &Find<EnginesAction>();
+    EXPECT_EQ(front->CurrentSlot(), slot);
+    EXPECT_EQ(front->CurrentAngle(), angle);
+    ASSERT_NE(front->CurrentFrontSailElement(), nullptr);
+    EXPECT_FLOAT_EQ(front->CurrentFrontSailElement()->SliderRatio(), ratio);
+    EXPECT_TRUE(engines->m_SecondEngine.Get()->IsActive());
+    EXPECT_FALSE(engines->m_FirstEngine.Get()->IsActive());
+    EXPECT_NEAR(Voyage().SpeedValue(), speed, 0.05f * speed) << "the same sails and engine drive it";
 }
 
 TEST_F(VoyageControls, TheSettingsOpenAtSeaOverAVoyageThatSailsOnAndTheBackKeyReturnsToIt)

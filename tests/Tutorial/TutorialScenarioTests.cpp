@@ -3,6 +3,8 @@
 #include "Support/TempFolder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -161,6 +163,63 @@ TEST_F(TutorialScenario, ANewPlayerFollowsThePointerFromTheTermsToTheFirstImprov
     EXPECT_NE(again.m_Output.find("no visible, interactable button NextMessageButton"), std::string::npos)
         << again.m_Output;
     EXPECT_EQ(Prefs()["TutorialOrderID"], 4);
+}
+
+TEST_F(TutorialScenario, AFirstVoyageLeftAtSeaIsTakenUpAgainAndTheTutorialPlaysOnToItsEnd)
+{
+    // The same tutorial played whole, as the measure of what the interrupted one must end with.
+    const std::string whole = WHOLE_TUTORIAL;
+    const auto atSea = whole.find("wait 150\n");
+    ASSERT_NE(atSea, std::string::npos);
+    TestSupport::TempFolder straight;
+    {
+        const auto script = straight / "whole.txt";
+        std::ofstream(script) << whole;
+        ASSERT_EQ(TestSupport::RunGame("--headless --size 540x960 --fixed-dt 0.1 --script " +
+                                       TestSupport::Quoted(script) + " --data-dir " +
+                                       TestSupport::Quoted(straight.Path()))
+                      .m_Status,
+                  0);
+    }
+    const auto ended = nlohmann::json::parse(
+        TestSupport::RunGame("prefs --data-dir " + TestSupport::Quoted(straight.Path()), false).m_Output);
+
+    // The game closed a few seconds after the trim, at sea.
+    const auto left = Run("left.txt", whole.substr(0, atSea) + "wait 20\nquit\n", "540x960 --fixed-dt 0.1");
+    ASSERT_EQ(left.m_Status, 0) << left.m_Output;
+    const auto kept = Prefs();
+    ASSERT_NE(kept["VoyageInProgress"], "");
+    EXPECT_EQ(kept["JourneyCount"], 0.0);
+    EXPECT_EQ(kept["PlayerSoftCurrency"], 0);
+
+    // The next start opens at sea, arrives, and the tutorial goes on from its win step.
+    const auto resumed = Run("resumed.txt",
+                             "wait 3\nexpect-screen Level\nwait-screen Win 200\nwait 3\n" +
+                                 whole.substr(atSea + std::string("wait 150\n").size()),
+                             "540x960 --fixed-dt 0.1");
+    ASSERT_EQ(resumed.m_Status, 0) << resumed.m_Output;
+    const auto prefs = Prefs();
+    EXPECT_EQ(prefs["TutorialOrderID"], 4);
+    EXPECT_EQ(prefs["VoyageInProgress"], "");
+    EXPECT_EQ(prefs["JourneyCount"], 1.0);
+    EXPECT_EQ(prefs["TutorialGiftIDs"], ended["TutorialGiftIDs"]) << "the gift given once";
+    // Paid once for the miles it sailed in its two runs; the rest of the tutorial cost what it did whole.
+    const auto Boat = [](const nlohmann::json& saved)
+    {
+        return nlohmann::json::parse(saved["BoatElements"].get<std::string>())["m_BoatsData"][0];
+    };
+    std::ifstream library(std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "assets/data/library/Library.json");
+    const float coinValue = nlohmann::json::parse(library)["m_TravelledDistanceCoinValue"];
+    const auto Pay = [&](const nlohmann::json& saved)
+    {
+        return static_cast<int>(
+            std::nearbyint(coinValue * static_cast<float>(Boat(saved)["_Milles"].get<double>())));
+    };
+    EXPECT_EQ(Boat(prefs)["_LocationID"], 2);
+    EXPECT_EQ(Boat(prefs)["_SectionData"]["_StructureData"]["_Improvements"].size(), 5u);
+    EXPECT_EQ(prefs["PlayerSoftCurrency"].get<int>() - Pay(prefs),
+              ended["PlayerSoftCurrency"].get<int>() - Pay(ended));
+    EXPECT_EQ(prefs["PlayerExperience"], std::lround(Boat(prefs)["_Milles"].get<double>()));
 }
 
 TEST_F(TutorialScenario, AStepHoldsItsScreenUntilThePlayerFollowsIt)

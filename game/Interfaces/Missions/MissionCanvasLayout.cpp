@@ -203,6 +203,8 @@ void MissionCanvas::BuildLayout(LayoutKit& kit)
     update.m_LocalizationUpdate = countdown.SelfRef<Tools::LocalizationDynamic>();
     update.m_UpdateValueText = LayoutKit::TextOf(priceText).SelfRef<Engine::UI::Text>();
     update.m_TimeMaxInSecond = 21600;
+    // About what a set is worth: its missions pay about 1.05 times 20 diamonds beyond the same minutes on the
+    // player's own boat (measured with `tidewake balance`).
     update.m_UpdateHardPrice = 20;
 
     screen.m_MissionElementController = elements.SelfRef<MissionElementController>();

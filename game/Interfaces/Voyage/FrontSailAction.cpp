@@ -160,8 +160,19 @@ void FrontSailAction::Restore(int slot, float angle, float ratio)
     {
         return;
     }
-    // As a press on the sail's button: the others let go, the panel takes the sail.
-    FrontSailElementButton::OnButtonClicked.Invoke(element->m_FrontSailElementButton.Get());
+    // As a press on the sail's button: the others let go, the panel takes the sail. The panel is closed
+    // when a kept voyage is taken up, and its sails hear no button then, so each is told directly.
+    for (auto& ref : m_FrontSailElements)
+    {
+        if (auto* other = ref.Get())
+        {
+            other->FrontSailElementButton_OnButtonClicked(element->m_FrontSailElementButton.Get());
+        }
+    }
+    if (m_CurrentFrontSailElement.Get() != element)
+    {
+        FrontSailElement_OnFrontSailActived(element);
+    }
     m_CurrentAngle = m_lastAngle = Engine::Mathf::RoundToIntHalfEven(angle);
     ManageAngle(true);
     MoveSlider(std::clamp(ratio, 0.0f, 1.0f));

@@ -8,6 +8,7 @@
 #include "game/Interfaces/Voyage/AccessoryAction.h"
 #include "game/Interfaces/Voyage/AccessoryButton.h"
 #include "game/Interfaces/Voyage/ActiveElementIndicator.h"
+#include "game/Interfaces/Voyage/CatchUpBar.h"
 #include "game/Interfaces/Voyage/ChangeButton.h"
 #include "game/Interfaces/Voyage/ChangeCameraButton.h"
 #include "game/Interfaces/Voyage/ChangeCameraButtonVisual.h"
@@ -756,6 +757,23 @@ void LevelCanvas::BuildLayout(LayoutKit& kit)
     auto& hideHud = HudSlide(kit, content, false);
     level.m_ShowInGameTransition = showHud.SelfRef<InGameTransition>();
     level.m_HideInGameTransition = hideHud.SelfRef<InGameTransition>();
+
+    // Over everything, in the middle: the progress of a voyage catching up with the time away.
+    GameObject& catchUpNode = LayoutKit::Stretch(kit.Node(root, "CatchUp"));
+    auto& catchUp = catchUpNode.AddComponent<CatchUpBar>();
+    GameObject& card = kit.Card(catchUpNode, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {Style::CARD_WIDTH, 320.0f},
+                                Style::SURFACE.WithAlpha(0.96f));
+    kit.Badge(card, "mdi-fast-forward", {0.0f, 1.0f}, {104.0f, -104.0f}, 112.0f, 64.0f);
+    kit.TextNode(card, "Title", "Level_CatchUp", Style::HEADING, Style::INK, {0.0f, 1.0f}, {580.0f, -112.0f},
+                 {720.0f, 150.0f}, TextAlignment::Left);
+    catchUp.m_Fill = Parts::Bar(kit, card, {0.0f, 0.0f}, {48.0f + 360.0f, 72.0f}, {720.0f, 24.0f},
+                                Style::PROGRESS, Style::TRACK)
+                         .SelfRef();
+    catchUp.m_Percent = Parts::Value(kit, card, "Percent", 36.0f, Style::INK_SOFT, {1.0f, 0.0f},
+                                     {-120.0f, 72.0f}, {160.0f, 56.0f}, true, 2)
+                            .SelfRef<Engine::UI::Text>();
+    card.SetActive(false);
+    catchUp.m_Card = card.SelfRef();
 }
 
 } // namespace Brelto::Tidewake::Interfaces
