@@ -117,6 +117,14 @@ protected:
         return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
     }
 
+    // The saved voyage has a quarter of its miles behind it.
+    static bool AQuarterAcross(const nlohmann::json& prefs)
+    {
+        const auto kept = Kept(prefs);
+        return !kept.is_null() &&
+               kept["m_MilesLeft"].get<double>() < 0.75 * kept["m_InitialMiles"].get<double>();
+    }
+
     static nlohmann::json Boat(const nlohmann::json& prefs)
     {
         return nlohmann::json::parse(prefs["BoatElements"].get<std::string>())["m_BoatsData"][0];
@@ -138,14 +146,7 @@ TEST_F(Resume, AVoyageKilledAtSeaIsTakenUpAgainAndPaidOnceEvenWhenKilledRightAft
 
     // Killed a quarter of the way across.
     const pid_t first = Launch(Script("sail.txt", TO_SEA_TRIMMED));
-    ASSERT_TRUE(KillWhen(first,
-                         [](const nlohmann::json& prefs)
-                         {
-                             const auto kept = Kept(prefs);
-                             return !kept.is_null() && kept["m_MilesLeft"].get<double>() <
-                                                           0.75 * kept["m_InitialMiles"].get<double>();
-                         }))
-        << Log();
+    ASSERT_TRUE(KillWhen(first, AQuarterAcross)) << Log();
     const auto killed = Prefs();
     const auto kept = Kept(killed);
     ASSERT_FALSE(kept.is_null());
@@ -206,14 +207,7 @@ TEST_F(Resume, TheVoyageSailsOnWhileTheGameIsAwayAndArrivesPaidOnce)
     ASSERT_EQ(RunGame("grant boat 0" + Data()).m_Status, 0);
     TestSupport::MarkTutorialPlayed(m_Folder / "data");
     const pid_t first = Launch(Script("sail.txt", TO_SEA_TRIMMED));
-    ASSERT_TRUE(KillWhen(first,
-                         [](const nlohmann::json& prefs)
-                         {
-                             const auto kept = Kept(prefs);
-                             return !kept.is_null() && kept["m_MilesLeft"].get<double>() <
-                                                           0.75 * kept["m_InitialMiles"].get<double>();
-                         }))
-        << Log();
+    ASSERT_TRUE(KillWhen(first, AQuarterAcross)) << Log();
     ASSERT_EQ(Prefs()["JourneyCount"], 0.0);
 
     std::ifstream library(std::filesystem::path(TIDEWAKE_SOURCE_DIR) / "assets/data/library/Library.json");
